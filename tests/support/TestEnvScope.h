@@ -1,0 +1,23 @@
+#pragma once
+#include <QTemporaryDir>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Gives a test its own HOME, XDG configuration and working folders for its lifetime.
+// User-scope QSettings follow the new configuration folder and are pointed back afterwards.
+class TestEnvScope
+{
+public:
+    TestEnvScope();
+    ~TestEnvScope();
+    QString home() const;
+    QString configDir() const;
+    QString workDir() const;
+private:
+    struct SavedVar { QByteArray name, value; bool wasSet; };
+    void save(const char *name);
+    QTemporaryDir m_dir;
+    QList<SavedVar> m_saved;
+    QString m_oldCwd;
+};

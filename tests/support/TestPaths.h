@@ -1,0 +1,21 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Folders a test may read from. Both come from the environment CTest sets; a test run by hand
+// falls back to the build's stage folder and the source tree it was built from.
+namespace TestPaths {
+QString stageDir();  // RV_STAGE_DIR
+QString sourceDir(); // RV_SOURCE_DIR
+}
+
+namespace TestFiles {
+enum class Fill { Pattern, Sparse };
+
+// Creates (or replaces) a file of exactly `bytes` bytes. Pattern: every byte is patternBytes() of
+// its offset, so any slice can be checked; Sparse: zeros without using disk, fast for many GB.
+bool makeFileOfSize(const QString &path, qint64 bytes, Fill fill = Fill::Pattern);
+
+// The bytes makeFileOfSize(Pattern) writes at [offset, offset + length).
+QByteArray patternBytes(qint64 offset, int length);
+}
