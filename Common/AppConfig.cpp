@@ -24,7 +24,11 @@ void loadLocked(ConfigState &s)
     if (s.loaded)
         return;
     s.loaded = true;
-    QSettings ini(s.overridePath.isEmpty() ? CAppConfig::FilePath() : s.overridePath, QSettings::IniFormat);
+    // Not through FilePath(): it takes the mutex this caller already holds.
+    QSettings ini(s.overridePath.isEmpty()
+                      ? QCoreApplication::applicationDirPath() + "/" + CAppConfig::FileName()
+                      : s.overridePath,
+                  QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
     for (const QString &key : ini.allKeys())
         if (!s.values.contains(key))

@@ -28,6 +28,9 @@ inline constexpr const char *DownloadService   = "Addresses/DownloadService";
 inline constexpr const char *AnalyticsEndpoint = "Addresses/AnalyticsEndpoint";
 inline constexpr const char *TimeServer        = "Addresses/TimeServer";
 inline constexpr const char *TimeServerPort    = "Addresses/TimeServerPort";
+inline constexpr const char *ProductSection    = "Addresses/ProductSection";
+inline constexpr const char *FacebookUrl       = "Addresses/FacebookURL";
+inline constexpr const char *TwitterUrl        = "Addresses/TwitterURL";
 inline constexpr const char *MailAddress       = "Secrets/MailAddress";
 inline constexpr const char *MailPassword      = "Secrets/MailPassword";
 inline constexpr const char *AnalyticsId       = "Secrets/AnalyticsMeasurementId";
@@ -35,4 +38,6 @@ inline constexpr const char *AnalyticsSecret   = "Secrets/AnalyticsApiSecret";
 inline constexpr const char *UrlCipherKey      = "Secrets/UrlCipherKey";
 inline constexpr const char *PluginPublicKey   = "Secrets/PluginPublicKey";
 inline constexpr const char *DeviceScenario    = "Device/Scenario";
+inline constexpr const char *ProductMailAddress = "Addresses/ProductMailAddress";
+inline constexpr const char *SystemRoot        = "System/Root";
 }

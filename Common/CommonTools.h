@@ -1,5 +1,11 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <string>
+
+class CStringCipher;
+class QLabel;
+class QLocale;
 
 // Static helpers shared by the program's components.
 class CommonTools
@@ -7,4 +13,64 @@ class CommonTools
 public:
     // Writes the text verbatim as one info line of the program's log.
     static void PrintLogInfo(const QString &strInfo);
+
+    // Languages and URL table
+    static void InitLanguage();
+    static void InitLanguage(const QLocale &systemLocale); // the locale stands for QLocale::system()
+    static QString ChooseLanguageForLocale(const QLocale &locale);
+    static QString GetUrlFolder(QString language);
+    static void FindUrlEntry(QString key, int &flag, QString &value);
+    static void OpenUrlByKey(QString key);
+    static QString GetUrlByKey(QString key);
+    static bool IsUrlEnabled(QString key);
+    static void OpenGuidePage();
+    static void OpenFaqPage();
+    static void OpenReviewPage();
+    static void OpenSupportPage();
+    static void OpenFacebookPage();
+    static void OpenTwitterPage();
+    static void OpenHomePage();
+    static void OpenSupportHomePage();
+    static QString JoinPath(QString folder, QString relativePath);
+    static CStringCipher *CreateUrlCipher();
+    static CStringCipher *GetUrlCipher();
+    static QString GetDefaultUrlFolder();
+    static QString BuildDefaultUrlFolder();
+    // The language chosen for the URL table, its folder and its file (empty before InitLanguage).
+    static QString GetUrlLanguage();
+    static QString GetCurrentUrlFolder();
+    static QString GetUrlTablePath();
+    // The language file "Language/language": UTF-8, no line end, exactly the language name.
+    static QString LanguageFilePath();
+    static QString ReadLanguageFile();            // empty when missing or unreadable
+    static bool WriteLanguageFile(const QString &language);
+    // Names offered by "Language/language.ini"; only these may name language files and folders.
+    static QStringList GetListedLanguages();
+    static bool IsListedLanguage(const QString &language);
+    // Where the language files are read from; empty (the default) is the program folder.
+    static void SetLanguageAppFolder(const QString &folder);
+    static QString GetLanguageAppFolder();
+
+    // Process, OS and version utilities
+    static void KillProcessByName(const QString &strExeName);
+    static QString GetSystemName();
+    static int CompareVersion(const QString &strVersionA, const QString &strVersionB);
+    static bool IsTestUpgraded();
+    static bool IsTestMalay();
+    static std::string GetDeviceTypeName(const QString &strProductType);   // UTF-8
+    static void ReadRenovexSetting(QString &strFirstName, QString &strSecondName);
+    static QString GetOSProductName();
+    static QString GetFileProductVersion(const QString &strFilePath);
+    static void CheckUpdate(const QString &strOfferedVersion);
+    static void StartUpdater();
+    static void StartFeedback();
+    static void ElideLabelText(QLabel *pLabel, int nWidth);
+    static QString GetSharedText();
+    static void SetSharedText(const QString &strText);
+    static bool GetSharedFlag1();
+    static void SetSharedFlag1(bool bValue);
+    static bool GetSharedFlag2();
+    static void SetSharedFlag2(bool bValue);
+    static int GetSharedNumber();
+    static void SetSharedNumber(int nValue);
 };
