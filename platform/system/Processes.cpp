@@ -1,0 +1,122 @@
+#include "RvSystem.h"
+#include <QByteArray>
+#include <QFile>
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+struct ProcStatus {
+    bool valid = false;
+    char state = '?';
+    uid_t realUid = uid_t(-1);
+    uid_t effectiveUid = uid_t(-1);
+    QString comm;
+};
+
+ProcStatus readStatus(qint64 pid)
+{
+    ProcStatus st;
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return st;
+    bool haveState = false, haveUid = false;
+    // /proc files report a size of 0, so read to the end instead of asking atEnd().
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("Name:")) {
+            st.comm = QString::fromUtf8(line.mid(5).trimmed());
+        } else if (line.startsWith("State:")) {
+            const QByteArray v = line.mid(6).trimmed();
+            if (!v.isEmpty()) {
+                st.state = v.at(0);
+                haveState = true;
+            }
+        } else if (line.startsWith("Uid:")) {
+            const QList<QByteArray> ids = line.mid(4).simplified().split(' ');
+            if (ids.size() >= 2) {
+                bool ok1 = false, ok2 = false;
+                st.realUid = uid_t(ids.at(0).toULong(&ok1));
+                st.effectiveUid = uid_t(ids.at(1).toULong(&ok2));
+                haveUid = ok1 && ok2;
+            }
+        }
+    }
+    st.valid = haveState && haveUid;
+    return st;
+}
+
+bool isOursAndRunning(const ProcStatus &st)
+{
+    // Ended processes waiting for their parent are gone as far as callers are concerned.
+    if (!st.valid || st.state == 'Z' || st.state == 'X' || st.state == 'x')
+        return false;
+    return st.realUid == getuid() && st.effectiveUid == geteuid();
+}
+
+QString exeNameOf(qint64 pid, const ProcStatus &st)
+{
+    char buf[PATH_MAX];
+    const QByteArray link = QByteArray("/proc/") + QByteArray::number(pid) + "/exe";
+    const ssize_t n = readlink(link.constData(), buf, sizeof(buf) - 1);
+    if (n <= 0)
+        return st.comm;   // short name the kernel keeps, at most 15 bytes
+    QString target = QFile::decodeName(QByteArray(buf, int(n)));
+    // A running program whose file was replaced or removed still has its old name.
+    const QString deleted = QStringLiteral(" (deleted)");
+    if (target.endsWith(deleted))
+        target.chop(deleted.size());
+    const int slash = target.lastIndexOf('/');
+    return slash >= 0 ? target.mid(slash + 1) : target;
+}
+
+bool parsePid(const char *name, qint64 &pid)
+{
+    if (!name || !*name)
+        return false;
+    qint64 v = 0;
+    for (const char *p = name; *p; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        v = v * 10 + (*p - '0');
+        if (v > INT_MAX)
+            return false;
+    }
+    pid = v;
+    return v > 0;
+}
+}
+
+QList<RvSystem::ProcessEntry> RvSystem::ListProcesses()
+{
+    QList<ProcessEntry> result;
+    DIR *dir = opendir("/proc");
+    if (!dir)
+        return result;
+    while (dirent *entry = readdir(dir)) {
+        qint64 pid = 0;
+        if (!parsePid(entry->d_name, pid))
+            continue;
+        const ProcStatus st = readStatus(pid);
+        if (!isOursAndRunning(st))
+            continue;
+        ProcessEntry e;
+        e.pid = pid;
+        e.exeName = exeNameOf(pid, st);
+        result.append(e);
+    }
+    closedir(dir);
+    return result;
+}
+
+bool RvSystem::TerminateProcess(qint64 pid)
+{
+    // 0 and negative ids mean process groups or everything to kill(); never pass them on.
+    if (pid <= 0 || pid > INT_MAX)
+        return false;
+    if (!isOursAndRunning(readStatus(pid)))
+        return false;
+    return kill(pid_t(pid), SIGKILL) == 0;
+}

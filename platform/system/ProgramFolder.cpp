@@ -1,0 +1,69 @@
+#include "RvSystem.h"
+#include "SystemControl.h"
+#include "SystemState.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMutex>
+
+namespace {
+struct Overrides {
+    QMutex mutex;
+    QString programFolder;
+    const RvSystem::IOsVersionProvider *provider = nullptr;
+};
+
+Overrides &overrides()
+{
+    static Overrides o;
+    return o;
+}
+}
+
+QString RvSystem::Internal::ProgramFolderOverride()
+{
+    QMutexLocker lock(&overrides().mutex);
+    return overrides().programFolder;
+}
+
+const RvSystem::IOsVersionProvider *RvSystem::Internal::OsVersionProviderOverride()
+{
+    QMutexLocker lock(&overrides().mutex);
+    return overrides().provider;
+}
+
+QString RvSystem::ProgramFolder()
+{
+    const QString folder = Internal::ProgramFolderOverride();
+    if (!folder.isEmpty())
+        return folder;
+    // Without an application object Qt cannot tell where the executable is.
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+}
+
+QString RvSystem::ProgramFilePath()
+{
+    const QString real = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+    const QString folder = Internal::ProgramFolderOverride();
+    if (folder.isEmpty() || real.isEmpty())
+        return real;
+    return folder + "/" + QFileInfo(real).fileName();
+}
+
+void RvSystemControl::SetProgramFolder(const QString &folder)
+{
+    QMutexLocker lock(&overrides().mutex);
+    overrides().programFolder = folder;
+}
+
+void RvSystemControl::SetOsVersionProvider(const RvSystem::IOsVersionProvider *provider)
+{
+    QMutexLocker lock(&overrides().mutex);
+    overrides().provider = provider;
+}
+
+void RvSystemControl::Reset()
+{
+    QMutexLocker lock(&overrides().mutex);
+    overrides().programFolder.clear();
+    overrides().provider = nullptr;
+}

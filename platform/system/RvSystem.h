@@ -1,0 +1,116 @@
+#pragma once
+// What the programs ask of the operating system: processes, the program folder, read-only
+// Windows drive paths and machine registry values (both under the system root), file versions,
+// the Windows version and free disk space. Everything here answers quietly: a failure gives
+// false, an empty text or -1, never a message.
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+namespace RvSystem {
+
+// ---------------------------------------------------------------- program folder
+// The folder of the running executable, and the executable itself.
+QString ProgramFolder();
+QString ProgramFilePath();
+
+// ---------------------------------------------------------------- processes
+struct ProcessEntry
+{
+    qint64 pid = 0;
+    QString exeName;   // file name of the executable image, e.g. "iTunes.exe"
+};
+
+// Running processes of the current user (real and effective user both ours), in /proc order.
+// Processes that already ended (zombies) are left out.
+QList<ProcessEntry> ListProcesses();
+
+// Ends a process of the current user at once (SIGKILL). False when there is no such running
+// process, when it belongs to someone else, or when the signal cannot be sent.
+bool TerminateProcess(qint64 pid);
+
+// ---------------------------------------------------------------- system root
+// Folder that stands in for the Windows drives and the machine registry. Taken from the
+// environment variable RV_SYSTEM_ROOT, else the configuration key "System/Root" (a relative
+// value is relative to the program folder), else <program folder>/sysroot.
+QString SystemRoot();
+
+// "C:\Foo\Bar" (or "c:/Foo/Bar") -> "<root>/C/Foo/Bar". Each component that does not exist with
+// the given letter case is matched without regard to case, as Windows would. Not a drive path,
+// or a path with a ".." component: the empty text.
+QString MapDrivePath(const QString &windowsPath);
+bool DriveFileExists(const QString &windowsPath);
+bool DriveDirExists(const QString &windowsPath);
+
+// The Windows system folder, "<SystemRoot value of the machine registry>\system32";
+// "C:\Windows\system32" when the registry does not say.
+QString SystemDirectory();
+
+// Machine registry: "<root>/registry/<hive>.ini" per hive ("HKEY_LOCAL_MACHINE.ini"; "HKLM" and
+// the other short hive names are accepted). A group is a key path ("[SOFTWARE\Vendor\App]"), a
+// line "Name=value" a value, "@" the key's default value. Key paths and value names compare
+// without regard to case; "/" in a key path counts as "\".
+bool ReadRegistryValue(const QString &hive, const QString &keyPath, const QString &valueName,
+                       QString *value);
+bool RegistryKeyExists(const QString &hive, const QString &keyPath);
+
+// ---------------------------------------------------------------- file versions
+// Linux files carry no version resource. A file's versions come from the text file
+// "<file>.version" beside it: either one line with the version, or lines "FileVersion=..." and
+// "ProductVersion=...". The running executable without such a file has the build's version.
+
+// The "FileVersion" text; empty when the file has none.
+QString FileVersionString(const QString &filePath);
+// The numeric product version as four 16-bit numbers; false when the file has none or it is
+// not made of up to four numbers from 0 to 65535.
+bool FileProductVersion(const QString &filePath, quint16 parts[4]);
+// The version the build gave the programs, "major.minor.patch.tweak".
+QString BuildVersion();
+
+// ---------------------------------------------------------------- Windows version
+// Values as Windows gives them, so the callers can keep Windows' own tables.
+enum : quint32 { VerPlatformWin32s = 0, VerPlatformWin32Windows = 1, VerPlatformWin32NT = 2 };
+enum : quint8 { VerNtWorkstation = 1, VerNtDomainController = 2, VerNtServer = 3 };
+enum : quint16 {
+    ProcessorArchitectureIntel = 0,
+    ProcessorArchitectureArm = 5,
+    ProcessorArchitectureIa64 = 6,
+    ProcessorArchitectureAmd64 = 9,
+    ProcessorArchitectureArm64 = 12,
+    ProcessorArchitectureUnknown = 0xffff
+};
+
+struct OsVersionInfo
+{
+    quint32 majorVersion = 0;
+    quint32 minorVersion = 0;
+    quint32 buildNumber = 0;
+    quint32 platformId = VerPlatformWin32NT;
+    quint8 productType = VerNtWorkstation;
+    quint16 processorArchitecture = ProcessorArchitectureUnknown;
+    int serverR2 = 0;          // the SM_SERVERR2 system metric
+};
+
+class IOsVersionProvider
+{
+public:
+    virtual ~IOsVersionProvider() = default;
+    // The kernel's own version numbers (not subject to compatibility shims); false when unknown.
+    virtual bool NtVersionNumbers(quint32 &majorVersion, quint32 &minorVersion) const = 0;
+    // The extended version record with processor and server metrics; false when unknown.
+    virtual bool VersionEx(OsVersionInfo &info) const = 0;
+    // Whether a 32-bit program would run under WOW64 here, i.e. the system is 64-bit.
+    virtual bool IsWow64() const = 0;
+};
+
+// The provider in use: the Linux one unless a test put its own in place (SystemControl.h).
+const IOsVersionProvider &OsVersionProvider();
+
+// ---------------------------------------------------------------- disk space
+// Bytes free for the current user, total bytes and total free bytes of the volume that holds
+// `path` (an existing file or folder). False when the path does not exist or the volume
+// cannot be read. Any of the out pointers may be null.
+bool DiskFreeSpace(const QString &path, qint64 *freeForUser, qint64 *totalBytes = nullptr,
+                   qint64 *totalFree = nullptr);
+
+} // namespace RvSystem

@@ -1,0 +1,11 @@
+#pragma once
+// State shared by the layer's own files: the overrides a test may set.
+#include "RvSystem.h"
+
+namespace RvSystem {
+namespace Internal {
+QString ProgramFolderOverride();
+const IOsVersionProvider *OsVersionProviderOverride();
+const IOsVersionProvider &LinuxOsVersionProvider();
+}
+}
