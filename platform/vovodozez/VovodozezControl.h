@@ -1,0 +1,25 @@
+#pragma once
+// Test controls of the vovODOzez layer. Production code never includes this header.
+#include <QString>
+#include <QStringList>
+
+namespace VovodozezControl {
+
+// The folder that stands for the program folder (skin, "Language/language"); empty: the real one.
+void SetProgramFolder(const QString &folder);
+QString ProgramFolder();
+
+// Framework calls in the order made, e.g. "InitCrashHandle", "addQss(Renovex.qss,true)".
+QStringList CallLog();
+void ClearCallLog();
+
+QStringList RegisteredQss();
+QStringList UpdaterArguments();
+QString SendEmailAddress();
+QString SendEmailPassword();
+bool HighDpiEnabled();
+
+// Forgets style sheets, settings, the call log and a language chosen at run time.
+void Reset();
+
+} // namespace VovodozezControl
