@@ -1,0 +1,104 @@
+#pragma once
+// The device library: watches the device on the other end of the USB cable and does the
+// device work. Results come back as KelvaneEvent custom events posted to the receiver given
+// to init(); the events carry no data, the receiver reads the getters below while handling
+// them (the getters already hold the values the event announces).
+#include "KelvaneTypes.h"
+#include <QEvent>
+#include <QString>
+
+class QObject;
+class KelvaneDevice;
+
+class KelvaneEvent : public QEvent
+{
+public:
+    explicit KelvaneEvent(QEvent::Type type);
+
+    static const QEvent::Type m_normalDevConnectEvent;
+    static const QEvent::Type m_normalDevDisconnectEvent;
+    static const QEvent::Type m_normalDevHasTrustEvent;
+    static const QEvent::Type m_recoveryDevConnectEvent;
+    static const QEvent::Type m_recoveryDevDisconnectEvent;
+    static const QEvent::Type m_dfuDevConnectEvent;
+    static const QEvent::Type m_dfuDevDisconnectEvent;
+    static const QEvent::Type m_kelvaneSuccessEvent;
+    static const QEvent::Type m_kelvaneFailedEvent;
+    static const QEvent::Type m_kelvaneProgressChangeEvent;
+    static const QEvent::Type m_kelvaneFixingEvent;
+    static const QEvent::Type m_unzipSuccessEvent;
+    static const QEvent::Type m_unzipFailedEvent;
+    static const QEvent::Type m_unzipProgressEvent;
+    static const QEvent::Type m_fileCheckProgressEvent;
+    static const QEvent::Type m_fileCheckSuccessEvent;
+    static const QEvent::Type m_fileCheckFailedEvent;
+    static const QEvent::Type m_kDeviceMode_ListernSuccess;
+    static const QEvent::Type m_kDeviceMode_ListernFail;
+    static const QEvent::Type m_getFirmWare_ListernSuccess;
+    static const QEvent::Type m_getBetaFirmWare_ListernSuccess;
+    static const QEvent::Type m_downloadProgressEvent;
+    static const QEvent::Type m_downloadSuccessEvent;
+    static const QEvent::Type m_downloadFailedEvent;
+    static const QEvent::Type m_getFirmWareFixMode;
+};
+
+class Kelvane
+{
+public:
+    Kelvane();
+    ~Kelvane();
+
+    // Events go to receiver from now on; it must outlive this object or be destroyed first.
+    bool init(QObject *receiver);
+
+    void StartGetFirmWareThread(const QString &code);
+    void StartGetBetaFirmWareThread(const QString &code);
+    DeviceInfo GetFirmWareList() const;
+
+    // Saves to folder + "/" + the text after the URL's last "/".
+    void DownloadFirmWare(const QString &url, const QString &folder);
+    void TerminateDownload() const;
+    DownloadingInfo *GetDownloadFirmWareProgress() const;
+    QString GetDownloadFilePath() const;
+    int GetDownloadFirmWareErrCode() const;
+
+    void fileCheck(const QString &file, const QString &md5);
+    int getFileCheckProgress();
+
+    void StartGetFixWay(const QString &version, const int &model);
+    bool GetFixWayResult() const;
+
+    bool startFix(const QString &path, bool advanced);
+    bool startFix_OpenSource(const QString &path, bool advanced);
+    int getFixProgress();
+    int getFixError();
+    QString getStrFixError();
+
+    int getUnzipProgress();
+    int getUnzipErrCode();
+
+    bool enterRecoveryMode();
+    bool exitRecoveryMode();
+
+    // Blocks the calling (worker) thread while the device erases, then the device reboots.
+    void StartStandardHard(const QString &uuid);
+
+    // Safe from any thread.
+    QString deviceProductType();
+    QString productCode();
+    QString deviceProductVersion();
+    QString deviceProductName();
+    QString deviceUUID();
+    QString deviceBuildVersion();
+    QString serialNumber();
+    QString deviceClass();
+    QString deviceProductCode();
+    qint64 deviceECID();
+
+private:
+    Kelvane(const Kelvane &) = delete;
+    Kelvane &operator=(const Kelvane &) = delete;
+
+    KelvaneDevice *d;
+    friend class KelvaneControl;
+};

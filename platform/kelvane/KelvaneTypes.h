@@ -1,0 +1,43 @@
+#pragma once
+// Records the device library hands to its callers. Layouts are part of the library's
+// interface: callers copy them freely and rely on the field order.
+#include <QMetaType>
+#include <QString>
+#include <QVector>
+
+// One firmware package of a device's list.
+struct FirmwareInfo
+{
+    QString strVersion;     // "16.1", "17.0 beta 3"
+    QString strMd5;         // hexadecimal text
+    QString strUrl;         // download address
+    qint64 llSize = 0;      // bytes
+};
+
+// The firmware list of the connected device.
+struct DeviceInfo
+{
+    QString strDeviceModel;               // model name, empty when unknown
+    QString strOther;                     // second text, carried along
+    QVector<FirmwareInfo> vecFirmwareInfo;
+};
+
+// Download progress; the library owns the record and updates it before each progress event.
+struct DownloadingInfo
+{
+    double dProgress = 0.0;     // percent
+    QString strSpeed;           // display text, e.g. "2.50MB/s"
+    qint64 llDownloadedSize = 0;
+    qint64 llTotalSize = 0;
+};
+
+// Model argument of Kelvane::StartGetFixWay.
+enum FixWayModelIndex
+{
+    eStandardModel = 0,
+    eAdvanceModel = 1
+};
+
+Q_DECLARE_METATYPE(FirmwareInfo)
+Q_DECLARE_METATYPE(DeviceInfo)
+Q_DECLARE_METATYPE(DownloadingInfo)

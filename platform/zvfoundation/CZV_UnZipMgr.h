@@ -1,0 +1,43 @@
+#pragma once
+// Zip extractor: unpacks an archive into a folder on a worker thread. Every Extract call,
+// also a refused one, ends with exactly one signalExtractFinish, emitted in the thread the
+// extractor lives in.
+#include "ZipExtractStatus.h"
+#include <QObject>
+#include <QString>
+#include <atomic>
+
+class QThread;
+
+namespace ZVFoundation {
+
+class CZV_UnZipMgr : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CZV_UnZipMgr(QObject *parent = nullptr);
+    ~CZV_UnZipMgr() override;
+
+    virtual int InitServerZipLibray();
+    // Returns at once: 0 when started, -1 when refused (the finish signal still follows).
+    // password: for encrypted entries; empty for none.
+    virtual int Extract(const QString &package, const QString &folder,
+                        const QString &password = QString());
+    virtual int Abort();
+
+signals:
+    void signalExtractProgress(float percent);
+    void signalExtractFinish(ENServerZip_Status status);
+
+private:
+    void finishLater(ENServerZip_Status status);
+    void joinWorker();
+
+    QThread *m_worker = nullptr;
+    std::atomic<bool> m_abort{false};
+    bool m_running = false;
+};
+
+} // namespace ZVFoundation
+
+using ZVFoundation::CZV_UnZipMgr;

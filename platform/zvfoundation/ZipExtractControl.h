@@ -1,0 +1,9 @@
+#pragma once
+// Test seam of the zip extractor; the program's own code never includes this header.
+#include <QString>
+#include <functional>
+
+namespace ZipExtractControl {
+// Free bytes for the folder the archive is unpacked into; null restores the real query.
+void SetFreeSpaceProvider(std::function<qint64(const QString &folder)> provider);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Result of one extraction by CZV_UnZipMgr (a 4-byte enum, queued by its meta-type name
+// "ENServerZip_Status").
+#include <QMetaType>
+
+enum ENServerZip_Status
+{
+    ServerZip_BadArgument = 1,    // empty package or folder name
+    ServerZip_Busy = 2,           // another extraction is running
+    ServerZip_NoDiskSpace = 10,
+    ServerZip_OpenFailed = 11,    // missing, unreadable or damaged archive
+    ServerZip_ExtractFailed = 12, // an entry could not be read or written
+    ServerZip_Success = 13,
+    ServerZip_UnsafeEntry = 14,   // an entry would land outside the folder, or is a link
+    ServerZip_Aborted = 15
+};
+
+Q_DECLARE_METATYPE(ENServerZip_Status)

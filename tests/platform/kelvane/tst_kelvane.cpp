@@ -1,0 +1,741 @@
+#include "Kelvane.h"
+#include "MobileEvent/DeviceRecords.h"
+#include "KelvaneControl.h"
+#include "TestEnvScope.h"
+#include "TestHttpServer.h"
+#include "TestPaths.h"
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kType = QStringLiteral("iPhone15,2");
+const QString kUuid = QStringLiteral("00008120-0011223344556677");
+
+// What the receiver saw while handling one event: the getters' values at that moment.
+struct Seen
+{
+    QEvent::Type type = QEvent::None;
+    QThread *thread = nullptr;
+    QString productType, productCode, version, uuid;
+    qint64 ecid = 0;
+    DownloadingInfo progress;
+    DeviceInfo list;
+    QString downloadPath;
+    int downloadError = 0;
+    int percent = 0;
+    int fixError = 0;
+    QString fixErrorText;
+    bool fixWay = false;
+};
+
+class Receiver : public QObject
+{
+public:
+    Kelvane *k = nullptr;
+    QList<Seen> seen;
+
+    bool event(QEvent *e) override
+    {
+        if (e->type() < QEvent::User)
+            return QObject::event(e);
+        Seen s;
+        s.type = e->type();
+        s.thread = QThread::currentThread();
+        s.productType = k->deviceProductType();
+        s.productCode = k->productCode();
+        s.version = k->deviceProductVersion();
+        s.uuid = k->deviceUUID();
+        s.ecid = k->deviceECID();
+        if (s.type == KelvaneEvent::m_downloadProgressEvent)
+            s.progress = *k->GetDownloadFirmWareProgress();
+        if (s.type == KelvaneEvent::m_getFirmWare_ListernSuccess
+            || s.type == KelvaneEvent::m_getBetaFirmWare_ListernSuccess)
+            s.list = k->GetFirmWareList();
+        if (s.type == KelvaneEvent::m_downloadSuccessEvent)
+            s.downloadPath = k->GetDownloadFilePath();
+        if (s.type == KelvaneEvent::m_downloadFailedEvent)
+            s.downloadError = k->GetDownloadFirmWareErrCode();
+        if (s.type == KelvaneEvent::m_fileCheckProgressEvent)
+            s.percent = k->getFileCheckProgress();
+        if (s.type == KelvaneEvent::m_kelvaneProgressChangeEvent)
+            s.percent = k->getFixProgress();
+        if (s.type == KelvaneEvent::m_kelvaneFailedEvent) {
+            s.fixError = k->getFixError();
+            s.fixErrorText = k->getStrFixError();
+        }
+        if (s.type == KelvaneEvent::m_getFirmWareFixMode)
+            s.fixWay = k->GetFixWayResult();
+        seen.append(s);
+        return true;
+    }
+
+    QList<QEvent::Type> types() const
+    {
+        QList<QEvent::Type> t;
+        for (const Seen &s : seen)
+            t.append(s.type);
+        return t;
+    }
+    int count(QEvent::Type type) const { return types().count(type); }
+    Seen last(QEvent::Type type) const
+    {
+        for (int i = seen.size() - 1; i >= 0; --i)
+            if (seen.at(i).type == type)
+                return seen.at(i);
+        return Seen();
+    }
+    // The device events only, in order.
+    QList<QEvent::Type> deviceEvents() const
+    {
+        const QList<QEvent::Type> device{
+            KelvaneEvent::m_normalDevConnectEvent, KelvaneEvent::m_normalDevDisconnectEvent,
+            KelvaneEvent::m_normalDevHasTrustEvent, KelvaneEvent::m_recoveryDevConnectEvent,
+            KelvaneEvent::m_recoveryDevDisconnectEvent, KelvaneEvent::m_dfuDevConnectEvent,
+            KelvaneEvent::m_dfuDevDisconnectEvent};
+        QList<QEvent::Type> t;
+        for (const Seen &s : seen)
+            if (device.contains(s.type))
+                t.append(s.type);
+        return t;
+    }
+};
+
+QJsonObject scenario(const QString &mode, bool trusted, const QJsonObject &extra = QJsonObject())
+{
+    QJsonObject timing{{"connectMs", 0}, {"trustMs", 0}, {"modeSwitchMs", 10}, {"listMs", 0},
+                       {"fixWayMs", 0}, {"fixStartMs", 0}, {"fixStepMs", 0}, {"resetBlockMs", 0},
+                       {"rebootMs", 0}, {"appleServiceMs", 0}, {"progressIntervalMs", 0}};
+    QJsonObject s{
+        {"device", QJsonObject{{"mode", mode}, {"trusted", trusted}, {"productType", kType},
+                               {"productVersion", "17.0.3"}, {"uuid", kUuid},
+                               {"ecid", "7340395125047326"}}},
+    };
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        s.insert(it.key(), it.value());
+    QJsonObject t = s.value("timing").toObject();
+    for (auto it = t.begin(); it != t.end(); ++it)
+        timing.insert(it.key(), it.value());
+    s.insert("timing", timing);
+    if (mode.isEmpty())
+        s.remove("device");
+    return s;
+}
+
+// A library object with its receiver, loaded with a scenario.
+struct Fixture
+{
+    Receiver receiver;
+    Kelvane kelvane;
+    KelvaneControl control{&kelvane};
+
+    explicit Fixture(const QJsonObject &json)
+    {
+        receiver.k = &kelvane;
+        kelvane.init(&receiver);
+        control.LoadScenario(json);
+    }
+};
+
+QByteArray pattern(int bytes)
+{
+    QByteArray data(bytes, Qt::Uninitialized);
+    for (int i = 0; i < bytes; ++i)
+        data[i] = char((i * 7 + i / 251) & 0xff);
+    return data;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class Relay : public QObject
+{
+    Q_OBJECT
+signals:
+    void infoReady(DeviceInfo info);
+public slots:
+    void takeInfo(DeviceInfo info) { received = info; ++count; }
+public:
+    DeviceInfo received;
+    int count = 0;
+};
+
+class TestKelvane : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void appleServiceReported();
+    void connectSequence_data();
+    void connectSequence();
+    void disconnectClearsState();
+    void recoveryModeRoundTrip();
+    void listAnswers();
+    void downloadSucceeds_data();
+    void downloadSucceeds();
+    void downloadFails_data();
+    void downloadFails();
+    void terminateLeavesNothing();
+    void fileCheck_data();
+    void fileCheck();
+    void fixWay();
+    void fix_data();
+    void fix();
+    void fixRefused();
+    void standardResetBlocksThenReboots();
+    void standardResetWithWrongUuid();
+    void deviceInfoCrossesQueuedConnection();
+    void stagedDefaultDevice();
+
+private:
+    std::unique_ptr<TestEnvScope> m_env;
+    QTemporaryDir m_files;
+    QString m_renovex;
+};
+
+void TestKelvane::initTestCase()
+{
+    m_env.reset(new TestEnvScope);
+    QVERIFY(m_files.isValid());
+    // No staged scenario: every test loads its own.
+    KelvaneControl::SetStartupScenario(scenario(QString(), true));
+    m_renovex = m_files.filePath("RenovexSetting");
+    QFile file(m_renovex);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Update]\nline one\nline two\nName=RvTestOrg RvTestApp\n");
+    file.close();
+    KelvaneControl::SetRenovexSettingFile(m_renovex);
+}
+
+void TestKelvane::cleanupTestCase()
+{
+    KelvaneControl::ClearStartupScenario();
+    KelvaneControl::SetRenovexSettingFile(QString());
+    m_env.reset();
+}
+
+void TestKelvane::appleServiceReported()
+{
+    Fixture f(scenario(QString(), true));
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_kDeviceMode_ListernSuccess), 1);
+    QCOMPARE(f.receiver.count(KelvaneEvent::m_kDeviceMode_ListernFail), 0);
+    QCOMPARE(KelvaneControl::Current(), &f.kelvane);
+}
+
+void TestKelvane::connectSequence_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QList<QEvent::Type>>("events");
+    QTest::addColumn<QString>("productType");
+    QTest::addColumn<QString>("uuid");
+
+    QTest::newRow("normal, trusting")
+        << "normal" << true
+        << QList<QEvent::Type>{KelvaneEvent::m_normalDevConnectEvent, KelvaneEvent::m_normalDevHasTrustEvent}
+        << kType << kUuid;
+    QTest::newRow("normal, trust given by hand")
+        << "normal" << false
+        << QList<QEvent::Type>{KelvaneEvent::m_normalDevConnectEvent, KelvaneEvent::m_normalDevHasTrustEvent}
+        << kType << kUuid;
+    QTest::newRow("recovery")
+        << "recovery" << true << QList<QEvent::Type>{KelvaneEvent::m_recoveryDevConnectEvent}
+        << QString() << QString();
+    QTest::newRow("dfu")
+        << "dfu" << true << QList<QEvent::Type>{KelvaneEvent::m_dfuDevConnectEvent}
+        << QString() << QString();
+}
+
+void TestKelvane::connectSequence()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, trusted);
+    QFETCH(QList<QEvent::Type>, events);
+    QFETCH(QString, productType);
+    QFETCH(QString, uuid);
+
+    Fixture f(scenario(mode, trusted, QJsonObject{{"timing", QJsonObject{{"trustMs", 20}}}}));
+    QTRY_COMPARE(f.receiver.deviceEvents().size(), 1);
+    if (!trusted) {
+        QCOMPARE(f.receiver.deviceEvents(), QList<QEvent::Type>{events.first()});
+        QVERIFY(!f.control.IsTrusted());
+        f.control.Trust();
+    }
+    QTRY_COMPARE(f.receiver.deviceEvents(), events);
+
+    const Seen connect = f.receiver.seen.at(f.receiver.types().indexOf(events.first()));
+    QCOMPARE(connect.thread, QThread::currentThread());
+    QCOMPARE(connect.productType, productType);
+    QCOMPARE(connect.uuid, uuid);
+    QCOMPARE(connect.productCode, kType);   // the code every mode reports
+    QCOMPARE(connect.ecid, Q_INT64_C(7340395125047326));
+    QCOMPARE(f.control.Mode(), mode == "normal" ? 1 : mode == "recovery" ? 2 : 3);
+    QCOMPARE(f.control.IsTrusted(), mode == "normal");
+}
+
+void TestKelvane::disconnectClearsState()
+{
+    Fixture f(scenario("normal", true));
+    QTRY_VERIFY(f.control.IsTrusted());
+    f.control.Unplug();
+    QTRY_COMPARE(f.receiver.deviceEvents().last(), KelvaneEvent::m_normalDevDisconnectEvent);
+    const Seen gone = f.receiver.last(KelvaneEvent::m_normalDevDisconnectEvent);
+    QVERIFY(gone.productType.isEmpty());
+    QVERIFY(gone.uuid.isEmpty());
+    QCOMPARE(gone.ecid, Q_INT64_C(0));
+    QCOMPARE(f.control.Mode(), 0);
+    QVERIFY(!f.control.IsTrusted());
+}
+
+void TestKelvane::recoveryModeRoundTrip()
+{
+    Fixture f(scenario("normal", true));
+    QTRY_COMPARE(f.receiver.deviceEvents().size(), 2);
+    QVERIFY(!f.kelvane.exitRecoveryMode());   // not in recovery mode
+    f.receiver.seen.clear();
+
+    QVERIFY(f.kelvane.enterRecoveryMode());
+    QTRY_COMPARE(f.receiver.deviceEvents(),
+                 (QList<QEvent::Type>{KelvaneEvent::m_normalDevDisconnectEvent,
+                                      KelvaneEvent::m_recoveryDevConnectEvent}));
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_recoveryDevConnectEvent).productCode, kType);
+    QVERIFY(!f.kelvane.enterRecoveryMode());  // already there
+    f.receiver.seen.clear();
+
+    QVERIFY(f.kelvane.exitRecoveryMode());
+    QTRY_COMPARE(f.receiver.deviceEvents(),
+                 (QList<QEvent::Type>{KelvaneEvent::m_recoveryDevDisconnectEvent,
+                                      KelvaneEvent::m_normalDevConnectEvent,
+                                      KelvaneEvent::m_normalDevHasTrustEvent}));
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_normalDevConnectEvent).version, QString("17.0.3"));
+
+    f.control.Unplug();
+    QVERIFY(!f.kelvane.enterRecoveryMode());  // no device
+}
+
+void TestKelvane::listAnswers()
+{
+    const QJsonObject entry{{"version", "17.1"}, {"md5", "00"}, {"url", "https://h/a.ipsw"}, {"size", 10}};
+    const QJsonObject firmware{{kType, QJsonObject{
+        {"model", "iPhone 14 Pro"}, {"emptyFirst", 2},
+        {"normal", QJsonArray{entry, entry, entry}}, {"beta", QJsonArray{entry}}}}};
+    Fixture f(scenario("normal", true, QJsonObject{{"firmware", firmware}}));
+
+    // One request at a time, as the caller asks again on each answer: the answers share the
+    // one list getter.
+    for (int i = 1; i <= 3; ++i) {
+        f.kelvane.StartGetFirmWareThread(kType);
+        QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_getFirmWare_ListernSuccess), i);
+    }
+    f.kelvane.StartGetBetaFirmWareThread(kType);
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_getBetaFirmWare_ListernSuccess), 1);
+    f.kelvane.StartGetFirmWareThread("iPad7,5");
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_getFirmWare_ListernSuccess), 4);
+
+    QList<int> sizes;
+    QStringList models;
+    for (const Seen &s : f.receiver.seen) {
+        if (s.type == KelvaneEvent::m_getFirmWare_ListernSuccess) {
+            sizes << s.list.vecFirmwareInfo.size();
+            models << s.list.strDeviceModel;
+        }
+    }
+    QCOMPARE(sizes, (QList<int>{0, 0, 3, 0}));
+    QCOMPARE(models, (QStringList{"iPhone 14 Pro", "iPhone 14 Pro", "iPhone 14 Pro", QString()}));
+    const DeviceInfo beta = f.receiver.last(KelvaneEvent::m_getBetaFirmWare_ListernSuccess).list;
+    QCOMPARE(beta.vecFirmwareInfo.size(), 1);
+    QCOMPARE(beta.vecFirmwareInfo.first().strUrl, QString("https://h/a.ipsw"));
+    QCOMPARE(beta.vecFirmwareInfo.first().llSize, qint64(10));
+    QCOMPARE(f.control.ListRequestCount(kType, false), 3);
+    QVERIFY(f.control.Calls().contains("StartGetFirmWareThread(iPad7,5)"));
+}
+
+void TestKelvane::downloadSucceeds_data()
+{
+    QTest::addColumn<bool>("overHttp");
+    QTest::newRow("http from 127.0.0.1") << true;
+    QTest::newRow("file://") << false;
+}
+
+void TestKelvane::downloadSucceeds()
+{
+    QFETCH(bool, overHttp);
+    const QByteArray body = pattern(700 * 1024);
+    TestHttpServer server;
+    server.setRoute("/fw/iPhone15,2_17.1_21B74_Restore.ipsw",
+                    [&] { TestHttpRoute r = TestHttpRoute::fromBody(body); r.trickleBytes = 64 * 1024; r.trickleIntervalMs = 1; return r; }());
+    QTemporaryDir source, root;
+    QString url = server.urlString("/fw/iPhone15,2_17.1_21B74_Restore.ipsw");
+    if (!overHttp) {
+        QFile file(source.filePath("iPhone15,2_17.1_21B74_Restore.ipsw"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+        file.close();
+        url = QUrl::fromLocalFile(file.fileName()).toString();
+    }
+    const QString folder = root.path() + "/Firmware files/";
+
+    Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{{"fileChunkBytes", 100000}}}}));
+    f.kelvane.DownloadFirmWare(url, folder);
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 1);
+    QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 0);
+
+    // Progress first, rising, ending complete; then success.
+    const QList<QEvent::Type> types = f.receiver.types();
+    QVERIFY(types.count(KelvaneEvent::m_downloadProgressEvent) >= 2);
+    QCOMPARE(types.last(), KelvaneEvent::m_downloadSuccessEvent);
+    double previous = -1;
+    for (const Seen &s : f.receiver.seen) {
+        if (s.type != KelvaneEvent::m_downloadProgressEvent)
+            continue;
+        QVERIFY(s.progress.dProgress >= previous);
+        previous = s.progress.dProgress;
+        QCOMPARE(s.progress.llTotalSize, qint64(body.size()));
+        QVERIFY(s.progress.strSpeed.endsWith("B/s"));
+    }
+    const DownloadingInfo final = f.receiver.last(KelvaneEvent::m_downloadProgressEvent).progress;
+    QCOMPARE(final.dProgress, 100.0);
+    QCOMPARE(final.llDownloadedSize, qint64(body.size()));
+
+    const QString expected = folder + "iPhone15,2_17.1_21B74_Restore.ipsw";
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadSuccessEvent).downloadPath, expected);
+    QFile saved(expected);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), body);
+    QCOMPARE(entries(folder), QStringList{"iPhone15,2_17.1_21B74_Restore.ipsw"});
+
+    // The completeness value the firmware page reads.
+    QString key = expected;
+    key.replace('/', '_');
+    QSettings settings("RvTestOrg", "RvTestApp\n");
+    QCOMPARE(settings.value(key + "/DownloadSize").toLongLong(), qint64(body.size()));
+}
+
+void TestKelvane::downloadFails_data()
+{
+    QTest::addColumn<QString>("path");      // on the test server, or a whole URL
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("reachesServer");
+
+    QTest::newRow("404") << "/missing.ipsw" << 501 << true;
+    QTest::newRow("broken connection") << "/broken.ipsw" << 500 << true;
+    QTest::newRow("stalled transfer") << "/stalled.ipsw" << 500 << true;
+    QTest::newRow("redirect to plain http elsewhere") << "/moved.ipsw" << 502 << true;
+    QTest::newRow("plain http elsewhere") << "http://example.invalid/a.ipsw" << 502 << false;
+    QTest::newRow("other scheme") << "ftp://127.0.0.1/a.ipsw" << 502 << false;
+    QTest::newRow("empty file name") << "/dir/" << 502 << false;
+    QTest::newRow("dot dot") << "/dir/.." << 502 << false;
+    QTest::newRow("backslash") << "/a\\..\\b.ipsw" << 502 << false;
+}
+
+void TestKelvane::downloadFails()
+{
+    QFETCH(QString, path);
+    QFETCH(int, code);
+    QFETCH(bool, reachesServer);
+
+    TestHttpServer server;
+    TestHttpRoute broken = TestHttpRoute::fromBody(pattern(200000));
+    broken.dropAfterBytes = 5000;
+    server.setRoute("/broken.ipsw", broken);
+    TestHttpRoute stalled = TestHttpRoute::fromBody(pattern(200000));
+    stalled.stallAfterBytes = 5000;
+    server.setRoute("/stalled.ipsw", stalled);
+    server.setRoute("/moved.ipsw", TestHttpRoute::redirect("http://example.invalid/a.ipsw"));
+    QTemporaryDir root;
+    // Built by hand: a URL class would normalise exactly what is tested here.
+    const QString url = path.startsWith('/')
+        ? QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(path) : path;
+
+    Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{{"downloadStallMs", 300}}}}));
+    f.kelvane.DownloadFirmWare(url, root.path());
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, code);
+    QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
+    QCOMPARE(server.requestCount() > 0, reachesServer);
+    QCOMPARE(entries(root.path()), QStringList());
+}
+
+void TestKelvane::terminateLeavesNothing()
+{
+    TestHttpServer server;
+    TestHttpRoute slow = TestHttpRoute::fromBody(pattern(400000));
+    slow.trickleBytes = 4000;
+    slow.trickleIntervalMs = 10;
+    server.setRoute("/slow.ipsw", slow);
+    QTemporaryDir root;
+
+    Fixture f(scenario(QString(), true));
+    f.kelvane.DownloadFirmWare(server.urlString("/slow.ipsw"), root.path());
+    QTRY_VERIFY(f.receiver.count(KelvaneEvent::m_downloadProgressEvent) > 0);
+    f.kelvane.TerminateDownload();
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, 5);
+    QCOMPARE(entries(root.path()), QStringList());
+    QVERIFY(!f.control.IsDownloading());
+
+    f.kelvane.TerminateDownload(); // nothing left to stop
+    QCoreApplication::processEvents();
+    QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
+}
+
+void TestKelvane::fileCheck_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("rightSum");
+    QTest::addColumn<bool>("upperCase");
+    QTest::newRow("right, upper case") << true << true << true;
+    QTest::newRow("right, lower case") << true << true << false;
+    QTest::newRow("wrong") << true << false << false;
+    QTest::newRow("missing file") << false << true << false;
+}
+
+void TestKelvane::fileCheck()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, rightSum);
+    QFETCH(bool, upperCase);
+
+    const QByteArray body = pattern(3 * 1024 * 1024 + 5);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pkg.ipsw");
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+    }
+    QString md5 = QCryptographicHash::hash(rightSum ? body : QByteArray("other"),
+                                           QCryptographicHash::Md5).toHex();
+    if (upperCase)
+        md5 = md5.toUpper();
+
+    Fixture f(scenario(QString(), true));
+    f.kelvane.fileCheck(path, md5);
+    const bool ok = exists && rightSum;
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_fileCheckSuccessEvent)
+                     + f.receiver.count(KelvaneEvent::m_fileCheckFailedEvent), 1);
+    QCOMPARE(f.receiver.count(KelvaneEvent::m_fileCheckSuccessEvent), ok ? 1 : 0);
+    QList<int> percents;
+    for (const Seen &s : f.receiver.seen) {
+        if (s.type == KelvaneEvent::m_fileCheckProgressEvent) {
+            percents << s.percent;
+            QCOMPARE(s.thread, QThread::currentThread()); // posted from the worker, handled here
+        }
+    }
+    if (exists) {
+        QVERIFY(percents.size() >= 3);
+        QVERIFY(std::is_sorted(percents.begin(), percents.end()));
+        QCOMPARE(percents.last(), 100);
+    } else {
+        QVERIFY(percents.isEmpty());
+    }
+}
+
+void TestKelvane::fixWay()
+{
+    Fixture f(scenario("recovery", true, QJsonObject{{"fixWay", QJsonObject{{"standard", false}, {"advanced", true}}}}));
+    f.kelvane.StartGetFixWay("17.1", 1);
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_getFirmWareFixMode), 1);
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_getFirmWareFixMode).fixWay, true);
+    f.kelvane.StartGetFixWay("17.1", 0);
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_getFirmWareFixMode), 2);
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_getFirmWareFixMode).fixWay, false);
+}
+
+void TestKelvane::fix_data()
+{
+    QTest::addColumn<bool>("succeed");
+    QTest::addColumn<bool>("onPackageFile");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::newRow("success on the folder") << true << false << QList<int>{25, 50, 75, 100};
+    QTest::newRow("failure at half on the file") << false << true << QList<int>{25, 50};
+}
+
+void TestKelvane::fix()
+{
+    QFETCH(bool, succeed);
+    QFETCH(bool, onPackageFile);
+    QFETCH(QList<int>, progress);
+
+    QTemporaryDir dir;
+    QFile package(dir.filePath("pkg.ipsw"));
+    QVERIFY(package.open(QIODevice::WriteOnly));
+    package.close();
+    const QJsonObject fix{{"result", succeed ? "success" : "failure"}, {"steps", 4},
+                          {"failAtPercent", 50}, {"errorCode", 42}, {"errorText", "Restore failed"}};
+    Fixture f(scenario("recovery", true, QJsonObject{{"fix", fix}}));
+    QTRY_COMPARE(f.receiver.deviceEvents().size(), 1);
+    f.receiver.seen.clear();
+
+    // The fix page hands over paths with doubled backslashes.
+    QString path = onPackageFile ? package.fileName() : dir.path();
+    path.replace("/", "\\\\");
+    QVERIFY(onPackageFile ? f.kelvane.startFix_OpenSource(path, true) : f.kelvane.startFix(path, false));
+    QVERIFY(!f.kelvane.startFix(dir.path(), false)); // one fix at a time
+
+    const QEvent::Type end = succeed ? KelvaneEvent::m_kelvaneSuccessEvent : KelvaneEvent::m_kelvaneFailedEvent;
+    QTRY_COMPARE(f.receiver.count(end), 1);
+    QList<int> seenProgress;
+    QList<QEvent::Type> fixEvents;
+    for (const Seen &s : f.receiver.seen) {
+        if (s.type == KelvaneEvent::m_kelvaneProgressChangeEvent)
+            seenProgress << s.percent;
+        if (s.type == KelvaneEvent::m_kelvaneFixingEvent || s.type == KelvaneEvent::m_kelvaneProgressChangeEvent
+            || s.type == KelvaneEvent::m_kelvaneSuccessEvent || s.type == KelvaneEvent::m_kelvaneFailedEvent)
+            fixEvents << s.type;
+    }
+    QCOMPARE(fixEvents.first(), KelvaneEvent::m_kelvaneFixingEvent);
+    QCOMPARE(fixEvents.last(), end);
+    QCOMPARE(seenProgress, progress);
+    if (succeed) {
+        // The restored device starts again in normal mode.
+        QTRY_COMPARE(f.receiver.deviceEvents(),
+                     (QList<QEvent::Type>{KelvaneEvent::m_recoveryDevDisconnectEvent,
+                                          KelvaneEvent::m_normalDevConnectEvent,
+                                          KelvaneEvent::m_normalDevHasTrustEvent}));
+    } else {
+        const Seen failed = f.receiver.last(KelvaneEvent::m_kelvaneFailedEvent);
+        QCOMPARE(failed.fixError, 42);
+        QCOMPARE(failed.fixErrorText, QString("Restore failed"));
+        QCOMPARE(f.control.Mode(), 2);
+    }
+    QVERIFY(!f.control.IsFixRunning());
+}
+
+void TestKelvane::fixRefused()
+{
+    QTemporaryDir dir;
+    Fixture f(scenario("recovery", true, QJsonObject{{"timing", QJsonObject{{"fixStepMs", 50}}}}));
+    QTRY_COMPARE(f.control.Mode(), 2);
+    QVERIFY(!f.kelvane.startFix(dir.filePath("missing"), false));
+    QVERIFY(!f.kelvane.startFix_OpenSource(dir.path(), false)); // a folder is no package file
+
+    // A device pulled out during the fix fails it.
+    QVERIFY(f.kelvane.startFix(dir.path(), false));
+    QTRY_VERIFY(f.receiver.count(KelvaneEvent::m_kelvaneProgressChangeEvent) > 0);
+    f.control.Unplug();
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_kelvaneFailedEvent), 1);
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_kelvaneFailedEvent).fixError, int(KelvaneFixError::DeviceLost));
+    QCOMPARE(f.receiver.count(KelvaneEvent::m_kelvaneSuccessEvent), 0);
+    QVERIFY(!f.kelvane.startFix(dir.path(), false)); // no device
+}
+
+void TestKelvane::standardResetBlocksThenReboots()
+{
+    Fixture f(scenario("normal", true, QJsonObject{{"timing", QJsonObject{{"resetBlockMs", 300}, {"rebootMs", 20}}}}));
+    QTRY_COMPARE(f.receiver.deviceEvents().size(), 2);
+    f.receiver.seen.clear();
+
+    qint64 blockedMs = -1;
+    QString uuidSeen;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        QElapsedTimer clock;
+        clock.start();
+        uuidSeen = f.kelvane.deviceUUID();
+        f.kelvane.StartStandardHard(uuidSeen);
+        blockedMs = clock.elapsed();
+    }));
+    worker->start();
+    QTRY_VERIFY(worker->isFinished());
+    QCOMPARE(uuidSeen, kUuid);
+    QVERIFY2(blockedMs >= 250, qPrintable(QString::number(blockedMs)));
+    // The erased device comes back without trusting this computer.
+    QTRY_COMPARE(f.receiver.deviceEvents(),
+                 (QList<QEvent::Type>{KelvaneEvent::m_normalDevDisconnectEvent,
+                                      KelvaneEvent::m_normalDevConnectEvent}));
+    QVERIFY(!f.control.IsTrusted());
+}
+
+void TestKelvane::standardResetWithWrongUuid()
+{
+    Fixture f(scenario("normal", true, QJsonObject{{"timing", QJsonObject{{"resetBlockMs", 60000}}}}));
+    QTRY_COMPARE(f.receiver.deviceEvents().size(), 2);
+    f.receiver.seen.clear();
+    std::unique_ptr<QThread> worker(QThread::create([&] { f.kelvane.StartStandardHard("not-this-device"); }));
+    worker->start();
+    QTRY_VERIFY(worker->isFinished());
+    QCoreApplication::processEvents();
+    QCOMPARE(f.receiver.deviceEvents(), QList<QEvent::Type>());
+    QCOMPARE(f.control.Mode(), 1);
+}
+
+void TestKelvane::deviceInfoCrossesQueuedConnection()
+{
+    Kelvane kelvane; // registers the library's records by name
+    RegisterDeviceRecordMetaTypes();
+    for (const char *name : {"DeviceInfo", "FirmwareInfo", "FixModelIndex", "FixWithMethodIndex",
+                             "ENServerZip_Status"})
+        QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+    DeviceInfo info;
+    info.strDeviceModel = "iPhone 14 Pro";
+    info.strOther = "x";
+    info.vecFirmwareInfo = {{"17.1", "ab", "https://h/a.ipsw", 123}, {"16.6", "cd", "https://h/b.ipsw", 456}};
+
+    Relay sender, target;
+    QThread thread;
+    sender.moveToThread(&thread);
+    QVERIFY(connect(&sender, SIGNAL(infoReady(DeviceInfo)), &target, SLOT(takeInfo(DeviceInfo)),
+                    Qt::QueuedConnection));
+    thread.start();
+    QMetaObject::invokeMethod(&sender, [&] { emit sender.infoReady(info); });
+    QTRY_COMPARE(target.count, 1);
+    thread.quit();
+    thread.wait();
+    QCOMPARE(target.received.strDeviceModel, info.strDeviceModel);
+    QCOMPARE(target.received.strOther, info.strOther);
+    QCOMPARE(target.received.vecFirmwareInfo.size(), 2);
+    QCOMPARE(target.received.vecFirmwareInfo.at(1).strUrl, QString("https://h/b.ipsw"));
+    QCOMPARE(target.received.vecFirmwareInfo.at(1).llSize, qint64(456));
+}
+
+void TestKelvane::stagedDefaultDevice()
+{
+    const QString path = TestPaths::stageDir() + "/DeviceScenario.json";
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    Fixture f(scenario(QString(), true));
+    QVERIFY(f.control.LoadScenarioFile(path));
+    f.control.SetAllDelays(0);
+    QTRY_COMPARE(f.receiver.deviceEvents(),
+                 (QList<QEvent::Type>{KelvaneEvent::m_normalDevConnectEvent,
+                                      KelvaneEvent::m_normalDevHasTrustEvent}));
+    const QString code = f.kelvane.deviceProductType();
+    QVERIFY(!code.isEmpty());
+    f.kelvane.StartGetFirmWareThread(code);
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_getFirmWare_ListernSuccess), 1);
+    const DeviceInfo list = f.receiver.last(KelvaneEvent::m_getFirmWare_ListernSuccess).list;
+    QVERIFY(list.vecFirmwareInfo.size() >= 2);
+    for (const FirmwareInfo &info : list.vecFirmwareInfo) {
+        QFile package(QUrl(info.strUrl).toLocalFile());
+        QVERIFY2(package.open(QIODevice::ReadOnly), qPrintable(info.strUrl));
+        const QByteArray bytes = package.readAll();
+        QCOMPARE(qint64(bytes.size()), info.llSize);
+        QVERIFY(bytes.size() > 1024 * 1024);
+        QVERIFY(bytes.startsWith("PK\x03\x04")); // a real zip
+        QCOMPARE(QString(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()), info.strMd5);
+    }
+
+    // The road's first steps on the first package: download, then check.
+    QTemporaryDir root;
+    const FirmwareInfo first = list.vecFirmwareInfo.first();
+    f.kelvane.DownloadFirmWare(first.strUrl, root.path() + "/");
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 1);
+    f.kelvane.fileCheck(f.kelvane.GetDownloadFilePath(), first.strMd5);
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_fileCheckSuccessEvent), 1);
+}
+
+QTEST_MAIN(TestKelvane)
+#include "tst_kelvane.moc"
