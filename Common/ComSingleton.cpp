@@ -1,0 +1,628 @@
+#include "Common/ComSingleton.h"
+
+#include "Common/AppConfig.h"
+#include "Common/StringCipher.h"
+#include "RvSystem.h"
+#include "logging/LogFront.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMap>
+#include <QSettings>
+#include <QStorageInfo>
+#include <QTranslator>
+
+namespace {
+const char kLogSource[] = "Common\\CComSingleton";
+
+QString appFolder()
+{
+    return RvSystem::ProgramFolder();
+}
+
+QString languageIniPath()
+{
+    return appFolder() + QStringLiteral("/Language/main/language.ini");
+}
+
+QString languageFilePath()
+{
+    return appFolder() + QStringLiteral("/Language/language");
+}
+
+QMap<QString, QString> readLanguageIniGroup(const QString &group)
+{
+    QMap<QString, QString> result;
+    QSettings ini(languageIniPath(), QSettings::IniFormat);
+    ini.setIniCodec("UTF8");
+    ini.beginGroup(group);
+    const QStringList keys = ini.childKeys();
+    for (const QString &key : keys)
+        result.insert(key, ini.value(key).toString());
+    ini.endGroup();
+    return result;
+}
+
+QString readLanguageFile()
+{
+    QFile file(languageFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+bool writeLanguageFile(const QString &language)
+{
+    QFile file(languageFilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = language.toUtf8();
+    return file.write(bytes) == bytes.size();
+}
+
+// The translator's file: the language's own, else the English one, else none.
+QString translatorFile(const QString &preferred, const QString &fallback)
+{
+    if (QFileInfo::exists(preferred))
+        return preferred;
+    if (QFileInfo::exists(fallback))
+        return fallback;
+    return QString();
+}
+
+QTranslator *installTranslator(const QString &path, QObject *parent)
+{
+    QTranslator *translator = new QTranslator(parent);
+    if (!translator->load(path) || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
+bool isMountPoint(const QString &canonicalPath)
+{
+    const QStorageInfo storage(canonicalPath);
+    return storage.isValid() && QDir::cleanPath(storage.rootPath()) == canonicalPath;
+}
+
+bool isSameOrAncestor(const QString &folder, const QString &path)
+{
+    if (folder == path)
+        return true;
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return path.startsWith(prefix);
+}
+
+// Folders that are never cleaned whoever asks: "/", the home folder and whatever holds it,
+// and mount points.
+bool isProtectedFolder(const QString &canonicalPath)
+{
+    if (canonicalPath.isEmpty() || canonicalPath == QLatin1String("/"))
+        return true;
+    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
+    if (!home.isEmpty() && isSameOrAncestor(canonicalPath, home))
+        return true;
+    return isMountPoint(canonicalPath);
+}
+
+bool totalFreeBytes(const QString &root, quint64 *bytes)
+{
+    qint64 totalFree = 0;
+    if (root.isEmpty() || !RvSystem::DiskFreeSpace(root, nullptr, nullptr, &totalFree) || totalFree < 0) {
+        qDebug() << "ERROR: Call to GetDiskFreeSpaceEx() failed.";
+        return false;
+    }
+    *bytes = quint64(totalFree);
+    return true;
+}
+}
+
+CComSingleton::CComSingleton(QObject *parent)
+    : QObject(parent)
+    , m_bOption1(true)
+    , m_bOption2(true)
+    , m_bOption3(false)
+    , m_bOption4(true)
+    , m_pMainTranslator(nullptr)
+    , m_pHarpwellTranslator(nullptr)
+{
+}
+
+CComSingleton::~CComSingleton()
+{
+    RemoveTranslators();
+}
+
+CComSingleton *CComSingleton::GetInstance()
+{
+    static CComSingleton instance;
+    return &instance;
+}
+
+// ---------------------------------------------------------------- languages and URL table
+
+QStringList CComSingleton::GetListedLanguages()
+{
+    return readLanguageIniGroup(QStringLiteral("Language")).keys();
+}
+
+QString CComSingleton::ChooseLanguageForLocale(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Dutch:      return QStringLiteral("Dutch");
+    case QLocale::English:    return QStringLiteral("English");
+    case QLocale::French:     return QStringLiteral("French");
+    case QLocale::German:     return QStringLiteral("German");
+    case QLocale::Italian:    return QStringLiteral("Italian");
+    case QLocale::Japanese:   return QStringLiteral("Japanese");
+    case QLocale::Portuguese: return QStringLiteral("Portuguese");
+    case QLocale::Spanish:    return QStringLiteral("Spanish");
+    default:
+        break;
+    }
+    const QString name = locale.name();
+    if (name.contains(QLatin1String("zh")))
+        return name.contains(QLatin1String("zh_CN")) ? QStringLiteral("Chinese") : QStringLiteral("ChineseTW");
+    return QStringLiteral("English");
+}
+
+void CComSingleton::InitLanguage()
+{
+    InitLanguage(QLocale::system());
+}
+
+void CComSingleton::InitLanguage(const QLocale &systemLocale)
+{
+    m_strCurrentLanguage.clear();
+    m_strUrlTablePath.clear();
+
+    const QStringList listed = GetListedLanguages();
+    QString language = readLanguageFile();
+
+    // The name ends up in file names: one that language.ini does not offer is not used, and the
+    // file is left as it is.
+    const bool refused = !language.isEmpty() && !listed.contains(language);
+    if (refused) {
+        qDebug() << "The language file names a language that is not offered; it is ignored.";
+        language.clear();
+    }
+
+    if (language.isEmpty()) {
+        const QString chosen = ChooseLanguageForLocale(systemLocale);
+        const QString english = QStringLiteral("English");
+        if (listed.contains(chosen))
+            language = chosen;
+        else if (listed.contains(english))
+            language = english;
+        if (!refused && !writeLanguageFile(listed.contains(chosen) ? chosen : english))
+            return;
+    }
+
+    m_strCurrentLanguage = language;
+    m_strUrlTablePath = GetUrlFolder(m_strCurrentLanguage);
+    LoadTranslators(m_strCurrentLanguage);
+}
+
+QString CComSingleton::GetLanguage() const
+{
+    return m_strCurrentLanguage;
+}
+
+QString CComSingleton::GetUrlTablePath() const
+{
+    return m_strUrlTablePath;
+}
+
+QString CComSingleton::GetDefaultUrlFolder()
+{
+    // The tables lie beside language.ini; names are case-sensitive here.
+    return appFolder() + QDir::separator() + QStringLiteral("Language/main");
+}
+
+QString CComSingleton::GetUrlFolder(QString &language)
+{
+    QMap<QString, QString> tables = readLanguageIniGroup(QStringLiteral("AppDefaultURL"));
+    for (auto it = tables.begin(); it != tables.end(); ++it)
+        it.value().replace(QLatin1Char('\\'), QLatin1Char('/'));
+
+    const auto existing = [&tables](const QString &name) {
+        if (!tables.contains(name))
+            return QString();
+        const QString path = JoinPath(GetDefaultUrlFolder(), tables.value(name));
+        return QFileInfo::exists(path) ? path : QString();
+    };
+
+    if (!language.isEmpty()) {
+        const QString path = existing(language);
+        if (!path.isEmpty())
+            return path;
+    }
+    const QString english = QStringLiteral("English");
+    QString path = existing(english);
+    if (!path.isEmpty()) {
+        language = english;
+        return path;
+    }
+    for (auto it = tables.constBegin(); it != tables.constEnd(); ++it) {
+        path = existing(it.key());
+        if (!path.isEmpty()) {
+            language = it.key();
+            return path;
+        }
+    }
+    // No table at all: the caller's language stays, rather than whichever name sorted last.
+    return QString();
+}
+
+void CComSingleton::RemoveTranslators()
+{
+    // Each call replaces what the previous one installed; stacked translators would keep
+    // answering for texts the new language lacks.
+    for (QTranslator **translator : {&m_pMainTranslator, &m_pHarpwellTranslator}) {
+        if (*translator) {
+            QCoreApplication::removeTranslator(*translator);
+            delete *translator;
+            *translator = nullptr;
+        }
+    }
+}
+
+void CComSingleton::LoadTranslators(QString language)
+{
+    const QString english = QStringLiteral("English");
+    // The name becomes part of a file name: only offered languages are used.
+    if (language.isEmpty() || !GetListedLanguages().contains(language))
+        language = english;
+
+    RemoveTranslators();
+
+    const QString folder = appFolder() + QStringLiteral("/Language/");
+    const QString mainFile = translatorFile(folder + language + QStringLiteral(".qm"),
+                                            folder + english + QStringLiteral(".qm"));
+    if (mainFile.isEmpty())
+        return;
+    m_pMainTranslator = installTranslator(mainFile, this);
+
+    const QString harpwellFile = translatorFile(
+        folder + QStringLiteral("HarpwellQM/") + QStringLiteral("Harpwell_") + language + QStringLiteral(".qm"),
+        folder + QStringLiteral("Harpwell_English.qm"));
+    if (harpwellFile.isEmpty())
+        return;
+    m_pHarpwellTranslator = installTranslator(harpwellFile, this);
+}
+
+void CComSingleton::FindUrlEntry(const QString &key, int *flag, QString *value)
+{
+    if (m_strUrlTablePath.isEmpty() || !QFileInfo::exists(m_strUrlTablePath))
+        return;
+    QFile file(m_strUrlTablePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QDomDocument doc;
+    if (!doc.setContent(&file))
+        return;
+
+    // Within one menu the first match wins; a later menu overrides an earlier one.
+    const QDomElement root = doc.documentElement();
+    for (QDomElement menu = root.firstChildElement(); !menu.isNull(); menu = menu.nextSiblingElement()) {
+        if (menu.tagName() != QLatin1String("menu"))
+            continue;
+        for (QDomElement entry = menu.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+            if (entry.tagName() != QLatin1String("childMenu"))
+                continue;
+            const QDomNodeList parts = entry.childNodes();
+            if (parts.count() != 3 || !parts.at(0).toElement().text().contains(key))
+                continue;
+            if (flag)
+                *flag = parts.at(1).toElement().text().toInt(nullptr, 10);
+            if (value)
+                *value = parts.at(2).toElement().text();
+            break;
+        }
+    }
+}
+
+bool CComSingleton::IsUrl(const QString &text)
+{
+    return text.contains(QLatin1String("https:")) || text.contains(QLatin1String("www."))
+           || text.indexOf(QLatin1String(".com"), 1) >= 1;
+}
+
+QString CComSingleton::DecipherUrl(QString stored)
+{
+    bool ok = false;
+    const quint64 key = ParseCipherKey(CAppConfig::Value(QLatin1String(ConfigKey::UrlCipherKey)), &ok);
+    CStringCipher *cipher = ok ? new CStringCipher(key) : new CStringCipher();
+    const QString text = cipher->DecipherText(stored);
+    delete cipher;
+    return text;
+}
+
+// ---------------------------------------------------------------- versions
+
+int CComSingleton::CompareVersion(const QString &a, const QString &b)
+{
+    if (a == b)
+        return 0;
+    const QStringList partsA = a.split(QLatin1Char('.'));
+    const QStringList partsB = b.split(QLatin1Char('.'));
+    const int common = qMin(partsA.size(), partsB.size());
+    for (int i = 0; i < common; ++i) {
+        bool okA = false;
+        bool okB = false;
+        const qlonglong numberA = partsA.at(i).toLongLong(&okA, 10);
+        const qlonglong numberB = partsB.at(i).toLongLong(&okB, 10);
+        if (!okA || !okB)
+            return -2;
+        if (numberA > numberB)
+            return 1;
+        if (numberA < numberB)
+            return -1;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- files and drives
+
+bool CComSingleton::RemoveFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    // A link is never followed, not even the one we were handed.
+    if (info.isSymLink())
+        return false;
+    if (!info.exists())
+        return true;
+    if (!info.isDir())
+        return false;
+    const QString folder = info.canonicalFilePath();
+    if (isProtectedFolder(folder))
+        return false;
+    RemoveFolderContents(folder);
+    // The folder alone: parents that became empty belong to someone else.
+    return QDir().rmdir(folder);
+}
+
+bool CComSingleton::RemoveFolderContents(const QString &folder)
+{
+    bool removedAll = true;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        const QString entryPath = entry.absoluteFilePath();
+        if (entry.isSymLink() || !entry.isDir()) {
+            // A link goes as a link; what it points to is left alone.
+            removedAll = QFile::remove(entryPath) && removedAll;
+            continue;
+        }
+        // Another file system mounted inside is not ours to empty.
+        if (isMountPoint(QDir::cleanPath(entryPath))) {
+            removedAll = false;
+            continue;
+        }
+        removedAll = RemoveFolderContents(entryPath) && removedAll;
+        removedAll = QDir().rmdir(entryPath) && removedAll;
+    }
+    return removedAll;
+}
+
+quint64 CComSingleton::GetFreeDiskSpace(QString driveLetter)
+{
+    // A volume's root path is taken as it is; a Windows drive letter maps into the system root.
+    const QString root = driveLetter.startsWith(QLatin1Char('/'))
+                             ? driveLetter
+                             : RvSystem::MapDrivePath(driveLetter + QStringLiteral(":/"));
+    quint64 bytes = 0;
+    return totalFreeBytes(root, &bytes) ? bytes : 0;
+}
+
+bool CComSingleton::IsNetworkFileSystem(const QByteArray &fileSystemType)
+{
+    const QByteArray type = fileSystemType.toLower();
+    static const char *const kNetworkTypes[] = {
+        "nfs", "nfs4", "cifs", "smbfs", "smb3", "sshfs", "fuse.sshfs", "afs", "ncpfs", "9p",
+        "ceph", "fuse.ceph", "glusterfs", "fuse.glusterfs", "lustre", "coda", "davfs", "fuse.davfs2",
+        "fuse.rclone", "fuse.s3fs", "fuse.gvfsd-fuse", "fuse.curlftpfs", "ftpfs"};
+    for (const char *network : kNetworkTypes)
+        if (type == network)
+            return true;
+    return type.startsWith("smb") || type.startsWith("nfs");
+}
+
+QString CComSingleton::ChooseDownloadRoot(const QList<DownloadDrive> &drives)
+{
+    QString chosen;
+    quint64 best = 0;
+    for (const DownloadDrive &drive : drives) {
+        if (drive.rootPath.isEmpty() || drive.readOnly || !drive.writable
+            || IsNetworkFileSystem(drive.fileSystemType))
+            continue;
+        if (drive.freeBytes > best) {
+            best = drive.freeBytes;
+            chosen = drive.rootPath;
+        }
+    }
+    return chosen;
+}
+
+QList<CComSingleton::DownloadDrive> CComSingleton::MountedDrives() const
+{
+    QList<DownloadDrive> drives;
+    const QString home = QDir::homePath();
+    const QString homeVolume = QStorageInfo(home).rootPath();
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : volumes) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        DownloadDrive drive;
+        drive.fileSystemType = volume.fileSystemType();
+        drive.readOnly = volume.isReadOnly();
+        drive.rootPath = volume.rootPath() == homeVolume ? home : volume.rootPath();
+        if (!drive.rootPath.endsWith(QLatin1Char('/')))
+            drive.rootPath += QLatin1Char('/');
+        drive.writable = QFileInfo(drive.rootPath).isWritable();
+        // A drive we would skip anyway is not asked: a dead network mount can hang the query.
+        if (!drive.readOnly && drive.writable && !IsNetworkFileSystem(drive.fileSystemType))
+            totalFreeBytes(drive.rootPath, &drive.freeBytes);
+        drives.append(drive);
+    }
+    return drives;
+}
+
+QString CComSingleton::GetFirmwareDownloadPath()
+{
+    if (!m_strFirmwareDownloadPath.isEmpty())
+        return m_strFirmwareDownloadPath;
+
+    const QString root = ChooseDownloadRoot(MountedDrives());
+    if (root.isEmpty())
+        return QString();
+    m_strFirmwareDownloadPath = root + QStringLiteral("Orlemby Selbury/firmwareDownload/");
+    m_strFirmwareDownloadPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!QDir(m_strFirmwareDownloadPath).exists())
+        QDir().mkpath(m_strFirmwareDownloadPath);
+    return m_strFirmwareDownloadPath;
+}
+
+// ---------------------------------------------------------------- firmware configuration
+
+void CComSingleton::ParseFirmwareConf(QDomDocument doc, QString &deviceFamily, DeviceInfo &info, QString productCode)
+{
+    const QString zero = QStringLiteral("0x0000");
+    bool codeIsNumber = false;
+    const int codeValue = productCode.toInt(&codeIsNumber, 16);
+
+    const QDomElement root = doc.documentElement();
+    for (QDomElement devices = root.firstChildElement(); !devices.isNull(); devices = devices.nextSiblingElement()) {
+        if (devices.tagName() != QLatin1String("devices") || !devices.hasChildNodes())
+            continue;
+        for (QDomElement device = devices.firstChildElement(); !device.isNull();
+             device = device.nextSiblingElement()) {
+            if (device.tagName() != QLatin1String("device"))
+                continue;
+            for (QDomElement item = device.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
+                const QString tag = item.tagName();
+                const QString text = item.text();
+                bool matched = false;
+                if (tag == QLatin1String("productCode")) {
+                    if (text != zero) {
+                        bool textIsNumber = false;
+                        const int textValue = text.toInt(&textIsNumber, 16);
+                        // Two texts that are no numbers would both read as 0: that is no match.
+                        matched = text == QStringLiteral("0x") + productCode
+                                  || (textIsNumber && codeIsNumber && textValue == codeValue);
+                    }
+                } else if (tag == QLatin1String("producttype")) {
+                    matched = text == productCode;
+                }
+                if (!matched)
+                    continue;
+                WriteLogA("CComSingleton::ParseFirmwareConf", kLogSource, __LINE__, 1,
+                          "ParseFirmwareConf=========TagName========%s", tag.toUtf8().constData());
+                WriteLogA("CComSingleton::ParseFirmwareConf", kLogSource, __LINE__, 1,
+                          "ParseFirmwareConf=========CodeText========%s", text.toUtf8().constData());
+                info.strOther = productCode;
+                ParseFirmwareList(device.childNodes(), info, deviceFamily);
+            }
+        }
+    }
+}
+
+void CComSingleton::ParseFirmwareList(const QDomNodeList &nodes, DeviceInfo &info, QString &deviceFamily)
+{
+    for (int i = 0; i < nodes.count(); ++i) {
+        const QDomElement node = nodes.at(i).toElement();
+        if (node.isNull())
+            continue;
+        if (node.tagName() == QLatin1String("name")) {
+            info.strDeviceModel = node.text();
+            NormalizeDeviceName(info.strDeviceModel, deviceFamily);
+        } else if (node.tagName() == QLatin1String("firmware")) {
+            info.vecFirmwareInfo.clear();
+            qDebug() << "firmwareList.count():" << node.childNodes().count();
+            for (QDomElement package = node.firstChildElement(); !package.isNull();
+                 package = package.nextSiblingElement()) {
+                FirmwareInfo firmware;
+                for (QDomElement field = package.firstChildElement(); !field.isNull();
+                     field = field.nextSiblingElement()) {
+                    const QString tag = field.tagName();
+                    if (tag == QLatin1String("version")) {
+                        firmware.strVersion = field.text();
+                    } else if (tag == QLatin1String("url")) {
+                        firmware.strUrl = field.text();
+                    } else if (tag == QLatin1String("size")) {
+                        // Packages pass 4 GiB; a size that is no number stays 0.
+                        bool ok = false;
+                        const qint64 size = field.text().toLongLong(&ok, 10);
+                        firmware.llSize = ok && size > 0 ? size : 0;
+                    } else if (tag == QLatin1String("sha1sum")) {
+                        firmware.strMd5 = field.text();
+                    }
+                }
+                info.vecFirmwareInfo.append(firmware);
+            }
+        }
+    }
+}
+
+void CComSingleton::NormalizeDeviceName(QString &name, QString &deviceFamily)
+{
+    if (name.contains(QLatin1String("iPhone")))
+        deviceFamily = QStringLiteral("iPhone");
+    else if (name.contains(QLatin1String("iPod")))
+        deviceFamily = QStringLiteral("iPod");
+    else if (name.contains(QLatin1String("iPad")))
+        deviceFamily = QStringLiteral("iPad");
+
+    name.replace(QLatin1String("+"), QLatin1String(" Plus"));
+    name.replace(QLatin1String("[S]"), QLatin1String("S"));
+
+    const int bracket = name.lastIndexOf(QLatin1Char('('));
+    if (bracket >= 0)
+        name.truncate(bracket);
+}
+
+// ---------------------------------------------------------------- channel package
+
+void CComSingleton::CheckChannelPackage()
+{
+    const QString channelFolder;
+    if (QDir(channelFolder).exists())
+        return;
+    QSettings info(appFolder() + QStringLiteral("/../Info.plist"), QSettings::NativeFormat);
+    const QString type = info.value(QStringLiteral("ProductCustomType")).toString();
+    if (type.compare(QLatin1String("AdvertisingPackage"), Qt::CaseInsensitive) == 0
+        || type.compare(QLatin1String("AgentPackage"), Qt::CaseInsensitive) == 0)
+        OnChannelPackage(GetDefaultUrlFolder(), channelFolder);
+}
+
+void CComSingleton::OnChannelPackage(const QString &urlFolder, const QString &channelFolder)
+{
+    // Channel builds bring no URL tables of their own here.
+    Q_UNUSED(urlFolder)
+    Q_UNUSED(channelFolder)
+}
+
+// ---------------------------------------------------------------- paths
+
+QString CComSingleton::JoinPath(QString folder, QString name)
+{
+    const QChar separator = QDir::separator();
+    if (folder.endsWith(separator)) {
+        if (name.startsWith(separator))
+            name.remove(0, 1);
+        return folder + name;
+    }
+    if (name.startsWith(separator))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
