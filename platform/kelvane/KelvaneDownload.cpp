@@ -103,6 +103,8 @@ int KelvaneDownload::start(const QString &url, const QString &folder)
     // Bytes on disk must be the bytes served: no transparent decompression.
     request.setRawHeader("Accept-Encoding", "identity");
     m_reply = m_nam->get(request);
+    // Bound what Qt buffers: packages are gigabytes, and an unbounded buffer holds the whole file.
+    m_reply->setReadBufferSize(1 << 20);
     connect(m_reply, &QNetworkReply::readyRead, this, &KelvaneDownload::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &KelvaneDownload::onReplyFinished);
     connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &next) {

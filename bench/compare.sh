@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Times fwbench beside curl, md5sum, bsdtar and unzip on one generated package, in one run.
+# usage: bench/compare.sh [path/to/fwbench]      (default: build/stage/fwbench)
+# env:   FWBENCH_MIB  package size in MiB (2048)   FWBENCH_PORT  server port (8765)
+#        FWBENCH_WORK scratch folder (/tmp/fwbench-work, removed at the end unless KEEP=1)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+bench=${1:-$here/../build/stage/fwbench}
+work=${FWBENCH_WORK:-/tmp/fwbench-work}
+mib=${FWBENCH_MIB:-2048}
+port=${FWBENCH_PORT:-8765}
+url=http://127.0.0.1:$port/pkg.zip
+server=
+
+cleanup() {
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    # Only a folder this script made is removed.
+    if [ "${KEEP:-0}" != 1 ] && [ -f "$work/.fwbench-work" ]; then
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+
+[ -x "$bench" ] || { echo "fwbench not found at $bench" >&2; exit 2; }
+if [ -e "$work" ]; then
+    [ -f "$work/.fwbench-work" ] || { echo "$work exists and is not a fwbench folder" >&2; exit 2; }
+    rm -rf "$work"
+fi
+mkdir -p "$work/srv" "$work/config"
+touch "$work/.fwbench-work"
+# A finished download is recorded in the user's settings, as the program does: keep it here.
+export XDG_CONFIG_HOME=$work/config
+pkg=$work/srv/pkg.zip
+echo "generating a ${mib} MiB package ..." >&2
+python3 "$here/make_package.py" "$pkg" "$mib"
+size=$(stat -c %s "$pkg")
+unpacked=$(python3 -c 'import sys, zipfile; print(sum(i.file_size for i in zipfile.ZipFile(sys.argv[1]).infolist()))' "$pkg")
+
+python3 -m http.server --bind 127.0.0.1 --directory "$work/srv" "$port" >"$work/server.log" 2>&1 &
+server=$!
+for _ in $(seq 100); do
+    curl -sfI -o /dev/null "$url" && break
+    sleep 0.1
+done
+curl -sfI -o /dev/null "$url" || { echo "no server on 127.0.0.1:$port" >&2; exit 2; }
+
+rows=()
+mbps() { awk -v b="$1" -v s="$2" 'BEGIN { printf "%.2f", (s > 0 ? b / 1048576 / s : 0) }'; }
+
+# tool PATH BYTES command...: one row for a standard tool, timed from the outside.
+tool() {
+    local path=$1 bytes=$2 start end rc=0 seconds
+    shift 2
+    sync
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>"$work/tool.err" || rc=$?
+    end=$(date +%s%N)
+    seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", (b - a) / 1e9 }')
+    rows+=("| $path | \`$1\` | $seconds | $(mbps "$bytes" "$seconds") | - | $rc |")
+}
+
+# fwbench LABEL ARGS...: one row from the line fwbench prints.
+fwbench() {
+    local label=$1 line rc=0
+    shift
+    sync
+    line=$("$bench" "$@" 2>"$work/fwbench.err") || rc=$?
+    echo "$line" >&2
+    local seconds=${line#*seconds=}; seconds=${seconds%% *}
+    local rate=${line#*MB/s=}; rate=${rate%% *}
+    local gap=${line#*max_gap_ms=}; gap=${gap%% *}
+    rows+=("| $label | \`fwbench $1\` | $seconds | $rate | $gap | $rc |")
+    return 0
+}
+
+tool download "$size" curl -sS -o "$work/curl/pkg.zip" --create-dirs "$url"
+rm -rf "$work/curl"
+fwbench download download "$url" "$work/dl"
+cmp -s "$pkg" "$work/dl/pkg.zip" || echo "fwbench download: file differs from the package" >&2
+rm -rf "$work/dl"
+
+md5=$(md5sum "$pkg" | cut -d' ' -f1)
+tool md5 "$size" md5sum "$pkg"
+fwbench md5 md5 "$pkg" "$md5"
+
+if command -v bsdtar >/dev/null; then
+    mkdir -p "$work/bsdtar"
+    tool unzip "$unpacked" bsdtar -xf "$pkg" -C "$work/bsdtar"
+    rm -rf "$work/bsdtar"
+else
+    echo "bsdtar not installed (Debian: libarchive-tools); skipped" >&2
+fi
+if command -v unzip >/dev/null; then
+    tool unzip "$unpacked" unzip -q "$pkg" -d "$work/unzip"
+    rm -rf "$work/unzip"
+fi
+fwbench unzip unzip "$pkg" "$work/ex"
+rm -rf "$work/ex"
+
+# Failures must exit non-zero: a wrong MD5, a cut archive, an entry leaving the folder.
+head -c $((size / 2)) "$pkg" >"$work/cut.zip"
+python3 -c 'import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as z:
+    z.writestr("ok.txt", "fine"); z.writestr("../escape.txt", "out")' "$work/hostile.zip"
+fwbench "md5, wrong MD5" md5 "$pkg" 00000000000000000000000000000000
+fwbench "unzip, cut archive" unzip "$work/cut.zip" "$work/cut"
+fwbench "unzip, entry leaving the folder" unzip "$work/hostile.zip" "$work/hostile/in"
+[ ! -e "$work/hostile/escape.txt" ] || echo "hostile archive wrote outside its folder" >&2
+
+echo
+echo "package: $size bytes on disk, $unpacked bytes unpacked; MB = 1048576 bytes"
+echo
+echo "| path | command | seconds | MB/s | longest loop gap (ms) | exit |"
+echo "|---|---|---:|---:|---:|---:|"
+printf '%s\n' "${rows[@]}"

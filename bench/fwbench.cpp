@@ -1,0 +1,234 @@
+// fwbench: times the program's heavy firmware paths (download, MD5 check, unpacking) through
+// the very objects the program uses, driven by their events and signals on a Qt event loop,
+// so the figures can be set beside curl, md5sum and bsdtar on the same machine.
+//
+// Prints one line per run:
+//   <command> result=<success|failure> <what the program sees> bytes=N seconds=S MB/s=R max_gap_ms=G
+// MB is 1048576 bytes, the unit of the program's own speed text. max_gap_ms is the longest
+// time between two ticks of a 10 ms timer on the event loop, i.e. how long the GUI thread
+// would have stood still. Exit status: 0 success, 1 failure, 2 wrong arguments.
+#include "CZV_UnZipMgr.h"
+#include "Kelvane.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <zip.h>
+
+namespace {
+
+enum ExitCode { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// Wall time of one run and the longest stretch in which the event loop served no timer.
+class LoopWatch
+{
+public:
+    LoopWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    }
+
+    void start()
+    {
+        m_maxGapNs = 0;
+        m_lastNs = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+
+    // Called while handling the finish, so a stall just before it still counts.
+    void stop()
+    {
+        tick();
+        m_timer.stop();
+        m_seconds = m_clock.nsecsElapsed() / 1e9;
+    }
+
+    double seconds() const { return m_seconds; }
+    double maxGapMs() const { return m_maxGapNs / 1e6; }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_maxGapNs = qMax(m_maxGapNs, now - m_lastNs);
+        m_lastNs = now;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastNs = 0;
+    qint64 m_maxGapNs = 0;
+    double m_seconds = 0.0;
+};
+
+struct Outcome
+{
+    bool success = false;
+    QString seen;       // the status or code the program receives, as "name=value"
+    qint64 bytes = 0;
+};
+
+void printLine(const QString &command, const Outcome &outcome, const LoopWatch &watch)
+{
+    const double seconds = watch.seconds();
+    const double rate = seconds > 0.0 ? outcome.bytes / (1024.0 * 1024.0) / seconds : 0.0;
+    QTextStream out(stdout);
+    out << command << " result=" << (outcome.success ? "success" : "failure") << ' ' << outcome.seen
+        << " bytes=" << outcome.bytes
+        << " seconds=" << QString::number(seconds, 'f', 3)
+        << " MB/s=" << QString::number(rate, 'f', 2)
+        << " max_gap_ms=" << QString::number(watch.maxGapMs(), 'f', 1) << '\n';
+    out.flush();
+}
+
+// Receives the device library's events the way the device event manager does.
+class KelvaneReceiver : public QObject
+{
+public:
+    std::function<void(QEvent::Type)> handler;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() >= QEvent::User && handler) {
+            handler(e->type());
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+int runDownload(const QString &url, const QString &folder)
+{
+    KelvaneReceiver receiver;
+    Kelvane kelvane;
+    kelvane.init(&receiver);
+    LoopWatch watch;
+    Outcome outcome;
+    receiver.handler = [&](QEvent::Type type) {
+        if (type == KelvaneEvent::m_downloadProgressEvent) {
+            outcome.bytes = kelvane.GetDownloadFirmWareProgress()->llDownloadedSize;
+        } else if (type == KelvaneEvent::m_downloadSuccessEvent
+                   || type == KelvaneEvent::m_downloadFailedEvent) {
+            watch.stop();
+            outcome.success = type == KelvaneEvent::m_downloadSuccessEvent;
+            outcome.bytes = kelvane.GetDownloadFirmWareProgress()->llDownloadedSize;
+            const int code = outcome.success ? 0 : kelvane.GetDownloadFirmWareErrCode();
+            outcome.seen = QStringLiteral("code=%1").arg(code);
+            QCoreApplication::exit(0);
+        }
+    };
+    watch.start();
+    kelvane.DownloadFirmWare(url, folder);
+    QCoreApplication::exec();
+    printLine(QStringLiteral("download"), outcome, watch);
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
+int runMd5(const QString &file, const QString &md5)
+{
+    KelvaneReceiver receiver;
+    Kelvane kelvane;
+    kelvane.init(&receiver);
+    const qint64 size = QFileInfo(file).isFile() ? QFileInfo(file).size() : 0;
+    LoopWatch watch;
+    Outcome outcome;
+    receiver.handler = [&](QEvent::Type type) {
+        if (type == KelvaneEvent::m_fileCheckSuccessEvent
+            || type == KelvaneEvent::m_fileCheckFailedEvent) {
+            watch.stop();
+            outcome.success = type == KelvaneEvent::m_fileCheckSuccessEvent;
+            outcome.seen = outcome.success ? QStringLiteral("verify=true") : QStringLiteral("verify=false");
+            // A mismatch is only known after the last byte; a read error stops earlier.
+            outcome.bytes = size * qBound(0, kelvane.getFileCheckProgress(), 100) / 100;
+            QCoreApplication::exit(0);
+        }
+    };
+    watch.start();
+    kelvane.fileCheck(file, md5);
+    QCoreApplication::exec();
+    printLine(QStringLiteral("md5"), outcome, watch);
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
+// Bytes the archive unpacks to, from its directory; 0 when it cannot be read.
+qint64 unpackedSize(const QString &package)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(package).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return 0;
+    qint64 total = 0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+            total += qint64(stat.size);
+    }
+    zip_discard(archive);
+    return total;
+}
+
+int runUnzip(const QString &package, const QString &folder)
+{
+    const qint64 total = unpackedSize(package);
+    CZV_UnZipMgr extractor;
+    LoopWatch watch;
+    Outcome outcome;
+    float percent = 0.0f;
+    QObject::connect(&extractor, &CZV_UnZipMgr::signalExtractProgress,
+                     [&](float value) { percent = value; });
+    QObject::connect(&extractor, &CZV_UnZipMgr::signalExtractFinish, [&](ENServerZip_Status status) {
+        watch.stop();
+        outcome.success = status == ServerZip_Success;
+        outcome.seen = QStringLiteral("status=%1").arg(int(status));
+        outcome.bytes = outcome.success ? total : qint64(total * double(qBound(0.0f, percent, 100.0f)) / 100.0);
+        QCoreApplication::exit(0);
+    });
+    watch.start();
+    extractor.Extract(package, folder, QString());
+    QCoreApplication::exec();
+    printLine(QStringLiteral("unzip"), outcome, watch);
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
+int usage()
+{
+    std::fputs("usage: fwbench download URL FOLDER\n"
+               "       fwbench md5 FILE MD5\n"
+               "       fwbench unzip FILE FOLDER\n",
+               stderr);
+    return ExitUsage;
+}
+
+// The program always hands absolute paths to these objects.
+QString absolute(const QString &path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() != 3)
+        return usage();
+    const QString &command = args.at(0);
+    if (command == QLatin1String("download"))
+        return runDownload(args.at(1), absolute(args.at(2)));
+    if (command == QLatin1String("md5"))
+        return runMd5(absolute(args.at(1)), args.at(2));
+    if (command == QLatin1String("unzip"))
+        return runUnzip(absolute(args.at(1)), absolute(args.at(2)));
+    return usage();
+}
