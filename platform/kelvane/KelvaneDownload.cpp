@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QThread>
 #include <QUrl>
 
 KelvaneDownload::KelvaneDownload(QNetworkAccessManager *nam, const KelvaneTimings &timings,
@@ -25,6 +26,10 @@ KelvaneDownload::KelvaneDownload(QNetworkAccessManager *nam, const KelvaneTiming
 
 KelvaneDownload::~KelvaneDownload()
 {
+    if (m_commitThread) {
+        m_commitThread->wait(); // the file below is still in its hands
+        delete m_commitThread;
+    }
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
@@ -234,12 +239,25 @@ void KelvaneDownload::noteProgress(bool force)
 void KelvaneDownload::complete()
 {
     m_chunkTimer.stop();
+    m_stallTimer.stop();
     m_source.close();
-    if (!m_file->commit()) {
+    m_done = true;
+    // Committing waits until the data is on disk (seconds for a large package): do it off
+    // the GUI thread and report when it is through.
+    QSaveFile *file = m_file;
+    m_commitThread = QThread::create([this, file] { m_commitOk = file->commit(); });
+    connect(m_commitThread, &QThread::finished, this, &KelvaneDownload::onCommitted);
+    m_commitThread->start();
+}
+
+void KelvaneDownload::onCommitted()
+{
+    m_commitThread->deleteLater();
+    m_commitThread = nullptr;
+    if (!m_commitOk) {
         fail(KelvaneDownloadError::Write);
         return;
     }
-    m_done = true;
     delete m_file;
     m_file = nullptr;
     if (m_reply)

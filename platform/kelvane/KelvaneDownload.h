@@ -11,6 +11,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
+class QThread;
 class QUrl;
 
 class KelvaneDownload : public QObject
@@ -45,6 +46,7 @@ private:
     bool writeData(const QByteArray &data);
     void noteProgress(bool force);
     void complete();
+    void onCommitted();
     void fail(int code);
 
     QNetworkAccessManager *m_nam;
@@ -65,4 +67,6 @@ private:
     bool m_stalled = false;
     bool m_redirectRefused = false;
     bool m_writeFailed = false;
+    QThread *m_commitThread = nullptr;
+    bool m_commitOk = false;
 };
