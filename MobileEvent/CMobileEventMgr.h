@@ -1,0 +1,130 @@
+#pragma once
+// The one owner of the device library: turns its events into signals for the pages, keeps the
+// device state they read, and passes their device work on to the library.
+#include "MobileEvent/DeviceRecords.h"
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class Kelvane;
+class QTimer;
+namespace ZVFoundation { class CZV_UnZipMgr; }
+
+class CMobileEventMgr : public QObject
+{
+    Q_OBJECT
+public:
+    static CMobileEventMgr *GetInstance();
+
+    bool event(QEvent *e) override;
+
+    // Device state
+    int GetConnectMode();
+    bool IsDeviceTrusted();
+    void GetDeviceInfo(bool normalMode);
+    qint64 GetDeviceECID();
+
+    // Fix watchdog
+    void StartFixTimer();
+    void RestartFixTimer();
+    void StopFixTimer();
+    bool IsFixTimerRunning() const;
+
+    // Firmware lists, download, file check and unzip
+    void StartGetFirmWareThread();
+    void StartGetBetaFirmWareThread();
+    void DownloadFirmWare(QString strUrl, QString strFolder);
+    void TerminateDownload();
+    void StartVerify(QString strFileName, QString strMd5);
+    void StartUnzip(QString strFileName, QString strPath);
+
+    // Fix way and fix
+    void StartGetFixWay(QString strVersion, int nFixModel);
+    bool StartFix(QString strFilePath, bool isAdvancedModel);
+    bool StartFix_OpenSource(QString strFilePath, bool isAdvancedModel);
+    int GetFixProgress();
+    int GetFixError();
+    QString GetFixErrorStr();
+    bool HasJudgeFixMode(int nModel);
+    void SetFixMode(int nModel, bool bWay);
+    bool GetFixMode(int nModel) const;
+
+    // Recovery mode and standard reset
+    bool EnterRecoveryModel();
+    bool ExitRecoveryModel();
+    void StartStandardHard(QString strUUID);   // blocks the calling worker thread
+
+    // Device getters (safe from any thread)
+    QString GetDeviceProductVersion();
+    QString GetDeviceProductName();
+    QString GetDeviceProductType();
+    QString GetDeviceUUID();
+    QString GetDeviceBuildVersion();
+    QString GetDeviceSerialNumber();
+    QString GetDeviceClass();
+    QString GetDeviceProductCode();
+
+    static void SetDefaultProductVersion(QString strVersion);
+    static QString GetDefaultProductVersion();
+
+    // Intervals; tests shorten them, the defaults are the real values.
+    static constexpr int kFixTimerIntervalMs = 1800000;
+    static constexpr int kProductCodeWaitMs = 500;
+    static void SetFixTimerInterval(int nMs);
+    static int GetFixTimerInterval();
+    static void SetProductCodeWaitInterval(int nMs);
+    static int GetProductCodeWaitInterval();
+
+public slots:
+    void slotTimeOut();
+    void slotDownloadFirmWareTimeOut();
+
+signals:
+    void signalConnectStatusChange();
+    void signalGetFirmwareInfoOver(DeviceInfo info);
+    void signalGetBetaFirmwareInfoOver(DeviceInfo info);
+    void signalDisConnectStatus();
+    void signalUpdateVerifyProgress(int nProgress);
+    void signalVerifyFirmwareResult(bool bSuccess);
+    void signalUpdateUnzipProgress(float fProgress);
+    void signalUnzipFirmwareResult(ENServerZip_Status eStatus);
+    void signalFixProgressResult(int nProgress);
+    void signalFixSuccess();
+    void signalFixFailed();
+    void signalFixTimeOut();
+    void signalAppleServiceListern(bool bSuccess);
+    void signalRefreshDownloadInfo(double nDownloadProgress, QString nDownloadSpeed,
+                                   qlonglong llDownloadedFileSize, qlonglong llTotalFileSize);
+    void signalDownloadFileFailure(int nErrorCode);
+    void signalDownloadFileFinished(QString qsFilePath);
+    void signalGetFixWayResultOver(FixWithMethodIndex eFixMode);
+    void signalDeciceIdChange();
+    void signalDownloadFirmWareTimeOut();
+
+private:
+    CMobileEventMgr();
+    CMobileEventMgr(const CMobileEventMgr &) = delete;
+    CMobileEventMgr &operator=(const CMobileEventMgr &) = delete;
+
+    enum ListKind { NormalList = 0, BetaList = 1 };
+    void StartListRequest(ListKind eKind);
+    void AskLibraryForList(ListKind eKind);
+    void OnListAnswer(ListKind eKind);
+
+    Kelvane *m_pKelvane = nullptr;
+    QTimer *m_pFixTimer = nullptr;       // created once; running while a fix is watched
+    ZVFoundation::CZV_UnZipMgr *m_pUnZipMgr = nullptr;
+    bool m_bJudgedAdvance = false;
+    bool m_bJudgedStandard = false;
+    bool m_bFixModeAdvance = false;
+    bool m_bFixModeStandard = false;
+    bool m_bTrusted = false;
+    int m_nRequestCount = 0;
+    int m_nConnectMode = DeviceConnect_None;
+    QString m_strDeviceProductCode;
+
+    // Per list kind: the page request being answered, and for each library request still
+    // unanswered (oldest first) the page request it belongs to.
+    quint64 m_nListGeneration[2] = {0, 0};
+    QList<quint64> m_listPending[2];
+};
