@@ -73,4 +73,17 @@ public:
     static void SetSharedFlag2(bool bValue);
     static int GetSharedNumber();
     static void SetSharedNumber(int nValue);
+
+    // Settings file, firmware folders and file operations
+    static bool IsFirstStart();
+    static void SetFirstStart(bool bFirst);
+    static QString GetFirmwareDownloadPath();
+    static void SetFirmwareDownloadPath(QString strPath);
+    static quint64 GetFreeDiskSpace();
+    static bool ClearFirmwareFolder(QString strFolder);
+    static bool DeleteFile(QString strPath);
+    static bool IsFileExist(QString strPath);
+    static bool MakeDir(QString strFolder);
+    static QString GetiTunesBackupPath();
+    static QString SettingsFileName();            // "MendrelSetting.ini", in the working folder
 };

@@ -1,0 +1,79 @@
+#include "CheckItunesThread.h"
+
+#include "RvSystem.h"
+
+#include <QMutexLocker>
+
+namespace {
+const char kiTunesExeName[] = "iTunes.exe";
+}
+
+CheckItunesThread::CheckItunesThread(QObject *parent)
+    : QThread(parent)
+{
+}
+
+CheckItunesThread::~CheckItunesThread()
+{
+    StopCheck(true);
+}
+
+void CheckItunesThread::run()
+{
+    while (m_bRun) {
+        if (!m_bNotified && m_bSuppressNotice) {
+            m_bSuppressNotice = false;
+            m_bNotified = true;
+        }
+        {
+            // A stop request wakes the pause early; the flag is read under the same lock so
+            // a wake between the test and the wait is not lost.
+            QMutexLocker lock(&m_waitMutex);
+            if (!m_bRun)
+                break;
+            m_wake.wait(&m_waitMutex, ulong(qMax(0, m_nIntervalMs.load())));
+        }
+        if (!m_bRun)
+            break;
+        KillRunningiTunes();
+    }
+}
+
+void CheckItunesThread::KillRunningiTunes()
+{
+    const QString name = QString::fromLatin1(kiTunesExeName);
+    const QList<RvSystem::ProcessEntry> processes = RvSystem::ListProcesses();
+    for (const RvSystem::ProcessEntry &process : processes) {
+        if (process.exeName != name)
+            continue;
+        // One per pass; the next one goes in the next pass.
+        TerminateProcessById(quint32(process.pid));
+        if (!m_bNotified) {
+            m_bNotified = true;
+            emit checkedItunesIsRunning();
+        }
+        break;
+    }
+}
+
+void CheckItunesThread::TerminateProcessById(quint32 pid)
+{
+    RvSystem::TerminateProcess(qint64(pid));
+}
+
+void CheckItunesThread::StopCheck(bool stop)
+{
+    {
+        QMutexLocker lock(&m_waitMutex);
+        m_bRun = !stop;
+        m_wake.wakeAll();
+    }
+    // Cooperative: the loop sees the flag at once and the pass under way finishes normally.
+    if (stop && QThread::currentThread() != this)
+        wait();
+}
+
+void CheckItunesThread::SuppressRunningNotice(bool suppress)
+{
+    m_bSuppressNotice = suppress;
+}

@@ -1,0 +1,157 @@
+#include "GetiTunesInfoThread.h"
+
+#include "Common/AppConfig.h"
+#include "Common/CommonTools.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+// Plain HTTP only to a server the tests start on this machine; HTTPS verifies the peer.
+bool IsAllowedAddress(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1");
+}
+
+QUrl VersionDocumentUrl(const QString &service)
+{
+    QUrl url(service.trimmed());
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path + CGetiTunesInfoThread::VersionDocumentPath());
+    return url;
+}
+}
+
+CGetiTunesInfoThread::CGetiTunesInfoThread(QObject *parent)
+    : QThread(parent)
+{
+}
+
+CGetiTunesInfoThread::~CGetiTunesInfoThread()
+{
+    Cancel();
+    wait();
+}
+
+QString CGetiTunesInfoThread::VersionDocumentPath()
+{
+    return QStringLiteral("/files/public/zovavedadevari.xml");
+}
+
+void CGetiTunesInfoThread::Cancel()
+{
+    QMutexLocker lock(&m_loopMutex);
+    m_bCancelled = true;
+    if (m_pLoop)
+        QMetaObject::invokeMethod(m_pLoop, "quit", Qt::QueuedConnection);
+}
+
+QByteArray CGetiTunesInfoThread::Download()
+{
+    const QString service = CAppConfig::Value(ConfigKey::DownloadService);
+    if (service.trimmed().isEmpty()) {
+        CommonTools::PrintLogInfo(QStringLiteral(
+            "[CGetiTunesInfoThread] No download service address; the media-manager version document is not read."));
+        return QByteArray();
+    }
+    const QUrl url = VersionDocumentUrl(service);
+    if (!IsAllowedAddress(url)) {
+        CommonTools::PrintLogInfo(QStringLiteral(
+            "[CGetiTunesInfoThread] The download service address is not an https address; not used."));
+        return QByteArray();
+    }
+
+    QNetworkAccessManager manager;
+    QEventLoop loop;
+    QObject::connect(&manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
+    {
+        QMutexLocker lock(&m_loopMutex);
+        if (m_bCancelled)
+            return QByteArray();
+        m_pLoop = &loop;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = manager.get(request);
+    loop.exec();
+    {
+        QMutexLocker lock(&m_loopMutex);
+        m_pLoop = nullptr;
+    }
+
+    QByteArray body;
+    // A failed request (no answer, refused, certificate, HTTP error status) counts as empty.
+    if (reply->isFinished() && reply->error() == QNetworkReply::NoError)
+        body = reply->readAll();
+    else if (!reply->isFinished())
+        reply->abort();
+    delete reply;
+    return body;
+}
+
+void CGetiTunesInfoThread::run()
+{
+    const QByteArray body = Download();
+    if (!body.isEmpty()) {
+        m_strReply = QString::fromUtf8(body);
+        if (ParseVersionXml())
+            emit signalGetInfoOver(m_striTunesInfo, m_striOSInfo, m_strWinFixMode, m_strIsChangeMode,
+                                   m_strIsChangeModeMac);
+        else
+            emit signalGetInfoOverError();
+    }
+    qDebug() << "GetFixXml end";
+}
+
+bool CGetiTunesInfoThread::ParseVersionXml()
+{
+    // The reply is kept apart from the values: a document without "iTunesVersion" must not
+    // hand the reply itself on as the version.
+    m_striTunesInfo.clear();
+    m_striOSInfo.clear();
+    m_strWinFixMode.clear();
+    m_strIsChangeMode.clear();
+    m_strIsChangeModeMac.clear();
+
+    QDomDocument doc;
+    if (!doc.setContent(m_strReply))
+        return false;
+    QDomNode node = doc.documentElement().firstChild();
+    if (node.isNull())
+        return false;
+    while (node.isElement()) {
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            const QString name = child.nodeName();
+            const QString text = child.toElement().text();
+            if (name == QLatin1String("iTunesVersion"))
+                m_striTunesInfo = text;
+            else if (name == QLatin1String("iOSVersion"))
+                m_striOSInfo = text;
+            else if (name == QLatin1String("WinFixMode"))
+                m_strWinFixMode = text;
+            else if (name == QLatin1String("IsChangeMode"))
+                m_strIsChangeMode = text;
+            else if (name == QLatin1String("IsChangeModeMac"))
+                m_strIsChangeModeMac = text;
+        }
+        node = node.nextSibling();
+    }
+    if (m_striTunesInfo.isEmpty() || m_striOSInfo.isEmpty()) {
+        qDebug() << "===m_striOSInfo===" << m_striOSInfo << "===m_striTunesInfo===" << m_striTunesInfo;
+        return false;
+    }
+    return true;
+}

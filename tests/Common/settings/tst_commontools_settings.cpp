@@ -1,0 +1,350 @@
+#include "Common/AppConfig.h"
+#include "Common/CommonTools.h"
+#include "TestEnvScope.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+bool writeFile(const QString &path, const QByteArray &content = QByteArray("x"))
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+QVariant storedValue(const QString &key)
+{
+    QSettings ini(QDir::currentPath() + "/MendrelSetting.ini", QSettings::IniFormat);
+    return ini.value(key);
+}
+
+// Free bytes may move a little between two reads on a busy machine.
+bool closeTo(quint64 a, quint64 b)
+{
+    const quint64 diff = a > b ? a - b : b - a;
+    return diff <= 64ull * 1024 * 1024;
+}
+}
+
+class TestCommonToolsSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void noSettingsFile();
+    void firstStart_data();
+    void firstStart();
+    void downloadPath_data();
+    void downloadPath();
+    void settingsFollowTheWorkingFolder();
+
+    void freeSpaceOfDownloadFolder_data();
+    void freeSpaceOfDownloadFolder();
+    void freeSpaceOfDriveRoot();
+    void freeSpaceWithoutPath();
+
+    void clearFolder_data();
+    void clearFolder();
+    void clearFolderEmptyTextAndMissingFolder();
+    void clearFolderRemovesLinksNotTheirTargets();
+    void clearFolderThatIsALinkIsRefused();
+    void clearFolderRefusesHomeAndItsParents_data();
+    void clearFolderRefusesHomeAndItsParents();
+
+    void fileHelpers();
+    void backupPath_data();
+    void backupPath();
+
+private:
+    QScopedPointer<TestEnvScope> m_env;
+    QScopedPointer<QTemporaryDir> m_root;
+};
+
+void TestCommonToolsSettings::init()
+{
+    m_env.reset(new TestEnvScope);
+    m_root.reset(new QTemporaryDir);
+    QVERIFY(m_root->isValid());
+    qputenv("RV_SYSTEM_ROOT", m_root->path().toUtf8());
+    // The media-manager object reads its version document at creation; not here.
+    CAppConfig::SetValue(ConfigKey::DownloadService, QString());
+}
+
+void TestCommonToolsSettings::cleanup()
+{
+    qunsetenv("RV_SYSTEM_ROOT");
+    CAppConfig::Reset();
+    m_root.reset();
+    m_env.reset();
+}
+
+void TestCommonToolsSettings::noSettingsFile()
+{
+    QVERIFY(CommonTools::IsFirstStart());
+    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), QString());
+    QVERIFY(!QFile::exists(m_env->workDir() + "/MendrelSetting.ini"));
+}
+
+void TestCommonToolsSettings::firstStart_data()
+{
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("false records the first start") << false << 1;
+    QTest::newRow("true stores zero") << true << 0;
+}
+
+void TestCommonToolsSettings::firstStart()
+{
+    QFETCH(bool, first);
+    QFETCH(int, stored);
+    CommonTools::SetFirstStart(first);
+    QCOMPARE(storedValue("global/IsFirstStart").toInt(), stored);
+    QCOMPARE(CommonTools::IsFirstStart(), first);
+    QVERIFY(QFile::exists(m_env->workDir() + "/MendrelSetting.ini"));
+}
+
+void TestCommonToolsSettings::downloadPath_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("createdFolder"); // relative to the working folder
+    QTest::newRow("slash appended") << "fw" << "fw/" << "fw";
+    QTest::newRow("trailing slash kept") << "fw/" << "fw/" << "fw";
+    QTest::newRow("backslash does not count") << "D:\\fw\\" << "D:\\fw\\/" << "D:\\fw\\";
+    QTest::newRow("missing parents created") << "a/b/Firmware files" << "a/b/Firmware files/" << "a/b/Firmware files";
+    QTest::newRow("absolute") << "<abs>/Firmware files" << "<abs>/Firmware files/" << "";
+}
+
+void TestCommonToolsSettings::downloadPath()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, stored);
+    QFETCH(QString, createdFolder);
+    const QString abs = m_root->path() + "/abs";
+    given.replace("<abs>", abs);
+    stored.replace("<abs>", abs);
+
+    CommonTools::SetFirmwareDownloadPath(given);
+    QCOMPARE(storedValue("global/FirmwareDownloadPath").toString(), stored);
+    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), stored);
+    const QString folder = createdFolder.isEmpty() ? stored : m_env->workDir() + "/" + createdFolder;
+    QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+}
+
+void TestCommonToolsSettings::settingsFollowTheWorkingFolder()
+{
+    CommonTools::SetFirstStart(false);
+    CommonTools::SetFirmwareDownloadPath("fw");
+    QTemporaryDir other;
+    QVERIFY(QDir::setCurrent(other.path()));
+    QVERIFY(CommonTools::IsFirstStart());
+    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), QString());
+    QVERIFY(QDir::setCurrent(m_env->workDir()));
+    QVERIFY(!CommonTools::IsFirstStart());
+    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), QString("fw/"));
+}
+
+void TestCommonToolsSettings::freeSpaceOfDownloadFolder_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("existing folder") << true;
+    QTest::newRow("folder not created yet: its volume") << false;
+}
+
+void TestCommonToolsSettings::freeSpaceOfDownloadFolder()
+{
+    QFETCH(bool, exists);
+    const QString folder = m_root->path() + "/dl/Firmware files/";
+    if (exists)
+        CommonTools::SetFirmwareDownloadPath(folder);
+    else
+        QSettings(QDir::currentPath() + "/MendrelSetting.ini", QSettings::IniFormat)
+            .setValue("global/FirmwareDownloadPath", folder);
+    QCOMPARE(QFileInfo::exists(folder), exists);
+
+    const quint64 expected = quint64(QStorageInfo(m_root->path()).bytesFree());
+    const quint64 free = CommonTools::GetFreeDiskSpace();
+    QVERIFY(free > 0);
+    QVERIFY2(closeTo(free, expected), qPrintable(QString("%1 vs %2").arg(free).arg(expected)));
+}
+
+void TestCommonToolsSettings::freeSpaceOfDriveRoot()
+{
+    // A Windows drive path asks for the volume of its drive root in the system root.
+    QSettings(QDir::currentPath() + "/MendrelSetting.ini", QSettings::IniFormat)
+        .setValue("global/FirmwareDownloadPath", "E:/Firmware files/");
+    QCOMPARE(CommonTools::GetFreeDiskSpace(), quint64(0));
+    QVERIFY(QDir(m_root->path()).mkpath("E"));
+    const quint64 expected = quint64(QStorageInfo(m_root->path() + "/E").bytesFree());
+    QVERIFY(closeTo(CommonTools::GetFreeDiskSpace(), expected));
+}
+
+void TestCommonToolsSettings::freeSpaceWithoutPath()
+{
+    QCOMPARE(CommonTools::GetFreeDiskSpace(), quint64(0));
+}
+
+void TestCommonToolsSettings::clearFolder_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("gone");
+    QTest::addColumn<bool>("folderRemains");
+    QTest::addColumn<bool>("trailingSlash");
+
+    QTest::newRow("packages stay in any case, the rest goes")
+        << QStringList{"a.IPSW", "b.zip", "sub/c.tmp"} << QStringList{"a.IPSW"}
+        << QStringList{"b.zip", "sub/c.tmp", "sub"} << true << false;
+    QTest::newRow("only other files: the folder goes, its parent stays")
+        << QStringList{"b.zip"} << QStringList{} << QStringList{"b.zip"} << false << false;
+    QTest::newRow("as the download page passes it, with a trailing slash")
+        << QStringList{"b.zip", "deep/er/x.part"} << QStringList{} << QStringList{"b.zip", "deep"} << false << true;
+    QTest::newRow("package in a sub-folder keeps that sub-folder")
+        << QStringList{"sub/x.ipsw", "sub/y.txt"} << QStringList{"sub/x.ipsw"} << QStringList{"sub/y.txt"} << true
+        << false;
+    QTest::newRow("suffix is the text after the last dot")
+        << QStringList{"x.ipsw.zip", "y.zip.ipsw", "ipsw"} << QStringList{"y.zip.ipsw"}
+        << QStringList{"x.ipsw.zip", "ipsw"} << true << false;
+    QTest::newRow("hidden entries are not listed and stay")
+        << QStringList{".hidden", ".cache/z.tmp", "b.zip"} << QStringList{".hidden", ".cache/z.tmp"}
+        << QStringList{"b.zip"} << true << false;
+}
+
+void TestCommonToolsSettings::clearFolder()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, gone);
+    QFETCH(bool, folderRemains);
+    QFETCH(bool, trailingSlash);
+
+    const QString parent = m_root->path() + "/parent";
+    const QString folder = parent + "/Firmware files";
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &f : files)
+        QVERIFY(writeFile(folder + "/" + f));
+
+    QCOMPARE(CommonTools::ClearFirmwareFolder(trailingSlash ? folder + "/" : folder), !folderRemains);
+
+    for (const QString &f : kept)
+        QVERIFY2(QFileInfo::exists(folder + "/" + f), qPrintable(f));
+    for (const QString &f : gone)
+        QVERIFY2(!QFileInfo::exists(folder + "/" + f), qPrintable(f));
+    QCOMPARE(QFileInfo(folder).isDir(), folderRemains);
+    // An emptied parent is not ours to remove.
+    QVERIFY(QFileInfo(parent).isDir());
+    QVERIFY(QDir(parent).isEmpty() == !folderRemains);
+}
+
+void TestCommonToolsSettings::clearFolderEmptyTextAndMissingFolder()
+{
+    QVERIFY(!CommonTools::ClearFirmwareFolder(QString()));
+    QVERIFY(CommonTools::ClearFirmwareFolder(m_root->path() + "/missing"));
+}
+
+void TestCommonToolsSettings::clearFolderRemovesLinksNotTheirTargets()
+{
+    const QString outside = m_root->path() + "/outside";
+    QVERIFY(writeFile(outside + "/keep.zip"));
+    QVERIFY(writeFile(outside + "/dir/inner.tmp"));
+    const QString folder = m_root->path() + "/fw";
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::link(outside + "/keep.zip", folder + "/file-link.zip"));
+    QVERIFY(QFile::link(outside + "/dir", folder + "/dir-link"));
+    QVERIFY(writeFile(folder + "/b.zip"));
+
+    QVERIFY(CommonTools::ClearFirmwareFolder(folder));
+
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(QFileInfo(outside + "/keep.zip").isFile());
+    QVERIFY(QFileInfo(outside + "/dir/inner.tmp").isFile());
+}
+
+void TestCommonToolsSettings::clearFolderThatIsALinkIsRefused()
+{
+    const QString target = m_root->path() + "/target";
+    QVERIFY(writeFile(target + "/b.zip"));
+    const QString link = m_root->path() + "/fw";
+    QVERIFY(QFile::link(target, link));
+
+    QVERIFY(!CommonTools::ClearFirmwareFolder(link));
+    QVERIFY(!CommonTools::ClearFirmwareFolder(link + "/"));
+    QVERIFY(QFileInfo(target + "/b.zip").isFile());
+    QVERIFY(QFileInfo(link).isSymLink());
+}
+
+void TestCommonToolsSettings::clearFolderRefusesHomeAndItsParents_data()
+{
+    QTest::addColumn<int>("levelsUp");
+    QTest::newRow("home") << 0;
+    QTest::newRow("folder holding home") << 1;
+}
+
+void TestCommonToolsSettings::clearFolderRefusesHomeAndItsParents()
+{
+    QFETCH(int, levelsUp);
+    const QString home = m_env->home();
+    QVERIFY(writeFile(home + "/b.zip"));
+    QVERIFY(writeFile(m_env->workDir() + "/c.zip"));
+    QString folder = home;
+    for (int i = 0; i < levelsUp; ++i)
+        folder = QFileInfo(folder).path();
+
+    QVERIFY(!CommonTools::ClearFirmwareFolder(folder));
+    QVERIFY(QFileInfo(home + "/b.zip").isFile());
+    QVERIFY(QFileInfo(m_env->workDir() + "/c.zip").isFile());
+}
+
+void TestCommonToolsSettings::fileHelpers()
+{
+    const QString file = m_root->path() + "/f.bin";
+    QVERIFY(!CommonTools::IsFileExist(file));
+    QVERIFY(!CommonTools::DeleteFile(file));
+    QVERIFY(writeFile(file));
+    QVERIFY(CommonTools::IsFileExist(file));
+    QVERIFY(CommonTools::DeleteFile(file));
+    QVERIFY(!QFileInfo::exists(file));
+
+    const QString dir = m_root->path() + "/x/y/z";
+    QVERIFY(CommonTools::MakeDir(dir));
+    QVERIFY(QFileInfo(dir).isDir());
+    QVERIFY(CommonTools::IsFileExist(dir));
+    QVERIFY(CommonTools::MakeDir(dir));
+    QVERIFY(!CommonTools::DeleteFile(dir));
+}
+
+void TestCommonToolsSettings::backupPath_data()
+{
+    QTest::addColumn<QStringList>("files"); // below the system root
+    QTest::addColumn<QString>("expected");  // below home
+    QTest::newRow("not installed") << QStringList{}
+                                   << "/AppData/Roaming/Apple Computer/MobileSync/Backup";
+    QTest::newRow("desktop media manager")
+        << QStringList{"C/Program Files/Common Files/Apple/Mobile Device Support/AppleMobileDeviceService.exe"}
+        << "/AppData/Roaming/Apple Computer/MobileSync/Backup";
+    QTest::newRow("copy from the Store")
+        << QStringList{"C/Program Files/WindowsApps/AppleInc.iTunes_12.13.0.9_x64/iTunes.exe"}
+        << "/Apple/MobileSync/Backup";
+}
+
+void TestCommonToolsSettings::backupPath()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, expected);
+    for (const QString &f : files)
+        QVERIFY(writeFile(m_root->path() + "/" + f));
+    const QString folder = CommonTools::GetiTunesBackupPath();
+    QCOMPARE(folder, m_env->home() + expected);
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+QTEST_MAIN(TestCommonToolsSettings)
+#include "tst_commontools_settings.moc"
