@@ -125,4 +125,233 @@
         <translation>إلغاء</translation>
     </message>
 </context>
+<context>
+    <name>CStartFixView</name>
+    <message>
+        <source>Firmware is ready</source>
+        <translation>البرنامج الثابت جاهز</translation>
+    </message>
+    <message>
+        <source>Firmware version </source>
+        <translation>إصدار البرنامج الثابت </translation>
+    </message>
+    <message>
+        <source>is ready</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>Device model:</source>
+        <translation>طراز الجهاز:</translation>
+    </message>
+    <message>
+        <source>Start Standard Repair</source>
+        <translation>بدء الإصلاح القياسي</translation>
+    </message>
+    <message>
+        <source>Start Advanced Repair</source>
+        <translation>بدء الإصلاح المتقدم</translation>
+    </message>
+    <message>
+        <source>Start Hard Reset</source>
+        <translation>بدء إعادة الضبط الكاملة</translation>
+    </message>
+    <message>
+        <source>Start Upgrate iOS</source>
+        <translation>بدء ترقية iOS</translation>
+    </message>
+    <message>
+        <source>Start Downgrade iOS</source>
+        <translation>بدء خفض إصدار iOS</translation>
+    </message>
+</context>
+<context>
+    <name>CFixSuccessView</name>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>The program has successfully fixed your device. Wait for a short time. Your device will start soon.</source>
+        <translation>أصلح البرنامج جهازك بنجاح. انتظر قليلاً. سيبدأ تشغيل جهازك قريباً.</translation>
+    </message>
+    <message>
+        <source>Hard Reset successful. Wait for a short time. your device will start soon</source>
+        <translation>تمت إعادة الضبط الكاملة بنجاح. انتظر قليلاً. سيبدأ تشغيل جهازك قريباً</translation>
+    </message>
+    <message>
+        <source>iOS upgrade successful. Wait for a short time. your device will start soon</source>
+        <translation>تمت ترقية iOS بنجاح. انتظر قليلاً. سيبدأ تشغيل جهازك قريباً</translation>
+    </message>
+    <message>
+        <source>iOS Downgrade successful. Wait for a short time. your device will start soon</source>
+        <translation>تم خفض إصدار iOS بنجاح. انتظر قليلاً. سيبدأ تشغيل جهازك قريباً</translation>
+    </message>
+</context>
+<context>
+    <name>CFixFailView</name>
+    <message>
+        <source>Fix Again</source>
+        <translation>الإصلاح مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Back to Home</source>
+        <translation>العودة إلى الرئيسية</translation>
+    </message>
+    <message>
+        <source>1. Reconnect your device and</source>
+        <translation>1. أعد توصيل جهازك و</translation>
+    </message>
+    <message>
+        <source>inspect iTunes</source>
+        <translation>افحص iTunes</translation>
+    </message>
+    <message>
+        <source>, then try again.</source>
+        <translation>، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>الوضع المتقدم</translation>
+    </message>
+    <message>
+        <source>2. If it still fails, go back to try other firmware versions or use</source>
+        <translation>2. إذا استمر الفشل، فارجع لتجربة إصدارات أخرى من البرنامج الثابت أو استخدم</translation>
+    </message>
+    <message>
+        <source>2. If the fix still fails, go back and try another firmware version.</source>
+        <translation>2. إذا استمر فشل الإصلاح، فارجع وجرّب إصدارًا آخر من البرنامج الثابت.</translation>
+    </message>
+    <message>
+        <source>2. If the reset still fails, go back to try other firmware versions or use</source>
+        <translation>2. إذا استمر فشل إعادة الضبط، فارجع لتجربة إصدارات أخرى من البرنامج الثابت أو استخدم</translation>
+    </message>
+    <message>
+        <source>2. If the upgrate still fails,go back to other firmware versions</source>
+        <translation>2. إذا استمر فشل الترقية، فارجع إلى إصدارات أخرى من البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>2. If the downgrade still fails,go back to other firmware versions</source>
+        <translation>2. إذا استمر فشل خفض الإصدار، فارجع إلى إصدارات أخرى من البرنامج الثابت</translation>
+    </message>
+</context>
+<context>
+    <name>CUnzipFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware for insufficient space on the disk where you install the program. Please free up some space and then retry.</source>
+        <translation>فشل استخراج البرنامج الثابت لعدم توفر مساحة كافية على القرص الذي ثُبّت عليه البرنامج. يرجى إخلاء بعض المساحة ثم إعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>Guide&gt;&gt;</source>
+        <translation>الدليل&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Failed to extract firmware! Your firmware is not downloaded completely or the file is damaged.</source>
+        <translation>فشل استخراج البرنامج الثابت! لم يكتمل تنزيل البرنامج الثابت أو أن الملف تالف.</translation>
+    </message>
+    <message>
+        <source>Download  Again</source>
+        <translation>التنزيل مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Back to Home</source>
+        <translation>العودة إلى الرئيسية</translation>
+    </message>
+</context>
+<context>
+    <name>CVerifyFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware! Your firmware is not downloaded completely or the file is damaged.</source>
+        <translation>فشل استخراج البرنامج الثابت! لم يكتمل تنزيل البرنامج الثابت أو أن الملف تالف.</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>التنزيل مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Back to Home</source>
+        <translation>العودة إلى الرئيسية</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareDownloadView</name>
+    <message>
+        <source>Insufficient storage space. Please clear the disk you&apos;ve chosen to download the firmware or change the download path and try again.</source>
+        <translation>مساحة التخزين غير كافية. يرجى تفريغ القرص الذي اخترته لتنزيل البرنامج الثابت أو تغيير مسار التنزيل والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to stop downloading the firmware package?</source>
+        <translation>هل أنت متأكد أنك تريد إيقاف تنزيل حزمة البرنامج الثابت؟</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Start Standard Repair</source>
+        <translation>بدء الإصلاح القياسي</translation>
+    </message>
+    <message>
+        <source>Start Advanced Repair</source>
+        <translation>بدء الإصلاح المتقدم</translation>
+    </message>
+    <message>
+        <source>Start Hard Reset</source>
+        <translation>بدء إعادة الضبط الكاملة</translation>
+    </message>
+    <message>
+        <source>Start Upgrate iOS</source>
+        <translation>بدء ترقية iOS</translation>
+    </message>
+    <message>
+        <source>Start Downgrade iOS</source>
+        <translation>بدء الرجوع إلى إصدار iOS أقدم</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>Stopping downloading firmware...</source>
+        <translation>جارٍ إيقاف تنزيل البرنامج الثابت...</translation>
+    </message>
+    <message>
+        <source>Downloading firmware, please wait...</source>
+        <translation>جارٍ تنزيل البرنامج الثابت، يرجى الانتظار...</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareStatusImageView</name>
+    <message>
+        <source>Fetching firmware, please wait...</source>
+        <translation>جارٍ جلب البرنامج الثابت، يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>إصدار البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>is available for download</source>
+        <translation>متاح للتنزيل</translation>
+    </message>
+    <message>
+        <source>is ready</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>No matching firmware package yet</source>
+        <translation>لا توجد حزمة برنامج ثابت مطابقة بعد</translation>
+    </message>
+    <message>
+        <source>Your device does not have a matching firmware package</source>
+        <translation>لا توجد حزمة برنامج ثابت مطابقة لجهازك</translation>
+    </message>
+</context>
 </TS>

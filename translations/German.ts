@@ -125,4 +125,233 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>CStartFixView</name>
+    <message>
+        <source>Firmware is ready</source>
+        <translation>Firmware ist bereit</translation>
+    </message>
+    <message>
+        <source>Firmware version </source>
+        <translation>Firmware-Version </translation>
+    </message>
+    <message>
+        <source>is ready</source>
+        <translation>ist bereit</translation>
+    </message>
+    <message>
+        <source>Device model:</source>
+        <translation>Gerätemodell:</translation>
+    </message>
+    <message>
+        <source>Start Standard Repair</source>
+        <translation>Standardreparatur starten</translation>
+    </message>
+    <message>
+        <source>Start Advanced Repair</source>
+        <translation>Erweiterte Reparatur starten</translation>
+    </message>
+    <message>
+        <source>Start Hard Reset</source>
+        <translation>Hard Reset starten</translation>
+    </message>
+    <message>
+        <source>Start Upgrate iOS</source>
+        <translation>iOS-Upgrade starten</translation>
+    </message>
+    <message>
+        <source>Start Downgrade iOS</source>
+        <translation>iOS-Downgrade starten</translation>
+    </message>
+</context>
+<context>
+    <name>CFixSuccessView</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>The program has successfully fixed your device. Wait for a short time. Your device will start soon.</source>
+        <translation>Das Programm hat Ihr Gerät erfolgreich repariert. Bitte warten Sie einen Moment. Ihr Gerät startet in Kürze.</translation>
+    </message>
+    <message>
+        <source>Hard Reset successful. Wait for a short time. your device will start soon</source>
+        <translation>Vollständige Zurücksetzung erfolgreich. Bitte warten Sie einen Moment. Ihr Gerät startet in Kürze.</translation>
+    </message>
+    <message>
+        <source>iOS upgrade successful. Wait for a short time. your device will start soon</source>
+        <translation>iOS-Upgrade erfolgreich. Bitte warten Sie einen Moment. Ihr Gerät startet in Kürze.</translation>
+    </message>
+    <message>
+        <source>iOS Downgrade successful. Wait for a short time. your device will start soon</source>
+        <translation>iOS-Downgrade erfolgreich. Bitte warten Sie einen Moment. Ihr Gerät startet in Kürze.</translation>
+    </message>
+</context>
+<context>
+    <name>CFixFailView</name>
+    <message>
+        <source>Fix Again</source>
+        <translation>Erneut reparieren</translation>
+    </message>
+    <message>
+        <source>Back to Home</source>
+        <translation>Zur Startseite</translation>
+    </message>
+    <message>
+        <source>1. Reconnect your device and</source>
+        <translation>1. Verbinden Sie Ihr Gerät erneut und</translation>
+    </message>
+    <message>
+        <source>inspect iTunes</source>
+        <translation>prüfen Sie iTunes</translation>
+    </message>
+    <message>
+        <source>, then try again.</source>
+        <translation>, dann versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>den erweiterten Modus</translation>
+    </message>
+    <message>
+        <source>2. If it still fails, go back to try other firmware versions or use</source>
+        <translation>2. Wenn es weiterhin fehlschlägt, gehen Sie zurück und versuchen Sie andere Firmware-Versionen oder nutzen Sie</translation>
+    </message>
+    <message>
+        <source>2. If the fix still fails, go back and try another firmware version.</source>
+        <translation>2. Wenn die Reparatur weiterhin fehlschlägt, gehen Sie zurück und versuchen Sie eine andere Firmware-Version.</translation>
+    </message>
+    <message>
+        <source>2. If the reset still fails, go back to try other firmware versions or use</source>
+        <translation>2. Wenn das Zurücksetzen weiterhin fehlschlägt, gehen Sie zurück und versuchen Sie andere Firmware-Versionen oder nutzen Sie</translation>
+    </message>
+    <message>
+        <source>2. If the upgrate still fails,go back to other firmware versions</source>
+        <translation>2. Wenn das Upgrade weiterhin fehlschlägt, gehen Sie zurück zu anderen Firmware-Versionen</translation>
+    </message>
+    <message>
+        <source>2. If the downgrade still fails,go back to other firmware versions</source>
+        <translation>2. Wenn das Downgrade weiterhin fehlschlägt, gehen Sie zurück zu anderen Firmware-Versionen</translation>
+    </message>
+</context>
+<context>
+    <name>CUnzipFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware for insufficient space on the disk where you install the program. Please free up some space and then retry.</source>
+        <translation>Die Firmware konnte wegen zu wenig Speicherplatz auf dem Laufwerk, auf dem das Programm installiert ist, nicht entpackt werden. Bitte geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Guide&gt;&gt;</source>
+        <translation>Anleitung&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Failed to extract firmware! Your firmware is not downloaded completely or the file is damaged.</source>
+        <translation>Die Firmware konnte nicht entpackt werden! Ihre Firmware wurde nicht vollständig heruntergeladen oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Download  Again</source>
+        <translation>Erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Back to Home</source>
+        <translation>Zur Startseite</translation>
+    </message>
+</context>
+<context>
+    <name>CVerifyFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware! Your firmware is not downloaded completely or the file is damaged.</source>
+        <translation>Die Firmware konnte nicht entpackt werden! Ihre Firmware wurde nicht vollständig heruntergeladen oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Back to Home</source>
+        <translation>Zur Startseite</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareDownloadView</name>
+    <message>
+        <source>Insufficient storage space. Please clear the disk you&apos;ve chosen to download the firmware or change the download path and try again.</source>
+        <translation>Nicht genügend Speicherplatz. Bitte räumen Sie das zum Herunterladen der Firmware gewählte Laufwerk auf oder ändern Sie den Download-Pfad und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to stop downloading the firmware package?</source>
+        <translation>Möchten Sie das Herunterladen des Firmware-Pakets wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start Standard Repair</source>
+        <translation>Standardreparatur starten</translation>
+    </message>
+    <message>
+        <source>Start Advanced Repair</source>
+        <translation>Erweiterte Reparatur starten</translation>
+    </message>
+    <message>
+        <source>Start Hard Reset</source>
+        <translation>Vollständige Zurücksetzung starten</translation>
+    </message>
+    <message>
+        <source>Start Upgrate iOS</source>
+        <translation>iOS-Aktualisierung starten</translation>
+    </message>
+    <message>
+        <source>Start Downgrade iOS</source>
+        <translation>iOS-Herabstufung starten</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Stopping downloading firmware...</source>
+        <translation>Herunterladen der Firmware wird beendet...</translation>
+    </message>
+    <message>
+        <source>Downloading firmware, please wait...</source>
+        <translation>Firmware wird heruntergeladen, bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareStatusImageView</name>
+    <message>
+        <source>Fetching firmware, please wait...</source>
+        <translation>Firmware wird abgerufen, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>is available for download</source>
+        <translation>steht zum Herunterladen bereit</translation>
+    </message>
+    <message>
+        <source>is ready</source>
+        <translation>ist bereit</translation>
+    </message>
+    <message>
+        <source>No matching firmware package yet</source>
+        <translation>Noch kein passendes Firmware-Paket</translation>
+    </message>
+    <message>
+        <source>Your device does not have a matching firmware package</source>
+        <translation>Für Ihr Gerät gibt es kein passendes Firmware-Paket</translation>
+    </message>
+</context>
 </TS>
