@@ -354,4 +354,107 @@
         <translation>لا توجد حزمة برنامج ثابت مطابقة لجهازك</translation>
     </message>
 </context>
+<context>
+    <name>CDevConnectView</name>
+    <message>
+        <source>Please connect the device to the computer</source>
+        <translation>يرجى توصيل الجهاز بالكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Tip: Please make sure that the USB cable has the function of data transmission and can be used normally</source>
+        <translation>تلميح: يرجى التأكد من أن كابل USB يدعم نقل البيانات ويعمل بشكل طبيعي</translation>
+    </message>
+    <message>
+        <source>Device connected but not recognized?</source>
+        <translation>الجهاز متصل ولكن لم يتم التعرف عليه؟</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>Getting...</source>
+        <translation>جارٍ الحصول...</translation>
+    </message>
+</context>
+<context>
+    <name>CNotRecognizedTipView</name>
+    <message>
+        <source>Unlock device screen lock</source>
+        <translation>افتح قفل شاشة الجهاز</translation>
+    </message>
+    <message>
+        <source>Replace the USB port and reconnect the device</source>
+        <translation>غيّر منفذ USB وأعد توصيل الجهاز</translation>
+    </message>
+    <message>
+        <source>Replace with a new USB cable</source>
+        <translation>استخدم كابل USB جديدًا</translation>
+    </message>
+    <message>
+        <source>The above methods still fail to connect the device, please try to use the</source>
+        <translation>إذا استمر تعذر توصيل الجهاز بالطرق السابقة، فيرجى استخدام وظيفة</translation>
+    </message>
+    <message>
+        <source>system repair</source>
+        <translation>إصلاح النظام</translation>
+    </message>
+    <message>
+        <source>function to repair your device</source>
+        <translation>لإصلاح جهازك</translation>
+    </message>
+</context>
+<context>
+    <name>CStartStandardResetView</name>
+    <message>
+        <source>Standard reset device</source>
+        <translation>إعادة الضبط القياسية للجهاز</translation>
+    </message>
+    <message>
+        <source>Tip: Please unlock your device screen and trust this computer</source>
+        <translation>تلميح: يرجى فتح قفل شاشة جهازك والوثوق بهذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Start Standard Reset</source>
+        <translation>بدء إعادة الضبط القياسية</translation>
+    </message>
+    <message>
+        <source>After resetting the device, all data will be erased, and the jailbroken device will return to the non-jailbroken state</source>
+        <translation>بعد إعادة ضبط الجهاز سيتم مسح جميع البيانات، وسيعود الجهاز الذي تم كسر حمايته إلى حالته الأصلية</translation>
+    </message>
+</context>
+<context>
+    <name>CStandardResetSuccessView</name>
+    <message>
+        <source>Standard reset successful</source>
+        <translation>تمت إعادة الضبط القياسية بنجاح</translation>
+    </message>
+    <message>
+        <source>After a while the device will reboot and perform system configuration</source>
+        <translation>بعد قليل سيُعاد تشغيل الجهاز وستتم تهيئة النظام</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+</context>
+<context>
+    <name>CStandardResetFailView</name>
+    <message>
+        <source>Standard reset failed</source>
+        <translation>فشلت إعادة الضبط القياسية</translation>
+    </message>
+    <message>
+        <source>The device reset failed, you can try the following manual operations, or perform a deep reset.</source>
+        <translation>فشلت إعادة ضبط الجهاز، يمكنك تجربة الخطوات اليدوية التالية أو إجراء إعادة ضبط كاملة.</translation>
+    </message>
+    <message>
+        <source>Back to Home</source>
+        <translation>العودة إلى الرئيسية</translation>
+    </message>
+    <message>
+        <source>Hard Reset</source>
+        <translation>إعادة ضبط كاملة</translation>
+    </message>
+</context>
 </TS>

@@ -354,4 +354,107 @@
         <translation>Für Ihr Gerät gibt es kein passendes Firmware-Paket</translation>
     </message>
 </context>
+<context>
+    <name>CDevConnectView</name>
+    <message>
+        <source>Please connect the device to the computer</source>
+        <translation>Bitte verbinden Sie das Gerät mit dem Computer</translation>
+    </message>
+    <message>
+        <source>Tip: Please make sure that the USB cable has the function of data transmission and can be used normally</source>
+        <translation>Tipp: Bitte stellen Sie sicher, dass das USB-Kabel Daten übertragen kann und einwandfrei funktioniert</translation>
+    </message>
+    <message>
+        <source>Device connected but not recognized?</source>
+        <translation>Gerät verbunden, aber nicht erkannt?</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Getting...</source>
+        <translation>Wird abgerufen...</translation>
+    </message>
+</context>
+<context>
+    <name>CNotRecognizedTipView</name>
+    <message>
+        <source>Unlock device screen lock</source>
+        <translation>Entsperren Sie den Bildschirm des Geräts</translation>
+    </message>
+    <message>
+        <source>Replace the USB port and reconnect the device</source>
+        <translation>Verwenden Sie einen anderen USB-Anschluss und verbinden Sie das Gerät erneut</translation>
+    </message>
+    <message>
+        <source>Replace with a new USB cable</source>
+        <translation>Verwenden Sie ein neues USB-Kabel</translation>
+    </message>
+    <message>
+        <source>The above methods still fail to connect the device, please try to use the</source>
+        <translation>Lässt sich das Gerät mit diesen Schritten weiterhin nicht verbinden, verwenden Sie bitte die Funktion</translation>
+    </message>
+    <message>
+        <source>system repair</source>
+        <translation>Systemreparatur</translation>
+    </message>
+    <message>
+        <source>function to repair your device</source>
+        <translation>zur Reparatur Ihres Geräts</translation>
+    </message>
+</context>
+<context>
+    <name>CStartStandardResetView</name>
+    <message>
+        <source>Standard reset device</source>
+        <translation>Gerät standardmäßig zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tip: Please unlock your device screen and trust this computer</source>
+        <translation>Tipp: Bitte entsperren Sie den Bildschirm Ihres Geräts und vertrauen Sie diesem Computer</translation>
+    </message>
+    <message>
+        <source>Start Standard Reset</source>
+        <translation>Standard-Zurücksetzung starten</translation>
+    </message>
+    <message>
+        <source>After resetting the device, all data will be erased, and the jailbroken device will return to the non-jailbroken state</source>
+        <translation>Nach dem Zurücksetzen werden alle Daten gelöscht, und ein Gerät mit Jailbreak kehrt in den Zustand ohne Jailbreak zurück</translation>
+    </message>
+</context>
+<context>
+    <name>CStandardResetSuccessView</name>
+    <message>
+        <source>Standard reset successful</source>
+        <translation>Standard-Zurücksetzung erfolgreich</translation>
+    </message>
+    <message>
+        <source>After a while the device will reboot and perform system configuration</source>
+        <translation>Nach kurzer Zeit startet das Gerät neu und führt die Systemkonfiguration durch</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>CStandardResetFailView</name>
+    <message>
+        <source>Standard reset failed</source>
+        <translation>Standard-Zurücksetzung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The device reset failed, you can try the following manual operations, or perform a deep reset.</source>
+        <translation>Das Zurücksetzen des Geräts ist fehlgeschlagen. Sie können die folgenden Schritte manuell ausführen oder eine vollständige Zurücksetzung durchführen.</translation>
+    </message>
+    <message>
+        <source>Back to Home</source>
+        <translation>Zur Startseite</translation>
+    </message>
+    <message>
+        <source>Hard Reset</source>
+        <translation>Vollständige Zurücksetzung</translation>
+    </message>
+</context>
 </TS>

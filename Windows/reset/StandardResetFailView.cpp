@@ -1,0 +1,72 @@
+#include "StandardResetFailView.h"
+#include "ui_StandardResetFailView.h"
+#include "platform/vovodozez/ZVApplicationInfo.h"
+#include <QEvent>
+#include <QPixmap>
+#include <QStringList>
+
+namespace {
+// Languages with a picture of their own; any other name shows the English one.
+const QStringList &FailImageLanguages()
+{
+    static const QStringList languages{ "English", "Chinese", "ChineseTW", "Spanish", "Italian", "French",
+                                        "Japanese", "Dutch", "Portuguese", "German", "Arabic" };
+    return languages;
+}
+} // namespace
+
+CStandardResetFailView::CStandardResetFailView(QWidget *parent)
+    : QWidget(parent), ui(new Ui::CStandardResetFailView)
+{
+    ui->setupUi(this);
+    InitView();
+    InitConnect();
+}
+
+CStandardResetFailView::~CStandardResetFailView()
+{
+    delete ui;
+}
+
+void CStandardResetFailView::InitView()
+{
+    ui->btn_backHome->setCursor(Qt::PointingHandCursor);
+    ui->btn_hardReset->setCursor(Qt::PointingHandCursor);
+    UpdateFailImage();
+    SetViewText();
+}
+
+void CStandardResetFailView::InitConnect()
+{
+    connect(ui->btn_backHome, &QAbstractButton::clicked, this, &CStandardResetFailView::SignalBackHome);
+    connect(ui->btn_hardReset, &QAbstractButton::clicked, this, &CStandardResetFailView::SignalGotoHardReset);
+}
+
+void CStandardResetFailView::SetViewText()
+{
+    ui->label_title->setText(tr("Standard reset failed"));
+    ui->label_note->setText(
+        tr("The device reset failed, you can try the following manual operations, or perform a deep reset."));
+    ui->btn_backHome->setText(tr("Back to Home"));
+    ui->btn_hardReset->setText(tr("Hard Reset"));
+}
+
+void CStandardResetFailView::UpdateFailImage()
+{
+    const QString strLanguage = ZVUIFramework::ZVApplicationInfo::GetCurrentLanguage();
+    const QString strPictureLanguage =
+        FailImageLanguages().contains(strLanguage, Qt::CaseSensitive) ? strLanguage : QStringLiteral("English");
+    const QString strImagePath = ZVUIFramework::ZVApplicationInfo::GetInstance()->GetSkinObject().GetImagePath();
+    ui->label_image->setPixmap(
+        QPixmap(strImagePath + QStringLiteral("ResetModule/StandarResetFail/StandResetFailed_%1.png").arg(strPictureLanguage)));
+}
+
+void CStandardResetFailView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        SetViewText();
+        UpdateFailImage();
+    }
+}

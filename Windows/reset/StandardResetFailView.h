@@ -1,0 +1,31 @@
+#pragma once
+#include <QWidget>
+
+namespace Ui {
+class CStandardResetFailView;
+}
+
+// The standard reset failed: the manual steps in the user's language, the way home and the
+// way to the hard reset.
+class CStandardResetFailView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CStandardResetFailView(QWidget *parent = nullptr);
+    ~CStandardResetFailView() override;
+
+signals:
+    void SignalBackHome();
+    void SignalGotoHardReset();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void InitView();
+    void InitConnect();
+    void SetViewText();
+    void UpdateFailImage();
+
+    Ui::CStandardResetFailView *ui;
+};

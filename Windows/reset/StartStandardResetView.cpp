@@ -1,0 +1,102 @@
+#include "StartStandardResetView.h"
+#include "ui_StartStandardResetView.h"
+#include "DeviceNameLabel.h"
+#include "Common/CommonTools.h"
+#include "Common/GASupportManager.h"
+#include "MobileEvent/CMobileEventMgr.h"
+#include "platform/vovodozez/ZVApplicationInfo.h"
+#include <QEvent>
+#include <QMovie>
+
+CStartStandardResetView::CStartStandardResetView(QWidget *parent)
+    : QWidget(parent), ui(new Ui::CStartStandardResetView), m_pMovie(nullptr)
+{
+    ui->setupUi(this);
+    InitData();
+    InitView();
+    InitConnect();
+}
+
+CStartStandardResetView::~CStartStandardResetView()
+{
+    delete m_pMovie;
+    delete ui;
+}
+
+void CStartStandardResetView::InitData()
+{
+    m_pMovie = nullptr;
+    m_strShowDeviceName = QString();
+    m_strDeviceNameToolTip = QString();
+}
+
+void CStartStandardResetView::InitView()
+{
+    ui->btn_startStandarReset->setCursor(Qt::PointingHandCursor);
+    const QString strImagePath = ZVUIFramework::ZVApplicationInfo::GetInstance()->GetSkinObject().GetImagePath();
+    m_pMovie = new QMovie(strImagePath + QStringLiteral("ResetModule/DeviceConnected.gif"));
+    ui->label_gif->setMovie(m_pMovie);
+    m_pMovie->start();
+    SetViewText();
+}
+
+void CStartStandardResetView::InitConnect()
+{
+    connect(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalConnectStatusChange, this,
+            &CStartStandardResetView::SlotConnectStatusChange);
+    connect(ui->btn_startStandarReset, &QAbstractButton::clicked, this,
+            &CStartStandardResetView::SlotClickStartResetBtn);
+    connect(ui->widget_bottom, &ULBottomBackWidget::SignalClickBackBtn, this, &CStartStandardResetView::SignalBack);
+}
+
+void CStartStandardResetView::SetViewText()
+{
+    ui->label_title->setText(tr("Standard reset device"));
+    ui->label_note->setText(tr("Tip: Please unlock your device screen and trust this computer"));
+    ui->btn_startStandarReset->setText(tr("Start Standard Reset"));
+    ui->widget_bottom->SetTipText(tr("After resetting the device, all data will be erased, and the jailbroken "
+                                     "device will return to the non-jailbroken state"));
+    ShowDeviceNameOnLabel(ui->label_deviceName, m_strShowDeviceName, m_strDeviceNameToolTip);
+}
+
+void CStartStandardResetView::Start()
+{
+    CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    const QString strProductName = pMgr->GetDeviceProductName();
+    const QString strProductType = pMgr->GetDeviceProductType();
+    const QString strModelName = QString::fromStdString(CommonTools::GetDeviceTypeName(strProductType));
+
+    // One pass, so a name holding "%2" stays as it is.
+    const QString strText = QStringLiteral("%1 (%2)").arg(strProductName, strModelName);
+    m_strShowDeviceName = strText;
+    m_strDeviceNameToolTip = strText;
+    ShowDeviceNameOnLabel(ui->label_deviceName, m_strShowDeviceName, m_strDeviceNameToolTip);
+
+    if (m_pMovie) {
+        m_pMovie->stop();
+        m_pMovie->start();
+    }
+}
+
+void CStartStandardResetView::SlotConnectStatusChange()
+{
+    CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    if (pMgr->GetConnectMode() == DeviceConnect_Normal && pMgr->IsDeviceTrusted())
+        return;
+    emit SignalDisconnect();
+}
+
+void CStartStandardResetView::SlotClickStartResetBtn()
+{
+    CGASupportManager::GetInstance()->SendEvent(33, 0, QString());
+    emit SignalStartStandarReset(m_strShowDeviceName, m_strDeviceNameToolTip);
+}
+
+void CStartStandardResetView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        SetViewText();
+    }
+}
