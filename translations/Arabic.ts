@@ -50,6 +50,10 @@
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>لكي يعمل Quorvia Mendrel بشكل طبيعي، سيمنع فتح iTunes. إذا أردت فتح iTunes، فعليك إغلاق البرنامج.</translation>
     </message>
+    <message>
+        <source>Quorvia makes simple, dependable tools that repair, reset and update iPhone, iPad, iPod touch and Apple TV, so that everyone can keep their devices running without losing their data.</source>
+        <translation>تصنع Quorvia أدوات بسيطة وموثوقة لإصلاح أجهزة iPhone وiPad وiPod touch وApple TV وإعادة ضبطها وتحديثها، حتى يتمكن الجميع من إبقاء أجهزتهم تعمل دون فقدان بياناتهم.</translation>
+    </message>
 </context>
 <context>
     <name>CMainViewWidget</name>
@@ -455,6 +459,313 @@
     <message>
         <source>Hard Reset</source>
         <translation>إعادة ضبط كاملة</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterOrExitRecoveryView</name>
+    <message>
+        <source>Entering recovery mode, please wait</source>
+        <translation>جارٍ الدخول إلى وضع الاسترداد، يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>Exit recovery mode, please wait</source>
+        <translation>جارٍ الخروج من وضع الاسترداد، يرجى الانتظار</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterRecoveryResultView</name>
+    <message>
+        <source>Enter recovery mode successfully</source>
+        <translation>تم الدخول إلى وضع الاسترداد بنجاح</translation>
+    </message>
+    <message>
+        <source>Failed to enter recovery mode</source>
+        <translation>فشل الدخول إلى وضع الاسترداد</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>CExitRecoveryResultView</name>
+    <message>
+        <source>Successfully exit recovery mode</source>
+        <translation>تم الخروج من وضع الاسترداد بنجاح</translation>
+    </message>
+    <message>
+        <source>Failed to exit recovery mode</source>
+        <translation>فشل الخروج من وضع الاسترداد</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterDFUModeView</name>
+    <message>
+        <source>To begin repairing your device, make sure it's connected to the computer and follow the steps below to put it in Recovery/DFU Mode.</source>
+        <translation>لبدء إصلاح جهازك، تأكد من توصيله بالكمبيوتر واتبع الخطوات أدناه لوضعه في وضع الاسترداد/DFU.</translation>
+    </message>
+    <message>
+        <source>View video operation tutorial</source>
+        <translation>مشاهدة فيديو تعليمي</translation>
+    </message>
+    <message>
+        <source>Other device types:</source>
+        <translation>أنواع أجهزة أخرى:</translation>
+    </message>
+    <message>
+        <source>iPhone 8 and above</source>
+        <translation>iPhone 8 والأحدث</translation>
+    </message>
+    <message>
+        <source>Other iPhone Models</source>
+        <translation>طرازات iPhone الأخرى</translation>
+    </message>
+    <message>
+        <source>iPad Models with Face ID</source>
+        <translation>طرازات iPad مع Face ID</translation>
+    </message>
+    <message>
+        <source>iPad Models with Home Button</source>
+        <translation>طرازات iPad مع زر الصفحة الرئيسية</translation>
+    </message>
+    <message>
+        <source>iPod touch 6 and ealier</source>
+        <translation>iPod touch 6 والأقدم</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>أو</translation>
+    </message>
+    <message>
+        <source>repair the iTunes driver</source>
+        <translation>إصلاح برنامج تشغيل iTunes</translation>
+    </message>
+    <message>
+        <source>Can't enter DFU mode?</source>
+        <translation>لا يمكنك الدخول إلى وضع DFU؟</translation>
+    </message>
+    <message>
+        <source>Please try to enter recovery mode</source>
+        <translation>حاول الدخول إلى وضع الاسترداد</translation>
+    </message>
+    <message>
+        <source>Keep Holding Home Button</source>
+        <translation>استمر في الضغط على زر الصفحة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Click Start button.</source>
+        <translation>انقر على زر البدء.</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterRecoveryModeView</name>
+    <message>
+        <source>To begin repairing your device, make sure it's connected to the computer and follow the steps below to put it in Recovery/DFU Mode.</source>
+        <translation>لبدء إصلاح جهازك، تأكد من توصيله بالكمبيوتر واتبع الخطوات أدناه لوضعه في وضع الاسترداد/DFU.</translation>
+    </message>
+    <message>
+        <source>View video operation tutorial</source>
+        <translation>مشاهدة فيديو تعليمي</translation>
+    </message>
+    <message>
+        <source>Other device types:</source>
+        <translation>أنواع أجهزة أخرى:</translation>
+    </message>
+    <message>
+        <source>iPhone 8 and above</source>
+        <translation>iPhone 8 والأحدث</translation>
+    </message>
+    <message>
+        <source>Other iPhone Models</source>
+        <translation>طرازات iPhone الأخرى</translation>
+    </message>
+    <message>
+        <source>iPad Models with Face ID</source>
+        <translation>طرازات iPad مع Face ID</translation>
+    </message>
+    <message>
+        <source>iPad Models with Home Button</source>
+        <translation>طرازات iPad مع زر الصفحة الرئيسية</translation>
+    </message>
+    <message>
+        <source>iPod touch 6 and ealier</source>
+        <translation>iPod touch 6 والأقدم</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>أو</translation>
+    </message>
+    <message>
+        <source>repair the iTunes driver</source>
+        <translation>إصلاح برنامج تشغيل iTunes</translation>
+    </message>
+    <message>
+        <source>Can't enter recovery mode?</source>
+        <translation>لا يمكنك الدخول إلى وضع الاسترداد؟</translation>
+    </message>
+    <message>
+        <source>Please try to enter DFU mode</source>
+        <translation>حاول الدخول إلى وضع DFU</translation>
+    </message>
+</context>
+<context>
+    <name>EnterDFUModeView</name>
+    <message>
+        <source>Start </source>
+        <translation>ابدأ</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareMgrView</name>
+    <message>
+        <source>It may take a long time to download the firmware package, please be patient</source>
+        <translation>قد يستغرق تنزيل حزمة البرامج الثابتة وقتًا طويلاً، يرجى التحلي بالصبر</translation>
+    </message>
+    <message>
+        <source>Before starting the repair, you need to download or import the firmware</source>
+        <translation>قبل بدء الإصلاح، تحتاج إلى تنزيل البرامج الثابتة أو استيرادها</translation>
+    </message>
+    <message>
+        <source>Before starting the reset, you need to download or import the firmware</source>
+        <translation>قبل بدء إعادة الضبط، تحتاج إلى تنزيل البرامج الثابتة أو استيرادها</translation>
+    </message>
+    <message>
+        <source>Before starting the Upgrate, you need to download or import the firmware</source>
+        <translation>قبل بدء الترقية، تحتاج إلى تنزيل البرامج الثابتة أو استيرادها</translation>
+    </message>
+    <message>
+        <source>Your current device cannot be upgraded, it is already the highest version officially supported by Apple</source>
+        <translation>لا يمكن ترقية جهازك الحالي، فهو بالفعل أعلى إصدار تدعمه Apple رسميًا</translation>
+    </message>
+    <message>
+        <source>Before starting the Downgrade, you need to download or import the firmware</source>
+        <translation>قبل بدء الرجوع إلى إصدار أقدم، تحتاج إلى تنزيل البرامج الثابتة أو استيرادها</translation>
+    </message>
+    <message>
+        <source>Your current device cannot be downgraded, it is already the minimum version officially supported by Apple</source>
+        <translation>لا يمكن الرجوع بجهازك الحالي إلى إصدار أقدم، فهو بالفعل أدنى إصدار تدعمه Apple رسميًا</translation>
+    </message>
+    <message>
+        <source>Getting...</source>
+        <translation>جارٍ الجلب...</translation>
+    </message>
+    <message>
+        <source>Device model:</source>
+        <translation>طراز الجهاز:</translation>
+    </message>
+    <message>
+        <source>Native system:</source>
+        <translation>النظام الحالي:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>إصدار البرامج الثابتة:</translation>
+    </message>
+    <message>
+        <source>Download path:</source>
+        <translation>مسار التنزيل:</translation>
+    </message>
+    <message>
+        <source>Tip: Downgrade iOS will erase all your device data and settings</source>
+        <translation>تنبيه: الرجوع إلى إصدار iOS أقدم سيمحو جميع بيانات جهازك وإعداداته</translation>
+    </message>
+    <message>
+        <source>Please note that beta system users do not currently support data retention during the downgrade process. We recommend selecting Delete Data and Downgrade.</source>
+        <translation>يرجى ملاحظة أن مستخدمي الإصدارات التجريبية لا يمكنهم حاليًا الاحتفاظ بالبيانات أثناء الرجوع إلى إصدار أقدم. نوصي باختيار حذف البيانات والرجوع إلى إصدار أقدم.</translation>
+    </message>
+    <message>
+        <source>Can't get the firmware?</source>
+        <translation>لا يمكنك الحصول على البرامج الثابتة؟</translation>
+    </message>
+    <message>
+        <source>download via browser</source>
+        <translation>التنزيل عبر المتصفح</translation>
+    </message>
+    <message>
+        <source>Firmware has been downloaded to your computer?</source>
+        <translation>هل تم تنزيل البرامج الثابتة على جهاز الكمبيوتر؟</translation>
+    </message>
+    <message>
+        <source>Select it</source>
+        <translation>اخترها</translation>
+    </message>
+    <message>
+        <source>manually to start the fix now</source>
+        <translation>يدويًا لبدء الإصلاح الآن</translation>
+    </message>
+    <message>
+        <source>Select the firmware package to fix your iOS system</source>
+        <translation>اختر حزمة البرامج الثابتة لإصلاح نظام iOS</translation>
+    </message>
+    <message>
+        <source>zip Files (*.zip *.ipsw *.bmp)</source>
+        <translation>ملفات zip (*.zip *.ipsw *.bmp)</translation>
+    </message>
+    <message>
+        <source>Select a folder to save the firmware file</source>
+        <translation>اختر مجلدًا لحفظ ملف البرامج الثابتة</translation>
+    </message>
+</context>
+<context>
+    <name>CHarpwellNoticeDialog</name>
+    <message>
+        <source>Fix iTunes</source>
+        <translation>إصلاح iTunes</translation>
+    </message>
+    <message>
+        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
+        <translation>إصلاح iTunes وخدمات أجهزة Apple غير متاح في هذا الإصدار بعد. يُرجى تثبيت iTunes أو إصلاحه بنفسك، ثم توصيل جهازك مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Update iTunes</source>
+        <translation>تحديث iTunes</translation>
+    </message>
+    <message>
+        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
+        <translation>تحديث iTunes غير متاح في هذا الإصدار بعد. يُرجى تحديث iTunes بنفسك، ثم توصيل جهازك مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Apple Device Service</source>
+        <translation>خدمة أجهزة Apple</translation>
+    </message>
+    <message>
+        <source>Checking the Apple device service...</source>
+        <translation>جارٍ فحص خدمة أجهزة Apple...</translation>
+    </message>
+    <message>
+        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
+        <translation>خدمة أجهزة Apple لا تعمل، لذلك لا يمكن التعرف على جهازك. إصلاحها غير متاح في هذا الإصدار بعد.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>CReviewDialog</name>
+    <message>
+        <source>Enjoying the program?</source>
+        <translation>هل يعجبك البرنامج؟</translation>
+    </message>
+    <message>
+        <source>Enjoying %1?</source>
+        <translation>هل يعجبك %1؟</translation>
+    </message>
+    <message>
+        <source>If it helped you, please take a moment to rate it. Your review helps us make it better.</source>
+        <translation>إذا كان مفيدًا لك، فيُرجى تخصيص لحظة لتقييمه. يساعدنا تقييمك على تحسينه.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Rate Now</source>
+        <translation>قيّم الآن</translation>
     </message>
 </context>
 </TS>

@@ -50,6 +50,10 @@
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>Damit Quorvia Mendrel normal arbeiten kann, wird das Öffnen von iTunes verhindert. Wenn Sie iTunes öffnen möchten, müssen Sie das Programm schließen.</translation>
     </message>
+    <message>
+        <source>Quorvia makes simple, dependable tools that repair, reset and update iPhone, iPad, iPod touch and Apple TV, so that everyone can keep their devices running without losing their data.</source>
+        <translation>Quorvia entwickelt einfache, zuverlässige Werkzeuge, die iPhone, iPad, iPod touch und Apple TV reparieren, zurücksetzen und aktualisieren, damit jeder seine Geräte ohne Datenverlust in Betrieb halten kann.</translation>
+    </message>
 </context>
 <context>
     <name>CMainViewWidget</name>
@@ -455,6 +459,313 @@
     <message>
         <source>Hard Reset</source>
         <translation>Vollständige Zurücksetzung</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterOrExitRecoveryView</name>
+    <message>
+        <source>Entering recovery mode, please wait</source>
+        <translation>Wiederherstellungsmodus wird aufgerufen, bitte warten</translation>
+    </message>
+    <message>
+        <source>Exit recovery mode, please wait</source>
+        <translation>Wiederherstellungsmodus wird verlassen, bitte warten</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterRecoveryResultView</name>
+    <message>
+        <source>Enter recovery mode successfully</source>
+        <translation>Wiederherstellungsmodus erfolgreich aufgerufen</translation>
+    </message>
+    <message>
+        <source>Failed to enter recovery mode</source>
+        <translation>Wiederherstellungsmodus konnte nicht aufgerufen werden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CExitRecoveryResultView</name>
+    <message>
+        <source>Successfully exit recovery mode</source>
+        <translation>Wiederherstellungsmodus erfolgreich verlassen</translation>
+    </message>
+    <message>
+        <source>Failed to exit recovery mode</source>
+        <translation>Wiederherstellungsmodus konnte nicht verlassen werden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterDFUModeView</name>
+    <message>
+        <source>To begin repairing your device, make sure it's connected to the computer and follow the steps below to put it in Recovery/DFU Mode.</source>
+        <translation>Um mit der Reparatur zu beginnen, verbinden Sie Ihr Gerät mit dem Computer und folgen Sie den Schritten unten, um es in den Wiederherstellungs-/DFU-Modus zu versetzen.</translation>
+    </message>
+    <message>
+        <source>View video operation tutorial</source>
+        <translation>Video-Anleitung ansehen</translation>
+    </message>
+    <message>
+        <source>Other device types:</source>
+        <translation>Andere Gerätetypen:</translation>
+    </message>
+    <message>
+        <source>iPhone 8 and above</source>
+        <translation>iPhone 8 und neuer</translation>
+    </message>
+    <message>
+        <source>Other iPhone Models</source>
+        <translation>Andere iPhone-Modelle</translation>
+    </message>
+    <message>
+        <source>iPad Models with Face ID</source>
+        <translation>iPad-Modelle mit Face ID</translation>
+    </message>
+    <message>
+        <source>iPad Models with Home Button</source>
+        <translation>iPad-Modelle mit Home-Taste</translation>
+    </message>
+    <message>
+        <source>iPod touch 6 and ealier</source>
+        <translation>iPod touch 6 und älter</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>repair the iTunes driver</source>
+        <translation>iTunes-Treiber reparieren</translation>
+    </message>
+    <message>
+        <source>Can't enter DFU mode?</source>
+        <translation>DFU-Modus lässt sich nicht aktivieren?</translation>
+    </message>
+    <message>
+        <source>Please try to enter recovery mode</source>
+        <translation>Versuchen Sie den Wiederherstellungsmodus</translation>
+    </message>
+    <message>
+        <source>Keep Holding Home Button</source>
+        <translation>Home-Taste gedrückt halten</translation>
+    </message>
+    <message>
+        <source>Click Start button.</source>
+        <translation>Klicken Sie auf „Start“.</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterRecoveryModeView</name>
+    <message>
+        <source>To begin repairing your device, make sure it's connected to the computer and follow the steps below to put it in Recovery/DFU Mode.</source>
+        <translation>Um mit der Reparatur zu beginnen, verbinden Sie Ihr Gerät mit dem Computer und folgen Sie den Schritten unten, um es in den Wiederherstellungs-/DFU-Modus zu versetzen.</translation>
+    </message>
+    <message>
+        <source>View video operation tutorial</source>
+        <translation>Video-Anleitung ansehen</translation>
+    </message>
+    <message>
+        <source>Other device types:</source>
+        <translation>Andere Gerätetypen:</translation>
+    </message>
+    <message>
+        <source>iPhone 8 and above</source>
+        <translation>iPhone 8 und neuer</translation>
+    </message>
+    <message>
+        <source>Other iPhone Models</source>
+        <translation>Andere iPhone-Modelle</translation>
+    </message>
+    <message>
+        <source>iPad Models with Face ID</source>
+        <translation>iPad-Modelle mit Face ID</translation>
+    </message>
+    <message>
+        <source>iPad Models with Home Button</source>
+        <translation>iPad-Modelle mit Home-Taste</translation>
+    </message>
+    <message>
+        <source>iPod touch 6 and ealier</source>
+        <translation>iPod touch 6 und älter</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>repair the iTunes driver</source>
+        <translation>iTunes-Treiber reparieren</translation>
+    </message>
+    <message>
+        <source>Can't enter recovery mode?</source>
+        <translation>Wiederherstellungsmodus lässt sich nicht aktivieren?</translation>
+    </message>
+    <message>
+        <source>Please try to enter DFU mode</source>
+        <translation>Versuchen Sie den DFU-Modus</translation>
+    </message>
+</context>
+<context>
+    <name>EnterDFUModeView</name>
+    <message>
+        <source>Start </source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareMgrView</name>
+    <message>
+        <source>It may take a long time to download the firmware package, please be patient</source>
+        <translation>Das Herunterladen des Firmware-Pakets kann lange dauern, bitte haben Sie Geduld</translation>
+    </message>
+    <message>
+        <source>Before starting the repair, you need to download or import the firmware</source>
+        <translation>Vor Beginn der Reparatur müssen Sie die Firmware herunterladen oder importieren</translation>
+    </message>
+    <message>
+        <source>Before starting the reset, you need to download or import the firmware</source>
+        <translation>Vor dem Zurücksetzen müssen Sie die Firmware herunterladen oder importieren</translation>
+    </message>
+    <message>
+        <source>Before starting the Upgrate, you need to download or import the firmware</source>
+        <translation>Vor dem Upgrade müssen Sie die Firmware herunterladen oder importieren</translation>
+    </message>
+    <message>
+        <source>Your current device cannot be upgraded, it is already the highest version officially supported by Apple</source>
+        <translation>Ihr Gerät kann nicht aktualisiert werden, es hat bereits die höchste von Apple offiziell unterstützte Version</translation>
+    </message>
+    <message>
+        <source>Before starting the Downgrade, you need to download or import the firmware</source>
+        <translation>Vor dem Downgrade müssen Sie die Firmware herunterladen oder importieren</translation>
+    </message>
+    <message>
+        <source>Your current device cannot be downgraded, it is already the minimum version officially supported by Apple</source>
+        <translation>Ihr Gerät kann nicht herabgestuft werden, es hat bereits die niedrigste von Apple offiziell unterstützte Version</translation>
+    </message>
+    <message>
+        <source>Getting...</source>
+        <translation>Wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Device model:</source>
+        <translation>Gerätemodell:</translation>
+    </message>
+    <message>
+        <source>Native system:</source>
+        <translation>Aktuelles System:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <translation>Firmware-Version:</translation>
+    </message>
+    <message>
+        <source>Download path:</source>
+        <translation>Download-Pfad:</translation>
+    </message>
+    <message>
+        <source>Tip: Downgrade iOS will erase all your device data and settings</source>
+        <translation>Hinweis: Ein iOS-Downgrade löscht alle Daten und Einstellungen Ihres Geräts</translation>
+    </message>
+    <message>
+        <source>Please note that beta system users do not currently support data retention during the downgrade process. We recommend selecting Delete Data and Downgrade.</source>
+        <translation>Bitte beachten Sie, dass bei Beta-Systemen die Daten beim Downgrade derzeit nicht erhalten bleiben. Wir empfehlen „Daten löschen und Downgrade“.</translation>
+    </message>
+    <message>
+        <source>Can't get the firmware?</source>
+        <translation>Firmware nicht erhältlich?</translation>
+    </message>
+    <message>
+        <source>download via browser</source>
+        <translation>über den Browser herunterladen</translation>
+    </message>
+    <message>
+        <source>Firmware has been downloaded to your computer?</source>
+        <translation>Firmware bereits auf Ihren Computer heruntergeladen?</translation>
+    </message>
+    <message>
+        <source>Select it</source>
+        <translation>Wählen Sie sie</translation>
+    </message>
+    <message>
+        <source>manually to start the fix now</source>
+        <translation>manuell aus, um die Reparatur jetzt zu starten</translation>
+    </message>
+    <message>
+        <source>Select the firmware package to fix your iOS system</source>
+        <translation>Wählen Sie das Firmware-Paket zur Reparatur Ihres iOS-Systems</translation>
+    </message>
+    <message>
+        <source>zip Files (*.zip *.ipsw *.bmp)</source>
+        <translation>Zip-Dateien (*.zip *.ipsw *.bmp)</translation>
+    </message>
+    <message>
+        <source>Select a folder to save the firmware file</source>
+        <translation>Wählen Sie einen Ordner zum Speichern der Firmware-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CHarpwellNoticeDialog</name>
+    <message>
+        <source>Fix iTunes</source>
+        <translation>iTunes reparieren</translation>
+    </message>
+    <message>
+        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
+        <translation>Die Reparatur von iTunes und den Apple-Gerätediensten ist in dieser Version noch nicht verfügbar. Bitte installieren oder reparieren Sie iTunes selbst und verbinden Sie Ihr Gerät anschließend erneut.</translation>
+    </message>
+    <message>
+        <source>Update iTunes</source>
+        <translation>iTunes aktualisieren</translation>
+    </message>
+    <message>
+        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
+        <translation>Die Aktualisierung von iTunes ist in dieser Version noch nicht verfügbar. Bitte aktualisieren Sie iTunes selbst und verbinden Sie Ihr Gerät anschließend erneut.</translation>
+    </message>
+    <message>
+        <source>Apple Device Service</source>
+        <translation>Apple-Gerätedienst</translation>
+    </message>
+    <message>
+        <source>Checking the Apple device service...</source>
+        <translation>Der Apple-Gerätedienst wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
+        <translation>Der Apple-Gerätedienst funktioniert nicht, daher kann Ihr Gerät nicht erkannt werden. Die Reparatur ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CReviewDialog</name>
+    <message>
+        <source>Enjoying the program?</source>
+        <translation>Gefällt Ihnen das Programm?</translation>
+    </message>
+    <message>
+        <source>Enjoying %1?</source>
+        <translation>Gefällt Ihnen %1?</translation>
+    </message>
+    <message>
+        <source>If it helped you, please take a moment to rate it. Your review helps us make it better.</source>
+        <translation>Wenn es Ihnen geholfen hat, nehmen Sie sich bitte einen Moment Zeit für eine Bewertung. Ihre Bewertung hilft uns, es zu verbessern.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Rate Now</source>
+        <translation>Jetzt bewerten</translation>
     </message>
 </context>
 </TS>
