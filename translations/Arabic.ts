@@ -428,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>CStandardResetIngView</name>
+    <message>
+        <source>Standard reset</source>
+        <translation>إعادة الضبط القياسية</translation>
+    </message>
+    <message>
+        <source>After resetting the device, all data will be erased, and the jailbroken device will return to the non-jailbroken state</source>
+        <translation>بعد إعادة ضبط الجهاز سيتم مسح جميع البيانات، وسيعود الجهاز الذي تم كسر حمايته إلى حالته الأصلية</translation>
+    </message>
+</context>
+<context>
     <name>CStandardResetSuccessView</name>
     <message>
         <source>Standard reset successful</source>

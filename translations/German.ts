@@ -428,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>CStandardResetIngView</name>
+    <message>
+        <source>Standard reset</source>
+        <translation>Standard-Zurücksetzung</translation>
+    </message>
+    <message>
+        <source>After resetting the device, all data will be erased, and the jailbroken device will return to the non-jailbroken state</source>
+        <translation>Nach dem Zurücksetzen werden alle Daten gelöscht, und ein Gerät mit Jailbreak kehrt in den Zustand ohne Jailbreak zurück</translation>
+    </message>
+</context>
+<context>
     <name>CStandardResetSuccessView</name>
     <message>
         <source>Standard reset successful</source>

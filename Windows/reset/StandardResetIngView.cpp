@@ -1,0 +1,148 @@
+#include "StandardResetIngView.h"
+#include "ui_StandardResetIngView.h"
+#include "DeviceNameLabel.h"
+#include "StartStandarResetThread.h"
+#include "Common/CommonTools.h"
+#include "Common/GASupportManager.h"
+#include "MobileEvent/CMobileEventMgr.h"
+#include "platform/vovodozez/ZVApplicationInfo.h"
+#include <QEvent>
+#include <QMovie>
+#include <QTimer>
+#include <atomic>
+
+namespace {
+std::atomic<int> g_nResultIntervalMs{CStandardResetIngView::kResultIntervalMs};
+}
+
+void CStandardResetIngView::SetResultInterval(int nMs)
+{
+    g_nResultIntervalMs = nMs > 0 ? nMs : kResultIntervalMs;
+}
+
+int CStandardResetIngView::GetResultInterval()
+{
+    return g_nResultIntervalMs;
+}
+
+CStandardResetIngView::CStandardResetIngView(QWidget *parent)
+    : QWidget(parent), ui(new Ui::CStandardResetIngView)
+{
+    ui->setupUi(this);
+    InitData();
+    InitView();
+    InitConnect();
+}
+
+CStandardResetIngView::~CStandardResetIngView()
+{
+    // The worker is left alone: it may be inside the library and ends by itself.
+    delete m_pResetMovie;
+    delete m_pProgressMovie;
+    delete ui;
+}
+
+void CStandardResetIngView::InitData()
+{
+    m_pResetThread = nullptr;
+    m_pResultTimer = nullptr;
+    m_pResetMovie = nullptr;
+    m_pProgressMovie = nullptr;
+    m_strShowDeviceName = QString();
+    m_strDeviceNameToolTip = QString();
+    m_strDeviceUUID = QString();
+}
+
+void CStandardResetIngView::InitView()
+{
+    const QString strImagePath = ZVUIFramework::ZVApplicationInfo::GetInstance()->GetSkinObject().GetImagePath();
+    m_pResetMovie = new QMovie(strImagePath + QStringLiteral("ResetModule/StandarReseting.gif"));
+    ui->label_gif->setMovie(m_pResetMovie);
+    m_pResetMovie->start();
+    m_pProgressMovie = new QMovie(strImagePath + QStringLiteral("ResetModule/ResetingProgress.gif"));
+    ui->label_progress->setMovie(m_pProgressMovie);
+    m_pProgressMovie->start();
+
+    m_pResultTimer = new QTimer(this);
+    m_pResultTimer->setSingleShot(true);
+    SetViewText();
+}
+
+void CStandardResetIngView::InitConnect()
+{
+    connect(m_pResultTimer, &QTimer::timeout, this, &CStandardResetIngView::SlotTimeout);
+}
+
+void CStandardResetIngView::SetViewText()
+{
+    ShowDeviceNameOnLabel(ui->label_deviceName, m_strShowDeviceName, m_strDeviceNameToolTip);
+    ui->label_title->setText(tr("Standard reset"));
+    ui->label_note->setText(tr("After resetting the device, all data will be erased, and the jailbroken device "
+                               "will return to the non-jailbroken state"));
+}
+
+void CStandardResetIngView::Start(QString showDeviceName, QString deviceNameToolTip, QString deviceUUID)
+{
+    m_strShowDeviceName = showDeviceName;
+    m_strDeviceNameToolTip = deviceNameToolTip;
+    m_strDeviceUUID = deviceUUID;
+    SetViewText();
+    StartReset();
+}
+
+void CStandardResetIngView::StartReset()
+{
+    CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    if (pMgr->GetConnectMode() != DeviceConnect_Normal || !pMgr->IsDeviceTrusted()) {
+        ReportStartFailed(QStringLiteral("device not ready"));
+        return;
+    }
+    // The erase must reach the device whose name the user saw, never one plugged in since.
+    if (m_strDeviceUUID.isEmpty() || pMgr->GetDeviceUUID() != m_strDeviceUUID) {
+        ReportStartFailed(QStringLiteral("not the device that was shown"));
+        return;
+    }
+
+    CStartStandarResetThread *pRunning = CStartStandarResetThread::FindRunning(m_strDeviceUUID);
+    if (pRunning) {
+        CommonTools::PrintLogInfo(QStringLiteral("CStandardResetIngView::StartReset earlier reset still running"));
+        m_pResetThread = pRunning;
+    } else {
+        m_pResetThread = new CStartStandarResetThread(m_strDeviceUUID);
+        m_pResetThread->start(QThread::InheritPriority);
+    }
+
+    if (m_pResultTimer->isActive())
+        m_pResultTimer->stop();
+    m_pResultTimer->start(GetResultInterval());
+}
+
+void CStandardResetIngView::ReportStartFailed(const QString &strReason)
+{
+    CommonTools::PrintLogInfo(QStringLiteral("CStandardResetIngView::StartReset refused: %1").arg(strReason));
+    CGASupportManager::GetInstance()->SendEvent(34, 30, QString());
+    emit SignalStandarResetFail();
+}
+
+void CStandardResetIngView::SlotTimeout()
+{
+    const int nMode = CMobileEventMgr::GetInstance()->GetConnectMode();
+    if (nMode != DeviceConnect_None) {
+        CGASupportManager::GetInstance()->SendEvent(34, 30, QString());
+        emit SignalStandarResetFail();
+    } else {
+        CGASupportManager::GetInstance()->SendEvent(34, 29, QString());
+        emit SignalStandarResetSuccess(m_strShowDeviceName, m_strDeviceNameToolTip);
+    }
+    // Stop, don't delete: this slot runs inside the timer's own timeout().
+    m_pResultTimer->stop();
+}
+
+void CStandardResetIngView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        SetViewText();
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class CStartStandarResetThread;
+class QMovie;
+class QTimer;
+
+namespace Ui {
+class CStandardResetIngView;
+}
+
+// Runs the standard reset: asks the library to erase the chosen device on a worker thread and,
+// a fixed time after the start, judges by the device mode alone: a device that is gone was
+// reset, one that is (again) connected in any mode was not.
+class CStandardResetIngView : public QWidget
+{
+    Q_OBJECT
+public:
+    // Time from the start to the judgement; tests shorten it, the default is the real value.
+    static constexpr int kResultIntervalMs = 5000;
+    static void SetResultInterval(int nMs);
+    static int GetResultInterval();
+
+    explicit CStandardResetIngView(QWidget *parent = nullptr);
+    ~CStandardResetIngView() override;
+
+    // The name and tooltip the start page showed and the id of the device they belong to,
+    // read together on the GUI thread; run on every showing, after the page became current.
+    void Start(QString showDeviceName, QString deviceNameToolTip, QString deviceUUID);
+    void StartReset();
+    void SetViewText();
+
+signals:
+    void SignalStandarResetSuccess(QString showDeviceName, QString deviceNameToolTip);
+    void SignalStandarResetFail();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void SlotTimeout();
+
+private:
+    void InitData();
+    void InitView();
+    void InitConnect();
+    void ReportStartFailed(const QString &strReason);
+
+    Ui::CStandardResetIngView *ui;
+    QString m_strShowDeviceName;
+    QString m_strDeviceNameToolTip;
+    QString m_strDeviceUUID;
+    QPointer<CStartStandarResetThread> m_pResetThread;   // deletes itself when done
+    QTimer *m_pResultTimer;
+    QMovie *m_pResetMovie;
+    QMovie *m_pProgressMovie;
+};
