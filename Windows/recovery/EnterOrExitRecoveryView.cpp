@@ -1,0 +1,116 @@
+#include "EnterOrExitRecoveryView.h"
+#include "MobileEvent/CMobileEventMgr.h"
+#include "platform/vovodozez/ZVApplicationInfo.h"
+#include "ui_EnterOrExitRecoveryView.h"
+#include <QEvent>
+#include <QMovie>
+#include <QTimer>
+
+CEnterOrExitRecoveryView::CEnterOrExitRecoveryView(QWidget *parent)
+    : QWidget(parent), ui(new Ui::CEnterOrExitRecoveryView)
+{
+    ui->setupUi(this);
+    m_pMovie = nullptr;
+    m_bIsEnter = true;
+    m_bJudging = false;
+
+    // One timer for every run: restarting it drops a check that an earlier run armed.
+    m_pCheckTimer = new QTimer(this);
+    m_pCheckTimer->setObjectName("timer_checkRecovery");
+    m_pCheckTimer->setSingleShot(true);
+    m_pCheckTimer->setTimerType(Qt::PreciseTimer);   // a coarse timer may fire seconds early
+    m_pCheckTimer->setInterval(kCheckIntervalMs);
+    connect(m_pCheckTimer, &QTimer::timeout, this, &CEnterOrExitRecoveryView::SlotCheckRecoveryStatus);
+
+    const QString strImagePath = ZVUIFramework::ZVApplicationInfo::GetInstance()->GetSkinObject().GetImagePath();
+    m_pMovie = new QMovie(strImagePath + "RecoveryModule/waiting.gif", QByteArray(), this);
+    ui->label_gif->setMovie(m_pMovie);
+    m_pMovie->start();
+
+    SetViewText();
+    connect(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalConnectStatusChange, this,
+            &CEnterOrExitRecoveryView::SlotConnectStatusChange);
+}
+
+CEnterOrExitRecoveryView::~CEnterOrExitRecoveryView()
+{
+    delete ui;
+}
+
+void CEnterOrExitRecoveryView::Start(ENRecoveryModuleViewType moduleType)
+{
+    CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    m_bJudging = true;
+    // The call's answer is not the outcome: only the mode the device comes back in is.
+    if (moduleType == RecoveryModuleView_Enter) {
+        m_bIsEnter = true;
+        pMgr->EnterRecoveryModel();
+    } else {
+        m_bIsEnter = false;
+        pMgr->ExitRecoveryModel();
+    }
+    m_pCheckTimer->start(kCheckIntervalMs);
+    SetViewText();
+}
+
+void CEnterOrExitRecoveryView::Stop()
+{
+    m_bJudging = false;
+    m_pCheckTimer->stop();
+}
+
+bool CEnterOrExitRecoveryView::IsJudging() const
+{
+    return m_bJudging;
+}
+
+void CEnterOrExitRecoveryView::SetViewText()
+{
+    if (m_bIsEnter)
+        ui->label_tips->setText(tr("Entering recovery mode, please wait"));
+    else
+        ui->label_tips->setText(tr("Exit recovery mode, please wait"));
+}
+
+void CEnterOrExitRecoveryView::SlotConnectStatusChange()
+{
+    if (!m_bJudging)
+        return;
+    const int nMode = CMobileEventMgr::GetInstance()->GetConnectMode();
+    if (m_bIsEnter) {
+        // A device still in normal mode is on its way (its trust event can come before it
+        // leaves); the last check judges one that never arrives.
+        if (nMode == DeviceConnect_Recovery)
+            emit SignalEnterRecovery(true);
+        else if (nMode == DeviceConnect_DFU)
+            emit SignalEnterRecovery(false);
+    } else {
+        if (nMode == DeviceConnect_Normal)
+            emit SignalExitRecovery(true);
+        else if (nMode == DeviceConnect_Recovery || nMode == DeviceConnect_DFU)
+            emit SignalExitRecovery(false);
+    }
+}
+
+void CEnterOrExitRecoveryView::SlotCheckRecoveryStatus()
+{
+    if (!m_bJudging)
+        return;
+    const int nMode = CMobileEventMgr::GetInstance()->GetConnectMode();
+    if (m_bIsEnter) {
+        if (nMode != DeviceConnect_Recovery)
+            emit SignalEnterRecovery(false);
+    } else {
+        if (nMode != DeviceConnect_Normal)
+            emit SignalExitRecovery(false);
+    }
+}
+
+void CEnterOrExitRecoveryView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        SetViewText();
+    }
+}
