@@ -5,11 +5,18 @@
 
 #include <QAtomicInt>
 #include <QDateTime>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QMutex>
 #include <QSettings>
 #include <QStringList>
 #include <QUdpSocket>
 #include <QtEndian>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -69,6 +76,25 @@ int ParseSntpReply(const QByteArray &reply)
     if (transmitSeconds == 0)
         return -1;
     return int(qint64(transmitSeconds) - kSecondsFrom1900To1970);
+}
+
+// The first address of a host name, or a null address when the lookup fails or takes longer than
+// timeoutMs. QAbstractSocket's own lookup blocks without a limit; this one runs on a thread of its
+// own, which is left to finish in the background when it is too slow.
+QHostAddress LookUpWithin(const QString &host, int timeoutMs)
+{
+    QHostAddress literal;
+    if (literal.setAddress(host))
+        return literal;
+    auto answer = std::make_shared<std::promise<QHostAddress>>();
+    std::future<QHostAddress> result = answer->get_future();
+    std::thread([answer, host] {
+        const QList<QHostAddress> addresses = QHostInfo::fromName(host).addresses();
+        answer->set_value(addresses.isEmpty() ? QHostAddress() : addresses.first());
+    }).detach();
+    if (result.wait_for(std::chrono::milliseconds(timeoutMs)) != std::future_status::ready)
+        return QHostAddress();
+    return result.get();
 }
 
 } // namespace
@@ -158,8 +184,12 @@ int CRegSettings::GetNetworkSeconds()
                                                                                : kDefaultSntpPort;
     const int timeout = NetworkTimeout();
 
+    // The lookup counts as the connect wait: a resolver that hangs must not hold start-up.
+    const QHostAddress address = LookUpWithin(server, timeout);
+    if (address.isNull())
+        return -1;
     QUdpSocket socket;
-    socket.connectToHost(server, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    socket.connectToHost(address, port, QIODevice::ReadWrite);
     if (!socket.waitForConnected(timeout))
         return -1;
     const QByteArray request = BuildSntpRequest();

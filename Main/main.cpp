@@ -1,7 +1,7 @@
 #include "Common/ProcessMutexGuard.h"
 #include "CrashDump.h"
-#include "PlaceholderMainView.h"
 #include "StartUp.h"
+#include "Windows/MainView/MainView.h"
 #include "logging/LogFront.h"
 #include <QApplication>
 #include <QSettings>
@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     }
 
     ConfigureApplication(pApp);
-    CPlaceholderMainView *pMainView = new CPlaceholderMainView(nullptr);
+    CMainView *pMainView = new CMainView(nullptr);
     // After the main window: its construction starts analytics.
     SendPendingCrashEvent();
     CenterOnScreen(pMainView);

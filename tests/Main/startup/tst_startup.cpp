@@ -1,13 +1,11 @@
 #include "Common/AppConfig.h"
 #include "Main/CrashDump.h"
-#include "Main/PlaceholderMainView.h"
 #include "Main/StartUp.h"
 #include "TestEnvScope.h"
 #include "VovodozezControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include <QApplication>
 #include <QProcess>
-#include <QScreen>
 #include <QSettings>
 #include <QtTest>
 #include <csignal>
@@ -29,7 +27,6 @@ private slots:
     void updaterArguments();
     void centredPosition_data();
     void centredPosition();
-    void placeholderWindowIsFramelessAtFixedSize();
     void uiLanguageName_data();
     void uiLanguageName();
     void ntdllModule_data();
@@ -188,20 +185,6 @@ void TestStartUp::centredPosition()
     QFETCH(QSize, window);
     QFETCH(QPoint, expected);
     QCOMPARE(CenteredPosition(area, screens, window), expected);
-}
-
-void TestStartUp::placeholderWindowIsFramelessAtFixedSize()
-{
-    CPlaceholderMainView window(nullptr);
-    QCOMPARE(window.size(), QSize(1090, 620));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
-    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(window.GetTitleWidget()->isAncestorOf(window.GetTitleWidget()->findChild<QWidget *>("btn_close")));
-    QCOMPARE(window.GetTitleWidget()->parentWidget(), window.centralWidget());
-
-    CenterOnScreen(&window);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(window.pos(), CenteredPosition(screen, QGuiApplication::screens().size(), window.size()));
 }
 
 void TestStartUp::uiLanguageName_data()

@@ -1,0 +1,439 @@
+#include "MainView.h"
+#include "MainViewControl.h"
+#include "TransparentMaskWidget.h"
+#include "ui_MainView.h"
+#include "Common/AdvPushManager.h"
+#include "Common/CommonTools.h"
+#include "Common/GASupportManager.h"
+#include "Common/RegSettings.h"
+#include "CZV_Base_Sys.h"
+#include "RvSystem.h"
+#include "ReviewManager.h"
+#include "ZVCustomEventSendObj.h"
+#include "controls/ULMessageBox.h"
+#include "iTunesMgr/CheckItunesThread.h"
+#include "iTunesMgr/HarpwellMgr.h"
+#include "iTunesMgr/iTunesMgr.h"
+#include "platform/vovodozez/ZVApplicationInfo.h"
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyle>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+namespace {
+
+const char kProductName[] = "BrannochPomerest";
+const char kRegistryPath[] = "HKEY_CURRENT_USER\\SOFTWARE\\Quorvia\\Mendrel";
+// The framework's custom events: receivers attach under 1003 and get 1002 on a language change.
+const int kCustomEventReceiverId = 1003;
+const int kLanguageChangedEvent = 1002;
+
+template <class T>
+T *TitleChild(QWidget *title, const char *name)
+{
+    return title ? title->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+void RepolishWidget(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+} // namespace
+
+CMainView::CMainView(QWidget *parent)
+    : CMainViewBase(parent), ui(new Ui::CMainView)
+{
+    ui->setupUi(this);
+    InitData();
+    InitView();
+    InitConnect();
+    InitCheckItunesThread();
+    InitReview();
+    InitAnalytics();
+    InitFirmwareDir();
+    InitBridgeConnect();
+    SendStartEvents();
+    LoadHarpwellTranslator();
+}
+
+CMainView::~CMainView()
+{
+    if (m_pHarpwellTranslator) {
+        QCoreApplication::removeTranslator(m_pHarpwellTranslator);
+        delete m_pHarpwellTranslator;
+    }
+    delete ui;
+}
+
+void CMainView::InitData()
+{
+    m_pBtnHarpwell = nullptr;
+    m_pBtnBulletor = nullptr;
+    m_pModeSeparator = nullptr;
+    m_pModeText = nullptr;
+    m_pHarpwellTranslator = nullptr;
+    m_pITunesMgr = nullptr;
+    m_pCheckItunesThread = nullptr;
+    m_pItunesTipBox = nullptr;
+    m_bCloseWithoutAsking = false;
+    m_bItunesTipPending = true;
+    m_bClosingAccepted = false;
+    m_eFixModel = FixModel_StandardRepair;
+    m_pHarpwellMgr = nullptr;
+    CMainViewControl::GetInstance()->SetMainView(this);
+}
+
+void CMainView::InitView()
+{
+    InitMaskWidget();
+    InitTitleBar();
+    SetArabicAlignment();
+    RetranslateUi();
+    SlotShowMainViewWidget();
+}
+
+void CMainView::InitMaskWidget()
+{
+    // The mask itself belongs to the base, made hidden before the form.
+    if (CTransparentMaskWidget *mask = MaskWidget())
+        mask->hide();
+    setWindowTitle(QLatin1String(kProductName));
+    const QString icon = ZVApplicationInfo::GetSkinObject().GetImagePath() + "title/logo.svg";
+    if (QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
+    SetButtonMaximizedHide(true);
+    SetResizeable(false);
+}
+
+void CMainView::InitTitleBar()
+{
+    QWidget *title = GetTitleWidget();
+    if (!title)
+        return;
+    title->setFixedHeight(40);
+    title->setObjectName("pTitleWidget");
+    ui->verticalLayout_title->addWidget(title);
+
+    if (auto *label = TitleChild<QLabel>(title, "label_title"))
+        label->setText(QLatin1String(kProductName));
+    auto *layoutLeft = TitleChild<QHBoxLayout>(title, "title_hlayout1");
+    auto *layoutRight = TitleChild<QHBoxLayout>(title, "title_hlayout2");
+
+    m_pModeSeparator = new QLabel(title);
+    m_pModeSeparator->setObjectName("label_modeSeparator");
+    m_pModeSeparator->setFixedSize(1, 14);
+    m_pModeSeparator->setLineWidth(1);
+    m_pModeSeparator->setStyleSheet("QLabel{background-color:#9295A9;}");
+    m_pModeText = new QLabel(title);
+    m_pModeText->setObjectName("label_modeText");
+    m_pModeText->setStyleSheet("color:#9295A9;");
+    m_pModeText->setFont(ZVApplicationInfo::GetSkinObject().GetFontStyle(34));
+
+    if (auto *logo = TitleChild<QLabel>(title, "label_logo"))
+        logo->setFixedSize(24, 24);
+    for (const char *name : {"btn_feedback", "btn_menu", "btn_min", "btn_close"}) {
+        if (auto *button = TitleChild<QPushButton>(title, name)) {
+            button->setFixedSize(24, 24);
+            button->setCursor(Qt::PointingHandCursor);
+        }
+    }
+    if (auto *line = TitleChild<QLabel>(title, "separator_line")) {
+        line->setFixedSize(1, 15);
+        line->setStyleSheet("border: 1px solid #C5C5D0;");
+    }
+
+    m_pBtnHarpwell = new QPushButton(title);
+    m_pBtnHarpwell->setObjectName("btn_harpwell");
+    m_pBtnHarpwell->setFixedSize(27, 27);
+    m_pBtnHarpwell->setToolTip(tr("Fix iTunes"));
+    m_pBtnHarpwell->setCursor(Qt::PointingHandCursor);
+    m_pBtnHarpwell->setFocusPolicy(Qt::NoFocus);
+    m_pBtnBulletor = new QPushButton(title);
+    m_pBtnBulletor->setObjectName("btn_bulletor");
+    m_pBtnBulletor->setFixedSize(24, 24);
+    m_pBtnBulletor->setCursor(Qt::PointingHandCursor);
+    m_pBtnBulletor->setToolTip(tr("Message Center"));
+    m_pBtnBulletor->setFocusPolicy(Qt::NoFocus);
+    m_pBtnBulletor->setProperty("read", true);
+
+    m_pModeSeparator->hide();
+    m_pModeText->hide();
+    if (layoutLeft) {
+        layoutLeft->setSpacing(10);
+        layoutLeft->insertWidget(2, m_pModeSeparator, 1);
+        layoutLeft->insertWidget(3, m_pModeText, 1);
+        layoutLeft->addSpacing(2);
+        layoutLeft->addWidget(m_pBtnHarpwell);
+        layoutLeft->addSpacing(2);
+    }
+    if (layoutRight) {
+        layoutRight->setSpacing(8);
+        layoutRight->insertWidget(2, m_pBtnBulletor);
+        layoutRight->insertSpacing(2, 13);
+        layoutRight->addSpacing(-8);
+    }
+}
+
+void CMainView::SetArabicAlignment()
+{
+    if (!m_pModeText)
+        return;
+    if (ZVApplicationInfo::GetCurrentLanguage() == QLatin1String("Arabic"))
+        m_pModeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    else
+        m_pModeText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void CMainView::RetranslateUi()
+{
+    ZVApplicationInfo::SetInfo(QObject::tr("Professional iOS/iPadOS/tvOS Repair Tool"));
+    qApp->setProperty("CompanyIntroduction",
+                      tr("Quorvia makes simple, dependable tools that repair, reset and update iPhone, "
+                         "iPad, iPod touch and Apple TV, so that everyone can keep their devices "
+                         "running without losing their data."));
+    if (m_pBtnBulletor)
+        m_pBtnBulletor->setToolTip(tr("Message Center"));
+    if (m_pBtnHarpwell)
+        m_pBtnHarpwell->setToolTip(tr("Fix iTunes"));
+    SetModeText(m_eFixModel);
+}
+
+void CMainView::SetModeText(FixModelIndex model)
+{
+    if (!m_pModeText)
+        return;
+    switch (model) {
+    case FixModel_StandardRepair:
+        m_pModeText->setText(tr("Standard Mode"));
+        break;
+    case FixModel_AdvancedRepair:
+        m_pModeText->setText(tr("Advanced Mode"));
+        break;
+    case FixModel_StandardReset:
+        m_pModeText->setText(tr("Standard Reset"));
+        break;
+    case FixModel_HardReset:
+        m_pModeText->setText(tr("Hard Reset"));
+        break;
+    case FixModel_Upgrade:
+        m_pModeText->setText(tr("Upgrate iOS"));
+        break;
+    case FixModel_DowngradeRetainData:
+    case FixModel_DowngradeDeleteData:
+        m_pModeText->setText(tr("Downgrade iOS"));
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainView::SlotFixModelChange(FixModelIndex eFixModel, bool bModelHide)
+{
+    m_eFixModel = eFixModel;
+    if (bModelHide) {
+        m_pModeSeparator->hide();
+        m_pModeText->hide();
+        return;
+    }
+    m_pModeSeparator->show();
+    m_pModeText->show();
+    SetModeText(eFixModel);
+}
+
+void CMainView::SlotShowMainViewWidget()
+{
+    // The home page shows no operation.
+    SlotFixModelChange(m_eFixModel, true);
+}
+
+void CMainView::InitConnect()
+{
+    CAdvPushManager *push = CAdvPushManager::Instance();
+    connect(push, SIGNAL(SignalAdvReadState(bool)), this, SLOT(SlotAdvReadState(bool)));
+    connect(push, SIGNAL(SignalUnReadMessageOpenADV()), this, SLOT(SlotClickMessage()));
+    connect(m_pBtnBulletor, SIGNAL(clicked(bool)), this, SLOT(SlotClickMessage()), Qt::QueuedConnection);
+}
+
+void CMainView::SlotAdvReadState(bool bRead)
+{
+    m_pBtnBulletor->setProperty("read", bRead);
+    RepolishWidget(m_pBtnBulletor);
+}
+
+void CMainView::SlotClickMessage()
+{
+    if (!CAdvPushManager::IsEnabled())
+        return;
+    const QPoint corner = m_pBtnBulletor->parentWidget()
+                              ? m_pBtnBulletor->parentWidget()->mapTo(this, m_pBtnBulletor->pos())
+                              : m_pBtnBulletor->pos();
+    const QPoint point = mapToGlobal(corner)
+                         + QPoint(m_pBtnBulletor->width() / 2, m_pBtnBulletor->height() / 2);
+    CAdvPushManager::Instance()->ShowMessagePopup(point, this);
+}
+
+void CMainView::InitCheckItunesThread()
+{
+    m_pITunesMgr = CiTunesMgr::GetInstance();
+    m_pBtnBulletor->setVisible(false);
+    m_pCheckItunesThread = new CheckItunesThread(this);
+    connect(m_pCheckItunesThread, SIGNAL(checkedItunesIsRunning()), this, SLOT(SlotTipKillTheItunes()));
+    m_pCheckItunesThread->start(QThread::InheritPriority);
+    LogSystemVersion();
+    CRegSettings::GetInstance()->SetPath(QLatin1String(kRegistryPath));
+}
+
+void CMainView::LogSystemVersion()
+{
+    CommonTools::PrintLogInfo(QStringLiteral("*** GetSystemVersion %1 ***")
+                                  .arg(CZV_Base_Sys::GetOSType() + CZV_Base_Sys::GetOSVersion()));
+}
+
+void CMainView::InitReview()
+{
+    CReviewManager *review = CReviewManager::GetInstance();
+    review->InitData();
+    review->SetTitleText(QStringLiteral("Quorvia Restovane"));
+    connect(review, &CReviewManager::SignalRateNow, this, [] { CommonTools::OpenReviewPage(); },
+            Qt::UniqueConnection);
+}
+
+void CMainView::InitAnalytics()
+{
+    CGASupportManager::GetInstance()->Init();
+    ZVCustomEventSendObj::GetInstance()->Attach(kCustomEventReceiverId, this);
+}
+
+void CMainView::InitFirmwareDir()
+{
+    const QString defaultPath = QDir(RvSystem::ProgramFolder()).absolutePath() + "/Firmware files/";
+    if (CommonTools::GetFirmwareDownloadPath().isEmpty())
+        CommonTools::SetFirmwareDownloadPath(defaultPath);
+    // Relative to the working folder, as the stored path may be.
+    if (!QDir().exists(CommonTools::GetFirmwareDownloadPath()))
+        CommonTools::SetFirmwareDownloadPath(defaultPath);
+}
+
+void CMainView::InitBridgeConnect()
+{
+    m_pHarpwellMgr = CHarpwellMgr::GetInstance(this);
+    CHarpwellMgr *bridge = m_pHarpwellMgr;
+    connect(m_pBtnHarpwell, &QPushButton::clicked, [bridge] {
+        bridge->ShowDetectingiTunesView();
+        CGASupportManager::GetInstance()->SendEvent(11, 0, QString());
+    });
+    // The bridge outlives the window: the window is the context, so a closed window is not called.
+    connect(m_pHarpwellMgr, &CHarpwellMgr::signalExitProgress, this, [this] { SlotCloseMe(); });
+    connect(m_pHarpwellMgr, &CHarpwellMgr::signalRestartProgress, this, [this] { RestartApp(); });
+}
+
+void CMainView::SendStartEvents()
+{
+    CGASupportManager *analytics = CGASupportManager::GetInstance();
+    const QLocale locale;
+    analytics->SendEvent(3, 0, QLocale::languageToString(locale.language()) + "_"
+                                   + QLocale::countryToString(locale.country()));
+    if (CommonTools::IsFirstStart()) {
+        analytics->SendEvent(0, 2, QString());
+        CommonTools::SetFirstStart(false);
+    }
+    if (CRegSettings::GetInstance()->IsDailyActive())
+        analytics->SendEvent(0, 1, QString());
+    analytics->SendEvent(1, 0, QStringLiteral("Win_V9.0.0"));
+    analytics->SendEvent(2, 0, CommonTools::GetSystemName());
+}
+
+void CMainView::ShowMediaManagerRepair()
+{
+    if (m_pHarpwellMgr)
+        m_pHarpwellMgr->ShowDetectingiTunesView();
+}
+
+void CMainView::SlotCloseMe()
+{
+    m_bCloseWithoutAsking = true;
+    KillHelperProcesses();
+    close();
+}
+
+void CMainView::KillHelperProcesses()
+{
+    CommonTools::KillProcessByName(QStringLiteral("pellick.exe"));
+    CommonTools::KillProcessByName(QStringLiteral("pellick2.exe"));
+}
+
+void CMainView::RestartApp()
+{
+    KillHelperProcesses();
+    const QString folder = RvSystem::ProgramFolder();
+    QProcess::startDetached(folder + "/Brisolet.exe", QStringList(), folder);
+    // At once: no exit question, no destructor, no closing log line.
+    std::exit(0);
+}
+
+void CMainView::LoadHarpwellTranslator()
+{
+    const QString language = ZVApplicationInfo::GetCurrentLanguage();
+    const QString file = RvSystem::ProgramFolder() + "/language/qm/Harpwell_" + language + ".qm";
+    if (m_pHarpwellTranslator) {
+        QCoreApplication::removeTranslator(m_pHarpwellTranslator);
+        delete m_pHarpwellTranslator;
+        m_pHarpwellTranslator = nullptr;
+    }
+    m_pHarpwellTranslator = new QTranslator();
+    // A missing file leaves an empty translator: the module's texts stay in English.
+    m_pHarpwellTranslator->load(file);
+    QCoreApplication::installTranslator(m_pHarpwellTranslator);
+    CommonTools::InitLanguage();
+    SlotChangeLanguage();
+}
+
+void CMainView::SlotChangeLanguage()
+{
+    const QString language = ZVApplicationInfo::GetCurrentLanguage();
+    CAdvPushManager::Instance()->SetLanguage(language);
+    CReviewManager::GetInstance()->SetCurrentLanguage(language);
+}
+
+void CMainView::SlotTipKillTheItunes()
+{
+    if (!m_bItunesTipPending)
+        return;
+    m_bItunesTipPending = false;
+    setWindowState(Qt::WindowActive);
+    raise();
+    if (!m_pItunesTipBox)
+        m_pItunesTipBox = new ULMessageBox(QString(), QLatin1String(kProductName), 4, this, true);
+    m_pItunesTipBox->SetTipText(tr("To work normally, Quorvia Mendrel will prevent iTunes from opening. "
+                                   "If you want to open iTunes, you need to close the program."));
+    m_pItunesTipBox->exec();
+}
+
+void CMainView::changeEvent(QEvent *event)
+{
+    CMainViewBase::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        RetranslateUi();
+        SetArabicAlignment();
+    }
+}
+
+void CMainView::customEvent(QEvent *event)
+{
+    if (int(event->type()) == kLanguageChangedEvent)
+        LoadHarpwellTranslator();
+}

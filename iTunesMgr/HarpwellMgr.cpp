@@ -1,0 +1,82 @@
+#include "HarpwellMgr.h"
+#include "MobileEvent/CMobileEventMgr.h"
+#include "harpwell/Harpwell.h"
+#include <QAtomicInt>
+#include <QAtomicPointer>
+#include <QMutex>
+#include <QTimer>
+
+namespace {
+QAtomicPointer<CHarpwellMgr> g_instance;
+QAtomicInt g_answerDelayMs(CHarpwellMgr::kAppleServiceAnswerDelayMs);
+}
+
+CHarpwellMgr *CHarpwellMgr::GetInstance(QWidget *parent)
+{
+    if (CHarpwellMgr *instance = g_instance.loadAcquire())
+        return instance;
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    if (!g_instance.loadRelaxed())
+        g_instance.storeRelease(new CHarpwellMgr(parent));
+    return g_instance.loadRelaxed();
+}
+
+CHarpwellMgr::CHarpwellMgr(QWidget *parent)
+    : QObject(nullptr), m_bCheckVersionOK(false), m_pParentWidget(parent), m_pHarpwell(nullptr)
+{
+    // An empty language: the module speaks English.
+    m_pHarpwell = new CHarpwell(QString(), m_pParentWidget);
+
+    connect(m_pHarpwell, SIGNAL(SignalCloseMainView()), this, SIGNAL(signalExitProgress()));
+    connect(m_pHarpwell, SIGNAL(SignalRestartApp()), this, SIGNAL(signalRestartProgress()));
+    connect(m_pHarpwell, &CHarpwell::SignalCheckVersionFinish, this,
+            [this](bool bOK) { m_bCheckVersionOK = bOK; }, Qt::DirectConnection);
+
+    CHarpwell *harpwell = m_pHarpwell;
+    connect(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalAppleServiceListern, this,
+            [harpwell](bool ok) {
+                // Every result gets its own answer; none cancels an earlier one.
+                QTimer::singleShot(GetAppleServiceAnswerDelay(), harpwell, [harpwell, ok] {
+                    if (ok)
+                        harpwell->SlotCloseDialog();
+                    else
+                        harpwell->SlotSwitchToFailed();
+                });
+            },
+            Qt::DirectConnection);
+}
+
+CHarpwellMgr::~CHarpwellMgr() = default;
+
+void CHarpwellMgr::ShowDetectingiTunesView()
+{
+    m_pHarpwell->SetCurrentFucType(0);
+    m_pHarpwell->SlotShowDetectingiTunesView();
+}
+
+void CHarpwellMgr::ShowHarpwellProgressView()
+{
+    m_pHarpwell->SetCurrentFucType(1);
+    m_pHarpwell->SlotShowHarpwellProgressView();
+}
+
+void CHarpwellMgr::ShowFixAppleServiceView()
+{
+    m_pHarpwell->SlotShowFixAppleServiceView();
+}
+
+bool CHarpwellMgr::IsCheckVersionOK()
+{
+    return m_bCheckVersionOK;
+}
+
+void CHarpwellMgr::SetAppleServiceAnswerDelay(int ms)
+{
+    g_answerDelayMs.storeRelaxed(ms >= 0 ? ms : kAppleServiceAnswerDelayMs);
+}
+
+int CHarpwellMgr::GetAppleServiceAnswerDelay()
+{
+    return g_answerDelayMs.loadRelaxed();
+}

@@ -1,0 +1,79 @@
+#include "ReviewDialog.h"
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CReviewDialog::CReviewDialog(const QString &title, bool rightToLeft, QWidget *parent)
+    : QDialog(parent), m_strTitle(title)
+{
+    setObjectName("ZVReviewDialog");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(420, 236);
+    setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+    m_pStars = new QLabel(QString(5, QChar(0x2605)), this);
+    m_pStars->setObjectName("label_stars");
+    m_pStars->setAlignment(Qt::AlignCenter);
+    m_pStars->setStyleSheet("color: #FFB400; font-size: 26px; letter-spacing: 4px;");
+    m_pQuestion = new QLabel(this);
+    m_pQuestion->setObjectName("label_question");
+    m_pQuestion->setAlignment(Qt::AlignCenter);
+    m_pQuestion->setWordWrap(true);
+    m_pQuestion->setStyleSheet("font-size: 16px; font-weight: 600;");
+    m_pNote = new QLabel(this);
+    m_pNote->setObjectName("label_note");
+    m_pNote->setAlignment(Qt::AlignCenter);
+    m_pNote->setWordWrap(true);
+    m_pNote->setStyleSheet("color: #5F6675; font-size: 13px;");
+    m_pBtnLater = new QPushButton(this);
+    m_pBtnLater->setObjectName("btn_later");
+    m_pBtnRate = new QPushButton(this);
+    m_pBtnRate->setObjectName("btn_rate");
+    m_pBtnRate->setDefault(true);
+    for (QPushButton *button : {m_pBtnLater, m_pBtnRate}) {
+        button->setFixedSize(130, 34);
+        button->setCursor(Qt::PointingHandCursor);
+    }
+
+    auto *buttons = new QHBoxLayout();
+    buttons->setSpacing(16);
+    buttons->addStretch(1);
+    buttons->addWidget(m_pBtnLater);
+    buttons->addWidget(m_pBtnRate);
+    buttons->addStretch(1);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(28, 20, 28, 22);
+    page->setSpacing(8);
+    page->addWidget(m_pStars);
+    page->addWidget(m_pQuestion);
+    page->addWidget(m_pNote, 1);
+    page->addLayout(buttons);
+
+    connect(m_pBtnLater, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pBtnRate, &QPushButton::clicked, this, [this] {
+        m_bRate = true;
+        accept();
+    });
+    RetranslateUi();
+}
+
+CReviewDialog::~CReviewDialog() = default;
+
+void CReviewDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+}
+
+void CReviewDialog::RetranslateUi()
+{
+    setWindowTitle(m_strTitle);
+    m_pQuestion->setText(m_strTitle.isEmpty() ? tr("Enjoying the program?") : tr("Enjoying %1?").arg(m_strTitle));
+    m_pNote->setText(tr("If it helped you, please take a moment to rate it. Your review helps us make it better."));
+    m_pBtnLater->setText(tr("Later"));
+    m_pBtnRate->setText(tr("Rate Now"));
+}

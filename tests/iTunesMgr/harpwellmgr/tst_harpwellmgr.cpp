@@ -1,0 +1,177 @@
+#include "iTunesMgr/HarpwellMgr.h"
+#include "harpwell/Harpwell.h"
+#include "Common/AppConfig.h"
+#include "KelvaneControl.h"
+#include "MobileEvent/CMobileEventMgr.h"
+#include "TestEnvScope.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QWidget>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QList<QDialog *> VisibleDialogs(QWidget *parent)
+{
+    QList<QDialog *> visible;
+    for (QDialog *dialog : parent->findChildren<QDialog *>())
+        if (dialog->isVisible())
+            visible.append(dialog);
+    return visible;
+}
+
+} // namespace
+
+class TestHarpwellMgr : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void oneObjectForEveryGetInstance();
+    void detectionOpensOverParent();
+    void appleServiceSuccessClosesAfterDelay();
+    void appleServiceFailuresEachAnsweredAfterDelay();
+    void moduleRequestsAreRelayed();
+    void lastVersionCheckCounts();
+
+private:
+    QWidget *m_parent = nullptr;
+    QWidget *m_other = nullptr;
+    TestEnvScope *m_env = nullptr;
+    CHarpwellMgr *m_bridge = nullptr;
+};
+
+void TestHarpwellMgr::initTestCase()
+{
+    m_env = new TestEnvScope();
+    CAppConfig::Reset();
+    CAppConfig::SetFilePath(m_env->workDir() + "/none.ini");
+    // The device library's own report at start stays out of the way; tests report themselves.
+    QJsonObject timing{{"appleServiceMs", 3600000}};
+    KelvaneControl::SetStartupScenario(QJsonObject{{"timing", timing}});
+
+    QCOMPARE(CHarpwellMgr::GetAppleServiceAnswerDelay(), 2000);
+    m_parent = new QWidget();
+    m_parent->resize(600, 400);
+    m_parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_parent));
+    m_other = new QWidget();
+    m_bridge = CHarpwellMgr::GetInstance(m_parent);
+    QVERIFY(m_bridge);
+    QVERIFY(m_bridge->GetHarpwell());
+}
+
+void TestHarpwellMgr::cleanupTestCase()
+{
+    KelvaneControl::ClearStartupScenario();
+    CAppConfig::Reset();
+    delete m_env;
+}
+
+void TestHarpwellMgr::cleanup()
+{
+    CHarpwellMgr::SetAppleServiceAnswerDelay(CHarpwellMgr::kAppleServiceAnswerDelayMs);
+    for (QDialog *dialog : VisibleDialogs(m_parent))
+        dialog->hide();
+}
+
+void TestHarpwellMgr::oneObjectForEveryGetInstance()
+{
+    QCOMPARE(CHarpwellMgr::GetInstance(m_other), m_bridge);
+    QCOMPARE(CHarpwellMgr::GetInstance(nullptr), m_bridge);
+    std::vector<std::thread> threads;
+    std::atomic<CHarpwellMgr *> seen[4];
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&seen, i] { seen[i] = CHarpwellMgr::GetInstance(nullptr); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(seen[i].load(), m_bridge);
+    // The module's dialogs belong to the first widget only.
+    QVERIFY(!m_parent->findChildren<QDialog *>().isEmpty());
+    QVERIFY(m_other->findChildren<QDialog *>().isEmpty());
+}
+
+void TestHarpwellMgr::detectionOpensOverParent()
+{
+    QVERIFY(VisibleDialogs(m_parent).isEmpty());
+    m_bridge->ShowDetectingiTunesView();
+    const QList<QDialog *> shown = VisibleDialogs(m_parent);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->windowModality(), Qt::WindowModal);
+    QVERIFY(m_parent->geometry().contains(shown.first()->geometry().center(), true));
+}
+
+void TestHarpwellMgr::appleServiceSuccessClosesAfterDelay()
+{
+    CHarpwellMgr::SetAppleServiceAnswerDelay(400);
+    m_bridge->ShowFixAppleServiceView();
+    const QList<QDialog *> shown = VisibleDialogs(m_parent);
+    QCOMPARE(shown.size(), 1);
+    QPointer<QDialog> appleService = shown.first();
+
+    QElapsedTimer clock;
+    clock.start();
+    KelvaneControl().ReportAppleService(true);
+    // Delivered as the device library's event, then answered only after the delay.
+    QTest::qWait(100);
+    QVERIFY(appleService->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!appleService->isVisible(), 3000);
+    QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestHarpwellMgr::appleServiceFailuresEachAnsweredAfterDelay()
+{
+    const int delay = 400;
+    CHarpwellMgr::SetAppleServiceAnswerDelay(delay);
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> answeredAt;
+    QMetaObject::Connection watch = connect(m_bridge->GetHarpwell(), &CHarpwell::SignalAppleServiceResult, this,
+                                            [&](int page) {
+                                                QCOMPARE(page, 0);
+                                                answeredAt.append(clock.elapsed());
+                                            });
+    emit CMobileEventMgr::GetInstance()->signalAppleServiceListern(false);
+    QTest::qWait(150);
+    const qint64 secondAt = clock.elapsed();
+    emit CMobileEventMgr::GetInstance()->signalAppleServiceListern(false);
+    QVERIFY(answeredAt.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(answeredAt.size(), 2, 3000);
+    disconnect(watch);
+    // Neither result cancels the other: each is answered a whole delay after itself.
+    QVERIFY(answeredAt.at(0) >= delay);
+    QVERIFY(answeredAt.at(1) >= secondAt + delay);
+}
+
+void TestHarpwellMgr::moduleRequestsAreRelayed()
+{
+    QSignalSpy exit(m_bridge, &CHarpwellMgr::signalExitProgress);
+    QSignalSpy restart(m_bridge, &CHarpwellMgr::signalRestartProgress);
+    emit m_bridge->GetHarpwell()->SignalCloseMainView();
+    QCOMPARE(exit.count(), 1);
+    QCOMPARE(restart.count(), 0);
+    emit m_bridge->GetHarpwell()->SignalRestartApp();
+    QCOMPARE(exit.count(), 1);
+    QCOMPARE(restart.count(), 1);
+}
+
+void TestHarpwellMgr::lastVersionCheckCounts()
+{
+    emit m_bridge->GetHarpwell()->SignalCheckVersionFinish(true);
+    QVERIFY(m_bridge->IsCheckVersionOK());
+    emit m_bridge->GetHarpwell()->SignalCheckVersionFinish(false);
+    QVERIFY(!m_bridge->IsCheckVersionOK());
+}
+
+QTEST_MAIN(TestHarpwellMgr)
+#include "tst_harpwellmgr.moc"
