@@ -130,6 +130,33 @@
     </message>
 </context>
 <context>
+    <name>CFixingView</name>
+    <message>
+        <source>Please keep your device connected and don&apos;t use your device in order to avoid it being bricked</source>
+        <translation>يرجى إبقاء جهازك متصلاً وعدم استخدامه لتجنب تعطله</translation>
+    </message>
+    <message>
+        <source>The fixing process is stuck.</source>
+        <translation>عملية الإصلاح متوقفة.</translation>
+    </message>
+    <message>
+        <source>(a) If you can see the progress bar on your device and it is still moving, keep waiting.</source>
+        <translation>(أ) إذا كنت ترى شريط التقدم على جهازك وما زال يتحرك، فاستمر في الانتظار.</translation>
+    </message>
+    <message>
+        <source>(b) If there is no progress bar or your device is stuck in other modes, click the button &quot;Quit&quot; to close the program, and then restart it to try again.</source>
+        <translation>(ب) إذا لم يظهر شريط التقدم أو كان جهازك عالقًا في أوضاع أخرى، فانقر على زر &quot;إنهاء&quot; لإغلاق البرنامج، ثم أعد تشغيله للمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>انتظار</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+</context>
+<context>
     <name>CStartFixView</name>
     <message>
         <source>Firmware is ready</source>
@@ -777,6 +804,21 @@
     <message>
         <source>Rate Now</source>
         <translation>قيّم الآن</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareDownloadFailView</name>
+    <message>
+        <source>Firmware download failed. Go back to check your network connection and try again.</source>
+        <translation>فشل تنزيل البرنامج الثابت. ارجع للتحقق من اتصالك بالشبكة وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>browser download</source>
+        <translation>التنزيل عبر المتصفح</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 </TS>

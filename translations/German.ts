@@ -130,6 +130,33 @@
     </message>
 </context>
 <context>
+    <name>CFixingView</name>
+    <message>
+        <source>Please keep your device connected and don&apos;t use your device in order to avoid it being bricked</source>
+        <translation>Bitte lassen Sie Ihr Gerät verbunden und benutzen Sie es nicht, damit es nicht unbrauchbar wird</translation>
+    </message>
+    <message>
+        <source>The fixing process is stuck.</source>
+        <translation>Der Reparaturvorgang hängt.</translation>
+    </message>
+    <message>
+        <source>(a) If you can see the progress bar on your device and it is still moving, keep waiting.</source>
+        <translation>(a) Wenn Sie auf Ihrem Gerät den Fortschrittsbalken sehen und er sich noch bewegt, warten Sie bitte weiter.</translation>
+    </message>
+    <message>
+        <source>(b) If there is no progress bar or your device is stuck in other modes, click the button &quot;Quit&quot; to close the program, and then restart it to try again.</source>
+        <translation>(b) Wenn kein Fortschrittsbalken zu sehen ist oder Ihr Gerät in einem anderen Modus hängt, klicken Sie auf die Schaltfläche „Beenden“, um das Programm zu schließen, und starten Sie es dann neu, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>CStartFixView</name>
     <message>
         <source>Firmware is ready</source>
@@ -777,6 +804,21 @@
     <message>
         <source>Rate Now</source>
         <translation>Jetzt bewerten</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareDownloadFailView</name>
+    <message>
+        <source>Firmware download failed. Go back to check your network connection and try again.</source>
+        <translation>Der Firmware-Download ist fehlgeschlagen. Gehen Sie zurück, überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>browser download</source>
+        <translation>Im Browser herunterladen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 </TS>
