@@ -1,3 +1,8 @@
+# These tests end or start processes of the current user by name ("iTunes.exe",
+# "pellick.exe", Restovane itself): never run two of them at once.
+set(RV_USER_PROCESS_TESTS tst_itunesmgr tst_commontools_system tst_mainview tst_mainviewclose
+  tst_mainviewhome tst_singleinstance)
+
 # rv_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
 # One QtTest executable, run headless by CTest with an isolated environment.
 function(rv_add_test)
@@ -13,4 +18,7 @@ function(rv_add_test)
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RV_STAGE_DIR=${RV_STAGE_DIR};RV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(T_NAME IN_LIST RV_USER_PROCESS_TESTS)
+    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK user_processes)
+  endif()
 endfunction()
