@@ -2,34 +2,50 @@
 #include "EnterDFUModeView.h"
 #include "EnterRecoveryModeView.h"
 #include "MobileEvent/CMobileEventMgr.h"
-#include <QGridLayout>
-#include <QStackedWidget>
+#include "ui_DFURecoveryGuideMgrView.h"
 
 CDFURecoveryGuideMgrView::CDFURecoveryGuideMgrView(QWidget *parent)
-    : QWidget(parent), m_pWidgetMgr(nullptr), m_pEnterDFUModeView(nullptr), m_pEnterRecoveryModeView(nullptr)
+    : QWidget(parent),
+      ui(new Ui::CDFURecoveryGuideMgrView),
+      m_pEnterDFUModeView(nullptr),
+      m_pEnterRecoveryModeView(nullptr)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("CDFURecoveryGuideMgrView"));
-    resize(1080, 570);
-    setMinimumSize(1080, 570);
-    auto *gridLayout = new QGridLayout(this);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(0);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    m_pWidgetMgr = new QStackedWidget(this);
-    m_pWidgetMgr->setObjectName(QStringLiteral("WidgetMgr"));
-    gridLayout->addWidget(m_pWidgetMgr, 0, 0, 1, 1);
-    setWindowTitle(tr("CDFURecoveryGuideMgrView"));
-
+    ui->setupUi(this);
+    // For the manager's whole life, shown or not: the owner decides whether a report counts.
     connect(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalConnectStatusChange, this,
             &CDFURecoveryGuideMgrView::SlotConnectStatusChange);
 }
 
-CDFURecoveryGuideMgrView::~CDFURecoveryGuideMgrView() = default;
+CDFURecoveryGuideMgrView::~CDFURecoveryGuideMgrView()
+{
+    delete ui;
+}
 
 void CDFURecoveryGuideMgrView::Start()
 {
     SlotShowEnterRecoveryModelGuideView(DeviceModel_iPhone, 0);
+}
+
+void CDFURecoveryGuideMgrView::SlotConnectStatusChange()
+{
+    const int mode = CMobileEventMgr::GetInstance()->GetConnectMode();
+    if (mode == DeviceConnect_Normal || mode == DeviceConnect_Recovery || mode == DeviceConnect_DFU)
+        emit SignalDeviceConnect();
+    if (mode == DeviceConnect_Recovery || mode == DeviceConnect_DFU)
+        emit SignalDFURecoveryConnect();
+}
+
+void CDFURecoveryGuideMgrView::SlotShowEnterDFUModelGuideView(DeviceModel model, int btnIndex)
+{
+    if (!m_pEnterDFUModeView) {
+        m_pEnterDFUModeView = new CEnterDFUModeView(this);
+        connect(m_pEnterDFUModeView, &CModeGuideViewBase::signalSwitchGuideMode, this,
+                &CDFURecoveryGuideMgrView::SlotSwitchGuideMode);
+        connect(m_pEnterDFUModeView, &CModeGuideViewBase::signalBackHome, this, &CDFURecoveryGuideMgrView::SignalBack);
+        ui->WidgetMgr->addWidget(m_pEnterDFUModeView);
+    }
+    m_pEnterDFUModeView->SelectDevice(model, btnIndex);
+    ui->WidgetMgr->setCurrentWidget(m_pEnterDFUModeView);
 }
 
 void CDFURecoveryGuideMgrView::SlotShowEnterRecoveryModelGuideView(DeviceModel model, int btnIndex)
@@ -40,23 +56,10 @@ void CDFURecoveryGuideMgrView::SlotShowEnterRecoveryModelGuideView(DeviceModel m
                 &CDFURecoveryGuideMgrView::SlotSwitchGuideMode);
         connect(m_pEnterRecoveryModeView, &CModeGuideViewBase::signalBackHome, this,
                 &CDFURecoveryGuideMgrView::SignalBack);
-        m_pWidgetMgr->addWidget(m_pEnterRecoveryModeView);
+        ui->WidgetMgr->addWidget(m_pEnterRecoveryModeView);
     }
     m_pEnterRecoveryModeView->SelectDevice(model, btnIndex);
-    m_pWidgetMgr->setCurrentWidget(m_pEnterRecoveryModeView);
-}
-
-void CDFURecoveryGuideMgrView::SlotShowEnterDFUModelGuideView(DeviceModel model, int btnIndex)
-{
-    if (!m_pEnterDFUModeView) {
-        m_pEnterDFUModeView = new CEnterDFUModeView(this);
-        connect(m_pEnterDFUModeView, &CModeGuideViewBase::signalSwitchGuideMode, this,
-                &CDFURecoveryGuideMgrView::SlotSwitchGuideMode);
-        connect(m_pEnterDFUModeView, &CModeGuideViewBase::signalBackHome, this, &CDFURecoveryGuideMgrView::SignalBack);
-        m_pWidgetMgr->addWidget(m_pEnterDFUModeView);
-    }
-    m_pEnterDFUModeView->SelectDevice(model, btnIndex);
-    m_pWidgetMgr->setCurrentWidget(m_pEnterDFUModeView);
+    ui->WidgetMgr->setCurrentWidget(m_pEnterRecoveryModeView);
 }
 
 void CDFURecoveryGuideMgrView::SlotSwitchGuideMode(bool bEnterRecovery, DeviceModel model, int btnIndex)
@@ -65,13 +68,4 @@ void CDFURecoveryGuideMgrView::SlotSwitchGuideMode(bool bEnterRecovery, DeviceMo
         SlotShowEnterRecoveryModelGuideView(model, btnIndex);
     else
         SlotShowEnterDFUModelGuideView(model, btnIndex);
-}
-
-void CDFURecoveryGuideMgrView::SlotConnectStatusChange()
-{
-    const int mode = CMobileEventMgr::GetInstance()->GetConnectMode();
-    if (mode == DeviceConnect_Normal || mode == DeviceConnect_Recovery || mode == DeviceConnect_DFU)
-        emit SignalDeviceConnect();
-    if (mode == DeviceConnect_Recovery || mode == DeviceConnect_DFU)
-        emit SignalDFURecoveryConnect();
 }

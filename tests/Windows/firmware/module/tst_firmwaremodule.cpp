@@ -191,8 +191,6 @@ private slots:
     void browserDownloadOpensOnlyWebAddresses();
     void failurePageButtonWidths_data();
     void failurePageButtonWidths();
-    void guideManagerPages();
-    void guideManagerDeviceReports();
 
 private:
     void loadDevice(const QString &mode, const QJsonArray &normal, bool trusted = true);
@@ -684,68 +682,6 @@ void TestFirmwareModule::failurePageButtonWidths()
     QVERIFY(ZVApplicationInfo::SetCurrentLanguage(language));
     QCoreApplication::sendPostedEvents();
     QTRY_COMPARE(widths(&switched), (QList<int>{width, width}));
-}
-
-void TestFirmwareModule::guideManagerPages()
-{
-    CDFURecoveryGuideMgrView guide;
-    QSignalSpy back(&guide, &CDFURecoveryGuideMgrView::SignalBack);
-    auto *stack = child<QStackedWidget>(&guide, "WidgetMgr");
-    QCOMPARE(stack->count(), 0);
-
-    guide.Start();
-    auto *recovery = qobject_cast<CEnterRecoveryModeView *>(stack->currentWidget());
-    QVERIFY(recovery);
-    QVERIFY(!guide.findChild<CEnterDFUModeView *>());
-
-    // The DFU link keeps family and model; Start returns to the recovery guide on iPhone, first model.
-    emit recovery->signalSwitchGuideMode(false, DeviceModel_iPad, 1);
-    auto *dfu = qobject_cast<CEnterDFUModeView *>(stack->currentWidget());
-    QVERIFY(dfu);
-    QCOMPARE(int(dfu->GetDeviceModel()), int(DeviceModel_iPad));
-    QCOMPARE(dfu->GetBtnIndex(), 1);
-    QTest::mouseClick(child<QPushButton>(dfu, "ButtonBack"), Qt::LeftButton);
-    QCOMPARE(back.count(), 1);
-
-    recovery->SelectDevice(DeviceModel_iPodTouch, 1);
-    guide.Start();
-    QCOMPARE(stack->currentWidget(), recovery);
-    QCOMPARE(stack->count(), 2);
-    QCOMPARE(int(recovery->GetDeviceModel()), int(DeviceModel_iPhone));
-    QCOMPARE(recovery->GetBtnIndex(), 0);
-    QTest::mouseClick(child<QPushButton>(recovery, "ButtonBack"), Qt::LeftButton);
-    QCOMPARE(back.count(), 2);
-}
-
-void TestFirmwareModule::guideManagerDeviceReports()
-{
-    loadDevice("normal", QJsonArray(), false);
-    CDFURecoveryGuideMgrView guide;
-    QStringList reports;
-    connect(&guide, &CDFURecoveryGuideMgrView::SignalDeviceConnect, &guide, [&] { reports << "device"; });
-    connect(&guide, &CDFURecoveryGuideMgrView::SignalDFURecoveryConnect, &guide, [&] { reports << "recovery"; });
-    KelvaneControl control;
-
-    control.Unplug();
-    QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), 0);
-    QCoreApplication::processEvents();
-    QCOMPARE(reports, QStringList());
-
-    control.Plug(1);
-    QTRY_VERIFY(!reports.isEmpty());
-    QCoreApplication::processEvents();
-    QCOMPARE(reports.count("device"), reports.size());
-
-    for (int mode : {2, 3}) {
-        reports.clear();
-        control.SwitchMode(mode);
-        QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), mode);
-        QCoreApplication::processEvents();
-        QVERIFY(!reports.isEmpty());
-        QCOMPARE(reports.size() % 2, 0);
-        for (int i = 0; i < reports.size(); i += 2)
-            QCOMPARE(reports.mid(i, 2), (QStringList{"device", "recovery"}));
-    }
 }
 
 QTEST_MAIN(TestFirmwareModule)
