@@ -11,6 +11,10 @@
 <context>
     <name>CMainView</name>
     <message>
+        <source>The program could not be restarted. Please close it and start it again.</source>
+        <translation>تعذّرت إعادة تشغيل البرنامج. يُرجى إغلاقه ثم تشغيله مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Standard Mode</source>
         <translation>الوضع القياسي</translation>
     </message>
@@ -819,6 +823,103 @@
     <message>
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
+    </message>
+</context>
+<context>
+    <name>CRepairModuleSelectView</name>
+    <message>
+        <source>Please select a repair type</source>
+        <translation>يرجى اختيار نوع الإصلاح</translation>
+    </message>
+    <message>
+        <source>Standard Mode</source>
+        <translation>الوضع القياسي</translation>
+    </message>
+    <message>
+        <source>(Retain Data)</source>
+        <translation>(الاحتفاظ بالبيانات)</translation>
+    </message>
+    <message>
+        <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc,</source>
+        <translation>إصلاح معظم مشكلات النظام، مثل التعطل والشاشة السوداء والبقاء على شعار Apple والبقاء في وضع الاسترداد وغيرها.</translation>
+    </message>
+    <message>
+        <source>Advanced Mode_title</source>
+        <translation>الوضع المتقدم</translation>
+    </message>
+    <message>
+        <source>(Delete Data)</source>
+        <translation>(حذف البيانات)</translation>
+    </message>
+    <message>
+        <source>Choose this mode if you forget your screen lock password, or if standard mode doesn&apos;t solve your device problems.</source>
+        <translation>اختر هذا الوضع إذا نسيت رمز قفل الشاشة، أو إذا لم يحل الوضع القياسي مشكلات جهازك.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>متقدم</translation>
+    </message>
+</context>
+<context>
+    <name>CResetModuleSelectView</name>
+    <message>
+        <source>Please select a reset type</source>
+        <translation>يرجى اختيار نوع إعادة الضبط</translation>
+    </message>
+    <message>
+        <source>Standard Reset</source>
+        <translation>إعادة الضبط القياسية</translation>
+    </message>
+    <message>
+        <source>Need to unlock the device to help restore the default factory settings of the device, and solve problems such as network failures and no notification messages</source>
+        <translation>يجب فتح قفل الجهاز. تستعيد إعدادات المصنع الافتراضية للجهاز وتحل مشكلات مثل أعطال الشبكة وعدم ظهور الإشعارات</translation>
+    </message>
+    <message>
+        <source>Hard Reset</source>
+        <translation>إعادة الضبط الكاملة</translation>
+    </message>
+    <message>
+        <source>No need to unlock the device, restore the device to factory settings to the latest operating system to help solve problems such as forgotten passwords, system freezes, insufficient memory, network failures, and no notification messages</source>
+        <translation>لا حاجة إلى فتح قفل الجهاز. تعيد الجهاز إلى إعدادات المصنع مع أحدث نظام تشغيل وتحل مشكلات مثل نسيان كلمة المرور وتجمد النظام ونقص الذاكرة وأعطال الشبكة وعدم ظهور الإشعارات</translation>
+    </message>
+    <message>
+        <source>Tip: Resetting your device will erase all your device data and settings</source>
+        <translation>تلميح: ستؤدي إعادة ضبط جهازك إلى مسح جميع بياناته وإعداداته</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>كاملة</translation>
+    </message>
+</context>
+<context>
+    <name>CUpgradeModuleSelectView</name>
+    <message>
+        <source>Please select a mode</source>
+        <translation>يرجى اختيار وضع</translation>
+    </message>
+    <message>
+        <source>Upgrate iOS</source>
+        <translation>ترقية iOS</translation>
+    </message>
+    <message>
+        <source>Support system upgrade and retain data</source>
+        <translation>ترقية النظام مع الاحتفاظ بالبيانات</translation>
+    </message>
+    <message>
+        <source>Including version and test version</source>
+        <translation>بما في ذلك الإصدارات الرسمية والتجريبية</translation>
+    </message>
+    <message>
+        <source>Downgrade iOS</source>
+        <translation>الرجوع إلى إصدار iOS أقدم</translation>
+    </message>
+    <message>
+        <source>Supports downgrading the system witout preserving data</source>
+        <translation>الرجوع إلى إصدار أقدم من النظام دون الاحتفاظ بالبيانات</translation>
+    </message>
+    <message>
+        <source>Only for downgrading to an officially supported version by Apple</source>
+        <translation>فقط إلى إصدار تدعمه Apple رسميًا</translation>
     </message>
 </context>
 </TS>

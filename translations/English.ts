@@ -125,4 +125,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>CRepairModuleSelectView</name>
+    <message>
+        <source>Advanced Mode_title</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,10 @@
 <context>
     <name>CMainView</name>
     <message>
+        <source>The program could not be restarted. Please close it and start it again.</source>
+        <translation>Das Programm konnte nicht neu gestartet werden. Bitte schließen Sie es und starten Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Standard Mode</source>
         <translation>Standardmodus</translation>
     </message>
@@ -71,7 +75,7 @@
     </message>
     <message>
         <source>Enter/Exit Recovery Mode</source>
-        <translation>Wiederherstellungsmodus aufrufen/verlassen</translation>
+        <translation>Wiederherstellungs&#xad;modus aufrufen/verlassen</translation>
     </message>
     <message>
         <source>One click to enter or exit recovery mode without any operation on your device.</source>
@@ -819,6 +823,103 @@
     <message>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>CRepairModuleSelectView</name>
+    <message>
+        <source>Please select a repair type</source>
+        <translation>Bitte wählen Sie einen Reparaturtyp</translation>
+    </message>
+    <message>
+        <source>Standard Mode</source>
+        <translation>Standardmodus</translation>
+    </message>
+    <message>
+        <source>(Retain Data)</source>
+        <translation>(Daten bleiben erhalten)</translation>
+    </message>
+    <message>
+        <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc,</source>
+        <translation>Behebt die meisten Systemprobleme wie Abstürze, schwarzen Bildschirm, dauerhaft angezeigtes Apple-Logo, dauerhaften Wiederherstellungsmodus usw.</translation>
+    </message>
+    <message>
+        <source>Advanced Mode_title</source>
+        <translation>Erweiterter Modus</translation>
+    </message>
+    <message>
+        <source>(Delete Data)</source>
+        <translation>(Daten werden gelöscht)</translation>
+    </message>
+    <message>
+        <source>Choose this mode if you forget your screen lock password, or if standard mode doesn&apos;t solve your device problems.</source>
+        <translation>Wählen Sie diesen Modus, wenn Sie Ihren Bildschirmsperrcode vergessen haben oder der Standardmodus die Probleme Ihres Geräts nicht löst.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+</context>
+<context>
+    <name>CResetModuleSelectView</name>
+    <message>
+        <source>Please select a reset type</source>
+        <translation>Bitte wählen Sie eine Art der Zurücksetzung</translation>
+    </message>
+    <message>
+        <source>Standard Reset</source>
+        <translation>Standard-Zurücksetzung</translation>
+    </message>
+    <message>
+        <source>Need to unlock the device to help restore the default factory settings of the device, and solve problems such as network failures and no notification messages</source>
+        <translation>Das Gerät muss entsperrt sein. Stellt die Werkseinstellungen des Geräts wieder her und behebt Probleme wie Netzwerkausfälle und fehlende Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Hard Reset</source>
+        <translation>Vollständige Zurücksetzung</translation>
+    </message>
+    <message>
+        <source>No need to unlock the device, restore the device to factory settings to the latest operating system to help solve problems such as forgotten passwords, system freezes, insufficient memory, network failures, and no notification messages</source>
+        <translation>Das Gerät muss nicht entsperrt werden. Setzt das Gerät mit dem neuesten Betriebssystem auf die Werkseinstellungen zurück und behebt Probleme wie vergessene Passwörter, Systemabstürze, zu wenig Speicher, Netzwerkausfälle und fehlende Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Tip: Resetting your device will erase all your device data and settings</source>
+        <translation>Hinweis: Beim Zurücksetzen werden alle Daten und Einstellungen Ihres Geräts gelöscht</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Vollständig</translation>
+    </message>
+</context>
+<context>
+    <name>CUpgradeModuleSelectView</name>
+    <message>
+        <source>Please select a mode</source>
+        <translation>Bitte wählen Sie einen Modus</translation>
+    </message>
+    <message>
+        <source>Upgrate iOS</source>
+        <translation>iOS aktualisieren</translation>
+    </message>
+    <message>
+        <source>Support system upgrade and retain data</source>
+        <translation>Systemaktualisierung, die Daten bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>Including version and test version</source>
+        <translation>Offizielle Versionen und Testversionen</translation>
+    </message>
+    <message>
+        <source>Downgrade iOS</source>
+        <translation>iOS herabstufen</translation>
+    </message>
+    <message>
+        <source>Supports downgrading the system witout preserving data</source>
+        <translation>Herabstufung des Systems, die Daten werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Only for downgrading to an officially supported version by Apple</source>
+        <translation>Nur auf eine von Apple offiziell signierte Version</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,12 @@
 #include "MainView.h"
 #include "MainViewControl.h"
+#include "MainViewWidget.h"
 #include "TransparentMaskWidget.h"
 #include "ui_MainView.h"
+#include "Windows/recovery/RecoveryModuleMgrView.h"
+#include "Windows/repair/RepairModuleMgrView.h"
+#include "Windows/reset/ResetModuleMgrView.h"
+#include "Windows/upgrade/UpgradeModuleMgrView.h"
 #include "Common/AdvPushManager.h"
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
@@ -16,6 +21,7 @@
 #include "iTunesMgr/iTunesMgr.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -28,7 +34,6 @@
 #include <QStyle>
 #include <QTranslator>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 namespace {
 
@@ -37,6 +42,32 @@ const char kRegistryPath[] = "HKEY_CURRENT_USER\\SOFTWARE\\Quorvia\\Mendrel";
 // The framework's custom events: receivers attach under 1003 and get 1002 on a language change.
 const int kCustomEventReceiverId = 1003;
 const int kLanguageChangedEvent = 1002;
+
+// Object names of the installed translators, children of the application.
+const char kProgramTranslatorName[] = "ProgramTranslator";
+const char kHarpwellTranslatorName[] = "HarpwellTranslator";
+
+// Removes and deletes every translator of that name, whichever window installed it.
+void RemoveTranslators(const char *name)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    const QList<QTranslator *> installed = app->findChildren<QTranslator *>(QLatin1String(name),
+                                                                            Qt::FindDirectChildrenOnly);
+    for (QTranslator *translator : installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+QTranslator *NewTranslator(const char *name)
+{
+    // The application owns it, so it can be found and replaced by name.
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    translator->setObjectName(QLatin1String(name));
+    return translator;
+}
 
 template <class T>
 T *TitleChild(QWidget *title, const char *name)
@@ -71,9 +102,16 @@ CMainView::CMainView(QWidget *parent)
 
 CMainView::~CMainView()
 {
-    if (m_pHarpwellTranslator) {
-        QCoreApplication::removeTranslator(m_pHarpwellTranslator);
-        delete m_pHarpwellTranslator;
+    const QString downloadsFolder = QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware/";
+    const QString firmwareFolder = CommonTools::GetFirmwareDownloadPath() + "/Firmware files/";
+    // Only ".ipsw" packages stay; links are not followed, home, "/" and mount points are refused.
+    CommonTools::ClearFirmwareFolder(downloadsFolder);
+    CommonTools::ClearFirmwareFolder(firmwareFolder);
+    for (QTranslator *translator : {m_pHarpwellTranslator.data(), m_pProgramTranslator.data()}) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
     delete ui;
 }
@@ -84,7 +122,6 @@ void CMainView::InitData()
     m_pBtnBulletor = nullptr;
     m_pModeSeparator = nullptr;
     m_pModeText = nullptr;
-    m_pHarpwellTranslator = nullptr;
     m_pITunesMgr = nullptr;
     m_pCheckItunesThread = nullptr;
     m_pItunesTipBox = nullptr;
@@ -92,6 +129,11 @@ void CMainView::InitData()
     m_bItunesTipPending = true;
     m_bClosingAccepted = false;
     m_eFixModel = FixModel_StandardRepair;
+    m_pMainViewWidget = nullptr;
+    m_pRepairModuleMgrView = nullptr;
+    m_pRecoveryModuleMgrView = nullptr;
+    m_pResetModuleMgrView = nullptr;
+    m_pUpgradeModuleMgrView = nullptr;
     m_pHarpwellMgr = nullptr;
     CMainViewControl::GetInstance()->SetMainView(this);
 }
@@ -253,10 +295,132 @@ void CMainView::SlotFixModelChange(FixModelIndex eFixModel, bool bModelHide)
     SetModeText(eFixModel);
 }
 
+void CMainView::SlotInitView()
+{
+    if (m_pRepairModuleMgrView) {
+        m_pRepairModuleMgrView->deleteLater();
+        m_pRepairModuleMgrView = nullptr;
+    }
+    if (m_pRecoveryModuleMgrView) {
+        m_pRecoveryModuleMgrView->deleteLater();
+        m_pRecoveryModuleMgrView = nullptr;
+    }
+    if (m_pResetModuleMgrView) {
+        m_pResetModuleMgrView->deleteLater();
+        m_pResetModuleMgrView = nullptr;
+    }
+    if (m_pUpgradeModuleMgrView) {
+        m_pUpgradeModuleMgrView->deleteLater();
+        m_pUpgradeModuleMgrView = nullptr;
+    }
+}
+
 void CMainView::SlotShowMainViewWidget()
 {
+    SlotInitView();
+    if (!m_pMainViewWidget) {
+        m_pMainViewWidget = new CMainViewWidget(this);
+        connect(m_pMainViewWidget, &CMainViewWidget::SignalStartRepair, this, &CMainView::SlotShowRepairModuleMgrView);
+        connect(m_pMainViewWidget, &CMainViewWidget::SignalStartReset, this, &CMainView::SlotShowResetModuleMgrView);
+        connect(m_pMainViewWidget, &CMainViewWidget::SignalStartUpgrade, this,
+                &CMainView::SlotShowUpgradeModuleMgrView);
+        ui->WidgetMgr->addWidget(m_pMainViewWidget);
+    }
+    ui->WidgetMgr->setCurrentWidget(m_pMainViewWidget);
     // The home page shows no operation.
     SlotFixModelChange(m_eFixModel, true);
+}
+
+void CMainView::ConnectRepairModule(CRepairModuleMgrView *page)
+{
+    connect(page, &CRepairModuleMgrView::SignalBackHome, this, &CMainView::SlotShowMainViewWidget);
+    connect(page, &CRepairModuleMgrView::SignalCloseMyself, this, &CMainView::SlotCloseMe);
+    connect(page, &CRepairModuleMgrView::SignalFixModelChange, this, &CMainView::SlotFixModelChange);
+}
+
+void CMainView::SlotShowRepairModuleMgrView()
+{
+    SlotInitView();
+    CommonTools::PrintLogInfo(QStringLiteral("CMainView::SelectRepairModule"));
+    if (!CheckMediaManager()) {
+        // The released page may be the current one until it is deleted: go home properly.
+        SlotShowMainViewWidget();
+        return;
+    }
+    m_pRepairModuleMgrView = new CRepairModuleMgrView(this);
+    ConnectRepairModule(m_pRepairModuleMgrView);
+    ui->WidgetMgr->addWidget(m_pRepairModuleMgrView);
+    m_pRepairModuleMgrView->StartRepairModule();
+    ui->WidgetMgr->setCurrentWidget(m_pRepairModuleMgrView);
+}
+
+void CMainView::SlotShowResetModuleMgrView()
+{
+    SlotInitView();
+    CommonTools::PrintLogInfo(QStringLiteral("CMainView::SelectResetModule"));
+    if (!CheckMediaManager()) {
+        SlotShowMainViewWidget();
+        return;
+    }
+    m_pResetModuleMgrView = new CResetModuleMgrView(this);
+    connect(m_pResetModuleMgrView, &CResetModuleMgrView::SignalBackHome, this, &CMainView::SlotShowMainViewWidget);
+    connect(m_pResetModuleMgrView, &CResetModuleMgrView::SignalGotoAdvancedFix, this,
+            &CMainView::SlotGotoAdvancedRepair);
+    connect(m_pResetModuleMgrView, &CResetModuleMgrView::SignalGoSystemRepair, this,
+            &CMainView::SlotShowRepairModuleMgrView);
+    connect(m_pResetModuleMgrView, &CResetModuleMgrView::SignalCloseMyself, this, &CMainView::SlotCloseMe);
+    connect(m_pResetModuleMgrView, &CResetModuleMgrView::SignalFixModelChange, this, &CMainView::SlotFixModelChange);
+    ui->WidgetMgr->addWidget(m_pResetModuleMgrView);
+    m_pResetModuleMgrView->Start();
+    ui->WidgetMgr->setCurrentWidget(m_pResetModuleMgrView);
+}
+
+void CMainView::SlotShowUpgradeModuleMgrView()
+{
+    SlotInitView();
+    CommonTools::PrintLogInfo(QStringLiteral("CMainView::SelectUpgradeModule"));
+    if (!CheckMediaManager()) {
+        SlotShowMainViewWidget();
+        return;
+    }
+    m_pUpgradeModuleMgrView = new CUpgradeModuleMgrView(this);
+    connect(m_pUpgradeModuleMgrView, &CUpgradeModuleMgrView::SignalBackHome, this,
+            &CMainView::SlotShowMainViewWidget);
+    connect(m_pUpgradeModuleMgrView, &CUpgradeModuleMgrView::SignalCloseMyself, this, &CMainView::SlotCloseMe);
+    connect(m_pUpgradeModuleMgrView, &CUpgradeModuleMgrView::SignalFixModelChange, this,
+            &CMainView::SlotFixModelChange);
+    ui->WidgetMgr->addWidget(m_pUpgradeModuleMgrView);
+    m_pUpgradeModuleMgrView->Start();
+    ui->WidgetMgr->setCurrentWidget(m_pUpgradeModuleMgrView);
+}
+
+void CMainView::SlotGotoAdvancedRepair()
+{
+    SlotInitView();
+    m_pRepairModuleMgrView = new CRepairModuleMgrView(this);
+    ConnectRepairModule(m_pRepairModuleMgrView);
+    ui->WidgetMgr->addWidget(m_pRepairModuleMgrView);
+    m_pRepairModuleMgrView->StartAdvancedRepair();
+    ui->WidgetMgr->setCurrentWidget(m_pRepairModuleMgrView);
+}
+
+void CMainView::SlotShowRecoveryModuleMgrView()
+{
+    SlotInitView();
+    if (!m_pRecoveryModuleMgrView) {
+        m_pRecoveryModuleMgrView = new CRecoveryModuleMgrView(this);
+        ui->WidgetMgr->addWidget(m_pRecoveryModuleMgrView);
+    }
+    ui->WidgetMgr->setCurrentWidget(m_pRecoveryModuleMgrView);
+}
+
+bool CMainView::CheckMediaManager()
+{
+    if (m_pITunesMgr && m_pITunesMgr->IsiTunesInstall())
+        return true;
+    if (CHarpwellMgr *bridge = CHarpwellMgr::GetInstance(this))
+        bridge->ShowDetectingiTunesView();
+    return false;
 }
 
 void CMainView::InitConnect()
@@ -362,6 +526,35 @@ void CMainView::ShowMediaManagerRepair()
         m_pHarpwellMgr->ShowDetectingiTunesView();
 }
 
+void CMainView::closeEvent(QCloseEvent *event)
+{
+    if (m_bClosingAccepted)
+        return;
+    if ((m_pITunesMgr && !m_pITunesMgr->GetiTunesInstallState()) || m_bCloseWithoutAsking) {
+        AcceptClosing();
+        return;
+    }
+    ULMessageBox box(tr("Are you sure that you want to exit the program?"), QString(), 3, this, true);
+    box.exec();
+    box.DetachFromMainView();
+    if (box.GetResult() != 1) {
+        event->ignore();
+        return;
+    }
+    CReviewManager *review = CReviewManager::GetInstance();
+    if (review->CanDisplay())
+        review->ShowReviewDialog(this);
+    AcceptClosing();
+}
+
+void CMainView::AcceptClosing()
+{
+    KillHelperProcesses();
+    if (m_pCheckItunesThread)
+        m_pCheckItunesThread->StopCheck(true);
+    m_bClosingAccepted = true;
+}
+
 void CMainView::SlotCloseMe()
 {
     m_bCloseWithoutAsking = true;
@@ -377,28 +570,53 @@ void CMainView::KillHelperProcesses()
 
 void CMainView::RestartApp()
 {
-    KillHelperProcesses();
     const QString folder = RvSystem::ProgramFolder();
-    QProcess::startDetached(folder + "/Brisolet.exe", QStringList(), folder);
-    // At once: no exit question, no destructor, no closing log line.
-    std::exit(0);
+    const QString program = folder + "/Brisolet.exe";
+    // Brisolet.exe starts the program again only once this process has ended, so the new copy
+    // finds the single-instance lock free.
+    const QStringList arguments{QString::number(QCoreApplication::applicationPid())};
+    if (!QProcess::startDetached(program, arguments, folder)) {
+        CommonTools::PrintLogInfo(QStringLiteral("CMainView::RestartApp %1 did not start").arg(program));
+        ULMessageBox box(tr("The program could not be restarted. Please close it and start it again."),
+                         QString(), 1, this, true);
+        box.exec();
+        box.DetachFromMainView();
+        return;
+    }
+    CommonTools::PrintLogInfo(QStringLiteral("CMainView::RestartApp restarting through Brisolet.exe"));
+    // No exit question: stop the helpers and the watch, then let main's shutdown run.
+    m_bCloseWithoutAsking = true;
+    AcceptClosing();
+    close();
+    QCoreApplication::exit(0);
 }
 
 void CMainView::LoadHarpwellTranslator()
 {
     const QString language = ZVApplicationInfo::GetCurrentLanguage();
+    LoadProgramTranslator(language);
+
     const QString file = RvSystem::ProgramFolder() + "/language/qm/Harpwell_" + language + ".qm";
-    if (m_pHarpwellTranslator) {
-        QCoreApplication::removeTranslator(m_pHarpwellTranslator);
-        delete m_pHarpwellTranslator;
-        m_pHarpwellTranslator = nullptr;
-    }
-    m_pHarpwellTranslator = new QTranslator();
+    RemoveTranslators(kHarpwellTranslatorName);
+    m_pHarpwellTranslator = NewTranslator(kHarpwellTranslatorName);
     // A missing file leaves an empty translator: the module's texts stay in English.
     m_pHarpwellTranslator->load(file);
     QCoreApplication::installTranslator(m_pHarpwellTranslator);
     CommonTools::InitLanguage();
     SlotChangeLanguage();
+}
+
+void CMainView::LoadProgramTranslator(const QString &language)
+{
+    RemoveTranslators(kProgramTranslatorName);
+    // English is the source language; a language without its file shows the English texts.
+    QTranslator *translator = NewTranslator(kProgramTranslatorName);
+    if (!translator->load(RvSystem::ProgramFolder() + "/Language/" + language + ".qm")) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    m_pProgramTranslator = translator;
 }
 
 void CMainView::SlotChangeLanguage()

@@ -1,8 +1,14 @@
 #pragma once
 #include "MainViewBase.h"
 #include "MobileEvent/DeviceRecords.h"
+#include <QPointer>
 
 class CHarpwellMgr;
+class CMainViewWidget;
+class CRecoveryModuleMgrView;
+class CRepairModuleMgrView;
+class CResetModuleMgrView;
+class CUpgradeModuleMgrView;
 class CiTunesMgr;
 class CheckItunesThread;
 class QLabel;
@@ -31,11 +37,16 @@ public:
 
     // Opens the media-manager repair at its detection step, as the title-bar button does.
     Q_INVOKABLE void ShowMediaManagerRepair() override;
+    // True when Apple's device support is installed; otherwise opens the media-manager detection.
+    bool CheckMediaManager();
 
-    // Stops the helper processes, starts Brisolet.exe, which starts the program again, and exits.
+    // Starts Brisolet.exe, which starts the program again once this process has ended, then
+    // stops the helpers and leaves the event loop. When Brisolet.exe does not start, the window
+    // stays open and says so.
     void RestartApp();
     void KillHelperProcesses();
-    // Replaces the media-manager module's translator with the one of the current language.
+    // Replaces the translators (the program's and the media-manager module's) with those of the
+    // current language; one of each is installed per process.
     void LoadHarpwellTranslator();
 
 public slots:
@@ -46,9 +57,18 @@ public slots:
     void SlotAdvReadState(bool bRead);
     void SlotClickMessage();
     void SlotShowMainViewWidget();
+    void SlotShowRepairModuleMgrView();
+    void SlotShowRecoveryModuleMgrView();
+    void SlotShowResetModuleMgrView();
+    void SlotShowUpgradeModuleMgrView();
+    // The reset module's way into advanced repair: no media-manager check.
+    void SlotGotoAdvancedRepair();
     void SlotFixModelChange(FixModelIndex eFixModel, bool bModelHide);
+    // Releases the module pages (deferred: a switch often comes from the page it releases).
+    void SlotInitView();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void customEvent(QEvent *event) override;
 
@@ -65,13 +85,18 @@ private:
     void InitFirmwareDir();
     void InitBridgeConnect();
     void SendStartEvents();
+    void ConnectRepairModule(CRepairModuleMgrView *page);
+    void AcceptClosing();
+    void LoadProgramTranslator(const QString &language);
 
     Ui::CMainView *ui;
     QPushButton *m_pBtnHarpwell;
     QPushButton *m_pBtnBulletor;
     QLabel *m_pModeSeparator;
     QLabel *m_pModeText;
-    QTranslator *m_pHarpwellTranslator;
+    // Both may be deleted by another window's reload: one of each is installed per process.
+    QPointer<QTranslator> m_pHarpwellTranslator;
+    QPointer<QTranslator> m_pProgramTranslator;
     CiTunesMgr *m_pITunesMgr;
     CheckItunesThread *m_pCheckItunesThread;
     ULMessageBox *m_pItunesTipBox;
@@ -79,5 +104,10 @@ private:
     bool m_bItunesTipPending;
     bool m_bClosingAccepted;
     FixModelIndex m_eFixModel;
+    CMainViewWidget *m_pMainViewWidget;
+    CRepairModuleMgrView *m_pRepairModuleMgrView;
+    CRecoveryModuleMgrView *m_pRecoveryModuleMgrView;
+    CResetModuleMgrView *m_pResetModuleMgrView;
+    CUpgradeModuleMgrView *m_pUpgradeModuleMgrView;
     CHarpwellMgr *m_pHarpwellMgr;
 };

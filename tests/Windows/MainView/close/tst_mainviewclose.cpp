@@ -1,0 +1,577 @@
+#include "Common/AppConfig.h"
+#include "Common/CommonTools.h"
+#include "KelvaneControl.h"
+#include "SystemControl.h"
+#include "TestEnvScope.h"
+#include "TestPaths.h"
+#include "VovodozezControl.h"
+#include "Windows/MainView/MainView.h"
+#include "controls/ULMessageBox.h"
+#include "iTunesMgr/CheckItunesThread.h"
+#include "iTunesMgr/iTunesMgr.h"
+#include "logging/LogFront.h"
+#include "platform/vovodozez/ZVApplicationInfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char kDeviceSupportFile[] =
+    "/sysroot/C/Program Files/Common Files/Apple/Mobile Device Support/AppleMobileDeviceService.exe";
+const char kExitQuestion[] = "Are you sure that you want to exit the program?";
+const char kItunesTip[] = "To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open "
+                          "iTunes, you need to close the program.";
+const char kRestartFailed[] = "The program could not be restarted. Please close it and start it again.";
+const char kClosingLine[] = "--------- Close Restovane --------";
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool exists(const QString &path)
+{
+    // A dangling link counts as an entry too.
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+CheckItunesThread *watchOf(CMainView *window)
+{
+    return window->findChild<CheckItunesThread *>();
+}
+
+// Keeps the watch running but idle: it would end the "iTunes.exe" stand-ins of tests that run
+// beside this one.
+CheckItunesThread *idleWatchOf(CMainView *window)
+{
+    CheckItunesThread *watch = watchOf(window);
+    watch->SetCheckInterval(3600000);
+    return watch;
+}
+
+int installedTranslators(const char *name)
+{
+    return qApp->findChildren<QTranslator *>(QLatin1String(name), Qt::FindDirectChildrenOnly).size();
+}
+
+// The review prompt is due (the program started often enough, never asked) or not (rated).
+void setReviewDue(bool due)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "ZVReview", "ZVReview");
+    settings.beginGroup(QCoreApplication::applicationName());
+    settings.setValue("StartCount", 10);
+    settings.setValue("LastShown", 0);
+    settings.setValue("Rated", !due);
+}
+
+// Answers every modal widget that shows while it lives with `answer`, which must close it.
+class ModalAnswerer : public QObject
+{
+public:
+    explicit ModalAnswerer(std::function<void(QWidget *)> answer) : m_answer(std::move(answer))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            ++shown;
+            m_answer(modal);
+        });
+        m_timer.start(5);
+    }
+    int shown = 0;
+
+private:
+    std::function<void(QWidget *)> m_answer;
+    QTimer m_timer;
+};
+
+// Answers program boxes with `button` (1 OK, 2 Cancel, 0 the title bar) and the review prompt
+// with "later"; keeps what it saw: "box:<text>" or "review".
+struct Answers
+{
+    int button = 1;
+    QStringList seen;
+    ModalAnswerer answerer{[this](QWidget *modal) {
+        if (auto *box = qobject_cast<ULMessageBox *>(modal)) {
+            seen << "box:" + box->findChild<QLabel *>("label_tipText")->text();
+            if (button == 0)
+                box->close();
+            else
+                box->findChild<QPushButton *>(button == 1 ? "btn_ok" : "btn_cancel")->click();
+        } else if (modal->objectName() == "ZVReviewDialog") {
+            seen << "review";
+            modal->findChild<QPushButton *>("btn_later")->click();
+        } else {
+            seen << QString("other:") + modal->metaObject()->className();
+            modal->close();
+        }
+    }};
+};
+
+// The restart as the program runs it: main's order around the event loop, in a process of
+// its own. Prints what happened after the loop.
+int RunRestartChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    RvSystemControl::SetProgramFolder(folder);
+    VovodozezControl::SetProgramFolder(folder);
+    CAppConfig::SetFilePath(folder + "/RestovaneConfig.ini");
+    InitLogA("Restovane.log", (folder + "/Log").toLocal8Bit().constData());
+
+    auto *window = new CMainView(nullptr);
+    idleWatchOf(window);
+    window->show();
+    QTimer::singleShot(0, window, [window] { window->RestartApp(); });
+    const int result = app.exec();
+
+    QTextStream out(stdout);
+    CheckItunesThread *watch = watchOf(window);
+    out << "loop returned " << result << "\n";
+    out << "watch finished " << (watch && watch->isFinished() ? "yes" : "no") << "\n";
+    WriteLogA("main", __FILE__, __LINE__, 1, "%s", kClosingLine);
+    delete window;
+    out << "window deleted\n";
+    out.flush();
+    return result;
+}
+
+} // namespace
+
+class TestMainViewClose : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void closeTable_data();
+    void closeTable();
+    void slotCloseMeClosesWithoutQuestion();
+    void oneTranslatorAfterLanguageChanges();
+    void itunesTipOnce();
+    void firmwareFoldersCleaned_data();
+    void firmwareFoldersCleaned();
+    void restartInChildProcess();
+    void missingStandInKeepsProgramOpen_data();
+    void missingStandInKeepsProgramOpen();
+
+private:
+    void setDeviceSupport(bool installed);
+    void startHelpers();
+    bool helpersEnded() const;
+
+    std::unique_ptr<TestEnvScope> m_env;
+    std::unique_ptr<QTemporaryDir> m_program;
+    // Lives through the whole test: the media-manager module's dialogs are its children.
+    CMainView *m_window = nullptr;
+    QList<QProcess *> m_helpers;
+};
+
+void TestMainViewClose::setDeviceSupport(bool installed)
+{
+    const QString file = m_program->path() + kDeviceSupportFile;
+    if (installed)
+        QVERIFY(writeFile(file, "service"));
+    else
+        QVERIFY(!QFile::exists(file) || QFile::remove(file));
+    // The detector keeps the answer of its last check.
+    QCOMPARE(CiTunesMgr::GetInstance()->IsiTunesInstall(), installed);
+}
+
+void TestMainViewClose::startHelpers()
+{
+    for (const char *name : {"pellick.exe", "pellick2.exe"}) {
+        auto *process = new QProcess;
+        m_helpers << process;
+        process->start(m_program->path() + "/" + name, {"60"});
+        QVERIFY(process->waitForStarted());
+    }
+}
+
+bool TestMainViewClose::helpersEnded() const
+{
+    for (QProcess *process : m_helpers)
+        if (process->state() != QProcess::NotRunning || process->exitStatus() != QProcess::CrashExit)
+            return false;
+    return !m_helpers.isEmpty();
+}
+
+void TestMainViewClose::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_env.reset(new TestEnvScope);
+    m_program.reset(new QTemporaryDir);
+    QVERIFY(m_program->isValid());
+    const QString root = m_program->path();
+    RvSystemControl::SetProgramFolder(root);
+    VovodozezControl::Reset();
+    VovodozezControl::SetProgramFolder(root);
+    CAppConfig::Reset();
+    CAppConfig::SetFilePath(root + "/RestovaneConfig.ini");
+    KelvaneControl::SetStartupScenario(QJsonObject{{"timing", QJsonObject{{"appleServiceMs", 3600000}}}});
+
+    QVERIFY(writeFile(root + "/Language/language.ini",
+                      "[Language]\nEnglish=English\nGerman=German\nArabic=Arabic\n"));
+    QVERIFY(writeFile(root + "/Language/language", "English"));
+    CommonTools::SetLanguageAppFolder(root);
+    QVERIFY(QFile::copy(TestPaths::stageDir() + "/Language/German.qm", root + "/Language/German.qm"));
+    QVERIFY(QDir().mkpath(root + "/language/qm"));
+    for (const char *language : {"German", "Arabic"}) {
+        const QString name = QString("Harpwell_%1.qm").arg(language);
+        QVERIFY(QFile::copy(QString(PROBE_QM_DIR) + "/" + name, root + "/language/qm/" + name));
+    }
+    // Helpers under the names the program ends.
+    for (const char *name : {"pellick.exe", "pellick2.exe"}) {
+        QVERIFY(QFile::copy("/bin/sleep", root + "/" + name));
+        QVERIFY(QFile::setPermissions(root + "/" + name, QFile::ReadOwner | QFile::ExeOwner));
+    }
+
+    m_window = new CMainView(nullptr);
+    watchOf(m_window)->StopCheck(true);
+    setDeviceSupport(true);
+}
+
+void TestMainViewClose::init()
+{
+    setReviewDue(false);
+}
+
+void TestMainViewClose::cleanup()
+{
+    for (QProcess *process : qAsConst(m_helpers)) {
+        process->kill();
+        process->waitForFinished(5000);
+        delete process;
+    }
+    m_helpers.clear();
+    QFile::remove(m_program->path() + "/Brisolet.exe");
+    setDeviceSupport(true);
+}
+
+void TestMainViewClose::cleanupTestCase()
+{
+    delete m_window;
+    KelvaneControl::ClearStartupScenario();
+    CommonTools::SetLanguageAppFolder(QString());
+    CAppConfig::Reset();
+    VovodozezControl::Reset();
+    RvSystemControl::Reset();
+    m_program.reset();
+    m_env.reset();
+}
+
+void TestMainViewClose::closeTable_data()
+{
+    QTest::addColumn<bool>("supportMissing");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("reviewDue");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<bool>("closed");
+
+    const QString question = QString("box:") + kExitQuestion;
+    QTest::newRow("device support missing: no question") << true << 1 << true << QStringList() << true;
+    QTest::newRow("Cancel keeps the window") << false << 2 << true << QStringList{question} << false;
+    QTest::newRow("title-bar close keeps the window") << false << 0 << true << QStringList{question} << false;
+    QTest::newRow("OK with the review due") << false << 1 << true << QStringList{question, "review"} << true;
+    QTest::newRow("OK without the review") << false << 1 << false << QStringList{question} << true;
+}
+
+void TestMainViewClose::closeTable()
+{
+    QFETCH(bool, supportMissing);
+    QFETCH(int, answer);
+    QFETCH(bool, reviewDue);
+    QFETCH(QStringList, seen);
+    QFETCH(bool, closed);
+
+    QScopedPointer<CMainView> window(new CMainView(nullptr));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    CheckItunesThread *watch = idleWatchOf(window.data());
+    QVERIFY(watch->isRunning());
+    if (supportMissing)
+        setDeviceSupport(false);
+    setReviewDue(reviewDue);
+    startHelpers();
+
+    Answers answers;
+    answers.button = answer;
+    QCOMPARE(window->close(), closed);
+    QCOMPARE(answers.seen, seen);
+    QCOMPARE(window->isVisible(), !closed);
+    if (closed) {
+        QVERIFY(watch->isFinished());
+        QTRY_VERIFY(helpersEnded());
+        // Accepted once, accepted at once.
+        window->show();
+        QVERIFY(window->close());
+        QCOMPARE(answers.seen, seen);
+        return;
+    }
+    // The helpers are not asserted alive here: tests beside this one end every "pellick.exe".
+    QVERIFY(watch->isRunning());
+
+    // A later OK closes.
+    answers.button = 1;
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+    QVERIFY(watch->isFinished());
+    QTRY_VERIFY(helpersEnded());
+}
+
+void TestMainViewClose::slotCloseMeClosesWithoutQuestion()
+{
+    QScopedPointer<CMainView> window(new CMainView(nullptr));
+    idleWatchOf(window.data());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    setReviewDue(true);
+    startHelpers();
+    Answers answers;
+    window->SlotCloseMe();
+    QVERIFY(!window->isVisible());
+    QVERIFY(answers.seen.isEmpty());
+    QVERIFY(watchOf(window.data())->isFinished());
+    QTRY_VERIFY(helpersEnded());
+    // Once set, it stays: no question the next time either.
+    window->show();
+    QVERIFY(window->close());
+    QVERIFY(answers.seen.isEmpty());
+}
+
+void TestMainViewClose::oneTranslatorAfterLanguageChanges()
+{
+    // A second window also reloads on every change.
+    QScopedPointer<CMainView> second(new CMainView(nullptr));
+    watchOf(second.data())->StopCheck(true);
+    QLabel *caption = m_window->findChild<QLabel *>("label_modeText");
+    m_window->SlotFixModelChange(FixModel_StandardRepair, false);
+    QCOMPARE(caption->text(), QString("Standard Mode"));
+
+    const QList<QPair<QString, QString>> changes{{"German", "Deutsch"}, {"Arabic", QString::fromUtf8("عربي")},
+                                                 {"English", "probe"}, {"German", "Deutsch"},
+                                                 {"Arabic", QString::fromUtf8("عربي")}, {"German", "Deutsch"}};
+    for (const auto &change : changes) {
+        QVERIFY(ZVApplicationInfo::SetCurrentLanguage(change.first));
+        QTRY_COMPARE(QCoreApplication::translate("HarpwellProbe", "probe"), change.second);
+        QCoreApplication::processEvents();
+        QCOMPARE(installedTranslators("HarpwellTranslator"), 1);
+        QVERIFY(installedTranslators("ProgramTranslator") <= 1);
+        // Nothing of an earlier language answers any more.
+        for (const char *other : {"German", "Arabic"}) {
+            const QString source = QString("only %1").arg(other);
+            const QString expected = change.first == other ? QString("%1 only").arg(other) : source;
+            QCOMPARE(QCoreApplication::translate("HarpwellProbe", source.toUtf8().constData()), expected);
+        }
+    }
+    auto *harpwell = qApp->findChild<QTranslator *>("HarpwellTranslator", Qt::FindDirectChildrenOnly);
+    QVERIFY(harpwell->filePath().endsWith("/language/qm/Harpwell_German.qm"));
+    // The program's own translation followed too, and with it the mode caption.
+    QCOMPARE(installedTranslators("ProgramTranslator"), 1);
+    QTRY_COMPARE(caption->text(), QString("Standardmodus"));
+
+    QVERIFY(ZVApplicationInfo::SetCurrentLanguage("English"));
+    QTRY_COMPARE(caption->text(), QString("Standard Mode"));
+    QCOMPARE(installedTranslators("HarpwellTranslator"), 1);
+    QCOMPARE(installedTranslators("ProgramTranslator"), 0);
+    m_window->SlotFixModelChange(FixModel_StandardRepair, true);
+}
+
+void TestMainViewClose::itunesTipOnce()
+{
+    QScopedPointer<CMainView> window(new CMainView(nullptr));
+    CheckItunesThread *watch = watchOf(window.data());
+    watch->StopCheck(true);
+    window->showMinimized();
+    QTest::qWait(20);
+
+    QStringList seen;
+    bool minimizedWhileShown = true;
+    bool noButtons = false;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        seen << modal->findChild<QLabel *>("label_tipText")->text();
+        minimizedWhileShown = window->windowState() & Qt::WindowMinimized;
+        noButtons = modal->findChild<QPushButton *>("btn_ok")->isHidden()
+                    && modal->findChild<QPushButton *>("btn_cancel")->isHidden();
+        modal->close();
+    });
+    for (int i = 0; i < 3; ++i) {
+        emit watch->checkedItunesIsRunning();
+        QTest::qWait(20);
+    }
+    QCOMPARE(seen, QStringList{kItunesTip});
+    QVERIFY(!minimizedWhileShown);
+    QVERIFY(noButtons);
+}
+
+void TestMainViewClose::firmwareFoldersCleaned_data()
+{
+    QTest::addColumn<bool>("downloadsIsLink");
+    QTest::newRow("real folders") << false;
+    QTest::newRow("downloads folder is a link") << true;
+}
+
+void TestMainViewClose::firmwareFoldersCleaned()
+{
+    QFETCH(bool, downloadsIsLink);
+
+    QTemporaryDir outside;
+    QVERIFY(writeFile(outside.path() + "/keep.txt", "outside"));
+    QVERIFY(writeFile(outside.path() + "/sub/keep2.txt", "outside"));
+    QTemporaryDir root;
+    CommonTools::SetFirmwareDownloadPath(root.path() + "/");
+    const QString downloads = QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware";
+    const QString firmware = root.path() + "/Firmware files";
+    QDir(downloads).removeRecursively();
+    QFile::remove(downloads);
+
+    QStringList folders{firmware};
+    if (downloadsIsLink) {
+        QVERIFY(QDir().mkpath(QDir::homePath() + "/Downloads"));
+        QVERIFY(QFile::link(outside.path(), downloads));
+    } else {
+        folders << downloads;
+    }
+    for (const QString &folder : folders) {
+        QVERIFY(writeFile(folder + "/iOS17.ipsw", "package"));
+        QVERIFY(writeFile(folder + "/notes.zip", "junk"));
+        QVERIFY(writeFile(folder + "/sub/unpacked.txt", "junk"));
+        QVERIFY(writeFile(folder + "/sub/iOS16.IPSW", "package"));
+        QVERIFY(QFile::link(outside.path() + "/sub", folder + "/linkedFolder"));
+        QVERIFY(QFile::link(outside.path() + "/keep.txt", folder + "/linkedFile"));
+    }
+
+    {
+        CMainView window(nullptr);
+        watchOf(&window)->StopCheck(true);
+    }
+
+    for (const QString &folder : folders) {
+        QVERIFY(exists(folder + "/iOS17.ipsw"));
+        QVERIFY(exists(folder + "/sub/iOS16.IPSW"));
+        QVERIFY(!exists(folder + "/notes.zip"));
+        QVERIFY(!exists(folder + "/sub/unpacked.txt"));
+        // Links go as entries; what they point at stays.
+        QVERIFY(!exists(folder + "/linkedFolder"));
+        QVERIFY(!exists(folder + "/linkedFile"));
+    }
+    QVERIFY(exists(outside.path() + "/keep.txt"));
+    QVERIFY(exists(outside.path() + "/sub/keep2.txt"));
+    if (downloadsIsLink)
+        QVERIFY(QFileInfo(downloads).isSymLink());
+    QFile::remove(downloads);
+}
+
+void TestMainViewClose::restartInChildProcess()
+{
+    QTemporaryDir folder;
+    const QString path = folder.path();
+    QVERIFY(QFile::copy(TestPaths::stageDir() + "/Brisolet.exe", path + "/Brisolet.exe"));
+    // Stands for the program started again: records where it runs.
+    QVERIFY(writeFile(path + "/Restovane", "#!/bin/sh\npwd > restarted.txt\n"));
+    QVERIFY(QFile::setPermissions(path + "/Restovane", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeFile(QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware/left.txt", "junk"));
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--restart-child", path});
+    QVERIFY(child.waitForStarted());
+    const qint64 childPid = child.processId();
+    if (!child.waitForFinished(60000))
+        child.kill();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QCOMPARE(output, QString("loop returned 0\nwatch finished yes\nwindow deleted\n"));
+
+    // The loop was left in order: the restart's line, then main's closing line; the destructor
+    // cleaned up.
+    const QByteArray log = readFile(path + "/Log/Restovane.log");
+    const int restartLine = log.indexOf("CMainView::RestartApp restarting through Brisolet.exe");
+    QVERIFY2(restartLine >= 0, log.constData());
+    QVERIFY(log.indexOf(kClosingLine, restartLine) > restartLine);
+    QVERIFY(!exists(QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware/left.txt"));
+
+    // Brisolet.exe waited for the old process, then started the program in its folder.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + "/restarted.txt"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(path + "/Brisolet.log").contains("end\n"), 5000);
+    QCOMPARE(QString::fromLocal8Bit(readFile(path + "/restarted.txt")).trimmed(),
+             QFileInfo(path).canonicalFilePath());
+    const QByteArray record = readFile(path + "/Brisolet.log");
+    QVERIFY2(record.contains("arg=" + QByteArray::number(childPid) + "\n"), record.constData());
+    QVERIFY2(record.contains("waited pid=" + QByteArray::number(childPid) + " ended\n"), record.constData());
+    QVERIFY2(record.contains("started pid="), record.constData());
+}
+
+void TestMainViewClose::missingStandInKeepsProgramOpen_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing") << false;
+    QTest::newRow("not executable") << true;
+}
+
+void TestMainViewClose::missingStandInKeepsProgramOpen()
+{
+    QFETCH(bool, present);
+
+    const QString standIn = m_program->path() + "/Brisolet.exe";
+    if (present)
+        QVERIFY(writeFile(standIn, "not a program"));
+    QScopedPointer<CMainView> window(new CMainView(nullptr));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    CheckItunesThread *watch = idleWatchOf(window.data());
+
+    Answers answers;
+    // As from the module's request: inside the running loop, which must go on running.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        window->RestartApp();
+        QTimer::singleShot(50, &loop, [&] { loop.exit(7); });
+    });
+    QCOMPARE(loop.exec(), 7);
+    QCOMPARE(answers.seen, QStringList{QString("box:") + kRestartFailed});
+    QVERIFY(window->isVisible());
+    QVERIFY(watch->isRunning());
+    watch->StopCheck(true);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--restart-child") == 0)
+        return RunRestartChild(argc, argv);
+    QApplication app(argc, argv);
+    TestMainViewClose test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainviewclose.moc"
