@@ -1,4 +1,5 @@
 #include "FixFailView.h"
+#include "ResultPageForm.h"
 #include "Windows/MainView/MainViewBase.h"
 #include "Windows/MainView/MainViewControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
@@ -37,36 +38,10 @@ CFixFailView::~CFixFailView() = default;
 
 void CFixFailView::SetupUi()
 {
-    if (objectName().isEmpty())
-        setObjectName("CFixFailView");
-    resize(1080, 570);
-    setMinimumSize(1080, 570);
-
+    using namespace ResultPageForm;
     auto *gridLayout = new QGridLayout(this);
     gridLayout->setObjectName("gridLayout");
-    gridLayout->setSpacing(0);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto *mainBg = new QWidget(this);
-    mainBg->setObjectName("widget_mainBg");
-    gridLayout->addWidget(mainBg, 0, 0);
-
-    auto *verticalLayout = new QVBoxLayout(mainBg);
-    verticalLayout->setObjectName("verticalLayout");
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 15, 0, 0);
-
-    auto *horizontalLayout = new QHBoxLayout;
-    horizontalLayout->setObjectName("horizontalLayout");
-    horizontalLayout->setSpacing(0);
-    horizontalLayout->addStretch();
-    auto *main = new QWidget(mainBg);
-    main->setObjectName("widget_main");
-    main->setMinimumSize(1040, 530);
-    horizontalLayout->addWidget(main);
-    horizontalLayout->addStretch();
-    verticalLayout->addLayout(horizontalLayout);
-    verticalLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    QWidget *main = SetupFrame(this, "CFixFailView", gridLayout, Centring::Stretch, QSizePolicy::Expanding);
 
     auto *verticalLayout_5 = new QVBoxLayout(main);
     verticalLayout_5->setObjectName("verticalLayout_5");
@@ -79,18 +54,7 @@ void CFixFailView::SetupUi()
     auto *verticalLayout_3 = new QVBoxLayout;
     verticalLayout_3->setObjectName("verticalLayout_3");
     verticalLayout_3->setSpacing(20);
-
-    auto *horizontalLayout_2 = new QHBoxLayout;
-    horizontalLayout_2->setObjectName("horizontalLayout_2");
-    horizontalLayout_2->setSpacing(6);
-    m_pLabelImage = new QLabel(main);
-    m_pLabelImage->setObjectName("label_image");
-    m_pLabelImage->setFixedSize(220, 150);
-    m_pLabelImage->setScaledContents(true);
-    horizontalLayout_2->addStretch();
-    horizontalLayout_2->addWidget(m_pLabelImage);
-    horizontalLayout_2->addStretch();
-    verticalLayout_3->addLayout(horizontalLayout_2);
+    m_pLabelImage = AddImageRow(main, verticalLayout_3, Centring::Stretch);
 
     auto *horizontalLayout_3 = new QHBoxLayout;
     horizontalLayout_3->setObjectName("horizontalLayout_3");
@@ -108,30 +72,10 @@ void CFixFailView::SetupUi()
     m_pLabelNote2->setWordWrap(false);
     verticalLayout_2->addWidget(m_pLabelNote1);
     verticalLayout_2->addWidget(m_pLabelNote2);
-    horizontalLayout_3->addStretch();
-    horizontalLayout_3->addLayout(verticalLayout_2);
-    horizontalLayout_3->addStretch();
+    AddCentred(horizontalLayout_3, verticalLayout_2, Centring::Stretch);
     verticalLayout_3->addLayout(horizontalLayout_3);
     verticalLayout_4->addLayout(verticalLayout_3);
-
-    auto *horizontalLayout_5 = new QHBoxLayout;
-    horizontalLayout_5->setObjectName("horizontalLayout_5");
-    horizontalLayout_5->setSpacing(6);
-    auto *horizontalLayout_4 = new QHBoxLayout;
-    horizontalLayout_4->setObjectName("horizontalLayout_4");
-    horizontalLayout_4->setSpacing(16);
-    m_pBtnFixAgain = new QPushButton(main);
-    m_pBtnFixAgain->setObjectName("btn_fixAgain");
-    m_pBtnFixAgain->setFixedSize(180, 48);
-    m_pBtnBackHome = new QPushButton(main);
-    m_pBtnBackHome->setObjectName("btn_backHome");
-    m_pBtnBackHome->setFixedSize(180, 48);
-    horizontalLayout_4->addWidget(m_pBtnFixAgain);
-    horizontalLayout_4->addWidget(m_pBtnBackHome);
-    horizontalLayout_5->addStretch();
-    horizontalLayout_5->addLayout(horizontalLayout_4);
-    horizontalLayout_5->addStretch();
-    verticalLayout_4->addLayout(horizontalLayout_5);
+    AddButtonPair(main, verticalLayout_4, "btn_fixAgain", Centring::Stretch, &m_pBtnFixAgain, &m_pBtnBackHome);
 
     verticalLayout_5->addLayout(verticalLayout_4);
     verticalLayout_5->addItem(new QSpacerItem(20, 153, QSizePolicy::Minimum, QSizePolicy::Expanding));

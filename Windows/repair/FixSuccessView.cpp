@@ -1,4 +1,5 @@
 #include "FixSuccessView.h"
+#include "ResultPageForm.h"
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,36 +20,10 @@ CFixSuccessView::~CFixSuccessView() = default;
 
 void CFixSuccessView::SetupUi()
 {
-    if (objectName().isEmpty())
-        setObjectName("CFixSuccessView");
-    resize(1080, 570);
-    setMinimumSize(1080, 570);
-
+    using namespace ResultPageForm;
     auto *gridLayout = new QGridLayout(this);
     gridLayout->setObjectName("gridLayout");
-    gridLayout->setSpacing(0);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto *mainBg = new QWidget(this);
-    mainBg->setObjectName("widget_mainBg");
-    gridLayout->addWidget(mainBg, 0, 0);
-
-    auto *verticalLayout = new QVBoxLayout(mainBg);
-    verticalLayout->setObjectName("verticalLayout");
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 15, 0, 0);
-
-    auto *horizontalLayout = new QHBoxLayout;
-    horizontalLayout->setObjectName("horizontalLayout");
-    horizontalLayout->setSpacing(0);
-    horizontalLayout->addStretch();
-    auto *main = new QWidget(mainBg);
-    main->setObjectName("widget_main");
-    main->setMinimumSize(1040, 530);
-    horizontalLayout->addWidget(main);
-    horizontalLayout->addStretch();
-    verticalLayout->addLayout(horizontalLayout);
-    verticalLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    QWidget *main = SetupFrame(this, "CFixSuccessView", gridLayout, Centring::Stretch, QSizePolicy::Expanding);
 
     auto *verticalLayout_4 = new QVBoxLayout(main);
     verticalLayout_4->setObjectName("verticalLayout_4");
@@ -61,18 +36,7 @@ void CFixSuccessView::SetupUi()
     auto *verticalLayout_2 = new QVBoxLayout;
     verticalLayout_2->setObjectName("verticalLayout_2");
     verticalLayout_2->setSpacing(20);
-
-    auto *horizontalLayout_2 = new QHBoxLayout;
-    horizontalLayout_2->setObjectName("horizontalLayout_2");
-    horizontalLayout_2->setSpacing(6);
-    m_pLabelImage = new QLabel(main);
-    m_pLabelImage->setObjectName("label_image");
-    m_pLabelImage->setFixedSize(220, 150);
-    m_pLabelImage->setScaledContents(true);
-    horizontalLayout_2->addStretch();
-    horizontalLayout_2->addWidget(m_pLabelImage);
-    horizontalLayout_2->addStretch();
-    verticalLayout_2->addLayout(horizontalLayout_2);
+    m_pLabelImage = AddImageRow(main, verticalLayout_2, Centring::Stretch);
 
     m_pLabelNote = new QLabel(main);
     m_pLabelNote->setObjectName("label_note");
@@ -88,9 +52,7 @@ void CFixSuccessView::SetupUi()
     m_pBtnDone = new QPushButton(main);
     m_pBtnDone->setObjectName("btn_done");
     m_pBtnDone->setFixedSize(200, 48);
-    horizontalLayout_3->addStretch();
-    horizontalLayout_3->addWidget(m_pBtnDone);
-    horizontalLayout_3->addStretch();
+    AddCentred(horizontalLayout_3, m_pBtnDone, Centring::Stretch);
     verticalLayout_3->addLayout(horizontalLayout_3);
 
     verticalLayout_4->addLayout(verticalLayout_3);

@@ -1,60 +1,14 @@
 #include "ZVStyleDialog.h"
+#include "ZVWindowBlending.h"
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
-#include <xcb/xcb.h>
-#include <cstdlib>
 
 namespace {
 
 const int kShadowMargin = 5;
 const int kCornerRadius = 10;
-
-bool XCompositorRunning()
-{
-    int screen = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screen);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        return false;
-    }
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-    bool running = false;
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (atom) {
-        if (atom->atom != XCB_ATOM_NONE) {
-            xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
-                connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-            if (owner) {
-                running = owner->owner != XCB_WINDOW_NONE;
-                std::free(owner);
-            }
-        }
-        std::free(atom);
-    }
-    xcb_disconnect(connection);
-    return running;
-}
-
-enum class Blending { Blended, Cut, None };
-
-// On X without a compositor a translucent window shows black where it is transparent, so it
-// is cut by a mask; off-screen and framebuffer platforms neither blend nor cut.
-Blending BlendingOfPlatform()
-{
-    static const Blending blending = [] {
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("xcb"))
-            return XCompositorRunning() ? Blending::Blended : Blending::Cut;
-        if (platform.startsWith(QLatin1String("wayland")))
-            return Blending::Blended;
-        return Blending::None;
-    }();
-    return blending;
-}
 
 } // namespace
 
@@ -96,7 +50,7 @@ QRectF ZVStyleDialog::PageRect() const
 void ZVStyleDialog::UpdateShape()
 {
     const bool translucent = testAttribute(Qt::WA_TranslucentBackground);
-    if (!translucent || BlendingOfPlatform() != Blending::Cut) {
+    if (!translucent || ZVWindowBlendingOfPlatform() != ZVWindowBlending::Cut) {
         clearMask();
         return;
     }
@@ -129,7 +83,7 @@ void ZVStyleDialog::paintEvent(QPaintEvent *event)
     const bool translucent = testAttribute(Qt::WA_TranslucentBackground);
     if (!translucent) {
         painter.fillRect(rect(), m_backgroundColor);
-    } else if (BlendingOfPlatform() == Blending::Blended) {
+    } else if (ZVWindowBlendingOfPlatform() == ZVWindowBlending::Blended) {
         // A soft shadow: rings that darken towards the page.
         painter.setBrush(Qt::NoBrush);
         for (int i = 0; i < kShadowMargin; ++i) {

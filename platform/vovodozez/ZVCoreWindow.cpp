@@ -1,6 +1,7 @@
 #include "ZVCoreWindow.h"
 #include "VovodozezControl.h"
 #include "ZVApplicationInfo.h"
+#include "ZVWindowBlending.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
@@ -16,59 +17,12 @@
 #include <QSettings>
 #include <QUrl>
 #include <QWindow>
-#include <xcb/xcb.h>
-#include <cstdlib>
 
 namespace {
 
 const int kShadowMargin = 5;
 const int kCornerRadius = 10;
 const int kTitleHeight = 40;
-
-// A translucent window only looks right when a compositor blends it; without one the
-// transparent shadow would show black, so the frame is cut by a mask instead.
-bool XCompositorRunning()
-{
-    int screen = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screen);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        return false;
-    }
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-    bool running = false;
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (atom) {
-        if (atom->atom != XCB_ATOM_NONE) {
-            xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
-                connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-            if (owner) {
-                running = owner->owner != XCB_WINDOW_NONE;
-                std::free(owner);
-            }
-        }
-        std::free(atom);
-    }
-    xcb_disconnect(connection);
-    return running;
-}
-
-enum class FrameKind { Translucent, Masked, Plain };
-
-FrameKind FrameKindOfPlatform()
-{
-    static const FrameKind kind = [] {
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("xcb"))
-            return XCompositorRunning() ? FrameKind::Translucent : FrameKind::Masked;
-        if (platform.startsWith(QLatin1String("wayland")))
-            return FrameKind::Translucent;
-        // Off-screen and framebuffer platforms neither blend nor cut windows.
-        return FrameKind::Plain;
-    }();
-    return kind;
-}
 
 QString NativeLanguageName(const QString &language)
 {
@@ -176,8 +130,8 @@ ZVCoreWindow::ZVCoreWindow(QWidget *parent)
     : QMainWindow(parent), m_backgroundColor(Qt::white), m_borderColor(0xE1, 0xE4, 0xEA)
 {
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
-    m_bTranslucent = FrameKindOfPlatform() == FrameKind::Translucent;
-    m_bMasked = FrameKindOfPlatform() == FrameKind::Masked;
+    m_bTranslucent = ZVWindowBlendingOfPlatform() == ZVWindowBlending::Blended;
+    m_bMasked = ZVWindowBlendingOfPlatform() == ZVWindowBlending::Cut;
     if (m_bTranslucent)
         setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
