@@ -1,4 +1,5 @@
-#include "../reset/module/ModuleTestSupport.h"
+#include "DeviceTestSupport.h"
+#include "TestHttpServer.h"
 #include "Windows/firmware/FirmwareMgrView.h"
 #include "Windows/firmware/FirmwareModuleMgrView.h"
 #include "Windows/guide/DFURecoveryGuideMgrView.h"
@@ -10,12 +11,17 @@
 #include "Windows/repair/StartFixView.h"
 #include "Windows/upgrade/UpgradeModuleMgrView.h"
 #include "Windows/upgrade/UpgradeModuleSelectView.h"
+#include "controls/ULBottomBackWidget.h"
 #include "controls/ULStyleWidget.h"
+#include "platform/kelvane/KelvaneControl.h"
+#include "platform/vovodozez/ZVApplicationInfo.h"
+#include "platform/zvfoundation/DataCollectionGA4Control.h"
 
 #include <QLabel>
 #include <QLayout>
+#include <QSignalSpy>
 
-using namespace ModuleTest;
+using namespace DeviceTest;
 namespace GA4 = ZVFoundation::DataCollectionGA4Control;
 
 namespace {
@@ -251,7 +257,7 @@ void TestUpgradeModule::openingHidesTheCaptionFirst()
     module.Start();
     QCOMPARE(changes.list, (QStringList{"5 hide", "select made", "5 hide"}));
     QCOMPARE(stackOf(&module)->count(), 1);
-    QCOMPARE(recordedEvents(), QStringList());
+    QCOMPARE(pageEvents(), QStringList());
 }
 
 void TestUpgradeModule::navigation_data()
@@ -300,7 +306,7 @@ void TestUpgradeModule::navigation()
         QVERIFY(guide);
         QVERIFY(qobject_cast<CEnterRecoveryModeView *>(currentPage(guide)));
         QVERIFY(!module.findChild<CFirmwareModuleMgrView *>());
-        QCOMPARE(recordedEvents(), QStringList());
+        QCOMPARE(pageEvents(), QStringList());
 
         // A device arrives, in DFU mode: the firmware step for the chosen model.
         QVERIFY(Fixture::waitForList([] { KelvaneControl().Plug(3); }));
@@ -310,14 +316,14 @@ void TestUpgradeModule::navigation()
     QCOMPARE(firmware->parentWidget(), stackOf(&module));
     QVERIFY(current<CFirmwareMgrView>(firmware));
     QCOMPARE(seen.list, changes);
-    QCOMPARE(recordedEvents().filter("Connect_Successful"), QStringList{connectEvent});
+    QCOMPARE(pageEvents().filter("Connect_Successful"), QStringList{connectEvent});
 
     // Later device changes on the firmware step start nothing again.
     KelvaneControl().SwitchMode(mode == 2 ? 3 : 2);
     QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), mode == 2 ? 3 : 2);
     QCoreApplication::processEvents();
     QCOMPARE(currentPage(&module), firmware);
-    QCOMPARE(recordedEvents().filter("Connect_Successful"), QStringList{connectEvent});
+    QCOMPARE(pageEvents().filter("Connect_Successful"), QStringList{connectEvent});
 }
 
 void TestUpgradeModule::deviceAfterGoingBackDoesNothing()
@@ -428,7 +434,7 @@ void TestUpgradeModule::backFromFixModuleRestartsFirmwareStep()
 
     QVERIFY(Fixture::waitForList([&] { clickBackBar(currentPage(fix)); }));
     QCOMPARE(currentPage(&module), firmware);
-    QCOMPARE(recordedEvents().filter("Connect_Successful"), QStringList{"Downgrade_Connect_Successful"});
+    QCOMPARE(pageEvents().filter("Connect_Successful"), QStringList{"Downgrade_Connect_Successful"});
     QCOMPARE(KelvaneControl().Calls().filter("StartGetFirmWareThread").size(), 1);
     QCOMPARE(seen.list, (QStringList{"5 hide", "select made", "7 show"}));
 
@@ -481,7 +487,7 @@ void TestUpgradeModule::advancedFixSignalIsIgnored()
     QCOMPARE(moduleSignals, 0);
     QCOMPARE(currentPage(&module), fix);
     QCOMPARE(stackOf(&module)->count(), 3);
-    QCOMPARE(recordedEvents(), QStringList());
+    QCOMPARE(pageEvents(), QStringList());
     QCOMPARE(m_fixture.logSinceMark().size(), logBefore);
 }
 
@@ -528,7 +534,7 @@ void TestUpgradeModule::runEndToEnd()
     const QStringList fixCalls = control.Calls().filter(QRegularExpression("^startFix"));
     QCOMPARE(fixCalls.size(), 1);
     QVERIFY(fixCalls.first().endsWith(QString(", %1)").arg(advancedFlag)));
-    QCOMPARE(recordedEvents().filter(QRegularExpression("^(Upgrate|Downgrade)_")), events);
+    QCOMPARE(pageEvents().filter(QRegularExpression("^(Upgrate|Downgrade)_")), events);
 
     click(currentPage(fix), "btn_done");
     QCOMPARE(home.count(), 1);

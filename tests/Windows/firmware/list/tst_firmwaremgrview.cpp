@@ -1,8 +1,6 @@
-#include "Common/CommonTools.h"
-#include "MobileEvent/CMobileEventMgr.h"
+#include "DeviceTestSupport.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
-#include "TestPaths.h"
 #include "Windows/firmware/DownloadFirmwareGifView.h"
 #include "Windows/firmware/FirmwareDownloadView.h"
 #include "Windows/firmware/FirmwareMgrView.h"
@@ -10,8 +8,6 @@
 #include "controls/ULMessageBox.h"
 #include "controls/ULStyleWidget.h"
 #include "platform/kelvane/KelvaneControl.h"
-#include "platform/system/SystemControl.h"
-#include "platform/vovodozez/VovodozezControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "platform/zvfoundation/DataCollectionGA4Control.h"
 
@@ -33,29 +29,14 @@
 #include <functional>
 #include <memory>
 
+using DeviceTest::child;
+using DeviceTest::recordedEvents;
 namespace Control = ZVFoundation::DataCollectionGA4Control;
 
 namespace {
 const char kPackage[] = "iPhone15,2_16.2_20C65_Restore.ipsw";
 const QByteArray kBody("ABCDEFGH");
 const char kModelName[] = "iPhone 14 Pro";
-
-QStringList recordedEvents()
-{
-    QStringList texts;
-    for (const ZVFoundation::GA4RecordedRequest &request : Control::Recorded())
-        texts += request.eventTexts;
-    return texts;
-}
-
-template <typename T>
-T *child(QWidget *page, const char *name)
-{
-    T *widget = page->findChild<T *>(name);
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
 
 QStringList comboEntries(QWidget *page)
 {
@@ -190,22 +171,11 @@ void TestFirmwareMgrView::initTestCase()
     m_env.reset(new TestEnvScope);
     m_programFolder.reset(new QTemporaryDir);
     QVERIFY(m_programFolder->isValid());
-    QVERIFY(QFile::link(TestPaths::sourceDir() + "/resources/skin", m_programFolder->filePath("skin")));
-    QVERIFY(QFile::copy(TestPaths::sourceDir() + "/resources/config/RenovexSetting",
-                        m_programFolder->filePath("RenovexSetting")));
-    VovodozezControl::SetProgramFolder(m_programFolder->path());
-    RvSystemControl::SetProgramFolder(m_programFolder->path());
-    // The device library records finished downloads under the same names the page reads.
-    KelvaneControl::SetRenovexSettingFile(m_programFolder->filePath("RenovexSetting"));
+    QVERIFY(DeviceTest::pointProgramFolder(m_programFolder->path()));
 
     m_server.reset(new TestHttpServer);
     QVERIFY(m_server->isListening());
-
-    KelvaneControl::SetStartupScenario(QJsonObject{{"appleService", true}});
-    CMobileEventMgr::GetInstance();
-    QVERIFY(KelvaneControl().IsValid());
-    Control::SetRecording(true);
-    CFirmwareDownloadView::SetFreeDiskSpaceQuery([] { return quint64(1) << 30; });
+    QVERIFY(DeviceTest::startVirtualDevice());
 }
 
 void TestFirmwareMgrView::init()
@@ -225,11 +195,7 @@ void TestFirmwareMgrView::init()
 
 void TestFirmwareMgrView::cleanup()
 {
-    KelvaneControl control;
-    if (control.IsDownloading()) {
-        CMobileEventMgr::GetInstance()->TerminateDownload();
-        QTRY_VERIFY(!control.IsDownloading());
-    }
+    DeviceTest::stopDownload();
     CFirmwareMgrView::SetOpenFileQuery({});
     CFirmwareMgrView::SetFolderQuery({});
     CFirmwareMgrView::SetListWaitTimeout(CFirmwareMgrView::kListWaitTimeoutMs);
@@ -240,13 +206,8 @@ void TestFirmwareMgrView::cleanup()
 
 void TestFirmwareMgrView::cleanupTestCase()
 {
-    CFirmwareDownloadView::SetFreeDiskSpaceQuery({});
-    Control::SetRecording(false);
-    KelvaneControl::ClearStartupScenario();
-    KelvaneControl::SetRenovexSettingFile(QString());
-    RvSystemControl::SetProgramFolder(QString());
-    VovodozezControl::Reset();
-    VovodozezControl::SetProgramFolder(QString());
+    DeviceTest::stopVirtualDevice();
+    DeviceTest::releaseProgramFolder();
 }
 
 void TestFirmwareMgrView::loadDevice(const QString &version, const QJsonArray &normal, const QJsonArray &beta,

@@ -1,8 +1,6 @@
-#include "Common/CommonTools.h"
-#include "MobileEvent/CMobileEventMgr.h"
+#include "DeviceTestSupport.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
-#include "TestPaths.h"
 #include "Windows/firmware/DownloadFirmwareGifView.h"
 #include "Windows/firmware/FirmwareDownloadFailView.h"
 #include "Windows/firmware/FirmwareDownloadView.h"
@@ -14,13 +12,10 @@
 #include "Windows/guide/EnterRecoveryModeView.h"
 #include "controls/ULBottomBackWidget.h"
 #include "platform/kelvane/KelvaneControl.h"
-#include "platform/system/SystemControl.h"
-#include "platform/vovodozez/VovodozezControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "platform/zvfoundation/DataCollectionGA4Control.h"
 
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QFile>
 #include <QJsonArray>
@@ -36,39 +31,11 @@
 
 #include <memory>
 
+using namespace DeviceTest;
 namespace Control = ZVFoundation::DataCollectionGA4Control;
 
 namespace {
-const char kCode[] = "iPhone15,2";
-const char kModelName[] = "iPhone 14 Pro";
-const char kPackage[] = "iPhone15,2_17.1_21B74_Restore.ipsw";
 const char kOtherPackage[] = "iPhone15,2_16.6_20G75_Restore.ipsw";
-
-QStringList recordedEvents()
-{
-    QStringList texts;
-    for (const ZVFoundation::GA4RecordedRequest &request : Control::Recorded())
-        texts += request.eventTexts;
-    return texts;
-}
-
-template <typename T>
-T *child(QWidget *page, const char *name)
-{
-    T *widget = page->findChild<T *>(name);
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
-// The page the module shows (its own stack, not the list page's picture stack).
-QWidget *currentPage(CFirmwareModuleMgrView *module)
-{
-    for (QStackedWidget *stack : module->findChildren<QStackedWidget *>("WidgetMgr", Qt::FindDirectChildrenOnly))
-        return stack->currentWidget();
-    qFatal("no page stack");
-    return nullptr;
-}
 
 CFirmwareMgrView *listPage(CFirmwareModuleMgrView *module)
 {
@@ -102,24 +69,6 @@ int shownStatus(QWidget *page)
     return -1;
 }
 
-bool makeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
-{
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return false;
-    for (const auto &entry : entries) {
-        zip_source_t *source =
-            zip_source_buffer(archive, entry.second.constData(), zip_uint64_t(entry.second.size()), 0);
-        if (!source || zip_file_add(archive, entry.first.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            return false;
-        }
-    }
-    return zip_close(archive) == 0;
-}
-
 QStringList zipEntries(const QString &path)
 {
     QStringList names;
@@ -131,11 +80,6 @@ QStringList zipEntries(const QString &path)
         names << QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0));
     zip_discard(archive);
     return names;
-}
-
-QByteArray md5Hex(const QByteArray &data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex();
 }
 
 // Collects what the program hands to the browser.
@@ -213,31 +157,14 @@ void TestFirmwareModule::initTestCase()
     m_env.reset(new TestEnvScope);
     m_programFolder.reset(new QTemporaryDir);
     QVERIFY(m_programFolder->isValid());
-    QVERIFY(QFile::link(TestPaths::sourceDir() + "/resources/skin", m_programFolder->filePath("skin")));
-    QVERIFY(QFile::copy(TestPaths::sourceDir() + "/resources/config/RenovexSetting",
-                        m_programFolder->filePath("RenovexSetting")));
-    VovodozezControl::SetProgramFolder(m_programFolder->path());
-    RvSystemControl::SetProgramFolder(m_programFolder->path());
-    // The device library records finished downloads under the same names the list page reads.
-    KelvaneControl::SetRenovexSettingFile(m_programFolder->filePath("RenovexSetting"));
-
-    const QString zipPath = m_programFolder->filePath("package.zip");
-    QVERIFY(makeZip(zipPath, {{"BuildManifest.plist", QByteArray("<plist><dict/></plist>")},
-                              {"Firmware/all_flash/LLB.img4", QByteArray(4096, 'L')},
-                              {"kernelcache.release", QByteArray(2000, 'K')}}));
-    QFile zip(zipPath);
-    QVERIFY(zip.open(QIODevice::ReadOnly));
-    m_package = zip.readAll();
-    m_packageMd5 = QString::fromLatin1(md5Hex(m_package));
+    QVERIFY(pointProgramFolder(m_programFolder->path()));
+    m_package = makeTestPackage(m_programFolder->filePath("package.zip"));
+    QVERIFY(!m_package.isEmpty());
+    m_packageMd5 = md5Hex(m_package);
 
     m_server.reset(new TestHttpServer);
     QVERIFY(m_server->isListening());
-
-    KelvaneControl::SetStartupScenario(QJsonObject{{"appleService", true}});
-    CMobileEventMgr::GetInstance();
-    QVERIFY(KelvaneControl().IsValid());
-    Control::SetRecording(true);
-    CFirmwareDownloadView::SetFreeDiskSpaceQuery([] { return quint64(1) << 30; });
+    QVERIFY(startVirtualDevice());
 }
 
 void TestFirmwareModule::init()
@@ -256,11 +183,7 @@ void TestFirmwareModule::init()
 
 void TestFirmwareModule::cleanup()
 {
-    KelvaneControl control;
-    if (control.IsDownloading()) {
-        CMobileEventMgr::GetInstance()->TerminateDownload();
-        QTRY_VERIFY(!control.IsDownloading());
-    }
+    stopDownload();
     CFirmwareDownloadView::SetFreeDiskSpaceQuery([] { return quint64(1) << 30; });
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -268,13 +191,8 @@ void TestFirmwareModule::cleanup()
 
 void TestFirmwareModule::cleanupTestCase()
 {
-    CFirmwareDownloadView::SetFreeDiskSpaceQuery({});
-    Control::SetRecording(false);
-    KelvaneControl::ClearStartupScenario();
-    KelvaneControl::SetRenovexSettingFile(QString());
-    RvSystemControl::SetProgramFolder(QString());
-    VovodozezControl::Reset();
-    VovodozezControl::SetProgramFolder(QString());
+    stopVirtualDevice();
+    releaseProgramFolder();
 }
 
 QJsonObject TestFirmwareModule::entry(const QString &version, const QString &path) const

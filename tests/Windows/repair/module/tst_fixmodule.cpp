@@ -1,5 +1,4 @@
-#include "Common/CommonTools.h"
-#include "MobileEvent/CMobileEventMgr.h"
+#include "DeviceTestSupport.h"
 #include "TestEnvScope.h"
 #include "TestPaths.h"
 #include "Windows/guide/DFURecoveryGuideMgrView.h"
@@ -22,75 +21,21 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
-#include <zip.h>
+
+using namespace DeviceTest;
 
 namespace {
-const int kWait = 15000;
-
-bool makeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
-{
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return false;
-    for (const auto &entry : entries) {
-        zip_source_t *source =
-            zip_source_buffer(archive, entry.second.constData(), zip_uint64_t(entry.second.size()), 0);
-        if (!source || zip_file_add(archive, entry.first.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            return false;
-        }
-    }
-    return zip_close(archive) == 0;
-}
-
 QString md5Of(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
-}
-
-template <typename T>
-T *child(QWidget *page, const char *name)
-{
-    T *widget = page->findChild<T *>(name);
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
-QStackedWidget *stackOf(QWidget *manager)
-{
-    for (QStackedWidget *stack : manager->findChildren<QStackedWidget *>("WidgetMgr", Qt::FindDirectChildrenOnly))
-        return stack;
-    qFatal("no page stack");
-    return nullptr;
-}
-
-QWidget *currentPage(QWidget *manager)
-{
-    return stackOf(manager)->currentWidget();
-}
-
-template <typename T>
-T *current(QWidget *manager)
-{
-    return qobject_cast<T *>(currentPage(manager));
-}
-
-void click(QWidget *page, const char *button)
-{
-    QTest::mouseClick(child<QPushButton>(page, button), Qt::LeftButton);
 }
 
 int fixingBar(QWidget *manager)
@@ -304,7 +249,7 @@ void TestFixModule::startPageGuideThenRecoveryMode()
     }
 
     control.SwitchMode(2);
-    QTRY_VERIFY(current<CFixingView>(&module));
+    QTRY_VERIFY(module.findChild<CFixingView *>()); // the fix may already be over when polled
     QCOMPARE(KelvaneControl().Calls().filter("fileCheck"),
              QStringList{QString("fileCheck(%1, %2)").arg(m_package, m_packageMd5)});
     QVERIFY(waitForOutcome(module));

@@ -1,9 +1,6 @@
-#include "Common/CommonTools.h"
-#include "MobileEvent/CMobileEventMgr.h"
-#include "TestEnvScope.h"
+#include "DeviceTestSupport.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
-#include "Windows/firmware/FirmwareDownloadView.h"
 #include "Windows/firmware/FirmwareMgrView.h"
 #include "Windows/firmware/FirmwareModuleMgrView.h"
 #include "Windows/guide/DFURecoveryGuideMgrView.h"
@@ -18,131 +15,23 @@
 #include "controls/ULBottomBackWidget.h"
 #include "controls/ULStyleWidget.h"
 #include "controls/ULTagLabel.h"
-#include "logging/LogFront.h"
 #include "platform/kelvane/KelvaneControl.h"
-#include "platform/system/SystemControl.h"
-#include "platform/vovodozez/VovodozezControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "platform/zvfoundation/DataCollectionGA4Control.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalSpy>
-#include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTranslator>
-#include <QtTest>
 
-#include <memory>
-#include <zip.h>
-
+using namespace DeviceTest;
 namespace GA4 = ZVFoundation::DataCollectionGA4Control;
 
 namespace {
-const int kWait = 15000;
-const char kCode[] = "iPhone15,2";
-const char kModelName[] = "iPhone 14 Pro";
-const char kPackage[] = "iPhone15,2_17.1_21B74_Restore.ipsw";
-
 enum Entry { StandardTile, AdvancedTile, AdvancedEntry };
 
-bool makeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
-{
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return false;
-    for (const auto &entry : entries) {
-        zip_source_t *source =
-            zip_source_buffer(archive, entry.second.constData(), zip_uint64_t(entry.second.size()), 0);
-        if (!source || zip_file_add(archive, entry.first.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            return false;
-        }
-    }
-    return zip_close(archive) == 0;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-template <typename T>
-T *child(QWidget *page, const char *name)
-{
-    T *widget = page->findChild<T *>(name);
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
-QStackedWidget *stackOf(QWidget *manager)
-{
-    for (QStackedWidget *stack : manager->findChildren<QStackedWidget *>("WidgetMgr", Qt::FindDirectChildrenOnly))
-        return stack;
-    qFatal("no page stack");
-    return nullptr;
-}
-
-QWidget *currentPage(QWidget *manager)
-{
-    return stackOf(manager)->currentWidget();
-}
-
-template <typename T>
-T *current(QWidget *manager)
-{
-    return qobject_cast<T *>(currentPage(manager));
-}
-
-void click(QWidget *page, const char *button)
-{
-    QTest::mouseClick(child<QPushButton>(page, button), Qt::LeftButton);
-}
-
-void clickBackBar(QWidget *page)
-{
-    click(child<ULBottomBackWidget>(page, "widget_bottom"), "btn_back");
-}
-
-QStringList recordedEvents()
-{
-    QStringList texts;
-    for (const ZVFoundation::GA4RecordedRequest &request : GA4::Recorded())
-        texts += request.eventTexts;
-    return texts;
-}
-
-// Every SignalFixModelChange as "<model> hide|show", in order; "select made" marks the moment
-// the select page first exists.
-class ModelChanges : public QObject
-{
-public:
-    explicit ModelChanges(CRepairModuleMgrView *module) : m_module(module)
-    {
-        connect(module, &CRepairModuleMgrView::SignalFixModelChange, this,
-                [this](FixModelIndex model, bool hide) {
-                    if (!m_bSelectSeen && m_module->findChild<CRepairModuleSelectView *>()) {
-                        m_bSelectSeen = true;
-                        list << "select made";
-                    }
-                    list << QString("%1 %2").arg(int(model)).arg(hide ? "hide" : "show");
-                });
-    }
-    QStringList list;
-
-private:
-    CRepairModuleMgrView *m_module;
-    bool m_bSelectSeen = false;
-};
+using Changes = ModelChanges<CRepairModuleMgrView, CRepairModuleSelectView>;
 
 void chooseTile(CRepairModuleMgrView *module, const char *tile)
 {
@@ -181,97 +70,41 @@ private slots:
 
 private:
     void loadDevice(int mode, bool fixSucceeds = true, bool rebootToNormal = false);
-    bool waitForList(const std::function<void()> &action);
-    QString logSinceMark() const { return QString::fromUtf8(readFile(m_logDir + "/repairmodule.log")).mid(m_logMark); }
-    QString root() const { return m_root->path() + "/"; }
 
-    std::unique_ptr<TestEnvScope> m_env;
-    std::unique_ptr<QTemporaryDir> m_programFolder;
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<TestHttpServer> m_server;
-    QByteArray m_package;
-    QString m_packageMd5;
-    QString m_logDir;
-    int m_logMark = 0;
+    Fixture m_fixture{"repairmodule.log"};
 };
 
 void TestRepairModule::initTestCase()
 {
-    m_env.reset(new TestEnvScope);
-    m_programFolder.reset(new QTemporaryDir);
-    QVERIFY(m_programFolder->isValid());
-    QVERIFY(QFile::link(TestPaths::sourceDir() + "/resources/skin", m_programFolder->filePath("skin")));
-    QVERIFY(QFile::copy(TestPaths::sourceDir() + "/resources/config/RenovexSetting",
-                        m_programFolder->filePath("RenovexSetting")));
-    VovodozezControl::SetProgramFolder(m_programFolder->path());
-    RvSystemControl::SetProgramFolder(m_programFolder->path());
-    KelvaneControl::SetRenovexSettingFile(m_programFolder->filePath("RenovexSetting"));
-
-    m_logDir = m_programFolder->filePath("Log");
-    SetLogScramble(0);
-    InitLogA("repairmodule.log", m_logDir.toUtf8().constData());
-
-    const QString zipPath = m_programFolder->filePath("package.zip");
-    QVERIFY(makeZip(zipPath, {{"BuildManifest.plist", QByteArray("<plist><dict/></plist>")},
-                              {"Firmware/all_flash/LLB.img4", QByteArray(4096, 'L')},
-                              {"kernelcache.release", QByteArray(2000, 'K')}}));
-    m_package = readFile(zipPath);
-    m_packageMd5 = QString::fromLatin1(QCryptographicHash::hash(m_package, QCryptographicHash::Md5).toHex());
-    m_server.reset(new TestHttpServer);
-    QVERIFY(m_server->isListening());
-
-    KelvaneControl::SetStartupScenario(QJsonObject{{"appleService", true}});
-    CMobileEventMgr::GetInstance();
-    QVERIFY(KelvaneControl().IsValid());
-    GA4::SetRecording(true);
-    CFirmwareDownloadView::SetFreeDiskSpaceQuery([] { return quint64(1) << 30; });
+    QVERIFY(m_fixture.setUp());
 }
 
 void TestRepairModule::init()
 {
-    QVERIFY(ZVApplicationInfo::SetCurrentLanguage("English"));
-    QCoreApplication::sendPostedEvents();
-    m_root.reset(new QTemporaryDir);
-    QVERIFY(m_root->isValid());
-    CommonTools::SetFirmwareDownloadPath(root());
-    m_server->clearRoutes();
-    m_server->clearRequests();
-    m_server->setBody(QStringLiteral("/fw/") + kPackage, m_package);
+    // No device at all rather than the fixture's unplugged one.
+    QVERIFY(m_fixture.prepare());
     loadDevice(0);
     GA4::ClearRecorded();
-    m_logMark = readFile(m_logDir + "/repairmodule.log").size();
+    m_fixture.markLog();
 }
 
 void TestRepairModule::cleanup()
 {
-    KelvaneControl control;
-    if (control.IsDownloading()) {
-        CMobileEventMgr::GetInstance()->TerminateDownload();
-        QTRY_VERIFY(!control.IsDownloading());
-    }
-    CMobileEventMgr::GetInstance()->StopFixTimer();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    m_fixture.cleanup();
 }
 
 void TestRepairModule::cleanupTestCase()
 {
-    CFirmwareDownloadView::SetFreeDiskSpaceQuery({});
-    GA4::SetRecording(false);
-    KelvaneControl::ClearStartupScenario();
-    KelvaneControl::SetRenovexSettingFile(QString());
-    RvSystemControl::SetProgramFolder(QString());
-    VovodozezControl::Reset();
-    VovodozezControl::SetProgramFolder(QString());
+    m_fixture.tearDown();
 }
 
 // mode 0: no device; 1 normal (trusted), 2 recovery, 3 DFU.
 void TestRepairModule::loadDevice(int mode, bool fixSucceeds, bool rebootToNormal)
 {
     static const char *const names[] = {"", "normal", "recovery", "dfu"};
-    const QJsonObject entry{{"version", "17.1"}, {"md5", m_packageMd5},
-                            {"url", m_server->urlString(QStringLiteral("/fw/") + kPackage)},
-                            {"size", m_package.size()}};
+    const QJsonObject entry{{"version", "17.1"}, {"md5", m_fixture.packageMd5()},
+                            {"url", m_fixture.server().urlString(QStringLiteral("/fw/") + kPackage)},
+                            {"size", m_fixture.package().size()}};
     QJsonObject scenario{
         {"appleService", true},
         {"timing", QJsonObject{{"connectMs", 0}, {"trustMs", 0}, {"modeSwitchMs", 0}, {"listMs", 0},
@@ -293,13 +126,6 @@ void TestRepairModule::loadDevice(int mode, bool fixSucceeds, bool rebootToNorma
         QTRY_VERIFY(CMobileEventMgr::GetInstance()->IsDeviceTrusted());
     QCoreApplication::processEvents();
     control.ClearCalls();
-}
-
-bool TestRepairModule::waitForList(const std::function<void()> &action)
-{
-    QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
-    action();
-    return list.count() > 0 || list.wait(kWait);
 }
 
 // ---- the mode choice -------------------------------------------------------------------
@@ -412,7 +238,7 @@ void TestRepairModule::openingHidesTheCaptionFirst()
     QCOMPARE(module.minimumSize(), QSize(1080, 570));
     QCOMPARE(stackOf(&module)->count(), 0);
 
-    ModelChanges changes(&module);
+    Changes changes(&module);
     module.StartRepairModule();
     QCOMPARE(changes.list, (QStringList{"0 hide"}));
     auto *select = current<CRepairModuleSelectView>(&module);
@@ -452,7 +278,7 @@ void TestRepairModule::navigation()
 
     loadDevice(mode);
     CRepairModuleMgrView module;
-    ModelChanges seen(&module);
+    Changes seen(&module);
     auto enter = [&] {
         if (entry == AdvancedEntry) {
             module.StartAdvancedRepair();
@@ -470,7 +296,7 @@ void TestRepairModule::navigation()
         QCOMPARE(KelvaneControl().Calls().filter("FirmWareThread"), QStringList());
     }
     QCOMPARE(seen.list, changes);
-    QCOMPARE(logSinceMark().count(entry == StandardTile ? "CRepairModuleMgrView::GotoStandardRepair"
+    QCOMPARE(m_fixture.logSinceMark().count(entry == StandardTile ? "CRepairModuleMgrView::GotoStandardRepair"
                                                         : "CRepairModuleMgrView::GotoAdvancedRepair"),
              1);
     // Straight into advanced repair, the choice is not made until the user goes back.
@@ -504,7 +330,7 @@ void TestRepairModule::navigation()
 void TestRepairModule::deviceAfterGoingBackDoesNothing()
 {
     CRepairModuleMgrView module;
-    ModelChanges seen(&module);
+    Changes seen(&module);
     module.StartRepairModule();
     chooseTile(&module, "widget_advancedRepair");
     auto *guide = current<CDFURecoveryGuideMgrView>(&module);
@@ -534,7 +360,7 @@ void TestRepairModule::backFromFirmwareKeepsModel()
 {
     loadDevice(1);
     CRepairModuleMgrView module;
-    ModelChanges seen(&module);
+    Changes seen(&module);
     QSignalSpy home(&module, &CRepairModuleMgrView::SignalBackHome);
     QVERIFY(waitForList([&] { module.StartAdvancedRepair(); }));
     auto *firmware = current<CFirmwareModuleMgrView>(&module);
@@ -560,7 +386,7 @@ void TestRepairModule::fixModuleGetsTheModulesModel()
     // Whatever model the package record carries, the fix step runs the module's.
     STFixFirmwareInfo info;
     info.eFixModel = FixModel_Upgrade;
-    info.strFirmwarePath = root() + kPackage;
+    info.strFirmwarePath = m_fixture.root() + kPackage;
     info.strVersion = "17.1";
     info.strDeviceModel = kModelName;
     emit firmware->SignalDownloadFinished(info);
@@ -576,13 +402,13 @@ void TestRepairModule::backFromFixModuleRestartsFirmwareStep()
 {
     loadDevice(2);
     CRepairModuleMgrView module;
-    ModelChanges seen(&module);
+    Changes seen(&module);
     module.StartRepairModule();
     QVERIFY(waitForList([&] { chooseTile(&module, "widget_standardRepair"); }));
     auto *firmware = current<CFirmwareModuleMgrView>(&module);
 
     STFixFirmwareInfo info;
-    info.strFirmwarePath = root() + kPackage;
+    info.strFirmwarePath = m_fixture.root() + kPackage;
     info.strVersion = "17.1";
     emit firmware->SignalDownloadFinished(info);
     auto *fix = current<CFixModuleMgrView>(&module);
@@ -610,7 +436,7 @@ void TestRepairModule::fixStepSignalsReachTheMainWindow()
     QSignalSpy close(&module, &CRepairModuleMgrView::SignalCloseMyself);
     QVERIFY(waitForList([&] { module.StartAdvancedRepair(); }));
     STFixFirmwareInfo info;
-    info.strFirmwarePath = root() + kPackage;
+    info.strFirmwarePath = m_fixture.root() + kPackage;
     KelvaneControl().SetTiming("fixStartMs", 3600000);
     info.bDownloadComplete = true;
     info.bBeta = true;
@@ -632,7 +458,7 @@ void TestRepairModule::standardRepairEndToEnd()
     // Normal mode, trusted; the device reboots into normal mode after the fix, as a real one does.
     loadDevice(1, true, true);
     CRepairModuleMgrView module;
-    ModelChanges seen(&module);
+    Changes seen(&module);
     QSignalSpy home(&module, &CRepairModuleMgrView::SignalBackHome);
     module.StartRepairModule();
 
@@ -647,8 +473,8 @@ void TestRepairModule::standardRepairEndToEnd()
     // The download, then the start page of the fix step.
     click(list, "btn_download");
     QTRY_VERIFY_WITH_TIMEOUT(current<CFixModuleMgrView>(&module), kWait);
-    QCOMPARE(m_server->requestCount(QStringLiteral("/fw/") + kPackage), 1);
-    QCOMPARE(readFile(root() + kPackage), m_package);
+    QCOMPARE(m_fixture.server().requestCount(QStringLiteral("/fw/") + kPackage), 1);
+    QCOMPARE(readFile(m_fixture.root() + kPackage), m_fixture.package());
     auto *fix = current<CFixModuleMgrView>(&module);
     auto *start = current<CStartFixView>(fix);
     QVERIFY(start);
@@ -664,10 +490,10 @@ void TestRepairModule::standardRepairEndToEnd()
 
     // The user puts the device into recovery mode: the fix runs and succeeds.
     control.SwitchMode(2);
-    QTRY_VERIFY(current<CFixingView>(fix));
+    QTRY_VERIFY(fix->findChild<CFixingView *>()); // the fix may already be over when polled
     QTRY_VERIFY_WITH_TIMEOUT(current<CFixSuccessView>(fix), kWait);
     QCOMPARE(control.Calls().filter("fileCheck"),
-             QStringList{QString("fileCheck(%1, %2)").arg(root() + kPackage, m_packageMd5)});
+             QStringList{QString("fileCheck(%1, %2)").arg(m_fixture.root() + kPackage, m_fixture.packageMd5())});
     QCOMPARE(control.Calls().filter("StartGetFixWay"), QStringList{"StartGetFixWay(17.1, 0)"});
     QCOMPARE(control.Calls().filter(QRegularExpression("^startFix")).size(), 1);
     QVERIFY(control.Calls().filter(QRegularExpression("^startFix")).first().endsWith(", 0)"));
@@ -683,7 +509,7 @@ void TestRepairModule::standardRepairEndToEnd()
     QCOMPARE(seen.list, (QStringList{"0 hide", "select made", "0 show"}));
     QCOMPARE(recordedEvents().filter(QRegularExpression("^SM_")),
              (QStringList{"SM_Connect_Successful", "SM_Start", "SM_results_based-SM_Repair_Successful"}));
-    QCOMPARE(logSinceMark().count("CRepairModuleMgrView::GotoStandardRepair"), 1);
+    QCOMPARE(m_fixture.logSinceMark().count("CRepairModuleMgrView::GotoStandardRepair"), 1);
     QCOMPARE(module.findChildren<CFixingView *>().size(), 1);
 }
 
@@ -691,7 +517,7 @@ void TestRepairModule::failedRepairOnToAdvancedMode()
 {
     loadDevice(2, false);
     CRepairModuleMgrView module;
-    ModelChanges seen(&module);
+    Changes seen(&module);
     module.StartRepairModule();
     QVERIFY(waitForList([&] { chooseTile(&module, "widget_standardRepair"); }));
     auto *firmware = current<CFirmwareModuleMgrView>(&module);
@@ -708,23 +534,23 @@ void TestRepairModule::failedRepairOnToAdvancedMode()
     // The failure page's link: advanced repair on the same firmware step.
     loadDevice(2, true);
     GA4::ClearRecorded();
-    m_logMark = readFile(m_logDir + "/repairmodule.log").size();
+    m_fixture.markLog();
     QVERIFY(waitForList([&] { emit child<QLabel>(fail, "label_note2")->linkActivated("GotoAdvancedMode"); }));
     QCOMPARE(currentPage(&module), firmware);
     QCOMPARE(current<CFirmwareMgrView>(firmware), list);
     QCOMPARE(seen.list, (QStringList{"0 hide", "select made", "0 show", "1 show"}));
-    QCOMPARE(logSinceMark().count("CRepairModuleMgrView::GotoAdvancedRepair"), 1);
+    QCOMPARE(m_fixture.logSinceMark().count("CRepairModuleMgrView::GotoAdvancedRepair"), 1);
     QCOMPARE(recordedEvents().filter(QRegularExpression("^[AS]M_")), QStringList{"AM_Connect_Successful"});
     QCOMPARE(module.findChildren<CFirmwareModuleMgrView *>().size(), 1);
 
     // The package is complete now: the advanced fix starts at once, on the same fix step.
-    m_server->clearRequests();
+    m_fixture.server().clearRequests();
     click(list, "btn_download");
     QCOMPARE(currentPage(&module), fix);
     QVERIFY(current<CFixingView>(fix));
     QVERIFY(!current<CStartFixView>(fix));
     QTRY_VERIFY_WITH_TIMEOUT(current<CFixSuccessView>(fix), kWait);
-    QCOMPARE(m_server->requestCount(), 0);
+    QCOMPARE(m_fixture.server().requestCount(), 0);
     QCOMPARE(module.findChildren<CFixModuleMgrView *>().size(), 1);
     const QStringList fixCalls = KelvaneControl().Calls().filter(QRegularExpression("^startFix"));
     QCOMPARE(fixCalls.size(), 1);

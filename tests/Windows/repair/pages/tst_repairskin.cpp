@@ -1,3 +1,4 @@
+#include "DeviceTestSupport.h"
 #include "TestEnvScope.h"
 #include "TestPaths.h"
 #include "Windows/repair/FixFailView.h"
@@ -16,30 +17,10 @@
 #include <functional>
 #include <memory>
 
+using DeviceTest::inkedPixels;
+using DeviceTest::skinStyleSheet;
+
 namespace {
-// The style sheet as the framework applies it: picture addresses point into the skin folder.
-QString skinStyleSheet()
-{
-    QFile file(TestPaths::sourceDir() + "/resources/skin/qss/Mendrel.qss");
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QString sheet = QString::fromUtf8(file.readAll());
-    sheet.replace("url(:/", "url(" + ZVApplicationInfo::GetSkinObject().GetImagePath());
-    return sheet;
-}
-
-int inkedPixels(const QImage &image)
-{
-    int inked = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() > 0 && (c.red() < 230 || c.green() < 230 || c.blue() < 230))
-                ++inked;
-        }
-    return inked;
-}
-
 using PageMaker = std::function<QWidget *()>;
 using PageChange = std::function<void(QWidget *)>;
 

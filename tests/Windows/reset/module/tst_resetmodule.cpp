@@ -1,4 +1,5 @@
-#include "ModuleTestSupport.h"
+#include "DeviceTestSupport.h"
+#include "TestHttpServer.h"
 #include "Windows/firmware/FirmwareMgrView.h"
 #include "Windows/firmware/FirmwareModuleMgrView.h"
 #include "Windows/guide/DFURecoveryGuideMgrView.h"
@@ -18,12 +19,17 @@
 #include "Windows/reset/StandardResetSuccessView.h"
 #include "Windows/reset/StartStandarResetThread.h"
 #include "Windows/reset/StartStandardResetView.h"
+#include "controls/ULBottomBackWidget.h"
 #include "controls/ULStyleWidget.h"
 #include "controls/ULTagLabel.h"
+#include "platform/kelvane/KelvaneControl.h"
+#include "platform/vovodozez/ZVApplicationInfo.h"
+#include "platform/zvfoundation/DataCollectionGA4Control.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 
-using namespace ModuleTest;
+using namespace DeviceTest;
 namespace GA4 = ZVFoundation::DataCollectionGA4Control;
 
 namespace {
@@ -244,7 +250,7 @@ void TestResetModule::openingHidesTheCaptionFirst()
     module.Start();
     QCOMPARE(changes.list, (QStringList{"3 hide", "select made", "3 hide"}));
     QCOMPARE(stackOf(&module)->count(), 1);
-    QCOMPARE(recordedEvents(), QStringList());
+    QCOMPARE(pageEvents(), QStringList());
 }
 
 void TestResetModule::navigation_data()
@@ -288,7 +294,7 @@ void TestResetModule::navigation()
         else
             QVERIFY(currentResetPage<CDevConnectView>(&module));
         QCOMPARE(seen.list, changes);
-        QCOMPARE(recordedEvents(), events);
+        QCOMPARE(pageEvents(), events);
         QCOMPARE(m_fixture.logSinceMark().count("CResetModuleMgrView::GotoStandardReset"), 1);
         QCOMPARE(m_fixture.logSinceMark().count("CResetModuleMgrView::GotoHardReset"), 0);
         QVERIFY(!module.findChild<CFirmwareModuleMgrView *>());
@@ -323,7 +329,7 @@ void TestResetModule::navigation()
         QVERIFY(guide);
         QVERIFY(qobject_cast<CEnterRecoveryModeView *>(currentPage(guide)));
         QVERIFY(!module.findChild<CFirmwareModuleMgrView *>());
-        QCOMPARE(recordedEvents().filter(QRegularExpression("^HR_")), QStringList());
+        QCOMPARE(pageEvents().filter(QRegularExpression("^HR_")), QStringList());
 
         // A device arrives in normal mode: the firmware step for the hard reset.
         QVERIFY(Fixture::waitForList([] { KelvaneControl().Plug(1); }));
@@ -333,14 +339,14 @@ void TestResetModule::navigation()
     QCOMPARE(firmware->parentWidget(), stackOf(&module));
     QVERIFY(current<CFirmwareMgrView>(firmware));
     QCOMPARE(seen.list, changes);
-    QCOMPARE(recordedEvents().filter(QRegularExpression("^HR_")), events);
+    QCOMPARE(pageEvents().filter(QRegularExpression("^HR_")), events);
 
     // Later device changes on the firmware step start nothing again.
     KelvaneControl().SwitchMode(mode == 2 ? 3 : 2);
     QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), mode == 2 ? 3 : 2);
     QCoreApplication::processEvents();
     QCOMPARE(currentPage(&module), firmware);
-    QCOMPARE(recordedEvents().filter(QRegularExpression("^HR_")), events);
+    QCOMPARE(pageEvents().filter(QRegularExpression("^HR_")), events);
 }
 
 void TestResetModule::deviceAfterGoingBackDoesNothing()
@@ -363,7 +369,7 @@ void TestResetModule::deviceAfterGoingBackDoesNothing()
     QCoreApplication::processEvents();
     QCOMPARE(currentPage(&module), select);
     QVERIFY(!module.findChild<CFirmwareModuleMgrView *>());
-    QVERIFY(recordedEvents().filter("Connect_Successful").isEmpty());
+    QVERIFY(pageEvents().filter("Connect_Successful").isEmpty());
 
     // The hard reset again: the device is there now, the guide made before is not shown.
     QVERIFY(Fixture::waitForList([&] { chooseTile(&module, "widget_hardReset"); }));
@@ -411,7 +417,7 @@ void TestResetModule::standardResetAgainReusesItsManager()
     QVERIFY(current<CDevConnectView>(reset));
     clickBackBar(currentPage(reset));
 
-    QCOMPARE(recordedEvents(), QStringList{"SR_not_connected-SR_not_connected_1"});
+    QCOMPARE(pageEvents(), QStringList{"SR_not_connected-SR_not_connected_1"});
 
     // The device is ready now: the same manager starts again and shows its start page.
     QVERIFY(m_fixture.loadDevice(1));
@@ -420,7 +426,7 @@ void TestResetModule::standardResetAgainReusesItsManager()
     QCOMPARE(current<CStandardResetMgrView>(&module), reset);
     QVERIFY(current<CStartStandardResetView>(reset));
     QCOMPARE(module.findChildren<CStandardResetMgrView *>().size(), 1);
-    QCOMPARE(recordedEvents(), QStringList{"SR_Connect_Successful"});
+    QCOMPARE(pageEvents(), QStringList{"SR_Connect_Successful"});
     QCOMPARE(m_fixture.logSinceMark().count("CResetModuleMgrView::GotoStandardReset"), 2);
 }
 
@@ -477,7 +483,7 @@ void TestResetModule::backFromFixModuleRestartsFirmwareStep()
 
     QVERIFY(Fixture::waitForList([&] { clickBackBar(currentPage(fix)); }));
     QCOMPARE(currentPage(&module), firmware);
-    QCOMPARE(recordedEvents(), QStringList{"HR_Connect_Successful"});
+    QCOMPARE(pageEvents(), QStringList{"HR_Connect_Successful"});
     QCOMPARE(KelvaneControl().Calls().filter("StartGetFirmWareThread").size(), 1);
     QCOMPARE(seen.list, (QStringList{"3 hide", "select made", "4 show"}));
 
@@ -551,7 +557,7 @@ void TestResetModule::standardResetEndToEnd()
     click(currentPage(current<CStandardResetMgrView>(&module)), "btn_done");
     QCOMPARE(home.count(), 1);
     QCOMPARE(seen.list, (QStringList{"3 hide", "select made", "3 show"}));
-    QCOMPARE(recordedEvents(), (QStringList{"SR_Connect_Successful", "SR_Start", "SR_results_based-SR_Successful"}));
+    QCOMPARE(pageEvents(), (QStringList{"SR_Connect_Successful", "SR_Start", "SR_results_based-SR_Successful"}));
     QVERIFY(!module.findChild<CFirmwareModuleMgrView *>());
 }
 
@@ -567,7 +573,7 @@ void TestResetModule::failedStandardResetThenHardResetThenAdvancedRepair()
     chooseTile(&module, "widget_standardReset");
     click(currentResetPage<CStartStandardResetView>(&module), "btn_startStandarReset");
     QTRY_VERIFY_WITH_TIMEOUT(currentResetPage<CStandardResetFailView>(&module), kWait);
-    QVERIFY(recordedEvents().contains("SR_results_based-SR_Failed"));
+    QVERIFY(pageEvents().contains("SR_results_based-SR_Failed"));
     GA4::ClearRecorded();
 
     // "Hard Reset" on the failure page: the firmware step for the normal-mode device.
@@ -594,14 +600,14 @@ void TestResetModule::failedStandardResetThenHardResetThenAdvancedRepair()
     QVERIFY(current<CDFURecoveryGuideMgrView>(fix));
     KelvaneControl control;
     control.SwitchMode(2);
-    QTRY_VERIFY(current<CFixingView>(fix));
+    QTRY_VERIFY(fix->findChild<CFixingView *>()); // the fix may already be over when polled
     QTRY_VERIFY_WITH_TIMEOUT(current<CFixFailView>(fix), kWait);
     // The hard reset asks for the advanced fix way.
     QCOMPARE(control.Calls().filter("StartGetFixWay"), QStringList{"StartGetFixWay(17.1, 1)"});
     const QStringList fixCalls = control.Calls().filter(QRegularExpression("^startFix"));
     QCOMPARE(fixCalls.size(), 1);
     QVERIFY(fixCalls.first().endsWith(", 1)"));
-    QCOMPARE(recordedEvents().filter(QRegularExpression("^HR_")),
+    QCOMPARE(pageEvents().filter(QRegularExpression("^HR_")),
              (QStringList{"HR_Connect_Successful", "HR_Start", "HR_results_based-HR_Failed"}));
 
     // The failure page's link: advanced repair, which the main window opens.
