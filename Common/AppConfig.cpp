@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QSettings>
+#include <QUrl>
 
 namespace {
 struct ConfigState {
@@ -90,4 +91,14 @@ void CAppConfig::Reset()
     s.overridePath.clear();
     s.loaded = false;
     s.values.clear();
+}
+
+bool CAppConfig::IsServiceUrlAllowed(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1");
 }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QVariant>
 
+class QUrl;
+
 // The one place that knows outside addresses and secrets. They live in
 // "RestovaneConfig.ini" in the program folder; an empty address turns the
 // feature that uses it off. Secrets read here are never logged.
@@ -12,6 +14,10 @@ public:
     static QString FilePath();                 // program folder + "/" + FileName(), unless overridden
     static QString Value(const QString &key, const QString &defaultValue = QString());
     static bool Has(const QString &key);
+
+    // Whether the program may talk to an outside service at this address: https (the peer
+    // is verified), or plain http to a server the tests start on 127.0.0.1.
+    static bool IsServiceUrlAllowed(const QUrl &url);
 
     // Tests and tools point the configuration at another file or set values directly.
     static void SetFilePath(const QString &path);

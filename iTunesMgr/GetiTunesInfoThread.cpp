@@ -13,17 +13,6 @@
 #include <QUrl>
 
 namespace {
-// Plain HTTP only to a server the tests start on this machine; HTTPS verifies the peer.
-bool IsAllowedAddress(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    return scheme == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1");
-}
-
 QUrl VersionDocumentUrl(const QString &service)
 {
     QUrl url(service.trimmed());
@@ -68,7 +57,7 @@ QByteArray CGetiTunesInfoThread::Download()
         return QByteArray();
     }
     const QUrl url = VersionDocumentUrl(service);
-    if (!IsAllowedAddress(url)) {
+    if (!CAppConfig::IsServiceUrlAllowed(url)) {
         CommonTools::PrintLogInfo(QStringLiteral(
             "[CGetiTunesInfoThread] The download service address is not an https address; not used."));
         return QByteArray();

@@ -1,4 +1,5 @@
 #include "KelvaneDownload.h"
+#include "Common/AppConfig.h"
 #include "KelvaneControl.h"
 #include <QDir>
 #include <QFileInfo>
@@ -50,14 +51,9 @@ QString KelvaneDownload::fileNameFromUrl(const QString &url)
 
 bool KelvaneDownload::isAcceptedUrl(const QUrl &url)
 {
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    if (scheme == QLatin1String("http"))
-        return url.host() == QLatin1String("127.0.0.1");
-    if (scheme == QLatin1String("file"))
+    if (CAppConfig::IsServiceUrlAllowed(url))
+        return true;
+    if (url.isValid() && url.scheme().toLower() == QLatin1String("file"))
         return url.host().isEmpty() && QDir::isAbsolutePath(url.toLocalFile());
     return false;
 }

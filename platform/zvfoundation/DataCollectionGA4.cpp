@@ -1,4 +1,5 @@
 #include "DataCollectionGA4.h"
+#include "Common/AppConfig.h"
 #include "DataCollectionGA4Control.h"
 
 #include "logging/LogFront.h"
@@ -52,17 +53,6 @@ void Log(const QString &line)
 QString LoggableUrl(const QUrl &url)
 {
     return url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
-}
-
-bool IsAllowedCollectUrl(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    // Plain HTTP only to a server the tests start on this machine.
-    return scheme == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1");
 }
 
 QString NewClientId()
@@ -157,7 +147,7 @@ void CDataCollectionGA4::Init(const QString &measurementId, const QString &apiSe
     QString refusal;
     if (collectUrl.trimmed().isEmpty())
         refusal = QStringLiteral("no analytics endpoint configured, events are not sent");
-    else if (!IsAllowedCollectUrl(url))
+    else if (!CAppConfig::IsServiceUrlAllowed(url))
         refusal = QStringLiteral("analytics endpoint %1 refused (HTTPS only), events are not sent")
                       .arg(LoggableUrl(url));
     else if (measurementId.trimmed().isEmpty())
