@@ -1,18 +1,16 @@
 #include "Harpwell.h"
 #include "HarpwellNoticeDialog.h"
-#include "logging/LogFront.h"
+#include "HarpwellTrace.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
-#define HARPWELL_TRACE(...) WriteLogA(__FUNCTION__, __FILE__, __LINE__, 1, __VA_ARGS__)
-
 CHarpwell::CHarpwell(QString language, QWidget *parent)
     : QObject(nullptr), m_strLanguage(language), m_pParentWidget(parent)
 {
     // Before anything of the module writes a trace, so that every trace lands in this file.
-    InitLogW(L"HarpwellUI.log", nullptr);
+    Harpwell::InitTrace();
     HARPWELL_TRACE("CHarpwell language \"%s\"", (language.isEmpty() ? QStringLiteral("English") : language)
                                                     .toUtf8().constData());
 

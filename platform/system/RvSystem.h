@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+
+class QFileInfo;
 
 namespace RvSystem {
 
@@ -112,5 +115,30 @@ const IOsVersionProvider &OsVersionProvider();
 // cannot be read. Any of the out pointers may be null.
 bool DiskFreeSpace(const QString &path, qint64 *freeForUser, qint64 *totalBytes = nullptr,
                    qint64 *totalFree = nullptr);
+
+// ---------------------------------------------------------------- safe removal
+
+// Entries below the folder that a removal keeps (files and links; a folder holding a kept
+// entry stays too).
+using KeepRule = std::function<bool(const QFileInfo &entry)>;
+
+enum class RemoveScope {
+    Folder,         // the folder and everything in it
+    ContentsOnly    // everything in it; the folder stays
+};
+
+// "/", the home folder and every folder holding it, and mount points: never removed or emptied.
+// `path` is taken as it is (not resolved).
+bool IsProtectedFolder(const QString &path);
+bool IsMountPoint(const QString &path);
+
+// The one way the programs delete a tree of files. `folder` is refused (false, nothing touched)
+// when it is a link, not a folder, or protected. Below it a link is removed as an entry and never
+// followed, a folder on another file system is left alone, and what `keep` names stays. The
+// folder itself goes last (with Folder scope, when it is empty by then); its parents are never
+// touched. A folder that does not exist is already removed. True when everything that was to go
+// is gone.
+bool RemoveTree(const QString &folder, RemoveScope scope = RemoveScope::Folder,
+                const KeepRule &keep = KeepRule());
 
 } // namespace RvSystem

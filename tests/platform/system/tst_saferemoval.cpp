@@ -1,0 +1,141 @@
+#include "RvSystem.h"
+#include "TestEnvScope.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+bool writeFile(const QString &path, const QByteArray &content = "x")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+bool keepIpsw(const QFileInfo &entry)
+{
+    return entry.suffix().compare(QLatin1String("ipsw"), Qt::CaseInsensitive) == 0;
+}
+
+// Every path below `root`, relative, sorted; links listed as links.
+QStringList listTree(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        out << QDir(root).relativeFilePath(it.filePath());
+    }
+    out.sort();
+    return out;
+}
+}
+
+class TestSafeRemoval : public QObject
+{
+    Q_OBJECT
+private slots:
+    void removes_data();
+    void removes();
+    void refusesProtectedFolders_data();
+    void refusesProtectedFolders();
+};
+
+// Each row builds the same small tree inside "work/target", runs one removal, and lists what is
+// left in the whole temporary folder. "outside/" stands beside the target and must never change.
+void TestSafeRemoval::removes_data()
+{
+    QTest::addColumn<bool>("contentsOnly");
+    QTest::addColumn<bool>("keepPackages");
+    QTest::addColumn<bool>("expectedResult");
+    QTest::addColumn<QStringList>("expectedLeft");
+
+    const QStringList outside{"outside", "outside/keep.txt", "outside/linked", "outside/linked/inner.txt",
+                              "work"};
+    QTest::newRow("whole folder, links inside removed as links")
+        << false << false << true << outside;
+    QTest::newRow("contents only keeps the folder")
+        << true << false << true << (QStringList(outside) << "work/target");
+    QTest::newRow("kept packages stay with their folders")
+        << false << true << true
+        << (QStringList(outside) << "work/target" << "work/target/a.ipsw" << "work/target/sub"
+                                 << "work/target/sub/b.IPSW");
+}
+
+void TestSafeRemoval::removes()
+{
+    QFETCH(bool, contentsOnly);
+    QFETCH(bool, keepPackages);
+    QFETCH(bool, expectedResult);
+    QFETCH(QStringList, expectedLeft);
+
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    const QString target = root + "/work/target";
+    QVERIFY(writeFile(root + "/outside/keep.txt"));
+    QVERIFY(writeFile(root + "/outside/linked/inner.txt"));
+    QVERIFY(writeFile(target + "/a.ipsw"));
+    QVERIFY(writeFile(target + "/a.zip"));
+    QVERIFY(writeFile(target + "/.hidden"));
+    QVERIFY(writeFile(target + "/sub/b.IPSW"));
+    QVERIFY(writeFile(target + "/sub/deeper/c.bin"));
+    // Links to a file and to a folder outside: removed as entries, their targets untouched.
+    QVERIFY(QFile::link(root + "/outside/keep.txt", target + "/file-link"));
+    QVERIFY(QFile::link(root + "/outside/linked", target + "/sub/folder-link"));
+    // A link named like a package is not a package.
+    QVERIFY(QFile::link(root + "/outside/keep.txt", target + "/trap.ipsw.lnk"));
+
+    const RvSystem::KeepRule keep = keepPackages ? RvSystem::KeepRule(keepIpsw) : RvSystem::KeepRule();
+    const bool result = RvSystem::RemoveTree(
+        target, contentsOnly ? RvSystem::RemoveScope::ContentsOnly : RvSystem::RemoveScope::Folder, keep);
+    QCOMPARE(result, expectedResult);
+    QCOMPARE(listTree(root), expectedLeft);
+}
+
+void TestSafeRemoval::refusesProtectedFolders_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("link given") << "link";
+    QTest::newRow("home folder") << "home";
+    QTest::newRow("folder holding home") << "home-parent";
+    QTest::newRow("root") << "/";
+    QTest::newRow("a file") << "file";
+    QTest::newRow("empty path") << "";
+}
+
+void TestSafeRemoval::refusesProtectedFolders()
+{
+    QFETCH(QString, what);
+    // The scope's own HOME, so that the refusal protects something we can look at.
+    TestEnvScope env;
+    const QString home = env.home();
+    const QString holder = QFileInfo(home).absolutePath();
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    QVERIFY(writeFile(home + "/notes.txt"));
+    QVERIFY(writeFile(root + "/real/data.txt"));
+    QVERIFY(QFile::link(root + "/real", root + "/link"));
+    const QStringList before = listTree(root) + listTree(holder);
+
+    QString path;
+    if (what == "link")
+        path = root + "/link";
+    else if (what == "home")
+        path = home;
+    else if (what == "home-parent")
+        path = holder;
+    else if (what == "file")
+        path = root + "/real/data.txt";
+    else
+        path = what;
+
+    QVERIFY(!RvSystem::RemoveTree(path));
+    QVERIFY(!RvSystem::RemoveTree(path, RvSystem::RemoveScope::ContentsOnly));
+    QCOMPARE(listTree(root) + listTree(holder), before);
+}
+
+QTEST_GUILESS_MAIN(TestSafeRemoval)
+#include "tst_saferemoval.moc"
