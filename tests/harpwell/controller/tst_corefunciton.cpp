@@ -258,7 +258,7 @@ void TestCoreFunciton::failedStep()
         QCOMPARE(m_install.failCodes, failCodes);   // a start that failed is told at once
     }
     if (states.isEmpty()) {
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QVERIFY(recorder.reports.isEmpty());
         return;
     }
@@ -290,7 +290,7 @@ void TestCoreFunciton::missingCore()
 
     m_controller->StartInstall();
     QCOMPARE(m_install.failCodes, QList<int>{3});
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QCOMPARE(m_install.failCodes, QList<int>{3});
     QVERIFY(m_install.reports.isEmpty());
     rebind();
