@@ -2,6 +2,7 @@
 #include "Common/CommonTools.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
+#include "logging/LogFront.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,10 @@ void TestCommonToolsSettings::damagedFileIsKeptAside()
     QFETCH(QByteArray, content);
     const QString file = m_program->path() + "/MendrelSetting.ini";
     QVERIFY(writeFile(file, content));
+    // The log is opened once per process.
+    static QTemporaryDir logFolder;
+    static const bool logOpened = (InitLogA("Restovane.log", QFile::encodeName(logFolder.path()).constData()), true);
+    Q_UNUSED(logOpened);
 
     CommonTools::SetFirstStart(false);
 
@@ -192,6 +197,10 @@ void TestCommonToolsSettings::damagedFileIsKeptAside()
     QSettings fresh(file, QSettings::IniFormat);
     QCOMPARE(fresh.allKeys(), QStringList{"global/IsFirstStart"});
     QCOMPARE(fresh.status(), QSettings::NoError);
+    QFile log(logFolder.path() + "/Restovane.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY2(log.readAll().contains("MendrelSetting.ini is damaged; kept as " + QFile::encodeName(kept.fileName())),
+             qPrintable(kept.fileName()));
 
     // A second damaged file finds a free name.
     QVERIFY(writeFile(file, content));
