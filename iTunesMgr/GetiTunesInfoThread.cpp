@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QDomDocument>
+#include <RvXml.h>
 #include <QEventLoop>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -119,7 +120,7 @@ bool CGetiTunesInfoThread::ParseVersionXml()
     m_strIsChangeModeMac.clear();
 
     QDomDocument doc;
-    if (!doc.setContent(m_strReply))
+    if (!RvSystem::ParseXml(m_strReply, &doc))
         return false;
     QDomNode node = doc.documentElement().firstChild();
     if (node.isNull())
