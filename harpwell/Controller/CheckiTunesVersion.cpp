@@ -3,15 +3,16 @@
 
 #include "Common/AppConfig.h"
 #include "RvSystem.h"
+#include "RvXml.h"
 #include "SmallDocumentFetch.h"
 
 #include <QCoreApplication>
+#include <QDomDocument>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QUrl>
-#include <QXmlStreamReader>
 
 #include <openssl/evp.h>
 
@@ -28,86 +29,12 @@ void TraceReply(const QString &text)
     WriteLogA(kReplyFunction, __FILE__, __LINE__, 1, "%s", text.toUtf8().constData());
 }
 
-// The version document as a walk over its tokens: the root's first child node is the list,
-// the list's element children up to the first node of another kind are the entries, and an
-// entry's element children are its fields with their whole text.
-class VersionDocumentReader
+// The list element: the root's first child node, when it is an element.
+QDomNode ListElement(const QDomDocument &doc)
 {
-public:
-    bool Read(const QString &text, VersionEntries *entries)
-    {
-        QXmlStreamReader xml(text);
-        int depth = 0;
-        bool rootChildSeen = false;   // the root's first child node has been met
-        bool inList = false;          // inside the list element
-        bool walking = false;         // entries are still being taken
-        bool inField = false;
-        QString fieldName, fieldText;
-        VersionEntries out;
-        while (!xml.atEnd()) {
-            switch (xml.readNext()) {
-            case QXmlStreamReader::DTD:
-                // No declarations from outside: entity tricks have nothing to work with.
-                return false;
-            case QXmlStreamReader::StartElement:
-                if (++depth > CCheckiTunesVersion::kMaxDocumentDepth)
-                    return false;
-                if (depth == 2) {
-                    inList = !rootChildSeen;
-                    walking = inList;
-                    rootChildSeen = true;
-                } else if (depth == 3 && inList && walking) {
-                    out.append(STVersionEntry());
-                } else if (depth == 4 && inList && walking) {
-                    inField = true;
-                    fieldName = xml.name().toString();
-                    fieldText.clear();
-                }
-                break;
-            case QXmlStreamReader::EndElement:
-                if (depth == 4 && inField) {
-                    out.last().fields.append(qMakePair(fieldName, fieldText));
-                    inField = false;
-                } else if (depth == 2) {
-                    inList = false;
-                }
-                --depth;
-                break;
-            case QXmlStreamReader::Characters:
-                if (xml.isWhitespace())
-                    break;
-                if (inField)
-                    fieldText += xml.text();
-                else
-                    OtherNode(depth, &rootChildSeen, inList, &walking);
-                break;
-            case QXmlStreamReader::Comment:
-            case QXmlStreamReader::ProcessingInstruction:
-            case QXmlStreamReader::EntityReference:
-                if (!inField)
-                    OtherNode(depth, &rootChildSeen, inList, &walking);
-                break;
-            default:
-                break;
-            }
-        }
-        if (xml.hasError())
-            return false;
-        *entries = out;
-        return true;
-    }
-
-private:
-    // A node that is not an element: as the root's first child there is no list; between
-    // entries it ends the walk.
-    static void OtherNode(int depth, bool *rootChildSeen, bool inList, bool *walking)
-    {
-        if (depth == 1)
-            *rootChildSeen = true;
-        else if (depth == 2 && inList)
-            *walking = false;
-    }
-};
+    const QDomNode list = doc.documentElement().firstChild();
+    return list.isElement() ? list : QDomNode();
+}
 
 } // namespace
 
@@ -183,16 +110,17 @@ void CCheckiTunesVersion::SlotGetVersionInfo(QNetworkReply *rep)
         return;
     }
 
-    VersionEntries entries;
-    ParseVersionDocument(body, &entries);
+    // Bounded in size and depth; a document that does not pass is an empty one.
+    QDomDocument doc;
+    RvSystem::ParseXml(QString::fromUtf8(body), &doc);
     if (m_strOSName == QLatin1String("Windows 10"))
-        m_strDownVersion = GetFirstTagValue(entries, QStringLiteral("Version"));
+        m_strDownVersion = GetFirstTagValue(doc, QStringLiteral("Version"));
     else
         m_strDownVersion = QStringLiteral("12.10.11.2");
     TraceReply(QStringLiteral("window info :%1").arg(m_strOSName));
     const QString bits = IsWin64() ? QStringLiteral("64") : QStringLiteral("32");
-    m_strUrl = GetTagValueByVersion(entries, QStringLiteral("iTunes%1DownloadUrl").arg(bits), m_strDownVersion);
-    m_strHash = GetTagValueByVersion(entries, QStringLiteral("iTunes%1SetupHash").arg(bits), m_strDownVersion);
+    m_strUrl = GetTagValueByVersion(doc, QStringLiteral("iTunes%1DownloadUrl").arg(bits), m_strDownVersion);
+    m_strHash = GetTagValueByVersion(doc, QStringLiteral("iTunes%1SetupHash").arg(bits), m_strDownVersion);
     const bool bOK = m_strLocalVersion.isEmpty() ? false : CompareVersion(m_strLocalVersion, m_strDownVersion);
     TraceReply(QStringLiteral("bOK:%1, local version:%2, downVersion:%3")
                    .arg(bOK ? 1 : 0).arg(m_strLocalVersion, m_strDownVersion));
@@ -248,35 +176,32 @@ bool CCheckiTunesVersion::IsWin64()
         || v.processorArchitecture == RvSystem::ProcessorArchitectureIa64;
 }
 
-bool CCheckiTunesVersion::ParseVersionDocument(const QByteArray &body, VersionEntries *entries)
-{
-    entries->clear();
-    if (body.size() > RvFetch::kMaxDocumentBytes)
-        return false;
-    return VersionDocumentReader().Read(QString::fromUtf8(body), entries);
-}
 
-QString CCheckiTunesVersion::GetFirstTagValue(const VersionEntries &entries, QString tag)
+QString CCheckiTunesVersion::GetFirstTagValue(QDomDocument doc, QString tag)
 {
-    for (const STVersionEntry &entry : entries) {
-        for (const auto &field : entry.fields) {
-            if (field.first == tag)
-                return field.second;
+    // A node that is not an element (a comment, text) ends the walk over the entries.
+    for (QDomNode entry = ListElement(doc).firstChild(); entry.isElement(); entry = entry.nextSibling()) {
+        for (QDomNode field = entry.firstChild(); !field.isNull(); field = field.nextSibling()) {
+            if (field.isElement() && field.nodeName() == tag)
+                return field.toElement().text();
         }
     }
     return QString();
 }
 
-QString CCheckiTunesVersion::GetTagValueByVersion(const VersionEntries &entries, QString key, QString version)
+QString CCheckiTunesVersion::GetTagValueByVersion(QDomDocument doc, QString key, QString version)
 {
-    for (const STVersionEntry &entry : entries) {
+    for (QDomNode entry = ListElement(doc).firstChild(); entry.isElement(); entry = entry.nextSibling()) {
         bool matches = false;
         QString value;
-        for (const auto &field : entry.fields) {
-            if (field.first == QLatin1String("Version") && field.second == version)
+        for (QDomNode field = entry.firstChild(); !field.isNull(); field = field.nextSibling()) {
+            if (!field.isElement())
+                continue;
+            const QString text = field.toElement().text();
+            if (field.nodeName() == QLatin1String("Version") && text == version)
                 matches = true;
-            if (field.first == key)
-                value = field.second;
+            if (field.nodeName() == key)
+                value = text;
         }
         if (matches && !value.isEmpty())
             return value;

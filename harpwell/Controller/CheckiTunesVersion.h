@@ -1,20 +1,12 @@
 #pragma once
-#include <QList>
+#include <QDomDocument>
 #include <QObject>
-#include <QPair>
 #include <QString>
 #include <QThread>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 class QUrl;
-
-// One entry of the version document: its child elements' names and texts, in document order.
-struct STVersionEntry
-{
-    QList<QPair<QString, QString>> fields;
-};
-using VersionEntries = QList<STVersionEntry>;
 
 // Decides the media-manager release the repair installs: fetches the version document from the
 // download service, takes the target version, the installer address and its SHA-1 for this
@@ -43,13 +35,9 @@ public:
     static bool CompareVersion(QString local, QString target);
     static QString GetOSName();
     static bool IsWin64();
-    // Reads the entries of the version document without recursion, under a size and depth cap;
-    // false (and no entries) when it is not well-formed XML or exceeds a cap.
-    static bool ParseVersionDocument(const QByteArray &body, VersionEntries *entries);
-    static QString GetFirstTagValue(const VersionEntries &entries, QString tag);
-    static QString GetTagValueByVersion(const VersionEntries &entries, QString key, QString version);
-
-    static constexpr int kMaxDocumentDepth = 32;
+    // Look-ups in the version document (root, list, entries, fields).
+    static QString GetFirstTagValue(QDomDocument doc, QString tag);
+    static QString GetTagValueByVersion(QDomDocument doc, QString key, QString version);
 
 signals:
     void SignalCheckVersion(bool bOK);

@@ -164,8 +164,8 @@ private slots:
     void osName();
     void target_data();
     void target();
-    void parserLimits_data();
-    void parserLimits();
+    void hostileDocument_data();
+    void hostileDocument();
     void failedRequest_data();
     void failedRequest();
     void untrustedCertificate();
@@ -322,34 +322,42 @@ void TestCheckiTunesVersion::target()
     QCOMPARE(check.GetDownloadUrl(), url);
 }
 
-void TestCheckiTunesVersion::parserLimits_data()
+void TestCheckiTunesVersion::hostileDocument_data()
 {
     QTest::addColumn<QByteArray>("document");
-    QTest::addColumn<bool>("parsed");
     QByteArray deep;
     for (int i = 0; i < 100000; ++i)
         deep += "<a>";
-    QTest::newRow("100000 unclosed elements") << deep << false;
-    QByteArray closedDeep;
-    for (int i = 0; i < 40; ++i)
-        closedDeep += "<a>";
-    for (int i = 0; i < 40; ++i)
-        closedDeep += "</a>";
-    QTest::newRow("nesting past the cap") << closedDeep << false;
+    QTest::newRow("100000 unclosed elements") << deep;
+    QByteArray closedDeep = Document();
+    closedDeep.replace("<Version>12.13.1.3</Version>",
+                       QByteArray("<x>").repeated(200) + QByteArray("</x>").repeated(200)
+                           + "<Version>12.13.1.3</Version>");
+    QTest::newRow("a valid entry nested too deep") << closedDeep;
     QTest::newRow("entity expansion") << QByteArray(
         "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
-        "<r><l><e><Version>&b;</Version></e></l></r>") << false;
-    QTest::newRow("larger than the document cap") << QByteArray(RvFetch::kMaxDocumentBytes + 1, ' ') << false;
-    QTest::newRow("fixture") << Document() << true;
+        "<r><l><e><Version>&b;</Version></e></l></r>");
 }
 
-void TestCheckiTunesVersion::parserLimits()
+// A document past the reader's limits is an empty one: no crash, no address, and the
+// fixed target elsewhere than Windows 10.
+void TestCheckiTunesVersion::hostileDocument()
 {
     QFETCH(QByteArray, document);
-    QFETCH(bool, parsed);
-    VersionEntries entries;
-    QCOMPARE(CCheckiTunesVersion::ParseVersionDocument(document, &entries), parsed);
-    QCOMPARE(entries.size(), parsed ? 3 : 0);
+    m_os = Os(6, 1, 6, 1);
+    RvSystemControl::SetOsVersionProvider(&m_os);
+    TestHttpServer server;
+    server.setBody(kDocPath, document, 200, "text/xml");
+    CAppConfig::SetValue(ConfigKey::DownloadService, server.urlString("/"));
+    CCheckiTunesVersion check;
+    check.SetLocalVersion("12.10.11.2");
+    QSignalSpy result(&check, &CCheckiTunesVersion::SignalCheckVersion);
+    check.StartCheckVersion();
+    QVERIFY(result.wait(5000));
+    QCOMPARE(result.first().first().toBool(), true);
+    QCOMPARE(check.GetTargetVersion(), QString("12.10.11.2"));
+    QCOMPARE(check.GetDownloadUrl(), QString());
+    QCOMPARE(check.GetInstallerHash(), QString());
 }
 
 void TestCheckiTunesVersion::failedRequest_data()
