@@ -66,6 +66,8 @@ private slots:
     void callbackOutsideEnumeration();
     void hostileScenario_data();
     void hostileScenario();
+    void metaTypeNames();
+    void secondController();
 
 private:
     void setScenario(const QJsonObject &scenario);
@@ -360,6 +362,28 @@ void TestCoreFunciton::hostileScenario()
     rebind();
     // An unreadable scenario leaves the healthy installation.
     QCOMPARE(m_controller->GetiTunesVersion(), QString("12.10.11.2"));
+}
+
+void TestCoreFunciton::metaTypeNames()
+{
+    for (const char *name : {"eCheckItunesProductState", "eOneKeyInstallState", "eOneKeyUninstallState",
+                             "ST_CHECK_RESULT*", "ST_ONE_KEY_INSTALL_RESULT*", "ST_ONE_KEY_UNINSTALL_RESULT*"})
+        QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+    QCOMPARE(QMetaType::type("eCheckItunesProductState"), qMetaTypeId<eCheckItunesProductState>());
+}
+
+// A second controller binds the core again and hears every report too.
+void TestCoreFunciton::secondController()
+{
+    CHarpwellController second;
+    QVERIFY(CCoreFunciton::GetInstance()->HasCore());
+    QList<Report> heard;
+    connect(&second, &CHarpwellController::signalCheckiTunesStatus, this,
+            [&](eCheckItunesProductState s, QString v) { heard << Report(s, v); });
+    second.StartCheckiTUnes();
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 13, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_check.reports, heard, 5000);
+    QCOMPARE(heard, Healthy());
 }
 
 QTEST_MAIN(TestCoreFunciton)
