@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
+#include <malloc.h>
 
 namespace {
 
@@ -45,6 +46,7 @@ private slots:
     void reportsDriveBarAndEndWithListAndResult();
     void nextCheckStartsAllGood();
     void clearFreesAndEmpties();
+    void recordsAreFreedBetweenChecks();
     void detectingForm();
     void detectingLanguageChange();
 
@@ -165,6 +167,27 @@ void TestDetectingViews::clearFreesAndEmpties()
     diagram.resize(494, 232);
     diagram.grab(); // paints through the emptied list: padded, nothing dangling
     QCOMPARE(view.GetComponentList()->size(), 6);
+}
+
+void TestDetectingViews::recordsAreFreedBetweenChecks()
+{
+    // Thousands of checks on one dialog: the heap must not grow with them.
+    CDetectingiTunesView view;
+    const QString version(200, QLatin1Char('9'));
+    auto runChecks = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            view.clearMapInfo();
+            for (int k = 0; k < 6; ++k)
+                view.SlotUpdateDetectingiTunes(kCheckItunesProductState_Item_Success, QString(version).append(QString::number(k)));
+            view.SlotUpdateDetectingiTunes(kCheckItunesProductState_All_Check_Complete, QString());
+        }
+    };
+    runChecks(50); // settle the allocator and the log
+    const size_t before = mallinfo2().uordblks;
+    runChecks(2000);
+    const size_t after = mallinfo2().uordblks;
+    // A leak of 12000 records with their texts would be over 5 MB.
+    QVERIFY2(after < before + 256 * 1024, qPrintable(QString("grew by %1 bytes").arg(qint64(after) - qint64(before))));
 }
 
 void TestDetectingViews::detectingForm()
