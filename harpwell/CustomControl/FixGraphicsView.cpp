@@ -97,8 +97,9 @@ void CFixGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
             m_pList->append(missing);
         }
     }
+    const QStringList names = GetRowNames();
     for (int i = 0; i < kRows; ++i)
-        painter->drawText(30, 55 + 30 * i, QLatin1String(kRowNames[i]));
+        painter->drawText(30, 55 + 30 * i, names.at(i));
     QColor versionColor = kTextColor;
     versionColor.setAlpha(142);
     pen.setColor(versionColor);
@@ -111,6 +112,14 @@ void CFixGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
             painter->drawPixmap(m_statusCells.at(i), icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     painter->restore();
+}
+
+QStringList CFixGraphicsItem::GetRowNames()
+{
+    QStringList names;
+    for (const char *name : kRowNames)
+        names << QLatin1String(name);
+    return names;
 }
 
 QPixmap CFixGraphicsItem::GetStatusPixmap(int status)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
+#include <QStringList>
 
 // The six-row table of the media-manager components: name, version, status icon; the k-th
 // record of the list fills row k.
@@ -27,6 +28,8 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+    // The fixed component names of the six rows, top to bottom (not translated).
+    static QStringList GetRowNames();
     static QPixmap GetStatusPixmap(int status);
     static QString GetStatusText(int status);
     QString GetToolTipText(QPoint point) const;

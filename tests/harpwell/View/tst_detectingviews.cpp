@@ -50,6 +50,7 @@ private slots:
     void detectingForm();
     void detectingLanguageChange();
 
+    void rowNames();
     void rowNamesAndIcons();
     void paddedRowsShowNotFound();
     void sevenRecordsDrawSix();
@@ -215,6 +216,23 @@ void TestDetectingViews::detectingLanguageChange()
              QString("[xx] Detecting iTunes, please kindly wait..."));
     QCOMPARE(view.findChild<QLabel *>("labelTitle")->text(), QString("BrannochPomerest"));
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestDetectingViews::rowNames()
+{
+    QCOMPARE(CFixGraphicsItem::GetRowNames(),
+             QStringList({"iTunes", "Apple Software Update", "Apple Mobile Device Support", "Bonjour",
+                          "Apple App Support (32bit)", "Apple App Support (64bit)"}));
+    // Painting before any hand-over: header and names only, no version and no icon.
+    CFixGraphicsItem item;
+    QImage image(494, 237, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item.paint(&painter, nullptr, nullptr);
+    painter.end();
+    for (int row = 0; row < 6; ++row)
+        QCOMPARE(CellColour(image, row), QColor(Qt::white));
+    QVERIFY(image.pixelColor(100, 32) != QColor(Qt::white)); // the header rule
 }
 
 void TestDetectingViews::rowNamesAndIcons()

@@ -1,3 +1,5 @@
+#include "DetectingiTunesView.h"
+#include "FinishedDetectingView.h"
 #include "FinishedView.h"
 #include "FixAppleServiceView.h"
 #include "FixStyleButton.h"
@@ -46,6 +48,8 @@ class TestRunViews : public QObject
 private slots:
     void initTestCase();
 
+    void facadeSignatures_data();
+    void facadeSignatures();
     void downloadPercent_data();
     void downloadPercent();
     void sizesText_data();
@@ -89,6 +93,54 @@ void TestRunViews::initTestCase()
 {
     CFixUiConfig::SetSkinPath(TestPaths::sourceDir() + "/resources/HarpwellRes/skin");
     CFixUiConfig::SetTitle("BrannochPomerest");
+}
+
+void TestRunViews::facadeSignatures_data()
+{
+    // The string-based connections the facade makes to and from the dialogs.
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("isSignal");
+    QTest::newRow("A slot page") << "A" << "SlotSwitchPage(int)" << false;
+    QTest::newRow("A fix") << "A" << "SignalClickFix()" << true;
+    QTest::newRow("A close main") << "A" << "SignalCloseMainView()" << true;
+    QTest::newRow("D result") << "D" << "SignalDetectingiTunesResult(bool)" << true;
+    QTest::newRow("D finished") << "D" << "SignalDetectingiTunesFinished(QList<ST_COMPONENT_INFO*>*)" << true;
+    QTest::newRow("D report") << "D" << "SlotUpdateDetectingiTunes(eCheckItunesProductState,QString)" << false;
+    QTest::newRow("R list") << "R" << "SlotUpdateGraphicView(QList<ST_COMPONENT_INFO*>*)" << false;
+    QTest::newRow("R repair") << "R" << "SignalClickRepair()" << true;
+    QTest::newRow("P stop") << "P" << "SignalStopDownload()" << true;
+    QTest::newRow("P fail") << "P" << "SignalInstallFail()" << true;
+    QTest::newRow("P uninstalled") << "P" << "SignalUninstallSuccess()" << true;
+    QTest::newRow("P installed") << "P" << "SignalInstallSuccess()" << true;
+    QTest::newRow("P reason") << "P" << "Signal_RunningFail(int)" << true;
+    QTest::newRow("P removal") << "P" << "SlotUpdateInstallProgressView(eOneKeyUninstallState)" << false;
+    QTest::newRow("P install") << "P" << "SlotUpdateInstallProgressView(eOneKeyInstallState)" << false;
+    QTest::newRow("P download") << "P" << "SlotDownloadFresh(int,QString,qlonglong,qlonglong)" << false;
+    QTest::newRow("P unpack") << "P" << "SlotUpdateDownloadProgressView(float)" << false;
+    QTest::newRow("E try again") << "E" << "SignalTryAgain()" << true;
+    QTest::newRow("E restart") << "E" << "SignalRestartApp()" << true;
+}
+
+void TestRunViews::facadeSignatures()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, method);
+    QFETCH(bool, isSignal);
+    const QMetaObject *meta = nullptr;
+    if (dialog == "A")
+        meta = &CFixAppleServiceView::staticMetaObject;
+    else if (dialog == "D")
+        meta = &CDetectingiTunesView::staticMetaObject;
+    else if (dialog == "R")
+        meta = &CFinishedDetectingView::staticMetaObject;
+    else if (dialog == "P")
+        meta = &CHarpwellProgressView::staticMetaObject;
+    else
+        meta = &CFinishedView::staticMetaObject;
+    const QByteArray normal = QMetaObject::normalizedSignature(method.toLatin1().constData());
+    const int index = isSignal ? meta->indexOfSignal(normal) : meta->indexOfSlot(normal);
+    QVERIFY2(index >= 0, normal.constData());
 }
 
 void TestRunViews::downloadPercent_data()
