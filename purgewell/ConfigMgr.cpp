@@ -162,6 +162,10 @@ void CDesktopServices::openUrl(const QUrl &url)
         return;
     }
     const QUrl target = Decorate(url);
+    if (m_opener) {
+        m_opener(target);
+        return;
+    }
     // Step out of the way so the call reaches the system's browser and not this slot again.
     QDesktopServices::unsetUrlHandler(scheme);
     QDesktopServices::openUrl(target);

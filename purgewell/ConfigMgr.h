@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 struct ST_UNINSTALL_DATA
 {
@@ -92,6 +93,9 @@ public:
     QUrl Decorate(const QUrl &url) const;
     // Registers the handler for "http" and "https".
     void Register();
+    // What hands a decorated link to the browser; tests capture it (empty: the system's).
+    using Opener = std::function<void(const QUrl &)>;
+    void SetOpener(const Opener &opener) { m_opener = opener; }
 
 public slots:
     void openUrl(const QUrl &url);
@@ -100,6 +104,7 @@ private:
     CDesktopServices() = default;
     QString m_language;
     QString m_channel;
+    Opener m_opener;
 };
 
 // The install channel: the text of the earlier-created of the markers "custom" and "domain".

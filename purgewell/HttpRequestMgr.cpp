@@ -294,3 +294,36 @@ void CHttpRequestMgr::SubmitFeedback(const QJsonObject &body)
         manager->deleteLater();
     });
 }
+
+void CHttpRequestMgr::RequestLogo(const QUrl &url, const LogoCallback &done)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        done(QPixmap());
+        return;
+    }
+    auto pending = m_pendingLogos.find(url);
+    if (pending != m_pendingLogos.end()) {
+        pending->append(done);
+        return;
+    }
+    m_pendingLogos.insert(url, {done});
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
+    request.setTransferTimeout(10000);
+    QNetworkReply *reply = m_manager->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 got, qint64) {
+        if (got > kMaxLogoBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
+        QPixmap pixmap;
+        if (reply->error() == QNetworkReply::NoError)
+            pixmap.loadFromData(reply->read(kMaxLogoBytes));
+        reply->deleteLater();
+        const QList<LogoCallback> callbacks = m_pendingLogos.take(url);
+        for (const LogoCallback &callback : callbacks)
+            callback(pixmap);
+    });
+}

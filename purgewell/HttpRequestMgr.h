@@ -5,7 +5,9 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QVector>
+#include <functional>
 
 class QNetworkAccessManager;
 class QNetworkRequest;
@@ -38,6 +40,11 @@ public:
 
     void Init();
     QNetworkAccessManager *GetNetworkManager() const { return m_manager; }
+    // Fetches a product logo (http or https, preferring the disk cache). Tiles asking for the
+    // same address while it is under way share one request; a failure gives a null pixmap.
+    using LogoCallback = std::function<void(const QPixmap &)>;
+    void RequestLogo(const QUrl &url, const LogoCallback &done);
+    static constexpr qint64 kMaxLogoBytes = 512 * 1024;
 
     bool GetPopoverConfig();
     const QVector<ST_QUESTION_INFO> &GetQuestions() const { return m_questions; }
@@ -65,4 +72,5 @@ private:
     QNetworkAccessManager *m_manager = nullptr;
     QVector<ST_PRODUCT_INFO> m_products;
     QVector<ST_QUESTION_INFO> m_questions;
+    QMap<QUrl, QList<LogoCallback>> m_pendingLogos;
 };

@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 #include "LanguageManager.h"
+#include "ZVWindowBlending.h"
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,6 +26,15 @@ QFrame *makeFrame(QWidget *parent, const char *name)
     frame->setFrameShadow(QFrame::Raised);
     return frame;
 }
+}
+
+void ApplyWindowShape(QWidget *window, int inset, int radius)
+{
+    if (ZVWindowBlendingOfPlatform() != ZVWindowBlending::Cut)
+        return;
+    QPainterPath body;
+    body.addRoundedRect(QRectF(window->rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
+    window->setMask(QRegion(body.toFillPolygon().toPolygon()));
 }
 
 void PaintShadowRings(QPainter &painter, const QSize &size, int width, int radius, QColor colour)
@@ -199,6 +209,12 @@ void CMessageBox::paintEvent(QPaintEvent *event)
     if (s > 0)
         PaintShadowRings(painter, size(), s, m_radiusSize, m_shadowColor);
     QDialog::paintEvent(event);
+}
+
+void CMessageBox::resizeEvent(QResizeEvent *event)
+{
+    ApplyWindowShape(this, qMax(0, m_shadowWidth), m_radiusSize);
+    QDialog::resizeEvent(event);
 }
 
 void CMessageBox::showEvent(QShowEvent *event)

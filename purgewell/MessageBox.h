@@ -66,6 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     static int Run(QWidget *parent, const QString &title, const QString &text, int buttons, bool fit);
@@ -82,6 +83,10 @@ private:
     bool m_centreOnFirstShow = true;
     WindowDragTracker m_drag;
 };
+
+// Where no compositor blends windows, cuts the window to its rounded body (inset by the shadow
+// width) so that no black corners show.
+void ApplyWindowShape(QWidget *window, int inset, int radius);
 
 // The rings of a soft shadow around a rounded body inside a widget of the given size.
 class QPainter;

@@ -11,10 +11,6 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
-namespace {
-constexpr qint64 kMaxLogoBytes = 512 * 1024;
-}
-
 bool OpenWebLink(const QString &link)
 {
     const QUrl url(link);
@@ -134,27 +130,10 @@ void CProductInfoWidget::SetProductInfo(const ST_PRODUCT_INFO &info)
     m_details->setToolTip(info.brief);
     m_link = info.link;
 
-    const QUrl logoUrl(info.img);
-    const QString scheme = logoUrl.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return;
-    QNetworkRequest request(logoUrl);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
-    request.setTransferTimeout(10000);
-    QNetworkReply *reply = CHttpRequestMgr::GetInstance()->GetNetworkManager()->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 got, qint64) {
-        if (got > kMaxLogoBytes)
-            reply->abort();
-    });
     QPointer<QLabel> logo(m_logo);
-    connect(reply, &QNetworkReply::finished, this, [reply, logo] {
-        if (reply->error() == QNetworkReply::NoError && logo) {
-            QPixmap pixmap;
-            if (pixmap.loadFromData(reply->read(kMaxLogoBytes)))
-                logo->setPixmap(pixmap);
-        }
-        reply->deleteLater();
+    CHttpRequestMgr::GetInstance()->RequestLogo(QUrl(info.img), [logo](const QPixmap &pixmap) {
+        if (logo && !pixmap.isNull())
+            logo->setPixmap(pixmap);
     });
 }
 

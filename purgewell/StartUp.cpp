@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QThread>
 #include <QUrl>
 
@@ -134,12 +135,11 @@ bool RelaunchFromTemp()
     return started;
 }
 
-int RunPurgewell(QApplication &app)
+int RunPurgewell(QApplication &app, const QStringList &args)
 {
     CConfigMgr *config = CConfigMgr::GetInstance();
     const QString tempFolder = UninstallTempFolder();
     const QString programFolder = RvSystem::ProgramFolder();
-    const QStringList args = app.arguments();
     const bool isCopy = HasStartupCopySwitch(args);
     loadStyleSheet(app);
 
@@ -174,6 +174,8 @@ int RunPurgewell(QApplication &app)
             bool finished = false;
             {
                 CUnstallDlg dialog;
+                if (const QScreen *screen = QGuiApplication::primaryScreen())
+                    dialog.move(screen->availableGeometry().center() - dialog.rect().center());
                 dialog.show();
                 result = app.exec();
                 finished = dialog.IsUninstallFinished();

@@ -14,6 +14,6 @@ QString SingleInstanceKey();
 // copy could be started (after one retry).
 bool RelaunchFromTemp();
 // Everything after the application object exists; returns the exit code.
-int RunPurgewell(QApplication &app);
+int RunPurgewell(QApplication &app, const QStringList &args);
 // How long the copy waits for the first instance to hand over the single-instance key.
 void SetHandOverLimitMs(int ms);

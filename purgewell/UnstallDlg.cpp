@@ -116,7 +116,7 @@ void CUnstallDlg::BuildForm()
     horizontalLayout_10->setContentsMargins(-1, 6, 0, -1);
     label_logo = makeLabel(frame_left, "label_logo", false);
     label_logo->setFixedSize(40, 40);
-    label_appName = makeLabel(frame_left, "label_appName", false);
+    label_appName = makeLabel(frame_left, "label_appName");
     horizontalLayout_10->addWidget(label_logo);
     horizontalLayout_10->addWidget(label_appName);
     horizontalLayout_10->addStretch();
@@ -487,6 +487,12 @@ void CUnstallDlg::ShowFinishPage()
         openConfigured(config->GetUninstallData().is_vip ? config->GetUninstallUrlVIP()
                                                          : config->GetUninstallUrlRegular());
     }
+}
+
+void CUnstallDlg::resizeEvent(QResizeEvent *event)
+{
+    ApplyWindowShape(this, 5, m_dlgRadius);
+    QMainWindow::resizeEvent(event);
 }
 
 void CUnstallDlg::closeEvent(QCloseEvent *event)

@@ -19,10 +19,11 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(purgewell);
     InitLogA("Purgewell.log", nullptr);
     qInstallMessageHandler(logHandler);
     WriteLogA("main", __FILE__, __LINE__, 1, "--------- Start Purgewell --------");
-    const int code = RunPurgewell(app);
+    const int code = RunPurgewell(app, app.arguments());
     WriteLogA("main", __FILE__, __LINE__, 1, "--------- End Purgewell (%d) --------", code);
     return code;
 }
