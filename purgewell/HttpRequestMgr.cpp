@@ -40,6 +40,7 @@ bool waitForReply(QNetworkReply *reply, int limitMs, qint64 maxBytes)
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
     if (maxBytes > 0) {
