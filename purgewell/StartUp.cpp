@@ -161,7 +161,8 @@ int RunPurgewell(QApplication &app, const QStringList &args)
         return 0;
     }
 
-    static ProcessMutexGuard singleInstance;
+    // Held until this function returns, that is until the process ends.
+    ProcessMutexGuard singleInstance;
     const bool inTemp = QDir::cleanPath(tempFolder) == QDir::cleanPath(programFolder);
     if (inTemp || isCopy) {
         if (!takeKeyWithHandOver(singleInstance, isCopy))
