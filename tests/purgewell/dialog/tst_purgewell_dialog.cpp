@@ -2,6 +2,7 @@
 #include "HttpRequestMgr.h"
 #include "LanguageManager.h"
 #include "MessageBox.h"
+#include "PurgewellTestSupport.h"
 #include "QuestionControls.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
@@ -20,33 +21,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class LinkSink : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
-namespace {
-QString g_answer = "ok";
-QString g_question;
-void answerBox(CMessageBox *box)
-{
-    g_question = box->findChild<QLabel *>("label_content")->text();
-    QTimer::singleShot(0, box, [box] {
-        if (g_answer == "ok")
-            box->okButton()->click();
-        else if (g_answer == "cancel")
-            box->cancelButton()->click();
-        else
-            QTest::keyClick(box, Qt::Key_Escape);
-    });
-}
-
-
-}
 
 class TestPurgewellDialog : public QObject
 {
@@ -74,7 +48,6 @@ private:
     void prepareInstall(int exitStatus, bool present);
     void loadPopover(bool withProducts);
     CUnstallDlg *confirmedDialog();
-    QStringList recordedArgs() const;
     TestEnvScope m_env;
     TestHttpServer m_server;
     QTemporaryDir m_tmp;
@@ -95,7 +68,7 @@ void TestPurgewellDialog::initTestCase()
     m_server.setBody("/guest", "ok");
     m_server.setBody("/member", "ok");
     m_server.setBody("/submitFeedback", "{\"code\":1}", 200, "application/json");
-    CMessageBox::SetShowHook(answerBox);
+    PurgewellTest::AnswerBoxes(true);
     QDesktopServices::setUrlHandler("https", &m_sink, "open");
     QDesktopServices::setUrlHandler("http", &m_sink, "open");
     qApp->setStyleSheet([] {
@@ -107,7 +80,7 @@ void TestPurgewellDialog::initTestCase()
 
 void TestPurgewellDialog::cleanupTestCase()
 {
-    CMessageBox::SetShowHook(nullptr);
+    PurgewellTest::AnswerBoxes(false);
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
     RvSystemControl::Reset();
@@ -136,7 +109,7 @@ void TestPurgewellDialog::init()
     loadPopover(true);
     m_server.clearRequests();
     m_sink.opened.clear();
-    g_answer = "ok";
+    PurgewellTest::Boxes().answer = "ok";
 }
 
 void TestPurgewellDialog::cleanup()
@@ -150,16 +123,7 @@ void TestPurgewellDialog::cleanup()
 
 void TestPurgewellDialog::prepareInstall(int exitStatus, bool present)
 {
-    m_install = m_tmp.path() + "/install";
-    QDir(m_install).removeRecursively();
-    QDir().mkpath(m_install + "/Uninstaller");
-    if (present)
-        QVERIFY(QFile::copy(TestPaths::stageDir() + "/Uninstaller/unins000.exe", m_install + "/Uninstaller/unins000.exe"));
-    if (exitStatus) {
-        QFile status(m_install + "/Uninstaller/unins000.exitcode");
-        QVERIFY(status.open(QIODevice::WriteOnly));
-        status.write(QByteArray::number(exitStatus));
-    }
+    m_install = PurgewellTest::MakeInstall(m_tmp.path() + "/install", exitStatus, present);
     QFile version(m_install + "/Restovane.version");
     QVERIFY(version.open(QIODevice::WriteOnly));
     version.write("2.1.0.7\n");
@@ -181,18 +145,6 @@ void TestPurgewellDialog::loadPopover(bool withProducts)
     QCOMPARE(CHttpRequestMgr::GetInstance()->GetProducts().isEmpty(), !withProducts);
 }
 
-QStringList TestPurgewellDialog::recordedArgs() const
-{
-    QFile log(m_install + "/Uninstaller/unins000.log");
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    QStringList args;
-    for (const QByteArray &line : log.readAll().split('\n')) {
-        if (line.startsWith("arg="))
-            args << QString::fromUtf8(line.mid(4));
-    }
-    return args;
-}
 
 CUnstallDlg *TestPurgewellDialog::confirmedDialog()
 {
@@ -239,7 +191,7 @@ void TestPurgewellDialog::countdownTimeline()
     QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, 10000);
     QCOMPARE(result.first().first().toBool(), true);
     QTRY_VERIFY(dlg->IsUninstallFinished());
-    QCOMPARE(recordedArgs(), (QStringList{"/VERYSILENT", "/SUPPRESSMSGBOXES", "/NORESTART"}));
+    QCOMPARE(PurgewellTest::RecordedArgs(m_install), (QStringList{"/VERYSILENT", "/SUPPRESSMSGBOXES", "/NORESTART"}));
 
     dlg->SlotTimeOut();                       // sees 1, runs on
     QCOMPARE(dlg->RemainingCount(), 0);
@@ -297,11 +249,11 @@ void TestPurgewellDialog::confirmationResults()
     QFETCH(QString, answer);
     QFETCH(bool, open);
     QFETCH(int, page);
-    g_answer = answer;
+    PurgewellTest::Boxes().answer = answer;
     m_dlg.reset(new CUnstallDlg);
     m_dlg->show();
     m_dlg->SlotContinueBtnClicked();
-    QCOMPARE(g_question, QString("Are you sure to completely remove Brannoch Pomerest and all its components?"));
+    QCOMPARE(PurgewellTest::Boxes().texts.last(), QString("Are you sure to completely remove Brannoch Pomerest and all its components?"));
     QCOMPARE(m_dlg->isVisible(), open);
     QCOMPARE(m_dlg->stackedWidget_right->currentIndex(), page);
     QCOMPARE(m_dlg->CountdownTimer()->isActive(), page == 1);

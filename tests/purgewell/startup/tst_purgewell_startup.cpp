@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "ProcessMutexGuard.h"
 #include "ProcessSteps.h"
+#include "PurgewellTestSupport.h"
 #include "RvSystem.h"
 #include "StartUp.h"
 #include "SystemControl.h"
@@ -17,32 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <thread>
-
-class LinkSink : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
-namespace {
-QString g_answer = "ok";
-QStringList g_texts;
-void answerBox(CMessageBox *box)
-{
-    g_texts << box->findChild<QLabel *>("label_content")->text();
-    QTimer::singleShot(0, box, [box] {
-        if (g_answer == "ok")
-            box->okButton()->click();
-        else if (g_answer == "cancel")
-            box->cancelButton()->click();
-        else
-            QTest::keyClick(box, Qt::Key_Escape);
-    });
-}
-}
 
 class TestPurgewellStartup : public QObject
 {
@@ -61,8 +36,6 @@ private slots:
     void copyWaitsForTheKeyToBeHandedOver();
 
 private:
-    QString makeInstall(const QString &folder, int exitStatus = 0);
-    static QStringList recordedArgs(const QString &folder);
     TestEnvScope m_env;
     QTemporaryDir m_tmp;
     LinkSink m_sink;
@@ -72,7 +45,7 @@ void TestPurgewellStartup::initTestCase()
 {
     Q_INIT_RESOURCE(purgewell);
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
-    CMessageBox::SetShowHook(answerBox);
+    PurgewellTest::AnswerBoxes(true);
     QDesktopServices::setUrlHandler("https", &m_sink, "open");
     QDesktopServices::setUrlHandler("http", &m_sink, "open");
     // Start-up registers the program's own link handler: its links end up here, not in a browser.
@@ -81,7 +54,7 @@ void TestPurgewellStartup::initTestCase()
 
 void TestPurgewellStartup::cleanupTestCase()
 {
-    CMessageBox::SetShowHook(nullptr);
+    PurgewellTest::AnswerBoxes(false);
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
     RvSystemControl::Reset();
@@ -94,36 +67,12 @@ void TestPurgewellStartup::init()
     CAppConfig::Reset();
     CAppConfig::SetValue(PurgewellKey::UninstallUrlRegular, "https://svc.brannoch.example/producturl?key=unin_regular&pid=5021");
     CConfigMgr::GetInstance()->LoadConfig();
-    g_texts.clear();
-    g_answer = "ok";
+    PurgewellTest::Boxes().texts.clear();
+    PurgewellTest::Boxes().answer = "ok";
     m_sink.opened.clear();
     RvSystemControl::Reset();
 }
 
-QString TestPurgewellStartup::makeInstall(const QString &folder, int exitStatus)
-{
-    QDir().mkpath(folder + "/Uninstaller");
-    QFile::copy(TestPaths::stageDir() + "/Uninstaller/unins000.exe", folder + "/Uninstaller/unins000.exe");
-    if (exitStatus) {
-        QFile status(folder + "/Uninstaller/unins000.exitcode");
-        status.open(QIODevice::WriteOnly);
-        status.write(QByteArray::number(exitStatus));
-    }
-    return folder;
-}
-
-QStringList TestPurgewellStartup::recordedArgs(const QString &folder)
-{
-    QFile log(folder + "/Uninstaller/unins000.log");
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    QStringList args;
-    for (const QByteArray &line : log.readAll().split('\n')) {
-        if (line.startsWith("arg="))
-            args << QString::fromUtf8(line.mid(4));
-    }
-    return args;
-}
 
 void TestPurgewellStartup::switches_data()
 {
@@ -163,7 +112,7 @@ void TestPurgewellStartup::firstStartRelaunchesFromThePrivateCopy()
 {
     QTemporaryDir install;
     QVERIFY(QFile::copy(TestPaths::stageDir() + "/Purgewell", install.filePath("Purgewell")));
-    makeInstall(install.path());
+    PurgewellTest::MakeInstall(install.path());
     QProcess first;
     first.start(install.filePath("Purgewell"), QStringList());
     QVERIFY(first.waitForFinished(20000));
@@ -196,7 +145,7 @@ void TestPurgewellStartup::firstStartRelaunchesFromThePrivateCopy()
     }(), 10000);
     QVERIFY(RvSystem::TerminateProcess(copyPid));
     QCOMPARE(copyArgs.mid(1, 2), (QStringList{"/StartupCopy", "/DelDir=" + install.path()}));
-    QVERIFY(recordedArgs(install.path()).isEmpty());
+    QVERIFY(PurgewellTest::RecordedArgs(install.path()).isEmpty());
 }
 
 void TestPurgewellStartup::refusesWhileRestovaneRuns()
@@ -208,13 +157,13 @@ void TestPurgewellStartup::refusesWhileRestovaneRuns()
     QVERIFY(running.waitForStarted());
     QTRY_VERIFY(IsProcessRunning("Restovane"));
     QTemporaryDir install;
-    makeInstall(install.path());
+    PurgewellTest::MakeInstall(install.path());
     const int code = RunPurgewell(*qApp, {"p", "/StartupCopy", "/DelDir=" + install.path()});
     running.kill();
     running.waitForFinished();
     QCOMPARE(code, 0);
-    QCOMPARE(g_texts, QStringList{"The program is running, please close the program and then uninstall it."});
-    QVERIFY(recordedArgs(install.path()).isEmpty());
+    QCOMPARE(PurgewellTest::Boxes().texts, QStringList{"The program is running, please close the program and then uninstall it."});
+    QVERIFY(PurgewellTest::RecordedArgs(install.path()).isEmpty());
 }
 
 void TestPurgewellStartup::plainConfirmation_data()
@@ -237,28 +186,28 @@ void TestPurgewellStartup::plainConfirmation()
     QFETCH(bool, ran);
     QFETCH(bool, farewell);
     QFETCH(bool, copyRemoved);
-    g_answer = answer;
+    PurgewellTest::Boxes().answer = answer;
     QTemporaryDir install;
-    makeInstall(install.path(), status);
+    PurgewellTest::MakeInstall(install.path(), status);
     // This process plays the copy: its program folder is the private temporary folder.
     const QString temp = UninstallTempFolder();
     QVERIFY(MakeUninstallTempFolder(temp));
     RvSystemControl::SetProgramFolder(temp);
     const int code = RunPurgewell(*qApp, {"p", "/StartupCopy", "/DelDir=" + install.path()});
     QCOMPARE(code, 0);
-    QCOMPARE(recordedArgs(install.path()), ran ? (QStringList{"/SILENT", "/NORESTART"}) : QStringList());
+    QCOMPARE(PurgewellTest::RecordedArgs(install.path()), ran ? (QStringList{"/SILENT", "/NORESTART"}) : QStringList());
     QCOMPARE(m_sink.opened.size(), farewell ? 1 : 0);
     QCOMPARE(!QFileInfo::exists(temp), copyRemoved);
     if (status)
-        QCOMPARE(g_texts.last(), QString("The uninstall could not be completed."));
+        QCOMPARE(PurgewellTest::Boxes().texts.last(), QString("The uninstall could not be completed."));
     QVERIFY(QFileInfo::exists(install.filePath("Uninstaller/unins000.exe")));
 }
 
 void TestPurgewellStartup::copyWaitsForTheKeyToBeHandedOver()
 {
     QTemporaryDir install;
-    makeInstall(install.path());
-    g_answer = "cancel";
+    PurgewellTest::MakeInstall(install.path());
+    PurgewellTest::Boxes().answer = "cancel";
     SetHandOverLimitMs(5000);
     ProcessMutexGuard first;
     QVERIFY(first.Lock(SingleInstanceKey()));
@@ -270,14 +219,14 @@ void TestPurgewellStartup::copyWaitsForTheKeyToBeHandedOver()
     const int code = RunPurgewell(*qApp, {"p", "/StartupCopy", "/DelDir=" + install.path()});
     release.join();
     QCOMPARE(code, 0);
-    QCOMPARE(g_texts.size(), 1);
+    QCOMPARE(PurgewellTest::Boxes().texts.size(), 1);
 
     // Held for good: the copy gives up quietly after the limit.
     QVERIFY(first.Lock(SingleInstanceKey()));
     SetHandOverLimitMs(200);
-    g_texts.clear();
+    PurgewellTest::Boxes().texts.clear();
     QCOMPARE(RunPurgewell(*qApp, {"p", "/StartupCopy", "/DelDir=" + install.path()}), 0);
-    QVERIFY(g_texts.isEmpty());
+    QVERIFY(PurgewellTest::Boxes().texts.isEmpty());
 }
 
 QTEST_MAIN(TestPurgewellStartup)

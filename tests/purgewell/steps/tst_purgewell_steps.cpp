@@ -1,5 +1,6 @@
 #include "ConfigMgr.h"
 #include "ProcessSteps.h"
+#include "PurgewellTestSupport.h"
 #include "RvSystem.h"
 #include "TestEnvScope.h"
 #include "TestPaths.h"
@@ -32,8 +33,6 @@ private slots:
     void fileVersion();
 
 private:
-    QString makeInstall(const QString &folder, int exitStatus = 0);
-    QStringList recordedArgs(const QString &folder);
     TestEnvScope m_env;
     QTemporaryDir m_tmp;
 };
@@ -52,33 +51,6 @@ void TestPurgewellSteps::init()
     SetProcessWaitLimitMs(0);
 }
 
-QString TestPurgewellSteps::makeInstall(const QString &folder, int exitStatus)
-{
-    QDir().mkpath(folder + "/Uninstaller");
-    const QString exe = folder + "/Uninstaller/unins000.exe";
-    QFile::remove(exe);
-    QFile::copy(TestPaths::stageDir() + "/Uninstaller/unins000.exe", exe);
-    QFile::remove(folder + "/Uninstaller/unins000.log");
-    if (exitStatus != 0) {
-        QFile status(folder + "/Uninstaller/unins000.exitcode");
-        status.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        status.write(QByteArray::number(exitStatus));
-    }
-    return folder;
-}
-
-QStringList TestPurgewellSteps::recordedArgs(const QString &folder)
-{
-    QFile log(folder + "/Uninstaller/unins000.log");
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    QStringList args;
-    for (const QByteArray &line : log.readAll().split('\n')) {
-        if (line.startsWith("arg="))
-            args << QString::fromUtf8(line.mid(4));
-    }
-    return args;
-}
 
 void TestPurgewellSteps::runningProgramByExactName()
 {
@@ -109,9 +81,9 @@ void TestPurgewellSteps::uninstallerArguments()
     QFETCH(bool, keepData);
     QFETCH(QStringList, args);
     QTemporaryDir install;
-    CConfigMgr::GetInstance()->SetInstallDir(makeInstall(install.path() + "/with space"));
+    CConfigMgr::GetInstance()->SetInstallDir(PurgewellTest::MakeInstall(install.path() + "/with space"));
     QVERIFY(RunInnoUninstaller(keepData));
-    QCOMPARE(recordedArgs(install.path() + "/with space"), args);
+    QCOMPARE(PurgewellTest::RecordedArgs(install.path() + "/with space"), args);
 }
 
 void TestPurgewellSteps::uninstallerFailureIsReported_data()
@@ -129,7 +101,7 @@ void TestPurgewellSteps::uninstallerFailureIsReported()
     QFETCH(bool, present);
     QTemporaryDir install;
     if (present)
-        makeInstall(install.path(), status);
+        PurgewellTest::MakeInstall(install.path(), status);
     CConfigMgr::GetInstance()->SetInstallDir(install.path());
     QVERIFY(!RunInnoUninstaller(false));
 }
@@ -187,7 +159,7 @@ void TestPurgewellSteps::cleanupRemovesTheCopyAndNothingElse()
     QFile keep(outside.filePath("keep.txt"));
     QVERIFY(keep.open(QIODevice::WriteOnly));
     keep.close();
-    makeInstall(temp);
+    PurgewellTest::MakeInstall(temp);
     QVERIFY(QFile::link(outside.path(), temp + "/link-out"));
     QVERIFY(QDir().mkpath(UninstallTempRoot() + "/cache/sibling"));
 
@@ -215,7 +187,7 @@ void TestPurgewellSteps::cleanupRefusesOtherFolders()
 void TestPurgewellSteps::copyRunTimeLeavesLinksAndDeepTreesOut()
 {
     QTemporaryDir from, to;
-    makeInstall(from.path());
+    PurgewellTest::MakeInstall(from.path());
     QTemporaryDir secret;
     QVERIFY(QFile::link(secret.path(), from.path() + "/Uninstaller/link"));
     QFile config(from.filePath("RestovaneConfig.ini"));

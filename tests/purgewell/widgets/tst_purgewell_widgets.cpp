@@ -1,6 +1,7 @@
 #include "LanguageManager.h"
 #include "MessageBox.h"
 #include "MoreProductWidget.h"
+#include "PurgewellTestSupport.h"
 #include "QuestionControls.h"
 #include "TestEnvScope.h"
 #include <QDesktopServices>
@@ -8,42 +9,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Captures what the program hands to the browser.
-class LinkSink : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
-namespace {
-// How the next box is answered: "ok", "cancel", "escape" or "close".
-QString g_answer;
-QStringList g_shownButtons;
-QSize g_size;
-
-void answerBox(CMessageBox *box)
-{
-    QTimer::singleShot(0, box, [box] {
-        g_shownButtons.clear();
-        if (box->okButton()->isVisible())
-            g_shownButtons << box->okButton()->text();
-        if (box->cancelButton()->isVisible())
-            g_shownButtons << box->cancelButton()->text();
-        g_size = box->size();
-        if (g_answer == "ok")
-            QTest::mouseClick(box->okButton(), Qt::LeftButton);
-        else if (g_answer == "cancel")
-            QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
-        else if (g_answer == "escape")
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            box->close();
-    });
-}
-}
 
 class TestPurgewellWidgets : public QObject
 {
@@ -72,14 +37,14 @@ void TestPurgewellWidgets::initTestCase()
     Q_INIT_RESOURCE(purgewell);
     QTemporaryDir install;
     CLanguageManager::GetInstance()->LoadLanguage(install.path());
-    CMessageBox::SetShowHook(answerBox);
+    PurgewellTest::AnswerBoxes(true);
     QDesktopServices::setUrlHandler("https", &m_sink, "open");
     QDesktopServices::setUrlHandler("http", &m_sink, "open");
 }
 
 void TestPurgewellWidgets::cleanupTestCase()
 {
-    CMessageBox::SetShowHook(nullptr);
+    PurgewellTest::AnswerBoxes(false);
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
 }
@@ -108,9 +73,9 @@ void TestPurgewellWidgets::boxResults()
     QFETCH(QStringList, shown);
     QFETCH(int, result);
     QFETCH(bool, confirmed);
-    g_answer = answer;
+    PurgewellTest::Boxes().answer = answer;
     const int got = CMessageBox::Question(nullptr, "Uninstall", "Sure?", buttons);
-    QCOMPARE(g_shownButtons, shown);
+    QCOMPARE(PurgewellTest::Boxes().shownButtons, shown);
     QCOMPARE(got, result);
     QCOMPARE(CMessageBox::IsConfirmed(got), confirmed);
 }
@@ -118,11 +83,11 @@ void TestPurgewellWidgets::boxResults()
 void TestPurgewellWidgets::informationKeepsItsSizeQuestionFits()
 {
     const QString longText = QString("A very long message that needs many lines. ").repeated(12);
-    g_answer = "ok";
+    PurgewellTest::Boxes().answer = "ok";
     CMessageBox::Information(nullptr, "Uninstall", longText, CMessageBox::Ok);
-    QCOMPARE(g_size, QSize(380, 194));
+    QCOMPARE(PurgewellTest::Boxes().size, QSize(380, 194));
     CMessageBox::Question(nullptr, "Uninstall", longText, CMessageBox::Ok);
-    QVERIFY(g_size.height() > 194);
+    QVERIFY(PurgewellTest::Boxes().size.height() > 194);
 }
 
 void TestPurgewellWidgets::productGrid_data()
