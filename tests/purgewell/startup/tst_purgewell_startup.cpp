@@ -8,6 +8,8 @@
 #include "StartUp.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
+#include "TestHttpServer.h"
+#include "UnstallDlg.h"
 #include "TestPaths.h"
 #include <QApplication>
 #include <QDesktopServices>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <thread>
@@ -34,6 +37,7 @@ private slots:
     void plainConfirmation_data();
     void plainConfirmation();
     void copyWaitsForTheKeyToBeHandedOver();
+    void windowRoadEndsWithoutTheCopy();
 
 private:
     TestEnvScope m_env;
@@ -227,6 +231,53 @@ void TestPurgewellStartup::copyWaitsForTheKeyToBeHandedOver()
     PurgewellTest::Boxes().texts.clear();
     QCOMPARE(RunPurgewell(*qApp, {"p", "/StartupCopy", "/DelDir=" + install.path()}), 0);
     QVERIFY(PurgewellTest::Boxes().texts.isEmpty());
+}
+
+void TestPurgewellStartup::windowRoadEndsWithoutTheCopy()
+{
+    TestHttpServer server;
+    server.setBody("/getPopoverConfig", R"({"code":1,"data":{"popover_config":[{"cate_num":2,"config":[{"question":"q"}]}]}})",
+                   200, "application/json");
+    server.setBody("/guest", "ok");
+    CAppConfig::SetValue(PurgewellKey::GetConfigUrl, server.urlString("/getPopoverConfig?pid=p5021"));
+    CConfigMgr::GetInstance()->LoadConfig();
+    QTemporaryDir install;
+    PurgewellTest::MakeInstall(install.path());
+    QFile record(install.filePath("uninstall_data.json"));
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    record.write(QByteArray(R"({"guest_request":")") + server.urlString("/guest").toUtf8() + "\"}");
+    record.close();
+    const QString temp = UninstallTempFolder();
+    QVERIFY(MakeUninstallTempFolder(temp));
+    RvSystemControl::SetProgramFolder(temp);
+
+    // A person's part: confirm, let the countdown run fast, close the finish page.
+    bool sawFinish = false;
+    QTimer driver;
+    driver.setInterval(20);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dlg = qobject_cast<CUnstallDlg *>(w);
+            if (!dlg || !dlg->isVisible())
+                continue;
+            if (dlg->stackedWidget_right->currentIndex() == 0) {
+                dlg->pushButton_continue->click();
+                dlg->CountdownTimer()->setInterval(10);
+            } else if (dlg->label_uninstallFinish->isVisible()) {
+                sawFinish = true;
+                dlg->pushButton_close->click();
+            }
+        }
+    });
+    driver.start();
+    const int code = RunPurgewell(*qApp, {"p", "/StartupCopy", "/DelDir=" + install.path()});
+    driver.stop();
+    QCOMPARE(code, 0);
+    QVERIFY(sawFinish);
+    QCOMPARE(PurgewellTest::RecordedArgs(install.path()), (QStringList{"/VERYSILENT", "/SUPPRESSMSGBOXES", "/NORESTART"}));
+    QTRY_COMPARE(server.requestCount("/guest"), 1);
+    QVERIFY(!QFileInfo::exists(temp));
+    QVERIFY(QFileInfo::exists(install.filePath("Uninstaller/unins000.exe")));
 }
 
 QTEST_MAIN(TestPurgewellStartup)
