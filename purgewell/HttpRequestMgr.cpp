@@ -98,12 +98,15 @@ const QMap<QString, QString> &CHttpRequestMgr::ExtraHeaders()
 
 void CHttpRequestMgr::Init()
 {
-    auto *cache = new QNetworkDiskCache(QCoreApplication::instance());
-    cache->setCacheDirectory(UninstallTempRoot() + "/cache/" + CConfigMgr::GetInstance()->GetAppName());
-    cache->setMaximumCacheSize(kCacheBytes);
     delete m_manager;
     m_manager = new QNetworkAccessManager(this);
-    m_manager->setCache(cache);
+    // The logo cache lives in the private temporary folder, or nowhere.
+    if (EnsurePrivateTempRoot()) {
+        auto *cache = new QNetworkDiskCache(QCoreApplication::instance());
+        cache->setCacheDirectory(UninstallTempRoot() + "/cache/" + CConfigMgr::GetInstance()->GetAppName());
+        cache->setMaximumCacheSize(kCacheBytes);
+        m_manager->setCache(cache);
+    }
 
     QMap<QString, QString> &table = headerTable();
     table.clear();

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <atomic>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,7 +60,7 @@ QString UninstallTempFolder()
     return UninstallTempRoot() + "/" + CConfigMgr::GetInstance()->GetAppName();
 }
 
-bool MakeUninstallTempFolder(const QString &folder)
+bool EnsurePrivateTempRoot()
 {
     const QString root = UninstallTempRoot();
     const QByteArray rootPath = QFile::encodeName(root);
@@ -70,6 +71,14 @@ bool MakeUninstallTempFolder(const QString &folder)
         qDebug() << "Purgewell: temporary folder refused" << root;
         return false;
     }
+    return true;
+}
+
+bool MakeUninstallTempFolder(const QString &folder)
+{
+    const QString root = UninstallTempRoot();
+    if (!EnsurePrivateTempRoot())
+        return false;
     if (!QFileInfo(folder).absoluteFilePath().startsWith(root + "/"))
         return false;
     return QDir().mkpath(folder);

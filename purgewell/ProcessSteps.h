@@ -8,6 +8,8 @@
 // real folder owned by the user; otherwise the empty text (nothing is run from there).
 QString UninstallTempRoot();
 QString UninstallTempFolder();
+// Creates the private root (0700) when missing; false when it is not a private folder of ours.
+bool EnsurePrivateTempRoot();
 // Creates the private root (0700) and the folder below it; false when the root is not ours.
 bool MakeUninstallTempFolder(const QString &folder);
 

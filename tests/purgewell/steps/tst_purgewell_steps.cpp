@@ -1,4 +1,5 @@
 #include "ConfigMgr.h"
+#include "HttpRequestMgr.h"
 #include "ProcessSteps.h"
 #include "PurgewellTestSupport.h"
 #include "RvSystem.h"
@@ -27,6 +28,7 @@ private slots:
     void tempFolderIsPrivate();
     void tempFolderOfSomeoneElseIsRefused_data();
     void tempFolderOfSomeoneElseIsRefused();
+    void logoCacheKeepsTheFolderPrivate();
     void cleanupRemovesTheCopyAndNothingElse();
     void cleanupRefusesOtherFolders();
     void copyRunTimeLeavesLinksAndDeepTreesOut();
@@ -148,6 +150,19 @@ void TestPurgewellSteps::tempFolderOfSomeoneElseIsRefused()
     }
     QVERIFY(!MakeUninstallTempFolder(UninstallTempFolder()));
     QVERIFY(!QFileInfo::exists(tmp.path() + "/planted/" + CConfigMgr::GetInstance()->GetAppName()));
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+}
+
+void TestPurgewellSteps::logoCacheKeepsTheFolderPrivate()
+{
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    // The request manager's logo cache is the first to use the folder: it must not open it.
+    CHttpRequestMgr::GetInstance()->Init();
+    QVERIFY(MakeUninstallTempFolder(UninstallTempFolder()));
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(UninstallTempRoot()).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
 }
 
