@@ -30,6 +30,8 @@ private slots:
     void extraHeadersOnlyKnownSafeNames();
     void feedbackBodyHasNoExtraHeaders();
     void twoTilesShareOneLogoRequest();
+    void oversizedLogoIsDropped();
+    void oversizedHeaderFileIsIgnored();
 
 private:
     void writeHeaders(const QByteArray &ini);
@@ -243,6 +245,25 @@ void TestPurgewellHttp::twoTilesShareOneLogoRequest()
     QTRY_VERIFY(first.logoLabel()->pixmap() && !first.logoLabel()->pixmap()->isNull());
     QTRY_VERIFY(second.logoLabel()->pixmap() && !second.logoLabel()->pixmap()->isNull());
     QCOMPARE(m_server.requestCount("/logo.png"), 1);
+}
+
+void TestPurgewellHttp::oversizedLogoIsDropped()
+{
+    m_server.setBody("/huge.png", QByteArray(CHttpRequestMgr::kMaxLogoBytes + 64 * 1024, 'x'), 200, "image/png");
+    bool called = false;
+    QPixmap got(1, 1);
+    CHttpRequestMgr::GetInstance()->RequestLogo(m_server.url("/huge.png"), [&](const QPixmap &p) {
+        called = true;
+        got = p;
+    });
+    QTRY_VERIFY(called);
+    QVERIFY(got.isNull());
+}
+
+void TestPurgewellHttp::oversizedHeaderFileIsIgnored()
+{
+    writeHeaders("[RequestHeader]\nX-Client=purge\n" + QByteArray(70 * 1024, '#'));
+    QVERIFY(CHttpRequestMgr::ExtraHeaders().isEmpty());
 }
 
 QTEST_MAIN(TestPurgewellHttp)

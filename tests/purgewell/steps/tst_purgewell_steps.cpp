@@ -6,6 +6,7 @@
 #include "TestEnvScope.h"
 #include "TestPaths.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private slots:
     void uninstallerArguments();
     void uninstallerFailureIsReported_data();
     void uninstallerFailureIsReported();
+    void uninstallerThatNeverEndsIsStopped();
     void uninstallerWithoutInstallFolderUsesTheCopy();
     void tempFolderIsPrivate();
     void tempFolderOfSomeoneElseIsRefused_data();
@@ -105,6 +107,23 @@ void TestPurgewellSteps::uninstallerFailureIsReported()
     if (present)
         PurgewellTest::MakeInstall(install.path(), status);
     CConfigMgr::GetInstance()->SetInstallDir(install.path());
+    QVERIFY(!RunInnoUninstaller(false));
+}
+
+void TestPurgewellSteps::uninstallerThatNeverEndsIsStopped()
+{
+    QTemporaryDir install;
+    QVERIFY(QDir().mkpath(install.path() + "/Uninstaller"));
+    // An "uninstaller" that would wait for a minute: the wait limit ends it as a failure.
+    QVERIFY(QFile::copy("/bin/sleep", install.path() + "/Uninstaller/unins000.exe"));
+    CConfigMgr::GetInstance()->SetInstallDir(install.path());
+    SetProcessWaitLimitMs(200);
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    QVERIFY(StartProcess(install.path() + "/Uninstaller/unins000.exe", {"60"}, false, true, &status));
+    QCOMPARE(status, -1);
+    QVERIFY(clock.elapsed() < 10000);
     QVERIFY(!RunInnoUninstaller(false));
 }
 
