@@ -463,6 +463,7 @@ void CUnstallDlg::OnUninstallResult(bool success)
     m_failed = true;
     m_timer.stop();
     label_uninstalling->setText(tr_(kFailedKey));
+    label_uninstalling->setAlignment(Qt::AlignCenter);
     label_time->hide();
     progressBar_unistall->hide();
     if (frame_right->isVisible())

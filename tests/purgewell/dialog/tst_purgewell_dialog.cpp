@@ -370,6 +370,7 @@ void TestPurgewellDialog::screens_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "English";
     QTest::newRow("Arabic") << "Arabic";
+    QTest::newRow("English, failed") << "English-failed";
 }
 
 // Pictures of the pages for a person to look at: only when RV_SCREENSHOT_DIR names a folder.
@@ -379,6 +380,20 @@ void TestPurgewellDialog::screens()
     const QString out = qEnvironmentVariable("RV_SCREENSHOT_DIR");
     if (out.isEmpty())
         QSKIP("RV_SCREENSHOT_DIR not set");
+    const bool failed = language.endsWith("-failed");
+    if (failed) {
+        prepareInstall(0, false);
+        m_dlg.reset(new CUnstallDlg);
+        m_dlg->show();
+        m_dlg->SlotContinueBtnClicked();
+        m_dlg->CountdownTimer()->stop();
+        for (int k = 0; k < 13; ++k)
+            m_dlg->SlotTimeOut();
+        QTRY_VERIFY(m_dlg->HasUninstallFailed());
+        QTest::qWait(300);
+        m_dlg->grab().save(out + "/" + language + ".png");
+        return;
+    }
     QTemporaryDir install;
     QDir().mkpath(install.path() + "/Language");
     QFile file(install.path() + "/Language/language");
