@@ -6,7 +6,10 @@
 #include "TestEnvScope.h"
 #include <QDesktopServices>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 
@@ -26,6 +29,7 @@ private slots:
     void moreProductsLinkSignalsOncePerClick();
     void labelClickChecksItsButton();
     void answerBoxSlotsStartEmpty();
+    void linkTextsCarryTheirTargets();
 
 private:
     TestEnvScope m_env;
@@ -191,6 +195,31 @@ void TestPurgewellWidgets::answerBoxSlotsStartEmpty()
     QVERIFY(!answer.GetAnswerBox());
     QVERIFY(!answer.m_bEnableTextbox);
     QCOMPARE(answer.sizeHint(), QSize(-1, -1));
+}
+
+// The contact and product links of every language reach their targets through the labels.
+void TestPurgewellWidgets::linkTextsCarryTheirTargets()
+{
+    for (const QString &name : CLanguageManager::ShippedLanguages()) {
+        QSettings file(QString(":/res/language/%1.ini").arg(name), QSettings::IniFormat);
+        file.setIniCodec("UTF8");
+        file.beginGroup("language");
+        const QList<QPair<QString, QString>> links {
+            {"If you encounter any issues, please contact our support team.", "contactus"},
+            {"More products...", "more_product"}};
+        for (const auto &link : links) {
+            QTextDocument doc;
+            doc.setHtml(file.value(link.first).toString());
+            QStringList hrefs;
+            for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    if (it.fragment().charFormat().isAnchor())
+                        hrefs << it.fragment().charFormat().anchorHref();
+                }
+            }
+            QVERIFY2(hrefs.contains(link.second), qPrintable(name + ": " + hrefs.join(',')));
+        }
+    }
 }
 
 QTEST_MAIN(TestPurgewellWidgets)
