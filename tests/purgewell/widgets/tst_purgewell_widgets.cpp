@@ -30,6 +30,7 @@ private slots:
     void labelClickChecksItsButton();
     void answerBoxSlotsStartEmpty();
     void linkTextsCarryTheirTargets();
+    void ownPlaceholderOnlyWhileEmpty();
 
 private:
     TestEnvScope m_env;
@@ -220,6 +221,22 @@ void TestPurgewellWidgets::linkTextsCarryTheirTargets()
             QVERIFY2(hrefs.contains(link.second), qPrintable(name + ": " + hrefs.join(',')));
         }
     }
+}
+
+void TestPurgewellWidgets::ownPlaceholderOnlyWhileEmpty()
+{
+    auto picture = [](const QString &placeholder, const QString &text) {
+        CTextEdit box(nullptr);
+        box.resize(200, 70);
+        box.SetPlaceholderText(placeholder);
+        box.setPlainText(text);
+        return box.grab().toImage();
+    };
+    const QImage plain = picture(QString(), QString());
+    QVERIFY(picture(QString::fromUtf8("أخبرنا"), QString()) != plain);
+    // Typing hides it; an empty stored text paints nothing extra.
+    QCOMPARE(picture(QString::fromUtf8("أخبرنا"), "x"), picture(QString(), "x"));
+    QCOMPARE(picture(QString(), QString()), plain);
 }
 
 QTEST_MAIN(TestPurgewellWidgets)
