@@ -34,12 +34,16 @@ private slots:
 
 private:
     TestEnvScope m_env;
+    QTemporaryDir m_tmp;
     LinkSink m_sink;
 };
 
 void TestPurgewellWidgets::initTestCase()
 {
     Q_INIT_RESOURCE(purgewell);
+    // The logo cache of the tiles lands in the test's own temporary folder.
+    QVERIFY(m_tmp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
     QTemporaryDir install;
     CLanguageManager::GetInstance()->LoadLanguage(install.path());
     PurgewellTest::AnswerBoxes(true);
