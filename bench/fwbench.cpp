@@ -9,6 +9,7 @@
 // would have stood still. Exit status: 0 success, 1 failure, 2 wrong arguments.
 #include "CZV_UnZipMgr.h"
 #include "Kelvane.h"
+#include "NetworkManager.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 #include <zip.h>
 
 namespace {
@@ -200,11 +202,50 @@ int runUnzip(const QString &package, const QString &folder)
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
+// Peak resident memory of this process, on a line of its own after the result line.
+void printPeakMemory()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    QTextStream out(stdout);
+    out << "peak_rss_mb=" << QString::number(usage.ru_maxrss / 1024.0, 'f', 1) << '\n';
+    out.flush();
+}
+
+// Harpwell's three-block downloader, to its finish or failure signal.
+int runBlocks(const QString &url, const QString &folder)
+{
+    CNetworkManager *manager = CNetworkManager::GetInstance();
+    LoopWatch watch;
+    Outcome outcome;
+    const auto done = [&](bool success, int code, const QString &path) {
+        watch.stop();
+        outcome.success = success;
+        outcome.seen = QStringLiteral("code=%1").arg(code);
+        if (success)
+            outcome.bytes = QFileInfo(path).size();
+        QCoreApplication::exit(0);
+    };
+    QObject::connect(manager, &CNetworkManager::signalRefreshDownloadInfo,
+                     [&](int, const QString &, qlonglong downloaded, qlonglong) { outcome.bytes = downloaded; });
+    QObject::connect(manager, &CNetworkManager::signalDownloadFileFinished,
+                     [&](const QString &path) { done(true, 0, path); });
+    QObject::connect(manager, &CNetworkManager::signalDownloadFileFailure,
+                     [&](int code) { done(false, code, QString()); });
+    watch.start();
+    manager->StartDownload(url, folder + QLatin1Char('/'));
+    QCoreApplication::exec();
+    printLine(QStringLiteral("blocks"), outcome, watch);
+    printPeakMemory();
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
 int usage()
 {
     std::fputs("usage: fwbench download URL FOLDER\n"
                "       fwbench md5 FILE MD5\n"
-               "       fwbench unzip FILE FOLDER\n",
+               "       fwbench unzip FILE FOLDER\n"
+               "       fwbench blocks URL FOLDER\n",
                stderr);
     return ExitUsage;
 }
@@ -228,6 +269,8 @@ int main(int argc, char *argv[])
         return runDownload(args.at(1), absolute(args.at(2)));
     if (command == QLatin1String("md5"))
         return runMd5(absolute(args.at(1)), args.at(2));
+    if (command == QLatin1String("blocks"))
+        return runBlocks(args.at(1), absolute(args.at(2)));
     if (command == QLatin1String("unzip"))
         return runUnzip(absolute(args.at(1)), absolute(args.at(2)));
     return usage();
