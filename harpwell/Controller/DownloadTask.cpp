@@ -79,6 +79,32 @@ void WriteTraceFile(const char *format, ...)
         file.write(line);
 }
 
+bool IsPlainDownloadName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QChar(0));
+}
+
+bool ContentRangeMatches(const QByteArray &value, qint64 llFirst, qint64 llLast, qint64 llTotal)
+{
+    const QByteArray text = value.trimmed();
+    if (!text.startsWith("bytes "))
+        return false;
+    const QByteArray spec = text.mid(6).trimmed();
+    const int dash = spec.indexOf('-');
+    const int slash = spec.indexOf('/');
+    if (dash <= 0 || slash <= dash)
+        return false;
+    bool okFirst = false, okLast = false;
+    const qint64 first = spec.left(dash).toLongLong(&okFirst);
+    const qint64 last = spec.mid(dash + 1, slash - dash - 1).toLongLong(&okLast);
+    if (!okFirst || !okLast || first != llFirst || last != llLast)
+        return false;
+    const QByteArray total = spec.mid(slash + 1);
+    return llTotal < 0 || total == "*" || total.toLongLong() == llTotal;
+}
+
 // ---------------------------------------------------------------- CDownloadTask
 
 CDownloadTask::CDownloadTask(QObject *parent, int nIndex, QNetworkAccessManager *pManager, QString strUrl,
@@ -151,24 +177,7 @@ bool CDownloadTask::AnswerIsRange(QNetworkReply *pReply)
 {
     if (pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 206)
         return false;
-    // "bytes first-last/total"
-    const QByteArray value = pReply->rawHeader("Content-Range").trimmed();
-    if (!value.startsWith("bytes "))
-        return false;
-    const QByteArray spec = value.mid(6).trimmed();
-    const int dash = spec.indexOf('-');
-    const int slash = spec.indexOf('/');
-    if (dash <= 0 || slash <= dash)
-        return false;
-    bool okFirst = false, okLast = false;
-    const qint64 first = spec.left(dash).toLongLong(&okFirst);
-    const qint64 last = spec.mid(dash + 1, slash - dash - 1).toLongLong(&okLast);
-    if (!okFirst || !okLast || first != m_llStartByte || last != m_llEndByte)
-        return false;
-    const QByteArray total = spec.mid(slash + 1);
-    if (m_llExpectedTotal >= 0 && total != "*" && total.toLongLong() != m_llExpectedTotal)
-        return false;
-    return true;
+    return ContentRangeMatches(pReply->rawHeader("Content-Range"), m_llStartByte, m_llEndByte, m_llExpectedTotal);
 }
 
 void CDownloadTask::Refuse(int nCode)

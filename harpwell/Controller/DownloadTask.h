@@ -33,6 +33,13 @@ enum EDownloadErrorCode {
     DownloadError_RequestFailed = 509    // the request could not be sent
 };
 
+// Only a plain name may become a file in the download folder and a group of the settings.
+bool IsPlainDownloadName(const QString &name);
+
+// Whether a Content-Range value ("bytes first-last/total") names exactly this range; a total
+// below 0 is not checked.
+bool ContentRangeMatches(const QByteArray &value, qint64 llFirst, qint64 llLast, qint64 llTotal);
+
 class CDownloadTask : public QObject
 {
     Q_OBJECT

@@ -30,14 +30,6 @@ qint64 BlockEnd(int i, qint64 total) { return i * total / 3; }
 
 QString Key(const QString &fileName, const QString &name) { return fileName + QLatin1Char('/') + name; }
 
-// Only a plain name may become a file in the folder and a group in the settings.
-bool IsPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QChar(0));
-}
-
 QNetworkRequest MakeRequest(const QUrl &url)
 {
     QNetworkRequest request(url);
@@ -98,7 +90,7 @@ void CWorkerObject::DoWork()
     const QUrl url(m_strUrl);
     m_strFileName = url.fileName(QUrl::FullyDecoded);
     m_strLocalPath = m_strFolder + m_strFileName;
-    if (!IsPlainFileName(m_strFileName) || !CAppConfig::IsServiceUrlAllowed(url)) {
+    if (!IsPlainDownloadName(m_strFileName) || !CAppConfig::IsServiceUrlAllowed(url)) {
         OutputDebugTrace("the address is refused. url:%s", m_strUrl.toLocal8Bit().constData());
         Fail(DownloadError_Address);
         return;

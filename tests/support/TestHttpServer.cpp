@@ -351,6 +351,11 @@ private:
             qint64 first = 0, last = 0;
             switch (parseRange(m_req.header("Range"), total, &first, &last)) {
             case RangeResult::Satisfiable:
+                if (first == m_route.failRangeFrom) {
+                    status = m_route.failRangeStatus;
+                    m_length = 0;
+                    break;
+                }
                 status = 206;
                 m_offset = first;
                 m_length = last - first + 1;

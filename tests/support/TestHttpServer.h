@@ -28,6 +28,9 @@ struct TestHttpRoute
     // an empty value removes it (no "Content-Length" gives a body delimited by closing).
     TestHttpHeaders headers;
     bool ignoreRange = false;           // answer 200 with the whole body even to a Range request
+    // A Range request whose first byte is this one is answered with failRangeStatus, no body.
+    qint64 failRangeFrom = -1;
+    int failRangeStatus = 503;
     bool closeConnection = false;       // send "Connection: close" and close after the answer
     int delayMs = 0;                    // wait this long before sending the headers
     bool stallBeforeHeaders = false;    // read the request, then send nothing until the server stops

@@ -1,4 +1,5 @@
 #include "DownloadControl.h"
+#include "DownloadTestHelpers.h"
 #include "DownloadTask.h"
 #include "NetworkManager.h"
 #include "TestEnvScope.h"
@@ -12,15 +13,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace DownloadTest;
+
 namespace {
 const char kOrg[] = "TestQuorvia";
 const char kApp[] = "TestRenovex";
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool writeFile(const QString &path, const QByteArray &data)
 {
@@ -28,17 +26,6 @@ bool writeFile(const QString &path, const QByteArray &data)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
-// First byte asked for by each ranged GET of one run, in order of arrival.
-QList<QByteArray> rangesAsked(const TestHttpServer &server)
-{
-    QList<QByteArray> out;
-    for (const TestHttpRequest &r : server.requests()) {
-        if (r.method == "GET")
-            out << r.header("Range");
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 } // namespace
 
 class TestBlockDownload : public QObject
@@ -192,12 +179,7 @@ void TestBlockDownload::stopThenResumeFetchesOnlyTheRest()
     m_server->clearRequests();
     QCOMPARE(run(m_server->urlString("/files/setup.bin")), 0);
     QCOMPARE(readAll(m_folder + "setup.bin"), m_data);
-    qint64 asked = 0;
-    for (const QByteArray &range : rangesAsked(*m_server)) {
-        const QList<QByteArray> ends = range.mid(6).split('-');
-        asked += ends.at(1).toLongLong() - ends.at(0).toLongLong() + 1;
-    }
-    QCOMPARE(asked, m_data.size() - done);
+    QCOMPARE(bytesAsked(*m_server), m_data.size() - done);
 }
 
 void TestBlockDownload::cutAtRandomPointsAndResumed()
