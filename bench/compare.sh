@@ -153,7 +153,8 @@ bench_ranged() {
     ranged_tool "aria2c, three connections" "aria2c -x3 -s3" "$work/raria/pkg.zip" aria2c -q -x3 -s3 --allow-overwrite=true -d "$work/raria" -o pkg.zip "$range_url"
     rm -rf "$work/raria"
     ranged_fwbench "three blocks" blocks
-    if "$bench" 2>&1 | grep -q curlparts; then
+    local usage; usage=$("$bench" 2>&1 || true)
+    if grep -q curlparts <<<"$usage"; then
         ranged_fwbench "libcurl, three parts" curlparts
     fi
     stop_range_server

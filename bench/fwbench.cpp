@@ -9,13 +9,17 @@
 // would have stood still. Exit status: 0 success, 1 failure, 2 wrong arguments.
 #include "CZV_UnZipMgr.h"
 #include "Kelvane.h"
+#include "LibCurlDown.h"
 #include "NetworkManager.h"
 #include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
@@ -240,12 +244,68 @@ int runBlocks(const QString &url, const QString &folder)
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
+// Receives the segmented downloader's reports; the end comes on this thread, progress on
+// the part threads.
+class CurlReports : public ICallbackCurlDownFile, public ICallbackCurlDownSize
+{
+public:
+    std::atomic<qint64> bytes {0};
+    std::function<void(bool success)> finished;
+    int GetOperationType() override { return m_type; }
+    void ErrorLog(QString text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void DownloadFileResult(bool result) override { finished(result); }
+    void ThreadCurSize(qulonglong value) override { bytes = qint64(value); }
+    void ThreadTotalSize(qulonglong) override {}
+    void ThreadProgress(unsigned) override {}
+    void DownloadStop() override { finished(false); }
+    void DownloadSize(qulonglong) override {}
+    ICallbackOprationType *as(int type)
+    {
+        m_type = type;
+        if (type == 0)
+            return static_cast<ICallbackCurlDownSize *>(this);
+        return static_cast<ICallbackCurlDownFile *>(this);
+    }
+
+private:
+    int m_type = 0;
+};
+
+// Harpwell's segmented libcurl downloader in three parts: size query, then the download to
+// its result.
+int runCurlParts(const QString &url, const QString &folder)
+{
+    LibCurlDown down;
+    CurlReports reports;
+    LoopWatch watch;
+    Outcome outcome;
+    const QString path = folder + QStringLiteral("/") + QUrl(url).fileName();
+    QDir().mkpath(folder);
+    watch.start();
+    down.SetCallback(reports.as(0));
+    const qulonglong total = down.GetCurlDownSize(url);
+    reports.finished = [&](bool success) {
+        watch.stop();
+        outcome.success = success;
+        outcome.seen = QStringLiteral("result=%1").arg(success ? "true" : "false");
+        outcome.bytes = success ? QFileInfo(path).size() : reports.bytes.load();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    };
+    down.SetCallback(reports.as(1));
+    down.StartDownLoadFile(url, total, path, 3, 3);
+    QCoreApplication::exec();
+    printLine(QStringLiteral("curlparts"), outcome, watch);
+    printPeakMemory();
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
 int usage()
 {
     std::fputs("usage: fwbench download URL FOLDER\n"
                "       fwbench md5 FILE MD5\n"
                "       fwbench unzip FILE FOLDER\n"
-               "       fwbench blocks URL FOLDER\n",
+               "       fwbench blocks URL FOLDER\n"
+               "       fwbench curlparts URL FOLDER\n",
                stderr);
     return ExitUsage;
 }
@@ -269,6 +329,8 @@ int main(int argc, char *argv[])
         return runDownload(args.at(1), absolute(args.at(2)));
     if (command == QLatin1String("md5"))
         return runMd5(absolute(args.at(1)), args.at(2));
+    if (command == QLatin1String("curlparts"))
+        return runCurlParts(args.at(1), absolute(args.at(2)));
     if (command == QLatin1String("blocks"))
         return runBlocks(args.at(1), absolute(args.at(2)));
     if (command == QLatin1String("unzip"))
