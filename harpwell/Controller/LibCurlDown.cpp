@@ -537,24 +537,26 @@ void LibCurlDown::OnThreadFinished(const ThreadResult &result, bool bStopped)
     }
     if (!last)
         return;
-    // The threads end, are joined and deleted on the thread that owns the downloader, never
-    // by one of them.
-    QMetaObject::invokeMethod(m_pOwner.get(), [this, bStopped] { Finish(bStopped); }, Qt::QueuedConnection);
-}
-
-void LibCurlDown::Finish(bool bStopped)
-{
-    for (DownLoadFileThread *thread : qAsConst(m_threads))
-        thread->EndThread();
+    // Closing a large file can take seconds while the system writes it back: done here, on the
+    // last part's thread, never on the owner's. The state is saved only once the bytes it
+    // counts are handed to the system.
     const bool complete = m_llFinishedBytes == m_llTotalSize;
     if (m_pDstFile)
         m_pDstFile->close();
     if (complete || bStopped)
         SaveDownloadInfo();
+    // The threads end, are joined and deleted on the thread that owns the downloader, never
+    // by one of them.
+    QMetaObject::invokeMethod(m_pOwner.get(), [this, bStopped, complete] { Finish(bStopped, complete); },
+                              Qt::QueuedConnection);
+}
+
+void LibCurlDown::Finish(bool bStopped, bool bComplete)
+{
+    ClearThreads();
     delete m_pDstFile;
     m_pDstFile = nullptr;
-    ClearThreads();
-    Report(bStopped, complete);
+    Report(bStopped, bComplete);
 }
 
 void LibCurlDown::Report(bool bStopped, bool bComplete)

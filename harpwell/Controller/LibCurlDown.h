@@ -149,7 +149,7 @@ public:
 
 private:
     void SaveDownloadInfo();
-    void Finish(bool bStopped);
+    void Finish(bool bStopped, bool bComplete);
     void Report(bool bStopped, bool bComplete);
     void ClearThreads();
 
