@@ -21,8 +21,8 @@ const char kUserAgent[] = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit
 const char kBlockLetters[] = "ABC";
 // Chunks on their way to the writer; beyond the high mark the blocks stop reading until the
 // writer is back under the low mark, so memory does not grow with the file.
-const qint64 kPauseAboveBytes = 16 * 1024 * 1024;
-const qint64 kResumeBelowBytes = 4 * 1024 * 1024;
+const qint64 kPauseAboveBytes = 8 * 1024 * 1024;
+const qint64 kResumeBelowBytes = 2 * 1024 * 1024;
 
 // Block i (1-3) of a file of `total` bytes: [(i-1)*T/3, i*T/3).
 qint64 BlockStart(int i, qint64 total) { return (i - 1) * total / 3; }

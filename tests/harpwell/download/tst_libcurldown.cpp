@@ -84,6 +84,7 @@ private slots:
     void refusedAnswersFail_data();
     void refusedAnswersFail();
     void redirectFollowed();
+    void largerThanTheDiskRefused();
 
 private:
     // Starts a download and waits for its one end report.
@@ -354,6 +355,19 @@ void TestLibCurlDown::redirectFollowed()
     QCOMPARE(download(m_server->urlString("/go/setup.bin"), 300002), QString("result:true"));
     QCOMPARE(readAll(m_target), m_data);
     QCOMPARE(m_server->requestCount("/go/setup.bin"), 3);
+}
+
+void TestLibCurlDown::largerThanTheDiskRefused()
+{
+    // A size no disk holds, as a hostile server may declare it.
+    const qint64 total = qint64(1) << 56;
+    m_server->setRoute("/files/setup.bin", TestHttpRoute::fromPattern(total));
+    Recorder size(0);
+    m_down->SetCallback(size.callback());
+    QCOMPARE(m_down->GetCurlDownSize(m_server->urlString("/files/setup.bin")), qulonglong(total));
+    QCOMPARE(download(m_server->urlString("/files/setup.bin"), total), QString("result:false"));
+    QVERIFY(!QFile::exists(m_target));
+    QCOMPARE(m_server->requestCount("/files/setup.bin"), 1);
 }
 
 QTEST_MAIN(TestLibCurlDown)
