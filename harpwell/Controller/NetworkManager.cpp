@@ -368,7 +368,9 @@ void CWorkerObject::FinishWork()
         }
     }
     CloseDestination();
-    if (!m_bWriteFailed)
+    if (m_bWriteFailed)
+        m_nResultCode = DownloadError_WriteFailed;   // also when the failure came after the last byte arrived
+    else
         settings.setValue(Key(m_strFileName, QStringLiteral("DownloadSize")), m_llDownloadedSize);
     settings.sync();
     m_bResultSent = true;

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace DownloadTest;
 
@@ -57,6 +59,7 @@ private slots:
     void speedText();
     void percentAndFirstTick();
     void writerReportsFailedWrite();
+    void failedWriteEndsTheRunAndKeepsTheRecord();
     void traceLineFormat();
 
 private:
@@ -536,6 +539,29 @@ void TestBlockDownload::writerReportsFailedWrite()
     QCOMPARE(data.size(), 143);
     QCOMPARE(data.mid(100, 2), QByteArray("ab"));
     QCOMPARE(data.mid(140), QByteArray("xyz"));
+}
+
+void TestBlockDownload::failedWriteEndsTheRunAndKeepsTheRecord()
+{
+    // A file size limit makes every write that grows the file past 150000 bytes fail, as a
+    // full disk would; a short file that is not empty is not sized first.
+    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(writeFile(m_folder + "setup.bin", "short"));
+    struct rlimit old {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 150000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int code = run(m_server->urlString("/files/setup.bin"));
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    QCOMPARE(code, int(DownloadError_WriteFailed));
+    // Nothing of this run is counted: the next run fetches every block again.
+    QVERIFY(!record("setup.bin", "DownloadSize").isValid());
+    QVERIFY(!record("setup.bin", "blockA").isValid());
+    QCOMPARE(run(m_server->urlString("/files/setup.bin")), 0);
+    QCOMPARE(readAll(m_folder + "setup.bin"), m_data);
 }
 
 void TestBlockDownload::traceLineFormat()
