@@ -353,7 +353,7 @@ void TestBlockDownload::rangeAnswerRefused()
 
 void TestBlockDownload::stalledBlocksTimeOutOnce()
 {
-    DownloadControl::SetReadTimeoutMs(300);
+    DownloadControl::SetReadTimeoutMs(1000);
     TestHttpRoute r = TestHttpRoute::fromFile(m_source);
     r.stallAfterBytes = 1000;
     m_server->setRoute("/files/setup.bin", r);
