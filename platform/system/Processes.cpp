@@ -88,21 +88,20 @@ QByteArray baseNameOf(const char *target, ssize_t length)
 
 // What exeNameOf() would give for the process, compared without building any text: the
 // executable's link first, the kernel's short name when the link cannot be read.
-bool exeNameIs(const char *pidText, const QByteArray &name)
+bool exeNameIs(int procFd, const char *pidText, const QByteArray &name)
 {
     char path[64];
     const size_t pidLength = strlen(pidText);
     if (pidLength > 20)
         return false;
-    memcpy(path, "/proc/", 6);
-    memcpy(path + 6, pidText, pidLength);
-    memcpy(path + 6 + pidLength, "/exe", 5);
+    memcpy(path, pidText, pidLength);
+    memcpy(path + pidLength, "/exe", 5);
     char target[PATH_MAX];
-    const ssize_t n = readlink(path, target, sizeof(target));
+    const ssize_t n = readlinkat(procFd, path, target, sizeof(target));
     if (n > 0 && n < ssize_t(sizeof(target)))
         return baseNameOf(target, n) == name;
-    memcpy(path + 6 + pidLength, "/comm", 6);
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    memcpy(path + pidLength, "/comm", 6);
+    const int fd = ::openat(procFd, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     char comm[64];
@@ -163,7 +162,7 @@ QList<qint64> RvSystem::FindProcesses(const QString &exeName)
         return result;
     while (dirent *entry = readdir(dir)) {
         qint64 pid = 0;
-        if (!parsePid(entry->d_name, pid) || !exeNameIs(entry->d_name, name))
+        if (!parsePid(entry->d_name, pid) || !exeNameIs(dirfd(dir), entry->d_name, name))
             continue;
         if (isOursAndRunning(readStatus(pid)))
             result.append(pid);

@@ -206,7 +206,7 @@ void TestFwBench::run()
     const QString line = lines.first();
     QVERIFY2(line.startsWith(result), qPrintable(line));
     static const QRegularExpression figures(
-        QStringLiteral(" bytes=\\d+ seconds=\\d+\\.\\d{3} MB/s=\\d+\\.\\d{2} max_gap_ms=\\d+\\.\\d$"));
+        QStringLiteral(" bytes=\\d+ seconds=\\d+\\.\\d{3} MB/s=\\d+\\.\\d{2} max_gap_ms=\\d+\\.\\d rss_growth_mb=\\d+\\.\\d$"));
     QVERIFY2(figures.match(line).hasMatch(), qPrintable(line));
 
     if (!payloadAt.isEmpty())
