@@ -120,14 +120,19 @@ fwbench() {
 # medians are compared. fwbench's time includes its final flush to disk; curl's does not.
 median() { sort -n | awk '{ a[NR] = $1 } END { if (NR == 0) print 0; else if (NR % 2) print a[(NR + 1) / 2]; else printf "%.3f", (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 field() { local v=${1#*"$2"=}; echo "${v%% *}"; }
-curl_times=() fw_times=() fw_gaps=() fw_rss=() ratios=()
+curl_times=() curl_durable=() fw_times=() fw_gaps=() fw_rss=() ratios=()
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b - a) / 1e9 }'; }
+# curl's own time, and the time until its file is on disk as fwbench's is (sync -d: fdatasync).
 curl_once() {
-    local start end
+    local start end flushed
     sync
     start=$(date +%s%N)
     curl -sS -o "$work/curl/pkg.zip" --create-dirs "$url" 2>"$work/tool.err" || echo "curl failed" >&2
     end=$(date +%s%N)
-    curl_times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", (b - a) / 1e9 }')")
+    sync -d "$work/curl/pkg.zip"
+    flushed=$(date +%s%N)
+    curl_times+=("$(elapsed "$start" "$end")")
+    curl_durable+=("$(elapsed "$start" "$flushed")")
     rm -rf "$work/curl"
 }
 fw_line=
@@ -145,13 +150,16 @@ for round in $(seq "$runs"); do
     fw_rss+=("$(field "$fw_line" rss_growth_mb)")
 done
 curl_med=$(printf '%s\n' "${curl_times[@]}" | median)
+curl_durable_med=$(printf '%s\n' "${curl_durable[@]}" | median)
 fw_med=$(printf '%s\n' "${fw_times[@]}" | median)
 gap_max=$(printf '%s\n' "${fw_gaps[@]}" | sort -n | tail -1)
 rss_max=$(printf '%s\n' "${fw_rss[@]}" | sort -n | tail -1)
 rows+=("| download, median of $runs | \`curl -o\` | $curl_med | $(mbps "$size" "$curl_med") | - | - |")
+rows+=("| download, median of $runs | \`curl -o\`, then \`sync -d\` | $curl_durable_med | $(mbps "$size" "$curl_durable_med") | - | - |")
 rows+=("| download, median of $runs | \`fwbench download\` | $fw_med | $(mbps "$size" "$fw_med") | $gap_max | - |")
 ratios+=("download: fwbench/curl = $(awk -v a="$fw_med" -v b="$curl_med" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')x (goal <= 0.9); longest loop gap ${gap_max} ms (goal < 50); peak RSS growth ${rss_max} MB (goal <= 40)")
-echo "download times, curl: ${curl_times[*]}; fwbench: ${fw_times[*]}" >&2
+ratios+=("download: fwbench/(curl then sync -d) = $(awk -v a="$fw_med" -v b="$curl_durable_med" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')x, both on disk at the end")
+echo "download times, curl: ${curl_times[*]}; curl then sync -d: ${curl_durable[*]}; fwbench: ${fw_times[*]}" >&2
 
 # The same download while another process writes to the same disk.
 if [ "$dd_mib" -gt 0 ]; then
