@@ -7,6 +7,7 @@
 #include "platform/programs/ProgramChannels.h"
 #include <QDebug>
 #include <QDomDocument>
+#include <RvXml.h>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
@@ -141,11 +142,8 @@ std::string CommonTools::GetDeviceTypeName(const QString &strProductType)
     if (!QFile::exists(strPath))
         strPath = programFile("/deviceTypeConfig.xml");
 
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return strResult.toStdString();
     QDomDocument doc;
-    if (!doc.setContent(&file))
+    if (!RvSystem::ParseXmlFile(strPath, &doc))
         return strResult.toStdString();
 
     for (QDomElement devices = doc.documentElement().firstChildElement(QStringLiteral("devices"));

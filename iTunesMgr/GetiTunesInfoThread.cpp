@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDomDocument>
+#include <RvXml.h>
 #include <QEventLoop>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -116,7 +117,7 @@ bool CGetiTunesInfoThread::ParseVersionXml()
     m_strIsChangeModeMac.clear();
 
     QDomDocument doc;
-    if (!doc.setContent(m_strReply))
+    if (!RvSystem::ParseXml(m_strReply, &doc))
         return false;
     QDomNode node = doc.documentElement().firstChild();
     if (node.isNull())
