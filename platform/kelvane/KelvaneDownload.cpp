@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -61,11 +62,33 @@ void waitForEndingThreads()
 
 } // namespace
 
-// What a transfer reports to; cut when the caller's object goes away first.
+// What the transfer and the caller's side share. The caller's side watches the time limits
+// from its own thread, since Qt may hold the transfer's thread for minutes inside one call
+// (a flood of header lines); whichever side ends the transfer first decides its outcome.
 struct KelvaneDownloadLink
 {
+    enum State { Running, Committing, Ended };
+
     QMutex mutex;
-    KelvaneDownload *owner = nullptr;
+    KelvaneDownload *owner = nullptr; // cut when the caller's object goes away first
+    std::atomic<int> state{Running};
+    std::atomic<qint64> received{0};
+    std::atomic<qint64> lastActivityMs{0};
+    QElapsedTimer clock;
+
+    KelvaneDownloadLink() { clock.start(); }
+
+    // Running -> to; false when the other side got there first.
+    bool leaveRunning(State to)
+    {
+        int expected = Running;
+        return state.compare_exchange_strong(expected, to);
+    }
+    void noteActivity(qint64 bytes)
+    {
+        received.store(bytes);
+        lastActivityMs.store(clock.elapsed());
+    }
 
     template <typename F>
     void post(F &&call)
@@ -85,7 +108,7 @@ public:
                     const KelvaneDownload::CompleteHook &hook)
         : m_link(std::move(link)), m_timings(timings), m_address(address), m_current(address),
           m_finalPath(finalPath), m_expected(qMax<qint64>(0, expected)), m_hook(hook),
-          m_source(this), m_chunkTimer(this), m_stallTimer(this), m_rateTimer(this)
+          m_source(this), m_chunkTimer(this)
     {
         // Parented so they move to the transfer's thread with it.
     }
@@ -97,7 +120,13 @@ public:
     }
 
     void begin();
-    void terminate() { stop(KelvaneDownloadError::Terminated); }
+    // The caller's side has ended the transfer: clean up, then confirm.
+    void abandoned(int code)
+    {
+        if (!m_done)
+            cleanUp();
+        report(code);
+    }
 
 private:
     bool acceptAnswer();
@@ -105,7 +134,6 @@ private:
     void onReplyFinished();
     void ask(const QUrl &address);
     void followRedirect();
-    void checkRate();
     void copyChunk();
     bool writeData(const char *data, qint64 size);
     void startWriteBack();
@@ -113,6 +141,7 @@ private:
     void noteProgress(bool force);
     void complete();
     void stop(int code);
+    void cleanUp();
     void dropReply();
     void report(int code);
 
@@ -131,8 +160,6 @@ private:
     int m_fd = -1;
     std::vector<char> m_buffer;
     QTimer m_chunkTimer;
-    QTimer m_stallTimer;
-    QTimer m_rateTimer;
     QElapsedTimer m_clock;
     QElapsedTimer m_sinceProgress;
     DownloadingInfo m_info;
@@ -157,12 +184,6 @@ void KelvaneTransfer::begin()
     m_clock.start();
     m_info.llTotalSize = m_expected;
 
-    m_stallTimer.setSingleShot(true);
-    m_stallTimer.setInterval(m_timings.downloadStallMs);
-    connect(&m_stallTimer, &QTimer::timeout, this, [this] { stop(KelvaneDownloadError::Network); });
-    m_rateTimer.setInterval(qBound(20, m_timings.rateGraceMs / 4, 1000));
-    connect(&m_rateTimer, &QTimer::timeout, this, &KelvaneTransfer::checkRate);
-    m_rateTimer.start();
 
     if (m_address.isLocalFile()) {
         m_source.setFileName(m_address.toLocalFile());
@@ -203,7 +224,6 @@ void KelvaneTransfer::ask(const QUrl &address)
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { acceptAnswer(); });
     connect(m_reply, &QNetworkReply::readyRead, this, &KelvaneTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &KelvaneTransfer::onReplyFinished);
-    m_stallTimer.start();
 }
 
 // A redirect answer has ended: follow it when its target passes the rules.
@@ -259,7 +279,7 @@ void KelvaneTransfer::onReadyRead()
 {
     if (m_done || !m_reply)
         return;
-    m_stallTimer.start();
+    m_link->noteActivity(m_received);
     if (!acceptAnswer()) {
         m_reply->skip(m_reply->bytesAvailable());
         return;
@@ -303,16 +323,6 @@ void KelvaneTransfer::onReplyFinished()
         complete();
 }
 
-// A transfer that keeps trickling never ends on the stall timer; its average rate does.
-void KelvaneTransfer::checkRate()
-{
-    if (m_done)
-        return;
-    const qint64 ms = m_clock.elapsed() - m_timings.rateGraceMs;
-    if (ms > 0 && m_received < qint64(m_timings.minRateBytesPerSec) * ms / 1000)
-        stop(KelvaneDownloadError::Network);
-}
-
 void KelvaneTransfer::copyChunk()
 {
     if (m_done)
@@ -354,6 +364,7 @@ bool KelvaneTransfer::writeData(const char *data, qint64 size)
         return false;
     }
     m_received += size;
+    m_link->noteActivity(m_received);
     startWriteBack();
     return true;
 }
@@ -397,17 +408,21 @@ void KelvaneTransfer::complete()
 {
     m_done = true;
     m_chunkTimer.stop();
-    m_stallTimer.stop();
-    m_rateTimer.stop();
     m_source.close();
     dropReply();
+    if (!m_link->leaveRunning(KelvaneDownloadLink::Committing)) {
+        m_file->cancelWriting();
+        m_file.reset(); // the caller's side has ended it: nothing may appear under the name
+        return;
+    }
     // QSaveFile's own flush ignores errors; a failed one must not be reported as success.
-    if (::fdatasync(m_fd) != 0 || !m_file->commit()) {
-        m_file.reset();
+    const bool written = ::fdatasync(m_fd) == 0 && m_file->commit();
+    m_file.reset();
+    m_link->state.store(KelvaneDownloadLink::Ended);
+    if (!written) {
         report(KelvaneDownloadError::Write);
         return;
     }
-    m_file.reset();
     syncFolder(m_finalPath);
     if (m_total <= 0)
         m_total = m_received;
@@ -421,17 +436,22 @@ void KelvaneTransfer::stop(int code)
 {
     if (m_done)
         return;
+    cleanUp();
+    // Told only when the caller's side has not ended it already.
+    if (m_link->leaveRunning(KelvaneDownloadLink::Ended))
+        report(code);
+}
+
+void KelvaneTransfer::cleanUp()
+{
     m_done = true;
     m_chunkTimer.stop();
-    m_stallTimer.stop();
-    m_rateTimer.stop();
     m_source.close();
     dropReply();
     if (m_file) {
         m_file->cancelWriting();
         m_file.reset(); // removes the temporary file
     }
-    report(code);
 }
 
 void KelvaneTransfer::dropReply()
@@ -472,12 +492,38 @@ KelvaneDownload::~KelvaneDownload()
         return;
     // Not waited for: tearing down a connection may take Qt seconds. The thread deletes the
     // transfer and itself when it ends.
-    if (!m_done) {
+    if (!m_done && m_link->leaveRunning(KelvaneDownloadLink::Ended)) {
         KelvaneTransfer *transfer = m_transfer;
-        QMetaObject::invokeMethod(transfer, [transfer] { transfer->terminate(); },
+        QMetaObject::invokeMethod(transfer, [transfer] { transfer->abandoned(0); },
                                   Qt::QueuedConnection);
     }
     m_thread->quit();
+}
+
+// The limits in time, watched from this side: the transfer's own thread may be held up.
+void KelvaneDownload::checkLimits()
+{
+    if (m_done)
+        return;
+    const qint64 now = m_link->clock.elapsed();
+    const qint64 quiet = now - m_link->lastActivityMs.load();
+    const qint64 counted = now - m_timings.rateGraceMs;
+    if (quiet >= m_timings.downloadStallMs
+        || (counted > 0 && m_link->received.load() < qint64(m_timings.minRateBytesPerSec) * counted / 1000))
+        abandon(KelvaneDownloadError::Network);
+}
+
+// Ends the transfer from this side, unless it is already committing its file. The transfer
+// confirms once its temporary file is gone; a transfer held up inside Qt is not waited for.
+void KelvaneDownload::abandon(int code)
+{
+    if (m_done || !m_link->leaveRunning(KelvaneDownloadLink::Ended))
+        return;
+    KelvaneTransfer *transfer = m_transfer;
+    QMetaObject::invokeMethod(transfer, [transfer, code] { transfer->abandoned(code); },
+                              Qt::QueuedConnection);
+    m_limitTimer->stop();
+    QTimer::singleShot(kConfirmMs, this, [this, code] { takeResult(code, m_info); });
 }
 
 QString KelvaneDownload::fileNameFromUrl(const QString &url)
@@ -552,16 +598,18 @@ int KelvaneDownload::start(const QString &url, const QString &folder, qint64 exp
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
     QMetaObject::invokeMethod(transfer, [transfer] { transfer->begin(); }, Qt::QueuedConnection);
+    m_limitTimer = new QTimer(this);
+    m_limitTimer->setInterval(
+        qBound(20, qMin(m_timings.downloadStallMs, qMax(1, m_timings.rateGraceMs)) / 4, 1000));
+    connect(m_limitTimer, &QTimer::timeout, this, &KelvaneDownload::checkLimits);
+    m_limitTimer->start();
     return 0;
 }
 
 void KelvaneDownload::terminate()
 {
-    if (m_done || !m_transfer)
-        return;
-    KelvaneTransfer *transfer = m_transfer;
-    QMetaObject::invokeMethod(transfer, [transfer] { transfer->terminate(); },
-                              Qt::QueuedConnection);
+    if (m_transfer)
+        abandon(KelvaneDownloadError::Terminated);
 }
 
 void KelvaneDownload::takeProgress(const DownloadingInfo &info)
@@ -578,6 +626,8 @@ void KelvaneDownload::takeResult(int code, const DownloadingInfo &info)
         return;
     m_done = true;
     m_info = info;
+    if (m_limitTimer)
+        m_limitTimer->stop();
     m_thread->quit();
     emit finished(code);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 class QUrl;
 class KelvaneTransfer;
 struct KelvaneDownloadLink;
@@ -24,6 +25,8 @@ public:
     static constexpr qint64 kMaxPackageBytes = qint64(32) << 30;
     // An answer whose header lines hold more than this is refused.
     static constexpr int kMaxHeaderBytes = 64 * 1024;
+    // How long an ended transfer may take to confirm before it is reported without it.
+    static constexpr int kConfirmMs = 1000;
 
     explicit KelvaneDownload(const KelvaneTimings &timings, QObject *parent = nullptr);
     ~KelvaneDownload() override;
@@ -54,11 +57,14 @@ private:
     friend class KelvaneTransfer;
     void takeProgress(const DownloadingInfo &info);
     void takeResult(int code, const DownloadingInfo &info);
+    void checkLimits();
+    void abandon(int code);
 
     KelvaneTimings m_timings;
     std::shared_ptr<KelvaneDownloadLink> m_link;
     QThread *m_thread = nullptr;          // deletes itself when it ends
     KelvaneTransfer *m_transfer = nullptr;
+    QTimer *m_limitTimer = nullptr;
     DownloadingInfo m_info;
     QString m_finalPath;
     bool m_done = false;
