@@ -99,12 +99,12 @@ struct KelvaneDownloadLink
     }
 };
 
-// Lives on the download's own thread: network access, timers and the file all stay there.
+// Lives on the download's own thread: network access, its timer and the file all stay there.
 class KelvaneTransfer : public QObject
 {
 public:
-    KelvaneTransfer(std::shared_ptr<KelvaneDownloadLink> link, const KelvaneTimings &timings, const QUrl &address,
-                    const QString &finalPath, qint64 expected,
+    KelvaneTransfer(std::shared_ptr<KelvaneDownloadLink> link, const KelvaneTimings &timings,
+                    const QUrl &address, const QString &finalPath, qint64 expected,
                     const KelvaneDownload::CompleteHook &hook)
         : m_link(std::move(link)), m_timings(timings), m_address(address), m_current(address),
           m_finalPath(finalPath), m_expected(qMax<qint64>(0, expected)), m_hook(hook),
@@ -183,7 +183,6 @@ void KelvaneTransfer::begin()
     m_fd = m_file->handle();
     m_clock.start();
     m_info.llTotalSize = m_expected;
-
 
     if (m_address.isLocalFile()) {
         m_source.setFileName(m_address.toLocalFile());
@@ -509,7 +508,8 @@ void KelvaneDownload::checkLimits()
     const qint64 quiet = now - m_link->lastActivityMs.load();
     const qint64 counted = now - m_timings.rateGraceMs;
     if (quiet >= m_timings.downloadStallMs
-        || (counted > 0 && m_link->received.load() < qint64(m_timings.minRateBytesPerSec) * counted / 1000))
+        || (counted > 0
+            && m_link->received.load() < qint64(m_timings.minRateBytesPerSec) * counted / 1000))
         abandon(KelvaneDownloadError::Network);
 }
 
