@@ -233,6 +233,7 @@ private slots:
     void hostileAnswers_data();
     void hostileAnswers();
     void headerFloodLeavesCallerFree();
+    void stalledCopyEndsClean();
     void redirectRule_data();
     void redirectRule();
     void largeDownloadIsExact();
@@ -618,6 +619,24 @@ void TestKelvane::headerFloodLeavesCallerFree()
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, 500);
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).thread, QThread::currentThread());
     QVERIFY2(watch.maxGapMs() < 500, qPrintable(QString::number(watch.maxGapMs())));
+    QCOMPARE(entries(root.path()), QStringList());
+}
+
+void TestKelvane::stalledCopyEndsClean()
+{
+    // The stall limit is kept by the caller's side; the transfer removes its partial file
+    // before the failure is told.
+    QTemporaryDir source, root;
+    const QString package = source.filePath("fw.ipsw");
+    QVERIFY(TestFiles::makeFileOfSize(package, 5000));
+    Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{
+        {"fileChunkMs", 60000}, {"fileChunkBytes", 1000}, {"downloadStallMs", 300}}}}));
+    QElapsedTimer clock;
+    clock.start();
+    f.kelvane.DownloadFirmWare(QUrl::fromLocalFile(package).toString(), root.path());
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
+    QVERIFY(clock.elapsed() < 5000);
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, 500);
     QCOMPARE(entries(root.path()), QStringList());
 }
 
