@@ -16,8 +16,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <atomic>
+#include <cerrno>
 #include <fcntl.h>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +28,8 @@ namespace {
 // What Qt may buffer for us and what one read takes: packages are gigabytes.
 const int kReadBytes = 1 << 20;
 const int kMaxRedirects = 10;
+// How much lower the transfer's threads run than the thread that started them.
+const int kTransferNice = 5;
 // Write-back is started every this many bytes, so the final flush has little left to do.
 const qint64 kWriteBackStep = qint64(32) << 20;
 
@@ -174,6 +178,13 @@ private:
 
 void KelvaneTransfer::begin()
 {
+    // Behind the GUI thread for the processor (the transfer waits on the disk, not on it):
+    // Qt may spend minutes of processor inside one answer, on this thread and on the HTTP
+    // thread it starts from here, which takes this thread's nice value.
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, 0);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, 0, qMin(19, nice + kTransferNice));
     m_file.reset(new QSaveFile(m_finalPath));
     // Unbuffered: every write goes straight to the kernel, which the write-back ranges rely on.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
