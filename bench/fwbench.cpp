@@ -177,9 +177,23 @@ qint64 unpackedSize(const QString &package)
     return total;
 }
 
+// A "VmRSS:"-style line of /proc/self/status in bytes; 0 when it cannot be read.
+qint64 statusBytes(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
 int runUnzip(const QString &package, const QString &folder)
 {
     const qint64 total = unpackedSize(package);
+    const qint64 startRss = statusBytes("VmRSS:");
     CZV_UnZipMgr extractor;
     LoopWatch watch;
     Outcome outcome;
@@ -189,7 +203,9 @@ int runUnzip(const QString &package, const QString &folder)
     QObject::connect(&extractor, &CZV_UnZipMgr::signalExtractFinish, [&](ENServerZip_Status status) {
         watch.stop();
         outcome.success = status == ServerZip_Success;
-        outcome.seen = QStringLiteral("status=%1").arg(int(status));
+        // Peak memory above the start: it must not grow with the package.
+        const double growth = (statusBytes("VmHWM:") - startRss) / (1024.0 * 1024.0);
+        outcome.seen = QStringLiteral("status=%1 rss_growth_mb=%2").arg(int(status)).arg(growth, 0, 'f', 1);
         outcome.bytes = outcome.success ? total : qint64(total * double(qBound(0.0f, percent, 100.0f)) / 100.0);
         QCoreApplication::exit(0);
     });
