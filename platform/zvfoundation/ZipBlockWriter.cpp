@@ -1,8 +1,8 @@
 #include "ZipBlockWriter.h"
+#include "ZipCrc32.h"
 #include <atomic>
 #include <cerrno>
 #include <unistd.h>
-#include <zlib.h>
 
 namespace ZVFoundation {
 namespace {
@@ -42,7 +42,7 @@ void ZipBlockWriter::Begin(int fd)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_fd = fd;
     m_error = 0;
-    m_crc = uint32_t(crc32(0L, Z_NULL, 0));
+    m_crc = 0;
     m_bytes = 0;
 }
 
@@ -59,6 +59,9 @@ char *ZipBlockWriter::Acquire()
 
 void ZipBlockWriter::Submit(char *buffer, size_t length)
 {
+    // Summed here, while the block is still in this core's cache; the writer thread is the
+    // busier one, copying into the page cache.
+    m_crc = ZipCrc32(m_crc, buffer, length);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_full.push_back({buffer, length});
@@ -121,20 +124,15 @@ void ZipBlockWriter::run()
         m_full.pop_front();
         const bool failed = m_error != 0;
         const int fd = m_fd;
-        uint32_t crc = m_crc;
         m_busy = true;
         lock.unlock();
 
         int error = 0;
-        if (!failed) {
-            crc = uint32_t(crc32(crc, reinterpret_cast<const Bytef *>(item.data), uInt(item.length)));
-            if (!writeAll(fd, item.data, item.length))
-                error = errno ? errno : EIO;
-        }
+        if (!failed && !writeAll(fd, item.data, item.length))
+            error = errno ? errno : EIO;
 
         lock.lock();
         if (!failed) {
-            m_crc = crc;
             m_bytes += item.length;
             if (error != 0)
                 m_error = error;

@@ -1,7 +1,7 @@
 #pragma once
 // Writes an entry's bytes on a thread of its own while the next block is being read and
-// inflated: the reader fills a free buffer, hands it over, and the writer sums its CRC and
-// writes it out. Internal to the zip extractor.
+// inflated: the reader fills a free buffer, sums its CRC and hands it over; the writer writes
+// it out. Internal to the zip extractor.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +16,8 @@ namespace ZVFoundation {
 class ZipBlockWriter
 {
 public:
-    static constexpr size_t kBlockSize = 1024 * 1024;
-    static constexpr int kBlocks = 4;
+    static constexpr size_t kBlockSize = 128 * 1024;
+    static constexpr int kBlocks = 8;
 
     ZipBlockWriter();
     ~ZipBlockWriter();
@@ -32,7 +32,8 @@ public:
     void Submit(char *buffer, size_t length);
     // Gives back an acquired buffer unwritten.
     void Release(char *buffer);
-    // Waits until everything submitted is written. 0 or the errno of the first failure.
+    // Waits until everything submitted is written. 0 or the errno of the first failure; crc
+    // covers every submitted byte, bytes counts those written.
     int Finish(uint32_t *crc, uint64_t *bytes);
 
     // Test seam: every write fails with `error` once `bytes` more bytes were written in total
@@ -53,7 +54,7 @@ private:
     bool m_stop = false;
     int m_fd = -1;
     int m_error = 0;
-    uint32_t m_crc = 0;
+    uint32_t m_crc = 0;       // only the submitting thread touches it
     uint64_t m_bytes = 0;
     std::thread m_thread;
 };

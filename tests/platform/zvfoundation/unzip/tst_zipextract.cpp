@@ -1,4 +1,5 @@
 #include "CZV_UnZipMgr.h"
+#include "ZipCrc32.h"
 #include "ZipExtractControl.h"
 #include <QDir>
 #include <QDirIterator>
@@ -237,6 +238,8 @@ private slots:
         ZipExtractControl::SetFreeSpaceProvider(nullptr);
         ZipExtractControl::SetWriteFault(-1, 0);
     }
+    void crcMatchesZlib_data();
+    void crcMatchesZlib();
     void extractsWithProgress();
     void otherMethods_data();
     void otherMethods();
@@ -253,6 +256,30 @@ private slots:
     void refusedStartStillFinishesOnce();
     void secondExtractWhileBusy();
 };
+
+void TestZipExtract::crcMatchesZlib_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("length");
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("shorter than a fold") << 1 << 63;
+    QTest::newRow("one fold") << 0 << 64;
+    QTest::newRow("one fold and a tail") << 3 << 64 + 16 + 5;
+    QTest::newRow("many folds, unaligned") << 7 << 1024 * 1024 + 13;
+}
+
+// The unpacked bytes are checked with our own CRC: it must be zlib's, for every length.
+void TestZipExtract::crcMatchesZlib()
+{
+    QFETCH(int, offset);
+    QFETCH(int, length);
+    const QByteArray data = pattern(offset + length);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData()) + offset;
+    for (const quint32 seed : {0u, 0x12345678u}) {
+        QCOMPARE(ZVFoundation::ZipCrc32(seed, bytes, size_t(length)),
+                 quint32(crc32(seed, bytes, uInt(length))));
+    }
+}
 
 void TestZipExtract::extractsWithProgress()
 {
