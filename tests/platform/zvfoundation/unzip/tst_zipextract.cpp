@@ -251,6 +251,7 @@ private slots:
     void writeFailureTakesBackEverything_data();
     void writeFailureTakesBackEverything();
     void replacesWithoutWritingThroughLinks();
+    void abortTakesBackWhatWasMade();
     void neverFollowsLinkInTarget();
     void notEnoughSpace();
     void refusedStartStillFinishesOnce();
@@ -545,6 +546,24 @@ void TestZipExtract::replacesWithoutWritingThroughLinks()
     QCOMPARE(readAll(target + "/plain.txt"), pattern(70000));
     QCOMPARE(readAll(dir.filePath("elsewhere/victim.txt")), QByteArray("victim"));
     QCOMPARE(filesBelow(target), (QStringList{"plain.txt", "planted.txt"}));
+}
+
+void TestZipExtract::abortTakesBackWhatWasMade()
+{
+    QTemporaryDir dir;
+    const QString zipPath = dir.filePath("pkg.zip");
+    QVERIFY(makeZip(zipPath, {{"a/b.bin", pattern(100000)}}));
+    CZV_UnZipMgr extractor;
+    // Asked on the worker after the target folder was made and before the first entry.
+    ZipExtractControl::SetFreeSpaceProvider([&extractor](const QString &) {
+        extractor.Abort();
+        return std::numeric_limits<qint64>::max();
+    });
+    QSignalSpy finished(&extractor, &CZV_UnZipMgr::signalExtractFinish);
+    extractor.Extract(zipPath, dir.filePath("new/target"));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(int(finished.first().first().value<ENServerZip_Status>()), 15);
+    QCOMPARE(filesBelow(dir.path()), QStringList{"pkg.zip"});
 }
 
 void TestZipExtract::neverFollowsLinkInTarget()
