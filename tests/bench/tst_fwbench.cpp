@@ -107,6 +107,17 @@ void TestFwBench::initTestCase()
     QVERIFY(writeAll(m_dir->filePath(QStringLiteral("damaged.zip")), damaged));
     QVERIFY(makeZip(m_dir->filePath(QStringLiteral("hostile.zip")),
                     {{"ok.txt", "fine", false}, {"../escape.txt", "out", false}}));
+    // A deflated megabyte of zeros whose headers (local and central) declare 100 bytes.
+    const QString lying = m_dir->filePath(QStringLiteral("lying.zip"));
+    QVERIFY(makeZip(lying, {{"ok.txt", "fine", false}, {"small.bin", QByteArray(1 << 20, '\0'), false}}));
+    QByteArray lie = readAll(lying);
+    const auto declare100 = [&lie](int at) {
+        const char size[4] = {100, 0, 0, 0};
+        lie.replace(at, 4, size, 4);
+    };
+    declare100(lie.lastIndexOf("PK\x03\x04") + 22);
+    declare100(lie.lastIndexOf("PK\x01\x02") + 24);
+    QVERIFY(writeAll(lying, lie));
 }
 
 QString TestFwBench::resolve(QString text) const
@@ -159,6 +170,9 @@ void TestFwBench::run_data()
     QTest::newRow("unzip entry leaving the folder")
         << QStringList{"unzip", "%dir%/hostile.zip", "%dir%/exhostile/in"} << 1
         << "unzip result=failure status=14 bytes=" << "";
+    QTest::newRow("unzip entry lying about its size")
+        << QStringList{"unzip", "%dir%/lying.zip", "%dir%/exlying/in"} << 1
+        << "unzip result=failure status=12 bytes=" << "";
     QTest::newRow("unknown command") << QStringList{"sha1", "%dir%/pkg.bin", "x"} << 2 << "" << "";
     QTest::newRow("missing argument") << QStringList{"md5", "%dir%/pkg.bin"} << 2 << "" << "";
 }
@@ -189,7 +203,13 @@ void TestFwBench::run()
     }
     const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    const QString line = lines.first();
+    QString line = lines.first();
+    // The extractor's line also tells its peak memory above the start.
+    static const QRegularExpression memory(QStringLiteral(" rss_growth_mb=-?\\d+\\.\\d(?= )"));
+    if (args.first() == QLatin1String("unzip")) {
+        QVERIFY2(memory.match(line).hasMatch(), qPrintable(line));
+        line.remove(memory);
+    }
     QVERIFY2(line.startsWith(result), qPrintable(line));
     static const QRegularExpression figures(
         QStringLiteral(" bytes=\\d+ seconds=\\d+\\.\\d{3} MB/s=\\d+\\.\\d{2} max_gap_ms=\\d+\\.\\d$"));
@@ -198,6 +218,7 @@ void TestFwBench::run()
     if (!payloadAt.isEmpty())
         QVERIFY(readAll(resolve(payloadAt)) == m_payload);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("exhostile/escape.txt"))));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("exlying")))); // taken back whole
 }
 
 QTEST_GUILESS_MAIN(TestFwBench)
