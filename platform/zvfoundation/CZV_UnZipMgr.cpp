@@ -26,6 +26,20 @@ using ZVFoundation::ZipBlockWriter;
 
 QMutex g_spaceMutex;
 std::function<qint64(const QString &)> g_spaceProvider;
+std::atomic<int> g_renamesBeforeFault{-1};
+
+// rename(2), failing with EIO once the test seam's count of renames is used up.
+int renameFile(const char *from, const char *to)
+{
+    int left = g_renamesBeforeFault.load();
+    while (left >= 0 && !g_renamesBeforeFault.compare_exchange_weak(left, left - 1)) {
+    }
+    if (left == 0) {
+        errno = EIO;
+        return -1;
+    }
+    return ::rename(from, to);
+}
 
 qint64 freeSpace(const QString &folder)
 {
@@ -152,6 +166,7 @@ private:
     {
         QByteArray temporary;   // the new file, until it is renamed to its final name
         QByteArray final;
+        QByteArray backup;      // a second name of the replaced file while the set is renamed
         bool replaces = false;  // a file of that name was there before
         bool committed = false;
     };
@@ -220,11 +235,21 @@ private:
             if (status != ServerZip_Success)
                 return status;
         }
-        // Only a complete, checked set of files replaces what was there.
+        // Only a complete, checked set of files replaces what was there. A replaced file keeps
+        // a second name until the end, so a failure here can still put it back.
         for (Written &file : m_written) {
-            if (::rename(file.temporary.constData(), file.final.constData()) != 0)
+            if (file.replaces) {
+                file.backup = file.temporary + ".old";
+                if (::link(file.final.constData(), file.backup.constData()) != 0)
+                    file.backup.clear(); // no hard links here: replaced without a way back
+            }
+            if (renameFile(file.temporary.constData(), file.final.constData()) != 0)
                 return errnoStatus(errno);
             file.committed = true;
+        }
+        for (const Written &file : qAsConst(m_written)) {
+            if (!file.backup.isEmpty())
+                ::unlink(file.backup.constData());
         }
         if (m_lastPercent < 100.0f)
             m_progress(100.0f);
@@ -236,8 +261,12 @@ private:
         for (auto it = m_written.crbegin(); it != m_written.crend(); ++it) {
             if (!it->committed)
                 ::unlink(it->temporary.constData());
+            else if (!it->backup.isEmpty())
+                renameFile(it->backup.constData(), it->final.constData());
             else if (!it->replaces)
                 ::unlink(it->final.constData());
+            if (!it->committed && !it->backup.isEmpty())
+                ::unlink(it->backup.constData());
         }
         for (auto it = m_createdFolders.crbegin(); it != m_createdFolders.crend(); ++it)
             RvSystem::RemoveTree(*it);
@@ -480,6 +509,11 @@ void ZipExtractControl::SetFreeSpaceProvider(std::function<qint64(const QString 
 {
     QMutexLocker lock(&g_spaceMutex);
     g_spaceProvider = std::move(provider);
+}
+
+void ZipExtractControl::SetRenameFault(int renamesBefore)
+{
+    g_renamesBeforeFault = renamesBefore;
 }
 
 void ZipExtractControl::SetWriteFault(qint64 bytes, int error)

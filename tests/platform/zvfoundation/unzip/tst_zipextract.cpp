@@ -237,6 +237,7 @@ private slots:
     {
         ZipExtractControl::SetFreeSpaceProvider(nullptr);
         ZipExtractControl::SetWriteFault(-1, 0);
+        ZipExtractControl::SetRenameFault(-1);
     }
     void crcMatchesZlib_data();
     void crcMatchesZlib();
@@ -248,6 +249,8 @@ private slots:
     void lyingEntries_data();
     void lyingEntries();
     void failureLeavesTargetAsItWas();
+    void failedRenameTakesBackReplacedFiles_data();
+    void failedRenameTakesBackReplacedFiles();
     void writeFailureTakesBackEverything_data();
     void writeFailureTakesBackEverything();
     void replacesWithoutWritingThroughLinks();
@@ -497,6 +500,34 @@ void TestZipExtract::failureLeavesTargetAsItWas()
                                        rawEntry("sub/new.txt", "new", 0),
                                        rawEntry("newdir/deeper/x.txt", "x", 8),
                                        bad})));
+    QCOMPARE(extractAndWait(zipPath, target), 12);
+    QCOMPARE(snapshot(target), before);
+}
+
+void TestZipExtract::failedRenameTakesBackReplacedFiles_data()
+{
+    QTest::addColumn<int>("renamesBefore");
+    QTest::newRow("first rename") << 0;
+    QTest::newRow("after a replaced file") << 1;
+    QTest::newRow("after a new file") << 2;
+    QTest::newRow("last rename") << 3;
+}
+
+// Putting the checked files in place can still fail; the files already replaced come back.
+void TestZipExtract::failedRenameTakesBackReplacedFiles()
+{
+    QFETCH(int, renamesBefore);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target + "/sub"));
+    QVERIFY(writeFile(target + "/keep.txt", "old keep"));
+    QVERIFY(writeFile(target + "/sub/old.txt", "old sub"));
+    const QMap<QString, QByteArray> before = snapshot(target);
+    const QString zipPath = dir.filePath("pkg.zip");
+    QVERIFY(makeZip(zipPath, {{"keep.txt", "new keep"}, {"sub/new.txt", "new"},
+                              {"sub/old.txt", "new sub"}, {"last/x.txt", "x"}}));
+
+    ZipExtractControl::SetRenameFault(renamesBefore);
     QCOMPARE(extractAndWait(zipPath, target), 12);
     QCOMPARE(snapshot(target), before);
 }
