@@ -196,6 +196,13 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     return state;
 }
 
+// A target folder that already holds files: "keep.txt" and "sub/old.txt".
+bool makeFilledTarget(const QString &target)
+{
+    return QDir().mkpath(target + "/sub") && writeFile(target + "/keep.txt", "old keep")
+           && writeFile(target + "/sub/old.txt", "old sub");
+}
+
 int extractAndWait(const QString &zipPath, const QString &target)
 {
     CZV_UnZipMgr extractor;
@@ -487,9 +494,7 @@ void TestZipExtract::failureLeavesTargetAsItWas()
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("target");
-    QVERIFY(QDir().mkpath(target + "/sub"));
-    QVERIFY(writeFile(target + "/keep.txt", "old keep"));
-    QVERIFY(writeFile(target + "/sub/old.txt", "old sub"));
+    QVERIFY(makeFilledTarget(target));
     const QMap<QString, QByteArray> before = snapshot(target);
 
     RawEntry bad = rawEntry("sub/bad.bin", pattern(5000), 8);
@@ -519,9 +524,7 @@ void TestZipExtract::failedRenameTakesBackReplacedFiles()
     QFETCH(int, renamesBefore);
     QTemporaryDir dir;
     const QString target = dir.filePath("target");
-    QVERIFY(QDir().mkpath(target + "/sub"));
-    QVERIFY(writeFile(target + "/keep.txt", "old keep"));
-    QVERIFY(writeFile(target + "/sub/old.txt", "old sub"));
+    QVERIFY(makeFilledTarget(target));
     const QMap<QString, QByteArray> before = snapshot(target);
     const QString zipPath = dir.filePath("pkg.zip");
     QVERIFY(makeZip(zipPath, {{"keep.txt", "new keep"}, {"sub/new.txt", "new"},
