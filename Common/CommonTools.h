@@ -85,5 +85,5 @@ public:
     static bool IsFileExist(QString strPath);
     static bool MakeDir(QString strFolder);
     static QString GetiTunesBackupPath();
-    static QString SettingsFileName();            // "MendrelSetting.ini", in the working folder
+    static QString SettingsFileName();            // "MendrelSetting.ini", in the program folder
 };
