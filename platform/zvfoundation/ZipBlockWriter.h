@@ -17,7 +17,7 @@ class ZipBlockWriter
 {
 public:
     static constexpr size_t kBlockSize = 128 * 1024;
-    static constexpr int kBlocks = 8;
+    static constexpr int kBlocks = 32;
 
     ZipBlockWriter();
     ~ZipBlockWriter();
