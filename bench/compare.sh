@@ -116,13 +116,16 @@ if command -v bsdtar >/dev/null; then
         bsdtar -xf "$pkg" -C "$work/bsdtar" || echo "bsdtar failed" >&2
         end=$(date +%s%N)
         bsdtar_times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", (b - a) / 1e9 }')")
+        # Each tool starts with the other's output gone (its pages freed), but in the last run
+        # bsdtar's output stays to be compared with fwbench's.
+        [ "$run" = "$unzip_runs" ] || rm -rf "$work/bsdtar"
         sync
         line=$("$bench" unzip "$pkg" "$work/ex" 2>"$work/fwbench.err") || fw_rc=$?
         echo "$line" >&2
         seconds=${line#*seconds=}; fw_times+=("${seconds%% *}")
         gap=${line#*max_gap_ms=}; fw_gaps+=("${gap%% *}")
         rss=${line#*rss_growth_mb=}; fw_rss+=("${rss%% *}")
-        if [ "$run" = 1 ]; then
+        if [ "$run" = "$unzip_runs" ]; then
             diff -rq "$work/bsdtar" "$work/ex" >/dev/null || echo "fwbench unzip: output differs from bsdtar's" >&2
         fi
         rm -rf "$work/bsdtar" "$work/ex"
