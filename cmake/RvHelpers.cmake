@@ -3,6 +3,16 @@
 set(RV_USER_PROCESS_TESTS tst_itunesmgr tst_commontools_system tst_mainview tst_mainviewclose
   tst_mainviewhome tst_singleinstance)
 
+# Under a sanitizer build every finding fails the test; the suppressions name leaks of Qt itself.
+set(RV_SANITIZER_ENV "")
+if(RV_SANITIZE_ADDRESS)
+  set(RV_SANITIZER_ENV
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+elseif(RV_SANITIZE_THREAD)
+  set(RV_SANITIZER_ENV
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/tsan.supp")
+endif()
+
 # rv_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
 # One QtTest executable, run headless by CTest with an isolated environment.
 function(rv_add_test)
@@ -17,7 +27,7 @@ function(rv_add_test)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RV_STAGE_DIR=${RV_STAGE_DIR};RV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RV_STAGE_DIR=${RV_STAGE_DIR};RV_SOURCE_DIR=${CMAKE_SOURCE_DIR};${RV_SANITIZER_ENV}")
   if(T_NAME IN_LIST RV_USER_PROCESS_TESTS)
     set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK user_processes)
   endif()
