@@ -2,6 +2,7 @@
 #include "AdvPushManagerControl.h"
 #include "AppConfig.h"
 #include "BulletorInterface.h"
+#include "RvSystem.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -42,20 +43,6 @@ bool IsPlainFolderName(const QString &name)
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
         && !name.contains(QChar(0));
-}
-
-// Removes a file or a folder tree without following symbolic links; a link is
-// removed itself, never what it points to.
-bool RemoveTree(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isDir())
-        return QFile::remove(path);
-    bool ok = true;
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext())
-        ok = RemoveTree(it.next()) && ok;
-    return QDir().rmdir(path) && ok;
 }
 
 // ---- signature of downloaded plug-ins ----
@@ -309,8 +296,11 @@ void CAdvPushManager::LoadPlugin(const QString &dataFolder)
 
     const QString delFolder = BulletorDataFolder() + QStringLiteral("del");
     const QFileInfo delInfo(delFolder);
-    if (delInfo.exists() || delInfo.isSymLink())
-        RemoveTree(delFolder);
+    // A link or a file in its place goes as an entry; a folder through the one safe removal.
+    if (delInfo.isSymLink() || delInfo.isFile())
+        QFile::remove(delFolder);
+    else
+        RvSystem::RemoveTree(delFolder);
 
     pInterface->SetDataPath(dataFolder);
     pInterface->Start();

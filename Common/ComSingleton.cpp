@@ -87,32 +87,6 @@ QTranslator *installTranslator(const QString &path, QObject *parent)
     return translator;
 }
 
-bool isMountPoint(const QString &canonicalPath)
-{
-    const QStorageInfo storage(canonicalPath);
-    return storage.isValid() && QDir::cleanPath(storage.rootPath()) == canonicalPath;
-}
-
-bool isSameOrAncestor(const QString &folder, const QString &path)
-{
-    if (folder == path)
-        return true;
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    return path.startsWith(prefix);
-}
-
-// Folders that are never cleaned whoever asks: "/", the home folder and whatever holds it,
-// and mount points.
-bool isProtectedFolder(const QString &canonicalPath)
-{
-    if (canonicalPath.isEmpty() || canonicalPath == QLatin1String("/"))
-        return true;
-    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
-    if (!home.isEmpty() && isSameOrAncestor(canonicalPath, home))
-        return true;
-    return isMountPoint(canonicalPath);
-}
-
 bool totalFreeBytes(const QString &root, quint64 *bytes)
 {
     qint64 totalFree = 0;
@@ -374,45 +348,11 @@ int CComSingleton::CompareVersion(const QString &a, const QString &b)
 
 bool CComSingleton::RemoveFolder(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    // A link is never followed, not even the one we were handed.
-    if (info.isSymLink())
-        return false;
-    if (!info.exists())
-        return true;
-    if (!info.isDir())
-        return false;
-    const QString folder = info.canonicalFilePath();
-    if (isProtectedFolder(folder))
-        return false;
-    RemoveFolderContents(folder);
-    // The folder alone: parents that became empty belong to someone else.
-    return QDir().rmdir(folder);
-}
-
-bool CComSingleton::RemoveFolderContents(const QString &folder)
-{
-    bool removedAll = true;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        const QString entryPath = entry.absoluteFilePath();
-        if (entry.isSymLink() || !entry.isDir()) {
-            // A link goes as a link; what it points to is left alone.
-            removedAll = QFile::remove(entryPath) && removedAll;
-            continue;
-        }
-        // Another file system mounted inside is not ours to empty.
-        if (isMountPoint(QDir::cleanPath(entryPath))) {
-            removedAll = false;
-            continue;
-        }
-        removedAll = RemoveFolderContents(entryPath) && removedAll;
-        removedAll = QDir().rmdir(entryPath) && removedAll;
-    }
-    return removedAll;
+    // No link followed, no parent removed, home, "/" and mount points refused. Hidden entries
+    // are not the program's and stay, and then so does the folder.
+    const auto keepHidden = [](const QFileInfo &entry) { return entry.fileName().startsWith(QLatin1Char('.')); };
+    return RvSystem::RemoveTree(path, RvSystem::RemoveScope::Folder, keepHidden)
+        && !QFileInfo(QDir::cleanPath(path)).exists();
 }
 
 quint64 CComSingleton::GetFreeDiskSpace(QString driveLetter)

@@ -91,7 +91,6 @@ protected:
 
 private:
     void OnChannelPackage(const QString &urlFolder, const QString &channelFolder);
-    bool RemoveFolderContents(const QString &folder);
     void RemoveTranslators();
 
     QString m_strCurrentLanguage;

@@ -442,6 +442,8 @@ void CFirmwareMgrView::SelectLocalFirmware()
                                   : QFileDialog::getOpenFileName(this, strCaption, strStartFolder, strFilter);
 
     const QString strLocalFolder = strStartFolder + QLatin1String(kLocalFirmwareFolder);
+    if (!strFile.isEmpty())
+        CommonTools::SetChosenLocalPackage(strFile);
     if (!strFile.isEmpty() && LiesInside(strFile, strLocalFolder)) {
         // The clean-up would delete the chosen package before the fix step unpacks it.
         CommonTools::PrintLogInfo(QStringLiteral(
@@ -449,7 +451,7 @@ void CFirmwareMgrView::SelectLocalFirmware()
     } else {
         CommonTools::ClearFirmwareFolder(strLocalFolder);
     }
-    CommonTools::MakeDir(strLocalFolder);
+    CommonTools::MakeFirmwareDir(strLocalFolder);
 
     if (strFile.isEmpty())
         return;

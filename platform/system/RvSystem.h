@@ -118,8 +118,8 @@ bool DiskFreeSpace(const QString &path, qint64 *freeForUser, qint64 *totalBytes 
 
 // ---------------------------------------------------------------- safe removal
 
-// Entries below the folder that a removal keeps (files and links; a folder holding a kept
-// entry stays too).
+// Entries below the folder that a removal keeps: a kept file or link stays, a kept folder stays
+// whole without being entered, and a folder holding a kept entry stays too.
 using KeepRule = std::function<bool(const QFileInfo &entry)>;
 
 enum class RemoveScope {

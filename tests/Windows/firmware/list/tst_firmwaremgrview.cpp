@@ -691,7 +691,7 @@ void TestFirmwareMgrView::localPackage()
 
     const QString downloads = QDir::homePath() + "/Downloads/";
     const QString unpack = downloads + "Quorvia_Mendrel_firmware/";
-    QVERIFY(QDir().mkpath(unpack));
+    QVERIFY(CommonTools::MakeFirmwareDir(unpack));
     for (const QString &name : {QStringLiteral("keep.ipsw"), QStringLiteral("stale.plist"),
                                 QStringLiteral("package.zip")}) {
         QFile file(unpack + name);
