@@ -367,55 +367,17 @@ quint64 CComSingleton::GetFreeDiskSpace(QString driveLetter)
 
 bool CComSingleton::IsNetworkFileSystem(const QByteArray &fileSystemType)
 {
-    const QByteArray type = fileSystemType.toLower();
-    static const char *const kNetworkTypes[] = {
-        "nfs", "nfs4", "cifs", "smbfs", "smb3", "sshfs", "fuse.sshfs", "afs", "ncpfs", "9p",
-        "ceph", "fuse.ceph", "glusterfs", "fuse.glusterfs", "lustre", "coda", "davfs", "fuse.davfs2",
-        "fuse.rclone", "fuse.s3fs", "fuse.gvfsd-fuse", "fuse.curlftpfs", "ftpfs"};
-    for (const char *network : kNetworkTypes)
-        if (type == network)
-            return true;
-    return type.startsWith("smb") || type.startsWith("nfs");
+    return RvSystem::IsNetworkFileSystem(fileSystemType);
 }
 
 QString CComSingleton::ChooseDownloadRoot(const QList<DownloadDrive> &drives)
 {
-    QString chosen;
-    quint64 best = 0;
-    for (const DownloadDrive &drive : drives) {
-        if (drive.rootPath.isEmpty() || drive.readOnly || !drive.writable
-            || IsNetworkFileSystem(drive.fileSystemType))
-            continue;
-        if (drive.freeBytes > best) {
-            best = drive.freeBytes;
-            chosen = drive.rootPath;
-        }
-    }
-    return chosen;
+    return RvSystem::ChooseDownloadRoot(drives);
 }
 
 QList<CComSingleton::DownloadDrive> CComSingleton::MountedDrives() const
 {
-    QList<DownloadDrive> drives;
-    const QString home = QDir::homePath();
-    const QString homeVolume = QStorageInfo(home).rootPath();
-    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-    for (const QStorageInfo &volume : volumes) {
-        if (!volume.isValid() || !volume.isReady())
-            continue;
-        DownloadDrive drive;
-        drive.fileSystemType = volume.fileSystemType();
-        drive.readOnly = volume.isReadOnly();
-        drive.rootPath = volume.rootPath() == homeVolume ? home : volume.rootPath();
-        if (!drive.rootPath.endsWith(QLatin1Char('/')))
-            drive.rootPath += QLatin1Char('/');
-        drive.writable = QFileInfo(drive.rootPath).isWritable();
-        // A drive we would skip anyway is not asked: a dead network mount can hang the query.
-        if (!drive.readOnly && drive.writable && !IsNetworkFileSystem(drive.fileSystemType))
-            totalFreeBytes(drive.rootPath, &drive.freeBytes);
-        drives.append(drive);
-    }
-    return drives;
+    return RvSystem::MountedDrives();
 }
 
 QString CComSingleton::GetFirmwareDownloadPath()
