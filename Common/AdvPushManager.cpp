@@ -222,6 +222,8 @@ void CAdvPushManager::FindPlugin(const QStringList &filters, BulletorPluginHolde
     const QStringList names = dir.entryList(filters, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : names) {
         const QString path = dir.absoluteFilePath(name);
+        if (holder.m_skippedFiles.contains(path))
+            continue;
         QString loadPath = path;
         std::unique_ptr<QTemporaryDir> copy;
         if (bDownloaded) {
@@ -234,7 +236,7 @@ void CAdvPushManager::FindPlugin(const QStringList &filters, BulletorPluginHolde
         // only the plug-in finally chosen is loaded.
         holder.m_loader.setFileName(loadPath);
         const QJsonObject metaData = holder.m_loader.metaData();
-        if (metaData.isEmpty()) {
+        if (metaData.value(QStringLiteral("IID")).toString() != QLatin1String(BulletorInterface_iid)) {
             holder.m_loader.setFileName(QString());
             continue;
         }
@@ -243,6 +245,26 @@ void CAdvPushManager::FindPlugin(const QStringList &filters, BulletorPluginHolde
                                   .value(QStringLiteral("ver")).toString();
         holder.m_pVerifiedCopy = std::move(copy);
         return;
+    }
+}
+
+bool CAdvPushManager::LoadFirstLoadable(const QStringList &filters, BulletorPluginHolder &holder,
+                                        const QString &folder, bool bDownloaded,
+                                        const std::function<bool(const QString &)> &accept)
+{
+    for (;;) {
+        FindPlugin(filters, holder, folder, bDownloaded);
+        if (holder.m_strFilePath.isEmpty() || !accept(holder.m_strVersion))
+            return false;
+        if (holder.m_loader.load())
+            return true;
+        qWarning().noquote() << "Message Center: plugin does not load, skipped" << holder.m_strFilePath
+                             << holder.m_loader.errorString();
+        holder.m_skippedFiles << holder.m_strFilePath;
+        holder.m_loader.setFileName(QString());
+        holder.m_strFilePath.clear();
+        holder.m_strVersion.clear();
+        holder.m_pVerifiedCopy.reset();
     }
 }
 
@@ -265,9 +287,10 @@ void CAdvPushManager::LoadPlugin(const QString &dataFolder)
     QString loadedFile;
     if (!downloadedFolder.isEmpty()) {
         BulletorPluginHolder downloaded;
-        FindPlugin(filters, downloaded, downloadedFolder, true);
-        if (!downloaded.m_strFilePath.isEmpty() && !downloaded.m_strVersion.isEmpty()
-            && QVersionNumber::fromString(downloaded.m_strVersion) >= localVersion) {
+        const auto newEnough = [&localVersion](const QString &version) {
+            return !version.isEmpty() && QVersionNumber::fromString(version) >= localVersion;
+        };
+        if (LoadFirstLoadable(filters, downloaded, downloadedFolder, true, newEnough)) {
             pRoot = downloaded.m_loader.instance();
             pInterface = qobject_cast<BulletorInterface *>(pRoot);
             if (pInterface) {
@@ -280,7 +303,7 @@ void CAdvPushManager::LoadPlugin(const QString &dataFolder)
         }
     }
     if (!pInterface) {
-        if (local.m_strFilePath.isEmpty())
+        if (!LoadFirstLoadable(filters, local, localFolder, false, [](const QString &) { return true; }))
             return;
         pRoot = local.m_loader.instance();
         pInterface = qobject_cast<BulletorInterface *>(pRoot);
