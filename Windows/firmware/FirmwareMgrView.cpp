@@ -152,6 +152,9 @@ void CFirmwareMgrView::InitView()
 {
     ui->btn_selectPath->setCursor(Qt::PointingHandCursor);
     ui->widget_nativeSystem->hide();
+    // The model name, the device's version and the chosen folder come from outside: never markup.
+    for (QLabel *label : {ui->label_deviceName, ui->label_nativeSystemStr, ui->label_downloadPathStr})
+        label->setTextFormat(Qt::PlainText);
 
     // The combo box owns the view.
     ui->comboBox_FirmwareVersion->setView(new QListView());

@@ -130,6 +130,7 @@ private slots:
     void versionFilter_data();
     void versionFilter();
     void upgradeWithoutNewerFirmware();
+    void outsideTextShownPlain();
     void emptyListEvents_data();
     void emptyListEvents();
     void downloadThroughPage();
@@ -149,7 +150,7 @@ private slots:
 
 private:
     void loadDevice(const QString &version, const QJsonArray &normal, const QJsonArray &beta = QJsonArray(),
-                    const QString &code = "iPhone15,2");
+                    const QString &code = "iPhone15,2", const QString &model = kModelName);
     std::unique_ptr<CFirmwareMgrView> startPage(FixModelIndex model);
     QString root() const { return m_root->path() + "/"; }
     QString url(const QString &path) const { return m_server->urlString(path); }
@@ -211,17 +212,17 @@ void TestFirmwareMgrView::cleanupTestCase()
 }
 
 void TestFirmwareMgrView::loadDevice(const QString &version, const QJsonArray &normal, const QJsonArray &beta,
-                                     const QString &code)
+                                     const QString &code, const QString &model)
 {
     KelvaneControl control;
     control.LoadScenario(QJsonObject{
         {"appleService", true},
         {"device", QJsonObject{{"connected", true}, {"mode", "normal"}, {"trusted", true},
-                               {"productType", "iPhone15,2"}, {"productName", kModelName},
+                               {"productType", "iPhone15,2"}, {"productName", model},
                                {"productVersion", version}}},
         {"timing", QJsonObject{{"connectMs", 0}, {"trustMs", 0}, {"listMs", 0}, {"progressIntervalMs", 0},
                                {"downloadStallMs", 60000}}},
-        {"firmware", QJsonObject{{code, QJsonObject{{"model", kModelName}, {"normal", normal}, {"beta", beta}}}}}});
+        {"firmware", QJsonObject{{code, QJsonObject{{"model", model}, {"normal", normal}, {"beta", beta}}}}}});
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), 1);
@@ -406,6 +407,21 @@ void TestFirmwareMgrView::versionFilter()
     const QStringList calls = KelvaneControl().Calls().filter("FirmWareThread");
     QCOMPARE(calls.first().startsWith("StartGetBetaFirmWareThread"), model == 5);
     QVERIFY(calls.last().startsWith("StartGetFirmWareThread"));
+}
+
+// The model name comes with the list and the version from the device: markup in them is text.
+void TestFirmwareMgrView::outsideTextShownPlain()
+{
+    const QString model = "<img src=x><b>iPhone</b>";
+    const QString version = "16.1<a href='https://example.invalid'>x</a>";
+    loadDevice(version, entries({"16.2"}), QJsonArray(), "iPhone15,2", model);
+    auto page = startPage(FixModel_Upgrade);
+    QLabel *name = child<QLabel>(page.get(), "label_deviceName");
+    QLabel *system = child<QLabel>(page.get(), "label_nativeSystemStr");
+    QCOMPARE(name->text(), model);
+    QCOMPARE(system->text(), "iOS" + version);
+    for (QLabel *label : {name, system, child<QLabel>(page.get(), "label_downloadPathStr")})
+        QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 void TestFirmwareMgrView::upgradeWithoutNewerFirmware()
