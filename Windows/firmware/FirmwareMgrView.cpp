@@ -558,14 +558,15 @@ void CFirmwareMgrView::SlotListWaitTimeOut()
 {
     CommonTools::PrintLogInfo(QStringLiteral("[CFirmwareMgrView::SlotListWaitTimeOut] No firmware list; "
                                              "showing an empty one."));
-    // Whatever an earlier run listed is not this device's list.
-    m_deviceInfo = DeviceInfo();
-    ShowNoFirmware();
-    UpdateTexts();
+    // The same state as an empty answer; whatever an earlier run listed is not this device's list.
+    m_betaDeviceInfo = DeviceInfo();
+    SlotGetFirmwareInfoOver(DeviceInfo());
 }
 
 void CFirmwareMgrView::ShowNoFirmware()
 {
+    // Nothing to offer for this model: the titles must not invite a download.
+    m_bHasFirmware = false;
     SetViewEnabled(true);
     ui->comboBox_FirmwareVersion->clear();
     ui->comboBox_FirmwareVersion->addItem(QString::fromLatin1(kNotAvailable));

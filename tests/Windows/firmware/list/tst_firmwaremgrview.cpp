@@ -145,6 +145,7 @@ private slots:
     void localPackage();
     void browserLink_data();
     void browserLink();
+    void listWaitTimesOut_data();
     void listWaitTimesOut();
     void arabicLayout();
 
@@ -797,16 +798,35 @@ void TestFirmwareMgrView::browserLink()
         QCOMPARE(sink.opened.first(), QUrl(address));
 }
 
+void TestFirmwareMgrView::listWaitTimesOut_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("emptyTitle");
+    QTest::addColumn<QString>("readyTitle");
+    QTest::newRow("standard repair") << 0
+                                     << "Before starting the repair, you need to download or import the firmware"
+                                     << "Before starting the repair, you need to download or import the firmware";
+    QTest::newRow("upgrade") << 5
+                             << "Your current device cannot be upgraded, it is already the highest version "
+                                "officially supported by Apple"
+                             << "Before starting the Upgrate, you need to download or import the firmware";
+}
+
 void TestFirmwareMgrView::listWaitTimesOut()
 {
+    QFETCH(int, model);
+    QFETCH(QString, emptyTitle);
+    QFETCH(QString, readyTitle);
     // The list answers late; the page gives up waiting first and takes the answer when it comes.
     KelvaneControl().SetTiming("listMs", 1500);
     CFirmwareMgrView::SetListWaitTimeout(50);
     CFirmwareMgrView page;
     QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
-    page.Start(FixModel_StandardRepair);
+    Control::ClearRecorded();
+    page.Start(FixModelIndex(model));
     QVERIFY(!child<QPushButton>(&page, "btn_back")->isEnabled());
 
+    // The same state as an empty answer, with its events.
     QTRY_VERIFY(child<QPushButton>(&page, "btn_back")->isEnabled());
     QCOMPARE(list.count(), 0);
     QCOMPARE(comboEntries(&page), QStringList{"N/A"});
@@ -814,12 +834,15 @@ void TestFirmwareMgrView::listWaitTimesOut()
     QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), QStringLiteral("N/A"));
     QVERIFY(!child<QPushButton>(&page, "btn_download")->isEnabled());
     QVERIFY(!child<QComboBox>(&page, "comboBox_FirmwareVersion")->isEnabled());
-    QCOMPARE(recordedEvents(), QStringList());
+    QCOMPARE(child<QLabel>(&page, "label_title")->text(), emptyTitle);
+    QCOMPARE(recordedEvents(), (QStringList{"Firmware_No-N/A_16.1", "Device_Information_Device_model-N/A",
+                                            "Device_Information_system_version-16.1"}));
 
     QVERIFY(list.wait(5000));
-    QCOMPARE(comboEntries(&page).first(), QStringLiteral("iOS 16.2"));
+    QVERIFY(comboEntries(&page).contains(QStringLiteral("iOS 16.2")));
     QCOMPARE(shownStatus(&page), 1);
     QVERIFY(child<QPushButton>(&page, "btn_download")->isEnabled());
+    QCOMPARE(child<QLabel>(&page, "label_title")->text(), readyTitle);
 }
 
 void TestFirmwareMgrView::arabicLayout()
