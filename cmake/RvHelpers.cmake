@@ -21,7 +21,13 @@ function(rv_add_test)
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test rv_testsupport ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(T_NAME IN_LIST RV_USER_PROCESS_TESTS)
+    # Own PID namespace where the machine allows it; skipped (77) while another Restovane runs.
+    add_test(NAME ${T_NAME}
+      COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/run_user_process_test.sh $<TARGET_FILE:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -29,6 +35,6 @@ function(rv_add_test)
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RV_STAGE_DIR=${RV_STAGE_DIR};RV_SOURCE_DIR=${CMAKE_SOURCE_DIR};${RV_SANITIZER_ENV}")
   if(T_NAME IN_LIST RV_USER_PROCESS_TESTS)
-    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK user_processes)
+    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK user_processes SKIP_RETURN_CODE 77)
   endif()
 endfunction()
