@@ -286,6 +286,13 @@ void TestStartUp::crashWritesDumpAndMarker()
     QVERIFY(!SendPendingCrashEvent());
 }
 
+// A real fault; kept from the sanitizers, which would report it and exit instead of faulting.
+__attribute__((no_sanitize("address", "undefined"))) static void WriteThroughNull()
+{
+    volatile int *nowhere = nullptr;
+    *nowhere = 1;
+}
+
 // The crash runs in a child copy of this program, started with "--crash-child <how> <marker>".
 static int RunCrashChild(const char *how, const char *marker)
 {
@@ -294,8 +301,7 @@ static int RunCrashChild(const char *how, const char *marker)
     SetCrashMarkerPath(QString::fromLocal8Bit(marker));
     InstallCrashFilter();
     if (qstrcmp(how, "segv") == 0) {
-        volatile int *nowhere = nullptr;
-        *nowhere = 1;
+        WriteThroughNull();
     } else if (qstrcmp(how, "abort") == 0) {
         std::abort();
     } else {
