@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
+#include <RvXml.h>
 #include <QDomElement>
 #include <QDomNodeList>
 #include <QFile>
@@ -277,11 +278,8 @@ void CComSingleton::FindUrlEntry(const QString &key, int *flag, QString *value)
 {
     if (m_strUrlTablePath.isEmpty() || !QFileInfo::exists(m_strUrlTablePath))
         return;
-    QFile file(m_strUrlTablePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     QDomDocument doc;
-    if (!doc.setContent(&file))
+    if (!RvSystem::ParseXmlFile(m_strUrlTablePath, &doc))
         return;
 
     // Within one menu the first match wins; a later menu overrides an earlier one.

@@ -93,5 +93,5 @@ public:
     static bool IsFileExist(QString strPath);
     static bool MakeDir(QString strFolder);
     static QString GetiTunesBackupPath();
-    static QString SettingsFileName();            // "MendrelSetting.ini", in the working folder
+    static QString SettingsFileName();            // "MendrelSetting.ini", in the program folder
 };

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDomDocument>
+#include <RvXml.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -271,11 +272,8 @@ void CommonTools::FindUrlEntry(QString key, int &flag, QString &value)
     const QString path = state().urlTablePath;
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     QDomDocument doc;
-    if (!doc.setContent(&file))
+    if (!RvSystem::ParseXmlFile(path, &doc))
         return;
 
     // Within one menu the first match wins; a later menu overrides an earlier one.

@@ -4,6 +4,7 @@
 #include "logging/LogFront.h"
 #include "RvSystem.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,24 +68,68 @@ QString VolumeProbePath(const QString &path)
 
 QString CommonTools::SettingsFileName()
 {
-    return QStringLiteral("MendrelSetting.ini");
+    return RvSystem::ProgramFolder() + QStringLiteral("/MendrelSetting.ini");
+}
+
+namespace {
+// Far beyond two keys: such a file is not ours to parse.
+const qint64 kMaxSettingsFileBytes = 1024 * 1024;
+
+bool IsDamagedSettingsFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    if (info.size() > kMaxSettingsFileBytes)
+        return true;
+    // QSettings parses its sections lazily and reports a format error only when it syncs: every
+    // section is parsed first, and a sync with nothing changed writes nothing.
+    QSettings probe(path, QSettings::IniFormat);
+    probe.allKeys();
+    probe.sync();
+    return probe.status() == QSettings::FormatError;
+}
+
+// QSettings replaces a file it cannot parse by what it knows, losing the rest without a
+// word: a damaged file is moved aside under a new name first, so a fresh one takes its place.
+void SetAsideIfDamaged(const QString &path)
+{
+    if (!IsDamagedSettingsFile(path))
+        return;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    if (QFile::rename(path, aside))
+        CommonTools::PrintLogInfo(QStringLiteral("[CommonTools] %1 is damaged; kept as %2, a fresh one is written.")
+                                      .arg(path, aside));
+    else
+        CommonTools::PrintLogInfo(QStringLiteral("[CommonTools] %1 is damaged and cannot be moved aside.").arg(path));
+}
+
+QString CheckedSettingsFile()
+{
+    const QString path = CommonTools::SettingsFileName();
+    SetAsideIfDamaged(path);
+    return path;
+}
 }
 
 bool CommonTools::IsFirstStart()
 {
-    QSettings settings(SettingsFileName(), QSettings::IniFormat);
+    QSettings settings(CheckedSettingsFile(), QSettings::IniFormat);
     return settings.value(QLatin1String(kFirstStartKey), 0).toInt() == 0;
 }
 
 void CommonTools::SetFirstStart(bool bFirst)
 {
-    QSettings settings(SettingsFileName(), QSettings::IniFormat);
+    QSettings settings(CheckedSettingsFile(), QSettings::IniFormat);
     settings.setValue(QLatin1String(kFirstStartKey), bFirst ? 0 : 1);
 }
 
 QString CommonTools::GetFirmwareDownloadPath()
 {
-    QSettings settings(SettingsFileName(), QSettings::IniFormat);
+    QSettings settings(CheckedSettingsFile(), QSettings::IniFormat);
     return settings.value(QLatin1String(kDownloadPathKey)).toString();
 }
 
@@ -93,7 +138,7 @@ void CommonTools::SetFirmwareDownloadPath(QString strPath)
     if (!strPath.endsWith(QLatin1Char('/')))
         strPath.append(QLatin1Char('/'));
     {
-        QSettings settings(SettingsFileName(), QSettings::IniFormat);
+        QSettings settings(CheckedSettingsFile(), QSettings::IniFormat);
         settings.setValue(QLatin1String(kDownloadPathKey), strPath);
     }
     if (!QDir(strPath).exists())

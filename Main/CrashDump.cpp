@@ -1,6 +1,7 @@
 #include "CrashDump.h"
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
+#include "ThreadSignalStack.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,11 +116,13 @@ void InstallCrashFilter()
     void *warmUp[1];
     backtrace(warmUp, 1);
 
-    // A stack overflow leaves no stack for the handler itself.
+    // A stack overflow leaves no stack for the handler itself: this thread gets a fixed one,
+    // every thread started from now on its own.
     stack_t alternate {};
     alternate.ss_sp = g_alternateStack;
     alternate.ss_size = sizeof(g_alternateStack);
     sigaltstack(&alternate, nullptr);
+    EnableThreadSignalStacks();
 
     struct sigaction action {};
     action.sa_sigaction = CrashExceptionFilter;

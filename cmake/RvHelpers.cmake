@@ -1,7 +1,7 @@
 # These tests end or start processes of the current user by name ("iTunes.exe",
 # "pellick.exe", Restovane itself): never run two of them at once.
 set(RV_USER_PROCESS_TESTS tst_itunesmgr tst_commontools_system tst_mainview tst_mainviewclose
-  tst_mainviewhome tst_singleinstance)
+  tst_mainviewhome tst_singleinstance tst_purgewell_steps tst_purgewell_startup)
 
 # Under a sanitizer build every finding fails the test; the suppressions name leaks of Qt itself.
 set(RV_SANITIZER_ENV "")

@@ -29,6 +29,11 @@ struct ProcessEntry
 // Processes that already ended (zombies) are left out.
 QList<ProcessEntry> ListProcesses();
 
+// The running processes of the current user whose executable file name is exeName exactly
+// (the same rule as ListProcesses), in /proc order. Made for a watch that runs every few
+// hundred milliseconds: a process whose name cannot match costs one system call.
+QList<qint64> FindProcesses(const QString &exeName);
+
 // Ends a process of the current user at once (SIGKILL). False when there is no such running
 // process, when it belongs to someone else, or when the signal cannot be sent.
 bool TerminateProcess(qint64 pid);
@@ -110,6 +115,11 @@ public:
 // The provider in use: the Linux one unless a test put its own in place (SystemControl.h).
 const IOsVersionProvider &OsVersionProvider();
 
+// The Windows name of the provider's version ("Windows 10", "Windows Server 2008 R2", ...):
+// `unknownName` when nothing is known or the major version is not in the table, empty for a
+// known major version with an unknown minor one.
+QString WindowsName(const QString &unknownName);
+
 // ---------------------------------------------------------------- disk space
 // Bytes free for the current user, total bytes and total free bytes of the volume that holds
 // `path` (an existing file or folder). False when the path does not exist or the volume
@@ -145,6 +155,10 @@ QString ChooseDownloadRoot(const QList<DownloadDrive> &drives);
 // whole without being entered, and a folder holding a kept entry stays too.
 using KeepRule = std::function<bool(const QFileInfo &entry)>;
 
+// Told of every entry below the folder that a removal tried, after the try: its path, whether
+// it is gone, and whether it was a folder (emptied first). Kept entries are not told.
+using RemoveReport = std::function<void(const QString &path, bool removed, bool isFolder)>;
+
 enum class RemoveScope {
     Folder,         // the folder and everything in it
     ContentsOnly    // everything in it; the folder stays
@@ -160,8 +174,8 @@ bool IsMountPoint(const QString &path);
 // followed, a folder on another file system is left alone, and what `keep` names stays. The
 // folder itself goes last (with Folder scope, when it is empty by then); its parents are never
 // touched. A folder that does not exist is already removed. True when everything that was to go
-// is gone.
+// is gone. `report`, when given, hears of each entry as it is handled (depth first).
 bool RemoveTree(const QString &folder, RemoveScope scope = RemoveScope::Folder,
-                const KeepRule &keep = KeepRule());
+                const KeepRule &keep = KeepRule(), const RemoveReport &report = RemoveReport());
 
 } // namespace RvSystem

@@ -17,7 +17,8 @@ bool deviceOf(const QString &path, dev_t *device)
 }
 
 // Empties `folder`, which lies on `device`. True when nothing that was to go is left.
-bool removeEntries(const QString &folder, dev_t device, const KeepRule &keep, bool *keptAny)
+bool removeEntries(const QString &folder, dev_t device, const KeepRule &keep, const RemoveReport &report,
+                   bool *keptAny)
 {
     bool removedAll = true;
     const QFileInfoList entries = QDir(folder).entryInfoList(
@@ -30,7 +31,10 @@ bool removeEntries(const QString &folder, dev_t device, const KeepRule &keep, bo
                 continue;
             }
             // A link goes as a link; what it points to is left alone.
-            removedAll = QFile::remove(path) && removedAll;
+            const bool removed = QFile::remove(path);
+            if (report)
+                report(path, removed, false);
+            removedAll = removed && removedAll;
             continue;
         }
         if (keep && keep(entry)) {
@@ -41,15 +45,21 @@ bool removeEntries(const QString &folder, dev_t device, const KeepRule &keep, bo
         dev_t entryDevice = 0;
         if (!deviceOf(path, &entryDevice) || entryDevice != device) {
             // Another file system mounted inside is not ours to empty.
+            if (report)
+                report(path, false, true);
             removedAll = false;
             continue;
         }
         bool keptInside = false;
-        removedAll = removeEntries(path, device, keep, &keptInside) && removedAll;
-        if (keptInside)
+        bool removed = removeEntries(path, device, keep, report, &keptInside);
+        if (keptInside) {
             *keptAny = true;
-        else
-            removedAll = QDir().rmdir(path) && removedAll;
+        } else {
+            removed = QDir().rmdir(path) && removed;
+            if (report)
+                report(path, removed, true);
+        }
+        removedAll = removed && removedAll;
     }
     return removedAll;
 }
@@ -90,7 +100,7 @@ bool IsProtectedFolder(const QString &path)
     return IsMountPoint(clean);
 }
 
-bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep)
+bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, const RemoveReport &report)
 {
     if (folder.isEmpty())
         return false;
@@ -107,7 +117,7 @@ bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep)
     if (!deviceOf(clean, &device))
         return false;
     bool keptAny = false;
-    bool removedAll = removeEntries(clean, device, keep, &keptAny);
+    bool removedAll = removeEntries(clean, device, keep, report, &keptAny);
     if (scope == RemoveScope::Folder && !keptAny)
         removedAll = QDir().rmdir(clean) && removedAll;
     return removedAll;

@@ -85,6 +85,7 @@ void TestFwBench::initTestCase()
     m_payload = readAll(pkg);
     QCOMPARE(m_payload.size(), int(kPayloadBytes));
     m_payloadMd5 = QCryptographicHash::hash(m_payload, QCryptographicHash::Md5).toHex();
+    QVERIFY(writeAll(m_dir->filePath(QStringLiteral("sha1copy.bin")), m_payload));
 
     // No device: the benchmark must not depend on the staged scenario.
     QVERIFY(writeAll(m_dir->filePath(QStringLiteral("scenario.json")), "{}"));
@@ -95,6 +96,11 @@ void TestFwBench::initTestCase()
     TestHttpRoute cut = TestHttpRoute::fromFile(pkg);
     cut.dropAfterBytes = 1000;
     m_server->setRoute(QStringLiteral("/short.bin"), cut);
+    TestHttpRoute part = TestHttpRoute::fromBody(m_payload.left(100), 206);
+    part.addHeader("Content-Range", "bytes 0-99/" + QByteArray::number(kPayloadBytes));
+    m_server->setRoute(QStringLiteral("/part.bin"), part);
+    m_server->setRoute(QStringLiteral("/empty.bin"), TestHttpRoute::fromBody(QByteArray(), 204));
+    m_server->setRoute(QStringLiteral("/away.bin"), TestHttpRoute::redirect("http://localhost:1/pkg.bin"));
 
     const QString good = m_dir->filePath(QStringLiteral("good.zip"));
     QVERIFY(makeZip(good, {{"a.bin", m_payload, true}, {"sub/b.txt", QByteArray(5000, 'b'), false}}));
@@ -114,6 +120,9 @@ QString TestFwBench::resolve(QString text) const
     text.replace(QLatin1String("%url%"), m_server->urlString(QStringLiteral("/")).chopped(1));
     text.replace(QLatin1String("%dir%"), m_dir->path());
     text.replace(QLatin1String("%md5%"), QString::fromLatin1(m_payloadMd5));
+    const QByteArray sha1 = QCryptographicHash::hash(m_payload, QCryptographicHash::Sha1).toHex();
+    text.replace(QLatin1String("%SHA1%"), QString::fromLatin1(sha1.toUpper()));
+    text.replace(QLatin1String("%sha1part%"), QString::fromLatin1(sha1.left(39)));
     return text;
 }
 
@@ -137,6 +146,15 @@ void TestFwBench::run_data()
     QTest::newRow("download from another host refused")
         << QStringList{"download", "http://localhost:1/pkg.bin", "%dir%/dlhost"} << 1
         << "download result=failure code=502 bytes=0" << "";
+    QTest::newRow("download 206 is not the package")
+        << QStringList{"download", "%url%/part.bin", "%dir%/dlpart"} << 1
+        << "download result=failure code=501 bytes=0" << "";
+    QTest::newRow("download 204 is not the package")
+        << QStringList{"download", "%url%/empty.bin", "%dir%/dlempty"} << 1
+        << "download result=failure code=501 bytes=0" << "";
+    QTest::newRow("download redirect to plain http elsewhere refused")
+        << QStringList{"download", "%url%/away.bin", "%dir%/dlaway"} << 1
+        << "download result=failure code=502 bytes=0" << "";
     QTest::newRow("md5 right")
         << QStringList{"md5", "%dir%/pkg.bin", "%md5%"} << 0
         << "md5 result=success verify=true bytes=" + payloadBytes << "";
@@ -159,7 +177,14 @@ void TestFwBench::run_data()
     QTest::newRow("unzip entry leaving the folder")
         << QStringList{"unzip", "%dir%/hostile.zip", "%dir%/exhostile/in"} << 1
         << "unzip result=failure status=14 bytes=" << "";
-    QTest::newRow("unknown command") << QStringList{"sha1", "%dir%/pkg.bin", "x"} << 2 << "" << "";
+    QTest::newRow("sha1 right, upper case")
+        << QStringList{"sha1", "%dir%/pkg.bin", "%SHA1%"} << 0
+        << "sha1 result=success verify=true bytes=" + payloadBytes << "";
+    // A partial digest is refused and the file checked is deleted (a copy of the payload).
+    QTest::newRow("sha1 partial digest")
+        << QStringList{"sha1", "%dir%/sha1copy.bin", "%sha1part%"} << 1
+        << "sha1 result=failure verify=false bytes=" << "";
+    QTest::newRow("unknown command") << QStringList{"sha256", "%dir%/pkg.bin", "x"} << 2 << "" << "";
     QTest::newRow("missing argument") << QStringList{"md5", "%dir%/pkg.bin"} << 2 << "" << "";
 }
 
@@ -192,12 +217,14 @@ void TestFwBench::run()
     const QString line = lines.first();
     QVERIFY2(line.startsWith(result), qPrintable(line));
     static const QRegularExpression figures(
-        QStringLiteral(" bytes=\\d+ seconds=\\d+\\.\\d{3} MB/s=\\d+\\.\\d{2} max_gap_ms=\\d+\\.\\d$"));
+        QStringLiteral(" bytes=\\d+ seconds=\\d+\\.\\d{3} MB/s=\\d+\\.\\d{2} max_gap_ms=\\d+\\.\\d rss_growth_mb=\\d+\\.\\d$"));
     QVERIFY2(figures.match(line).hasMatch(), qPrintable(line));
 
     if (!payloadAt.isEmpty())
         QVERIFY(readAll(resolve(payloadAt)) == m_payload);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("exhostile/escape.txt"))));
+    if (args.first() == QLatin1String("sha1") && exitCode == 1)
+        QVERIFY(!QFileInfo::exists(args.at(1)));
 }
 
 QTEST_GUILESS_MAIN(TestFwBench)

@@ -291,6 +291,9 @@ void TestiTunesMgr::versionDocument_data()
     QTest::newRow("document element without children") << 200 << QByteArray("<r/>") << int(Error)
                                                         << QStringList{};
     QTest::newRow("empty body") << 200 << QByteArray() << int(NoSignal) << QStringList{};
+    QTest::newRow("100,000 unclosed elements: a parse error")
+        << 200 << QByteArray("<r><g><iTunesVersion>12.1</iTunesVersion>") + QByteArray("<a>").repeated(100000)
+        << int(Error) << QStringList{};
     QTest::newRow("server error") << 500 << kFullDocument << int(NoSignal) << QStringList{};
 }
 

@@ -1,4 +1,6 @@
 #include "TestEnvScope.h"
+#include "SystemControl.h"
+#include "SystemState.h"
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -34,11 +36,17 @@ TestEnvScope::TestEnvScope()
     QStandardPaths::setTestModeEnabled(false);
     pointUserSettingsAt(configDir());
     QDir::setCurrent(workDir());
+    if (RvSystem::Internal::ProgramFolderOverride().isEmpty()) {
+        RvSystemControl::SetProgramFolder(workDir());
+        m_movedProgramFolder = true;
+    }
 }
 
 TestEnvScope::~TestEnvScope()
 {
     QDir::setCurrent(m_oldCwd);
+    if (m_movedProgramFolder && RvSystem::Internal::ProgramFolderOverride() == workDir())
+        RvSystemControl::SetProgramFolder(QString());
     for (const SavedVar &v : m_saved) {
         if (v.wasSet)
             qputenv(v.name.constData(), v.value);

@@ -6,6 +6,8 @@
 
 // Gives a test its own HOME, XDG configuration and working folders for its lifetime.
 // User-scope QSettings follow the new configuration folder and are pointed back afterwards.
+// Unless the test already moved it, the program folder (where the program keeps its settings
+// file) is the working folder too, so tests running at once never share that file.
 class TestEnvScope
 {
 public:
@@ -20,4 +22,5 @@ private:
     QTemporaryDir m_dir;
     QList<SavedVar> m_saved;
     QString m_oldCwd;
+    bool m_movedProgramFolder = false;
 };

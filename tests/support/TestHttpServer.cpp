@@ -1,6 +1,8 @@
 #include "TestHttpServer.h"
+#include "TestPaths.h"
 
 #include <QFile>
+#include <limits>
 #include <QHash>
 #include <QHostAddress>
 #include <QMutex>
@@ -141,6 +143,14 @@ TestHttpRoute TestHttpRoute::fromFile(const QString &filePath, int status, const
     r.filePath = filePath;
     r.status = status;
     r.contentType = contentType;
+    return r;
+}
+
+TestHttpRoute TestHttpRoute::fromPattern(qint64 virtualSize, int status)
+{
+    TestHttpRoute r;
+    r.virtualSize = virtualSize;
+    r.status = status;
     return r;
 }
 
@@ -321,7 +331,9 @@ private:
         int status = m_route.status;
         qint64 total = m_route.body.size();
         m_file.reset();
-        if (!m_route.filePath.isEmpty()) {
+        if (m_route.virtualSize >= 0) {
+            total = m_route.virtualSize;
+        } else if (!m_route.filePath.isEmpty()) {
             m_file.reset(new QFile(m_route.filePath));
             if (!m_file->open(QIODevice::ReadOnly)) {
                 m_file.reset();
@@ -340,6 +352,11 @@ private:
             qint64 first = 0, last = 0;
             switch (parseRange(m_req.header("Range"), total, &first, &last)) {
             case RangeResult::Satisfiable:
+                if (first == m_route.failRangeFrom) {
+                    status = m_route.failRangeStatus;
+                    m_length = 0;
+                    break;
+                }
                 status = 206;
                 m_offset = first;
                 m_length = last - first + 1;
@@ -373,6 +390,14 @@ private:
             if (!h.second.isEmpty())
                 out.append(h);
         }
+        if (m_route.endlessBody && !noBody && !m_route.body.isEmpty() && !m_file) {
+            out.erase(std::remove_if(out.begin(), out.end(),
+                                     [](const QPair<QByteArray, QByteArray> &o) {
+                                         return qstricmp(o.first.constData(), "Content-Length") == 0;
+                                     }),
+                      out.end());
+            m_length = std::numeric_limits<qint64>::max();
+        }
         // Without a length the body can only end by closing.
         if (!noBody && findHeader(out, "Content-Length").isEmpty())
             m_keepAlive = false;
@@ -385,6 +410,8 @@ private:
 
         QByteArray head = m_req.version == "HTTP/1.0" ? "HTTP/1.0 " : "HTTP/1.1 ";
         head += QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+        for (int i = 0; i < m_route.headerFloodLines; ++i)
+            head += "X-Flood-" + QByteArray::number(i) + ": 0\r\n";
         for (const auto &h : out)
             head += h.first + ": " + h.second + "\r\n";
         head += "\r\n";
@@ -420,6 +447,15 @@ private:
         const qint64 n = std::min(max, m_limit - m_sent);
         if (m_file)
             return m_file->read(n);
+<<<<<<< HEAD
+        if (m_route.virtualSize >= 0)
+            return TestFiles::patternBytes(m_offset + m_sent, int(n));
+=======
+        if (m_route.endlessBody) {
+            const int at = int((m_offset + m_sent) % m_route.body.size());
+            return m_route.body.mid(at, int(std::min<qint64>(n, m_route.body.size() - at)));
+        }
+>>>>>>> h3
         return m_route.body.mid(int(m_offset + m_sent), int(n));
     }
 

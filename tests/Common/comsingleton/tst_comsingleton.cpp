@@ -473,6 +473,12 @@ void TestComSingleton::findUrlEntryAndDecipher()
     instance.FindUrlEntry(QStringLiteral("guide"), &flag, &value);
     QCOMPARE(flag, -7);
 
+    // A table nested beyond reason is a parse error, not a crash.
+    QVERIFY(writeFile(app() + "/Language/main/English_URL.xml",
+                      table.left(table.indexOf("</menu>")) + QByteArray("<a>").repeated(100000)));
+    instance.FindUrlEntry(QStringLiteral("Support"), &flag, &value);
+    QCOMPARE(flag, -7);
+
     // Another key deciphers nothing.
     CAppConfig::SetValue(ConfigKey::UrlCipherKey, QStringLiteral("0x1234"));
     QVERIFY(instance.DecipherUrl(later) != QStringLiteral("https://127.0.0.1/later"));

@@ -373,6 +373,8 @@ void TestCommonToolsLanguage::unreadableTableFindsNothing_data()
     QTest::newRow("missing") << QByteArray("<missing>");
     QTest::newRow("not well-formed") << QByteArray("<table><menu>" + entry("Guide", "1", "X") + "</table>");
     QTest::newRow("empty") << QByteArray();
+    QTest::newRow("100,000 unclosed elements")
+        << QByteArray("<table><menu>" + entry("Guide", "1", "X")) + QByteArray("<a>").repeated(100000);
 }
 
 void TestCommonToolsLanguage::unreadableTableFindsNothing()

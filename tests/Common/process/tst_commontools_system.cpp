@@ -371,6 +371,9 @@ void TestCommonToolsSystem::deviceTypeNameFallsBackToSecondTable()
     // A broken first table is not replaced by the second one.
     QVERIFY(writeFile(m_dir->path() + "/deviceType_config.xml", "<config><devices>"));
     QCOMPARE(CommonTools::GetDeviceTypeName("iPod9,1"), std::string("iPhone"));
+    // So is one nested beyond reason: a parse error, not a crash.
+    QVERIFY(writeFile(m_dir->path() + "/deviceType_config.xml", QByteArray("<a>").repeated(100000)));
+    QCOMPARE(CommonTools::GetDeviceTypeName("iPod9,1"), std::string("iPhone"));
 
     // UTF-8 out.
     QVERIFY(writeFile(m_dir->path() + "/deviceType_config.xml",

@@ -1,6 +1,8 @@
 #include "Common/AppConfig.h"
 #include "Common/CommonTools.h"
+#include "SystemControl.h"
 #include "TestEnvScope.h"
+#include "logging/LogFront.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +22,7 @@ bool writeFile(const QString &path, const QByteArray &content = QByteArray("x"))
 
 QVariant storedValue(const QString &key)
 {
-    QSettings ini(QDir::currentPath() + "/MendrelSetting.ini", QSettings::IniFormat);
+    QSettings ini(CommonTools::SettingsFileName(), QSettings::IniFormat);
     return ini.value(key);
 }
 
@@ -44,7 +46,9 @@ private slots:
     void firstStart();
     void downloadPath_data();
     void downloadPath();
-    void settingsFollowTheWorkingFolder();
+    void settingsLiveInTheProgramFolder();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
 
     void freeSpaceOfDownloadFolder_data();
     void freeSpaceOfDownloadFolder();
@@ -70,6 +74,7 @@ private slots:
 private:
     QScopedPointer<TestEnvScope> m_env;
     QScopedPointer<QTemporaryDir> m_root;
+    QScopedPointer<QTemporaryDir> m_program;
 };
 
 void TestCommonToolsSettings::init()
@@ -77,6 +82,9 @@ void TestCommonToolsSettings::init()
     m_env.reset(new TestEnvScope);
     m_root.reset(new QTemporaryDir);
     QVERIFY(m_root->isValid());
+    m_program.reset(new QTemporaryDir);
+    QVERIFY(m_program->isValid());
+    RvSystemControl::SetProgramFolder(m_program->path());
     qputenv("RV_SYSTEM_ROOT", m_root->path().toUtf8());
     // The media-manager object reads its version document at creation; not here.
     CAppConfig::SetValue(ConfigKey::DownloadService, QString());
@@ -86,6 +94,8 @@ void TestCommonToolsSettings::cleanup()
 {
     qunsetenv("RV_SYSTEM_ROOT");
     CAppConfig::Reset();
+    RvSystemControl::Reset();
+    m_program.reset();
     m_root.reset();
     m_env.reset();
 }
@@ -94,7 +104,7 @@ void TestCommonToolsSettings::noSettingsFile()
 {
     QVERIFY(CommonTools::IsFirstStart());
     QCOMPARE(CommonTools::GetFirmwareDownloadPath(), QString());
-    QVERIFY(!QFile::exists(m_env->workDir() + "/MendrelSetting.ini"));
+    QVERIFY(!QFile::exists(m_program->path() + "/MendrelSetting.ini"));
 }
 
 void TestCommonToolsSettings::firstStart_data()
@@ -112,7 +122,8 @@ void TestCommonToolsSettings::firstStart()
     CommonTools::SetFirstStart(first);
     QCOMPARE(storedValue("global/IsFirstStart").toInt(), stored);
     QCOMPARE(CommonTools::IsFirstStart(), first);
-    QVERIFY(QFile::exists(m_env->workDir() + "/MendrelSetting.ini"));
+    QVERIFY(QFile::exists(m_program->path() + "/MendrelSetting.ini"));
+    QVERIFY(!QFile::exists(m_env->workDir() + "/MendrelSetting.ini"));
 }
 
 void TestCommonToolsSettings::downloadPath_data()
@@ -143,17 +154,63 @@ void TestCommonToolsSettings::downloadPath()
     QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
 }
 
-void TestCommonToolsSettings::settingsFollowTheWorkingFolder()
+void TestCommonToolsSettings::settingsLiveInTheProgramFolder()
 {
     CommonTools::SetFirstStart(false);
-    CommonTools::SetFirmwareDownloadPath("fw");
+    CommonTools::SetFirmwareDownloadPath(m_root->path() + "/fw");
+    QCOMPARE(CommonTools::SettingsFileName(), m_program->path() + "/MendrelSetting.ini");
+
+    // Started from another folder, which holds a settings file of its own: same answers.
     QTemporaryDir other;
+    QVERIFY(writeFile(other.path() + "/MendrelSetting.ini", "[global]\nIsFirstStart=0\nFirmwareDownloadPath=/\n"));
     QVERIFY(QDir::setCurrent(other.path()));
-    QVERIFY(CommonTools::IsFirstStart());
-    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), QString());
-    QVERIFY(QDir::setCurrent(m_env->workDir()));
     QVERIFY(!CommonTools::IsFirstStart());
-    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), QString("fw/"));
+    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), m_root->path() + "/fw/");
+    QVERIFY(QDir::setCurrent(m_env->workDir()));
+}
+
+void TestCommonToolsSettings::damagedFileIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("binary junk") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xff", 20);
+    QTest::newRow("stray quote") << QByteArray("[global]\nIsFirstStart=1\n\"\n");
+    QTest::newRow("quoted name") << QByteArray("[global]\n\"IsFirstStart=1\n");
+    QTest::newRow("open section") << QByteArray("[global\nIsFirstStart=1\n");
+    QTest::newRow("larger than a settings file can be")
+        << QByteArray("[global]\nIsFirstStart=1\n") + QByteArray(1024 * 1024, ';');
+}
+
+void TestCommonToolsSettings::damagedFileIsKeptAside()
+{
+    QFETCH(QByteArray, content);
+    const QString file = m_program->path() + "/MendrelSetting.ini";
+    QVERIFY(writeFile(file, content));
+    // The log is opened once per process.
+    static QTemporaryDir logFolder;
+    static const bool logOpened = (InitLogA("Restovane.log", QFile::encodeName(logFolder.path()).constData()), true);
+    Q_UNUSED(logOpened);
+
+    CommonTools::SetFirstStart(false);
+
+    const QStringList aside = QDir(m_program->path()).entryList({"MendrelSetting.ini.damaged-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(m_program->path() + "/" + aside.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    QVERIFY(!CommonTools::IsFirstStart());
+    QSettings fresh(file, QSettings::IniFormat);
+    QCOMPARE(fresh.allKeys(), QStringList{"global/IsFirstStart"});
+    QCOMPARE(fresh.status(), QSettings::NoError);
+    QFile log(logFolder.path() + "/Restovane.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY2(log.readAll().contains("MendrelSetting.ini is damaged; kept as " + QFile::encodeName(kept.fileName())),
+             qPrintable(kept.fileName()));
+
+    // A second damaged file finds a free name.
+    QVERIFY(writeFile(file, content));
+    QVERIFY(CommonTools::IsFirstStart());
+    QCOMPARE(QDir(m_program->path()).entryList({"MendrelSetting.ini.damaged-*"}, QDir::Files).size(), 2);
+    QVERIFY(!QFile::exists(file));
 }
 
 void TestCommonToolsSettings::freeSpaceOfDownloadFolder_data()
@@ -170,7 +227,7 @@ void TestCommonToolsSettings::freeSpaceOfDownloadFolder()
     if (exists)
         CommonTools::SetFirmwareDownloadPath(folder);
     else
-        QSettings(QDir::currentPath() + "/MendrelSetting.ini", QSettings::IniFormat)
+        QSettings(CommonTools::SettingsFileName(), QSettings::IniFormat)
             .setValue("global/FirmwareDownloadPath", folder);
     QCOMPARE(QFileInfo::exists(folder), exists);
 
@@ -183,7 +240,7 @@ void TestCommonToolsSettings::freeSpaceOfDownloadFolder()
 void TestCommonToolsSettings::freeSpaceOfDriveRoot()
 {
     // A Windows drive path asks for the volume of its drive root in the system root.
-    QSettings(QDir::currentPath() + "/MendrelSetting.ini", QSettings::IniFormat)
+    QSettings(CommonTools::SettingsFileName(), QSettings::IniFormat)
         .setValue("global/FirmwareDownloadPath", "E:/Firmware files/");
     QCOMPARE(CommonTools::GetFreeDiskSpace(), quint64(0));
     QVERIFY(QDir(m_root->path()).mkpath("E"));

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <thread>
 
 class TestStartUp : public QObject
 {
@@ -255,6 +256,9 @@ void TestStartUp::crashWritesDumpAndMarker_data()
     QTest::newRow("null write") << "segv" << int(SIGSEGV);
     QTest::newRow("abort") << "abort" << int(SIGABRT);
     QTest::newRow("floating point") << "fpe" << int(SIGFPE);
+    QTest::newRow("stack overflow on the main thread") << "overflow" << int(SIGSEGV);
+    QTest::newRow("stack overflow on a QThread") << "overflow-qthread" << int(SIGSEGV);
+    QTest::newRow("stack overflow on a std::thread") << "overflow-stdthread" << int(SIGSEGV);
 }
 
 void TestStartUp::crashWritesDumpAndMarker()
@@ -293,6 +297,16 @@ __attribute__((no_sanitize("address", "undefined"))) static void WriteThroughNul
     *nowhere = 1;
 }
 
+// Never ends: each frame is used after the call returns, so no call becomes a jump.
+static int Recurse(int depth)
+{
+    volatile char frame[1024];
+    frame[0] = char(depth);
+    if (depth < 0)
+        return 0;
+    return Recurse(depth + 1) + frame[0];
+}
+
 // The crash runs in a child copy of this program, started with "--crash-child <how> <marker>".
 static int RunCrashChild(const char *how, const char *marker)
 {
@@ -302,6 +316,14 @@ static int RunCrashChild(const char *how, const char *marker)
     InstallCrashFilter();
     if (qstrcmp(how, "segv") == 0) {
         WriteThroughNull();
+    } else if (qstrcmp(how, "overflow") == 0) {
+        return Recurse(0);
+    } else if (qstrcmp(how, "overflow-qthread") == 0) {
+        QThread *thread = QThread::create([] { Recurse(0); });
+        thread->start();
+        thread->wait();
+    } else if (qstrcmp(how, "overflow-stdthread") == 0) {
+        std::thread([] { Recurse(0); }).join();
     } else if (qstrcmp(how, "abort") == 0) {
         std::abort();
     } else {

@@ -98,13 +98,34 @@ void TestSafeRemoval::removes()
     // A link named like a package is not a package.
     QVERIFY(QFile::link(root + "/outside/keep.txt", target + "/trap.ipsw.lnk"));
 
+    const QStringList before = listTree(target);
+    QStringList reported;
+    QStringList reportedFolders;
+    const auto report = [&](const QString &path, bool removed, bool isFolder) {
+        QVERIFY2(removed, qPrintable(path));
+        reported << QDir(target).relativeFilePath(path);
+        if (isFolder)
+            reportedFolders << reported.last();
+    };
     const RvSystem::KeepRule keep = keepRule == "ipsw"     ? RvSystem::KeepRule(keepIpsw)
                                     : keepRule == "hidden" ? RvSystem::KeepRule(keepHidden)
                                                            : RvSystem::KeepRule();
     const bool result = RvSystem::RemoveTree(
-        target, contentsOnly ? RvSystem::RemoveScope::ContentsOnly : RvSystem::RemoveScope::Folder, keep);
+        target, contentsOnly ? RvSystem::RemoveScope::ContentsOnly : RvSystem::RemoveScope::Folder, keep, report);
     QCOMPARE(result, expectedResult);
     QCOMPARE(listTree(root), expectedLeft);
+
+    // Every entry that went was reported once, each folder after what it held; kept ones were not.
+    QStringList gone;
+    for (const QString &entry : before)
+        if (!expectedLeft.contains("work/target/" + entry))
+            gone << entry;
+    QStringList sortedReported = reported;
+    sortedReported.sort();
+    QCOMPARE(sortedReported, gone);
+    QVERIFY(reported.indexOf("sub/deeper") > reported.indexOf("sub/deeper/c.bin"));
+    QCOMPARE(reportedFolders.contains("sub"), keepRule != "ipsw");
+    QVERIFY(!reportedFolders.contains("sub/folder-link"));
 }
 
 void TestSafeRemoval::refusesProtectedFolders_data()
