@@ -25,16 +25,16 @@ void Trace(const char *function, const QString &text)
     WriteLogA(function, __FILE__, __LINE__, 1, "%s", text.toUtf8().constData());
 }
 
-CDownloadClass::RootChooser &Chooser()
+CDownloadClass::DriveLister &Lister()
 {
-    static CDownloadClass::RootChooser chooser;
-    return chooser;
+    static CDownloadClass::DriveLister lister;
+    return lister;
 }
 
 // The writable local volume with the most free space; the user's data folder when none is.
-QString DefaultRoot()
+QString DownloadRoot()
 {
-    QString root = RvSystem::ChooseDownloadRoot(RvSystem::MountedDrives());
+    QString root = RvSystem::ChooseDownloadRoot(Lister() ? Lister()() : RvSystem::MountedDrives());
     if (root.isEmpty())
         root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/');
     return root;
@@ -63,6 +63,13 @@ bool MoveFile(const QString &from, const QString &to)
     }
     QFile::remove(from);
     return true;
+}
+
+bool IsDownloadFolder(const QString &folder)
+{
+    const QFileInfo info(QDir::cleanPath(folder));
+    return !folder.isEmpty() && info.isDir() && !info.isSymLink()
+        && QDir(folder).dirName() == QLatin1String(kFolderName);
 }
 
 bool IsHidden(const QFileInfo &entry)
@@ -108,9 +115,9 @@ QString CDownloadClass::FolderRecordPath()
     return RvSystem::ProgramFolder() + QLatin1Char('/') + QLatin1String(kFolderRecord);
 }
 
-void CDownloadClass::SetRootChooser(RootChooser chooser)
+void CDownloadClass::SetDriveLister(DriveLister lister)
 {
-    Chooser() = std::move(chooser);
+    Lister() = std::move(lister);
 }
 
 void CDownloadClass::InitUrl()
@@ -129,7 +136,8 @@ bool CDownloadClass::IsNeedDownLoad()
     Trace(kFunction, QStringLiteral("strIniPath...  :") + oldFolder);
     Trace(kFunction, QStringLiteral("strpath...  :") + newFolder);
 
-    if (!fileName.isEmpty() && !oldFolder.isEmpty() && oldFolder != newFolder
+    // Only an installer in a download folder of ours comes over; the record is a file on disk.
+    if (!fileName.isEmpty() && IsDownloadFolder(oldFolder) && oldFolder != newFolder
         && MoveFile(oldFolder + fileName, newFolder + fileName))
         DeleteDirectory(oldFolder);
 
@@ -153,11 +161,8 @@ bool CDownloadClass::IsNeedDownLoad()
 
 QString CDownloadClass::GetDownloadDir()
 {
-    const QString root = Chooser() ? Chooser()() : DefaultRoot();
-    QString folder;
-    if (!root.isEmpty())
-        folder = WithSlash(root) + QLatin1String(kFolderName) + QLatin1Char('/');
-    if (!folder.isEmpty() && !QDir(folder).exists())
+    const QString folder = WithSlash(DownloadRoot()) + QLatin1String(kFolderName) + QLatin1Char('/');
+    if (!QDir(folder).exists())
         QDir().mkpath(folder);
     SetIniDownloadPath(folder);
     return folder;
@@ -217,7 +222,7 @@ void CDownloadClass::DeleteDirectory(QString path)
     // Only our own download folder goes, and only once nothing of anyone else's is left in it;
     // what the unpacking made there is ours and goes with it.
     const QString folder = WithSlash(path);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir() || QDir(folder).dirName() != QLatin1String(kFolderName))
+    if (!IsDownloadFolder(folder))
         return;
     const QString unpacked = QFileInfo(folder + QStringLiteral("UnZipDir")).absoluteFilePath();
     RvSystem::RemoveTree(folder, RvSystem::RemoveScope::Folder, [&unpacked](const QFileInfo &entry) {

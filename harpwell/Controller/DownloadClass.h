@@ -4,6 +4,7 @@
 // installer whose SHA-1 matches, otherwise downloads it through the block downloader, and
 // checks a fresh download's SHA-1 before it reports success. One instance per process, GUI thread.
 #include "LibCurlDown.h"
+#include "RvSystem.h"
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -58,10 +59,10 @@ public:
     // "DownloadFilePath.ini" in the program folder.
     static QString FolderRecordPath();
 
-    // The download roots to choose from; the default asks the mounted volumes. Tests put a
-    // table in place; an empty function restores the default.
-    using RootChooser = std::function<QString()>;
-    static void SetRootChooser(RootChooser chooser);
+    // The drives to choose the download folder from; the default lists the mounted volumes.
+    // Tests put a table in place; an empty function restores the default.
+    using DriveLister = std::function<QList<RvSystem::DownloadDrive>()>;
+    static void SetDriveLister(DriveLister lister);
 
     // Called on the segmented downloader's threads; never started in this system.
     virtual void CallBack_DownloadSize(qulonglong ullSize);
