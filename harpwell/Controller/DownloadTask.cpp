@@ -3,6 +3,7 @@
 #include "Common/AppConfig.h"
 #include "logging/LogRoutines.h"
 #include <QDebug>
+#include <QUrl>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -84,6 +85,12 @@ bool IsPlainDownloadName(const QString &name)
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
            && !name.contains(QChar(0));
+}
+
+QString DownloadFileName(const QString &strUrl)
+{
+    const QString name = QUrl(strUrl).fileName(QUrl::FullyDecoded);
+    return IsPlainDownloadName(name) ? name : QString();
 }
 
 bool ContentRangeMatches(const QByteArray &value, qint64 llFirst, qint64 llLast, qint64 llTotal)

@@ -35,6 +35,9 @@ enum EDownloadErrorCode {
 
 // Only a plain name may become a file in the download folder and a group of the settings.
 bool IsPlainDownloadName(const QString &name);
+// The file name a download is saved under: the URL path's last component, decoded (query and
+// fragment left out). Empty when that is no plain name.
+QString DownloadFileName(const QString &strUrl);
 
 // Whether a Content-Range value ("bytes first-last/total") names exactly this range; a total
 // below 0 is not checked.

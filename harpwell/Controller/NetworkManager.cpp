@@ -88,9 +88,9 @@ void CWorkerObject::DoWork()
 {
     OutputDebugTrace("CWorkerObject::DoWork() start.");
     const QUrl url(m_strUrl);
-    m_strFileName = url.fileName(QUrl::FullyDecoded);
+    m_strFileName = DownloadFileName(m_strUrl);
     m_strLocalPath = m_strFolder + m_strFileName;
-    if (!IsPlainDownloadName(m_strFileName) || !CAppConfig::IsServiceUrlAllowed(url)) {
+    if (m_strFileName.isEmpty() || !CAppConfig::IsServiceUrlAllowed(url)) {
         OutputDebugTrace("the address is refused. url:%s", m_strUrl.toLocal8Bit().constData());
         Fail(DownloadError_Address);
         return;

@@ -28,4 +28,11 @@ inline constexpr int ComponentCount = 6;
 inline constexpr const char *PackageNames[ComponentCount] = {
     "iTunes64.msi", "AppleSoftwareUpdate.msi", "AppleMobileDeviceSupport64.msi",
     "Bonjour64.msi", "AppleApplicationSupport.msi", "AppleApplicationSupport64.msi"};
+// The staged installer ("HarpwellInstaller/iTunes64Setup.zip" in the program folder, made at
+// build time) installs this version; "HarpwellInstaller/iTunesDownloadUrl.xml" beside it is a
+// version document naming it with its SHA-1, its addresses starting with "@SERVICE@".
+inline constexpr const char *StagedTargetVersion = "12.13.2.3";
+inline constexpr const char *StagedInstallerFolder = "HarpwellInstaller";
+inline constexpr const char *StagedInstallerName = "iTunes64Setup.zip";
+inline constexpr const char *StagedVersionDocument = "iTunesDownloadUrl.xml";
 }
