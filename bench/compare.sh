@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times fwbench beside curl, md5sum, bsdtar and unzip on one generated package, in one run.
+# Times fwbench beside curl, md5sum, sha1sum, bsdtar and unzip on one generated package, in one run.
 # usage: bench/compare.sh [path/to/fwbench]      (default: build/stage/fwbench)
 # env:   FWBENCH_MIB  package size in MiB (2048)   FWBENCH_PORT  server port (8765)
 #        FWBENCH_WORK scratch folder (/tmp/fwbench-work, removed at the end unless KEEP=1)
@@ -86,6 +86,21 @@ rm -rf "$work/dl"
 md5=$(md5sum "$pkg" | cut -d' ' -f1)
 tool md5 "$size" md5sum "$pkg"
 fwbench md5 md5 "$pkg" "$md5"
+
+# The media-manager installer's SHA-1 check beside sha1sum.
+sha1_rows() {
+    local sha1
+    sha1=$(sha1sum "$pkg" | cut -d' ' -f1)
+    tool sha1 "$size" sha1sum "$pkg"
+    fwbench sha1 sha1 "$pkg" "$sha1"
+    # Only the whole digest passes; a file failing the check is deleted: a small copy, not the
+    # package, given the first 39 digits of its own digest.
+    head -c 1048576 "$pkg" >"$work/sha1-part.bin"
+    sha1=$(sha1sum "$work/sha1-part.bin" | cut -d' ' -f1)
+    fwbench "sha1, partial SHA-1" sha1 "$work/sha1-part.bin" "${sha1:0:39}"
+    [ ! -e "$work/sha1-part.bin" ] || echo "fwbench sha1: a file failing the check was kept" >&2
+}
+sha1_rows
 
 if command -v bsdtar >/dev/null; then
     mkdir -p "$work/bsdtar"

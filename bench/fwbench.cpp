@@ -1,6 +1,7 @@
-// fwbench: times the program's heavy firmware paths (download, MD5 check, unpacking) through
-// the very objects the program uses, driven by their events and signals on a Qt event loop,
-// so the figures can be set beside curl, md5sum and bsdtar on the same machine.
+// fwbench: times the program's heavy firmware paths (download, MD5 check, unpacking) and the
+// media-manager installer's SHA-1 check through the very objects the program uses, driven by
+// their events and signals on a Qt event loop, so the figures can be set beside curl, md5sum,
+// sha1sum and bsdtar on the same machine.
 //
 // Prints one line per run:
 //   <command> result=<success|failure> <what the program sees> bytes=N seconds=S MB/s=R max_gap_ms=G
@@ -8,6 +9,7 @@
 // time between two ticks of a 10 ms timer on the event loop, i.e. how long the GUI thread
 // would have stood still. Exit status: 0 success, 1 failure, 2 wrong arguments.
 #include "CZV_UnZipMgr.h"
+#include "CheckiTunesVersion.h"
 #include "Kelvane.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -158,6 +160,29 @@ int runMd5(const QString &file, const QString &md5)
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
+// The installer check of the media-manager module: CThreadCheckHash on its own thread, its
+// verdict taken from its signal on this loop. A file that does not match is deleted, as there.
+int runSha1(const QString &file, const QString &sha1)
+{
+    const qint64 size = QFileInfo(file).isFile() ? QFileInfo(file).size() : 0;
+    LoopWatch watch;
+    Outcome outcome;
+    CThreadCheckHash thread(file, sha1);
+    QObject::connect(&thread, &CThreadCheckHash::SignalCheckFileHashFinish, &thread, [&](bool ok) {
+        watch.stop();
+        outcome.success = ok;
+        outcome.seen = ok ? QStringLiteral("verify=true") : QStringLiteral("verify=false");
+        outcome.bytes = size;
+        QCoreApplication::exit(0);
+    }, Qt::QueuedConnection);
+    watch.start();
+    thread.start();
+    QCoreApplication::exec();
+    thread.wait();
+    printLine(QStringLiteral("sha1"), outcome, watch);
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
 // Bytes the archive unpacks to, from its directory; 0 when it cannot be read.
 qint64 unpackedSize(const QString &package)
 {
@@ -204,6 +229,7 @@ int usage()
 {
     std::fputs("usage: fwbench download URL FOLDER\n"
                "       fwbench md5 FILE MD5\n"
+               "       fwbench sha1 FILE SHA1   (a file that does not match is deleted)\n"
                "       fwbench unzip FILE FOLDER\n",
                stderr);
     return ExitUsage;
@@ -228,6 +254,8 @@ int main(int argc, char *argv[])
         return runDownload(args.at(1), absolute(args.at(2)));
     if (command == QLatin1String("md5"))
         return runMd5(absolute(args.at(1)), args.at(2));
+    if (command == QLatin1String("sha1"))
+        return runSha1(absolute(args.at(1)), args.at(2));
     if (command == QLatin1String("unzip"))
         return runUnzip(absolute(args.at(1)), absolute(args.at(2)));
     return usage();
