@@ -1,6 +1,7 @@
 #include "StartUp.h"
 #include "Common/AppConfig.h"
 #include "Common/CommonTools.h"
+#include "controls/ULLayoutDirection.h"
 #include "logging/LogFront.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include <QApplication>
@@ -93,6 +94,7 @@ void ConfigureApplication(QApplication *app)
         ZVApplicationInfo::addQss(name, true);
     ZVApplicationInfo::InitSkin(true, QString());
     SubstituteWindowsFonts(ZVApplicationInfo::GetCurrentLanguage());
+    ULApplyLanguageDirection(ZVApplicationInfo::GetCurrentLanguage());
     QApplication::setFont(QFont("Segoe UI"));
 }
 

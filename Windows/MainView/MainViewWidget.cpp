@@ -1,4 +1,5 @@
 #include "MainViewWidget.h"
+#include "controls/ULTextFit.h"
 #include "ui_MainViewWidget.h"
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
@@ -103,6 +104,7 @@ void CMainViewWidget::RetranslateUi()
     ui->label_repairNote->setText(tr("Fix most of the system problems, such as crash, black screen, always "
                                      "displaying Apple logo, always in Recovery mode, etc."));
     ui->btn_startRepair->setText(tr("Start Repair"));
+    ULFitButtonText(ui->btn_startRepair);
     ui->label_recoveryTitle->setText(tr("Enter/Exit Recovery Mode"));
     ui->label_recoveryNote->setText(tr("One click to enter or exit recovery mode without any operation on "
                                        "your device."));
