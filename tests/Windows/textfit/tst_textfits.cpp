@@ -85,6 +85,32 @@ QList<QPair<const char *, PageFactory>> pages()
     };
 }
 
+// Style-sheet complaints Qt prints while pages are polished and painted.
+QStringList g_styleWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void CollectStyleWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("Unknown property"))
+        || message.contains(QLatin1String("Could not parse"), Qt::CaseInsensitive))
+        g_styleWarnings << message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// Collects them while it lives: a page's construction, polish and painting.
+class StyleWarnings
+{
+public:
+    StyleWarnings()
+    {
+        g_styleWarnings.clear();
+        g_previousHandler = qInstallMessageHandler(CollectStyleWarnings);
+    }
+    ~StyleWarnings() { qInstallMessageHandler(g_previousHandler); }
+    QStringList List() const { return g_styleWarnings; }
+};
+
 QStringList offeredLanguages()
 {
     QSettings ini(TestPaths::sourceDir() + "/resources/Language/language.ini", QSettings::IniFormat);
@@ -152,6 +178,7 @@ private slots:
     void everyTextFits_data();
     void everyTextFits();
     void clippedTextIsFound();
+    void styleWarningsAreFound();
 
 private:
     void useLanguage(const QString &language);
@@ -222,9 +249,20 @@ void TestTextFits::everyTextFits()
     useLanguage(language);
     QStringList problems;
     for (const auto &entry : pages()) {
+        StyleWarnings styleWarnings;
         std::unique_ptr<QWidget> shown(entry.second());
         shown->show();
         QCoreApplication::sendPostedEvents();
+        // For a person to look at: RV_PAGE_SHOTS=<folder> saves each page as it is checked.
+        const QString shots = qEnvironmentVariable("RV_PAGE_SHOTS");
+        const QString shotPath = shots.isEmpty() ? QString()
+                                                 : QStringLiteral("%1/%2_%3.png")
+                                                       .arg(shots, language, QString(entry.first).replace(' ', '_'));
+        const QPixmap shot = shown->grab();
+        if (!shotPath.isEmpty())
+            shot.save(shotPath);
+        for (const QString &warning : styleWarnings.List())
+            problems << QStringLiteral("%1: style sheet: %2").arg(entry.first, warning);
         QList<QWidget *> widgets = shown->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
             if (!widget->isVisibleTo(shown.get()))
@@ -255,6 +293,26 @@ void TestTextFits::clippedTextIsFound()
     QVERIFY(!clipped(wrapped).isEmpty());
     QVERIFY(!clipped(button).isEmpty());
     QVERIFY(clipped(fits).isEmpty());
+}
+
+// A property Qt does not know is reported while the page is painted.
+void TestTextFits::styleWarningsAreFound()
+{
+    QWidget page;
+    auto *label = new QLabel(QStringLiteral("01"), &page);
+    label->setStyleSheet(QStringLiteral("color: #207CFB; font-bold:true; font-size:14px;"));
+    page.resize(100, 40);
+    {
+        StyleWarnings warnings;
+        page.show();
+        page.grab();
+        QVERIFY(!warnings.List().isEmpty());
+        QVERIFY(warnings.List().first().contains(QLatin1String("font-bold")));
+    }
+    StyleWarnings warnings;
+    label->setStyleSheet(QStringLiteral("color: #207CFB; font-weight:bold; font-size:14px;"));
+    page.grab();
+    QVERIFY(warnings.List().isEmpty());
 }
 
 QTEST_MAIN(TestTextFits)
