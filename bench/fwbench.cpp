@@ -11,14 +11,20 @@
 #include "CZV_UnZipMgr.h"
 #include "CheckiTunesVersion.h"
 #include "Kelvane.h"
+#include "LibCurlDown.h"
+#include "NetworkManager.h"
 #include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 #include <zip.h>
 
 namespace {
@@ -225,12 +231,107 @@ int runUnzip(const QString &package, const QString &folder)
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
+// Peak resident memory of this process, on a line of its own after the result line.
+void printPeakMemory()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    QTextStream out(stdout);
+    out << "peak_rss_mb=" << QString::number(usage.ru_maxrss / 1024.0, 'f', 1) << '\n';
+    out.flush();
+}
+
+// Harpwell's three-block downloader, to its finish or failure signal.
+int runBlocks(const QString &url, const QString &folder)
+{
+    CNetworkManager *manager = CNetworkManager::GetInstance();
+    LoopWatch watch;
+    Outcome outcome;
+    const auto done = [&](bool success, int code, const QString &path) {
+        watch.stop();
+        outcome.success = success;
+        outcome.seen = QStringLiteral("code=%1").arg(code);
+        if (success)
+            outcome.bytes = QFileInfo(path).size();
+        QCoreApplication::exit(0);
+    };
+    QObject::connect(manager, &CNetworkManager::signalRefreshDownloadInfo,
+                     [&](int, const QString &, qlonglong downloaded, qlonglong) { outcome.bytes = downloaded; });
+    QObject::connect(manager, &CNetworkManager::signalDownloadFileFinished,
+                     [&](const QString &path) { done(true, 0, path); });
+    QObject::connect(manager, &CNetworkManager::signalDownloadFileFailure,
+                     [&](int code) { done(false, code, QString()); });
+    watch.start();
+    manager->StartDownload(url, folder + QLatin1Char('/'));
+    QCoreApplication::exec();
+    printLine(QStringLiteral("blocks"), outcome, watch);
+    printPeakMemory();
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
+// Receives the segmented downloader's reports; the end comes on this thread, progress on
+// the part threads.
+class CurlReports : public ICallbackCurlDownFile, public ICallbackCurlDownSize
+{
+public:
+    std::atomic<qint64> bytes {0};
+    std::function<void(bool success)> finished;
+    int GetOperationType() override { return m_type; }
+    void ErrorLog(QString text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void DownloadFileResult(bool result) override { finished(result); }
+    void ThreadCurSize(qulonglong value) override { bytes = qint64(value); }
+    void ThreadTotalSize(qulonglong) override {}
+    void ThreadProgress(unsigned) override {}
+    void DownloadStop() override { finished(false); }
+    void DownloadSize(qulonglong) override {}
+    ICallbackOprationType *as(int type)
+    {
+        m_type = type;
+        if (type == 0)
+            return static_cast<ICallbackCurlDownSize *>(this);
+        return static_cast<ICallbackCurlDownFile *>(this);
+    }
+
+private:
+    int m_type = 0;
+};
+
+// Harpwell's segmented libcurl downloader in three parts: size query, then the download to
+// its result.
+int runCurlParts(const QString &url, const QString &folder)
+{
+    LibCurlDown down;
+    CurlReports reports;
+    LoopWatch watch;
+    Outcome outcome;
+    const QString path = folder + QStringLiteral("/") + QUrl(url).fileName();
+    QDir().mkpath(folder);
+    watch.start();
+    down.SetCallback(reports.as(0));
+    const qulonglong total = down.GetCurlDownSize(url);
+    reports.finished = [&](bool success) {
+        watch.stop();
+        outcome.success = success;
+        outcome.seen = QStringLiteral("result=%1").arg(success ? "true" : "false");
+        outcome.bytes = success ? QFileInfo(path).size() : reports.bytes.load();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    };
+    down.SetCallback(reports.as(1));
+    down.StartDownLoadFile(url, total, path, 3, 3);
+    QCoreApplication::exec();
+    printLine(QStringLiteral("curlparts"), outcome, watch);
+    printPeakMemory();
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
 int usage()
 {
     std::fputs("usage: fwbench download URL FOLDER\n"
                "       fwbench md5 FILE MD5\n"
                "       fwbench sha1 FILE SHA1   (a file that does not match is deleted)\n"
-               "       fwbench unzip FILE FOLDER\n",
+               "       fwbench unzip FILE FOLDER\n"
+               "       fwbench blocks URL FOLDER\n"
+               "       fwbench curlparts URL FOLDER\n",
                stderr);
     return ExitUsage;
 }
@@ -256,6 +357,10 @@ int main(int argc, char *argv[])
         return runMd5(absolute(args.at(1)), args.at(2));
     if (command == QLatin1String("sha1"))
         return runSha1(absolute(args.at(1)), args.at(2));
+    if (command == QLatin1String("curlparts"))
+        return runCurlParts(args.at(1), absolute(args.at(2)));
+    if (command == QLatin1String("blocks"))
+        return runBlocks(args.at(1), absolute(args.at(2)));
     if (command == QLatin1String("unzip"))
         return runUnzip(absolute(args.at(1)), absolute(args.at(2)));
     return usage();
