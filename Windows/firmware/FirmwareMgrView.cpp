@@ -152,6 +152,9 @@ void CFirmwareMgrView::InitView()
 {
     ui->btn_selectPath->setCursor(Qt::PointingHandCursor);
     ui->widget_nativeSystem->hide();
+    // The device's system ("iOS17.0.3") is never squeezed by the spacer beside it.
+    ui->label_nativeSystemStr->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    ui->horizontalSpacer_nativeSystem->changeSize(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 
     // The combo box owns the view.
     ui->comboBox_FirmwareVersion->setView(new QListView());

@@ -76,4 +76,10 @@ void CReviewDialog::RetranslateUi()
     m_pNote->setText(tr("If it helped you, please take a moment to rate it. Your review helps us make it better."));
     m_pBtnLater->setText(tr("Later"));
     m_pBtnRate->setText(tr("Rate Now"));
+    // 130 wide at least; a longer translation widens both buttons alike, within the dialog.
+    int width = 130;
+    for (QPushButton *button : {m_pBtnLater, m_pBtnRate})
+        width = qMax(width, button->fontMetrics().horizontalAdvance(button->text()) + 24);
+    for (QPushButton *button : {m_pBtnLater, m_pBtnRate})
+        button->setFixedWidth(qMin(width, 190));
 }

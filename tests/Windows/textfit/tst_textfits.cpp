@@ -29,6 +29,7 @@
 #include "Windows/upgrade/UpgradeModuleSelectView.h"
 #include "controls/ULLayoutDirection.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
+#include "platform/zvreview/ReviewDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,6 +63,16 @@ QList<QPair<const char *, PageFactory>> pages()
         { "reset select", page<CResetModuleSelectView>() },
         { "upgrade select", page<CUpgradeModuleSelectView>() },
         { "firmware list", page<CFirmwareMgrView>() },
+        { "firmware list upgrade", [] {
+              // The upgrade form shows the device's system beside its model.
+              auto *view = new CFirmwareMgrView(nullptr);
+              view->findChild<QWidget *>(QStringLiteral("label_nativeSystem"))->setVisible(true);
+              view->findChild<QWidget *>(QStringLiteral("widget_nativeSystem"))->setVisible(true);
+              view->findChild<QWidget *>(QStringLiteral("widget_deviceName"))->setFixedSize(230, 44);
+              view->findChild<QLabel *>(QStringLiteral("label_nativeSystemStr"))->setText(QStringLiteral("iOS17.0.3"));
+              view->findChild<QLabel *>(QStringLiteral("label_deviceName"))->setText(QStringLiteral("iPhone 14 Pro"));
+              return view;
+          } },
         { "firmware status", page<CFirmwareStatusImageView>() },
         { "firmware download", page<CFirmwareDownloadView>() },
         { "firmware download failed", page<CFirmwareDownloadFailView>() },
@@ -82,6 +93,7 @@ QList<QPair<const char *, PageFactory>> pages()
         { "resetting", page<CStandardResetIngView>() },
         { "reset success", page<CStandardResetSuccessView>() },
         { "reset failed", page<CStandardResetFailView>() },
+        { "review", [] { return new CReviewDialog(QStringLiteral("Quorvia Mendrel"), false, nullptr); } },
     };
 }
 
