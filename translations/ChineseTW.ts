@@ -557,6 +557,10 @@
         <source>Device connected but not recognized?</source>
         <translation>裝置已連線但無法識別？</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>新功能</translation>
+    </message>
 </context>
 <context>
     <name>CNotRecognizedTipView</name>

@@ -557,6 +557,10 @@
         <source>Device connected but not recognized?</source>
         <translation>Apparaat aangesloten maar niet herkend?</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>NIEUW</translation>
+    </message>
 </context>
 <context>
     <name>CNotRecognizedTipView</name>

@@ -557,6 +557,10 @@
         <source>Device connected but not recognized?</source>
         <translation>Appareil connecté mais non reconnu ?</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>NOUVEAU</translation>
+    </message>
 </context>
 <context>
     <name>CNotRecognizedTipView</name>

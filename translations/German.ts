@@ -132,6 +132,10 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEU</translation>
+    </message>
 </context>
 <context>
     <name>ULMessageBox</name>

@@ -557,6 +557,10 @@
         <source>Device connected but not recognized?</source>
         <translation>Perangkat terhubung tetapi tidak dikenali?</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>BARU</translation>
+    </message>
 </context>
 <context>
     <name>CNotRecognizedTipView</name>

@@ -557,6 +557,10 @@
         <source>Device connected but not recognized?</source>
         <translation>Dispositivo collegato ma non riconosciuto?</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>NUOVO</translation>
+    </message>
 </context>
 <context>
     <name>CNotRecognizedTipView</name>

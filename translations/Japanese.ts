@@ -557,6 +557,10 @@
         <source>Device connected but not recognized?</source>
         <translation>デバイスは接続されているのに認識されませんか？</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>新機能</translation>
+    </message>
 </context>
 <context>
     <name>CNotRecognizedTipView</name>

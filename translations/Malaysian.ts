@@ -557,6 +557,10 @@
         <source>Device connected but not recognized?</source>
         <translation>Peranti disambungkan tetapi tidak dikenali?</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>BAHARU</translation>
+    </message>
 </context>
 <context>
     <name>CNotRecognizedTipView</name>

@@ -557,6 +557,10 @@
         <source>Device connected but not recognized?</source>
         <translation>Dispositivo conectado mas não reconhecido?</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>NOVO</translation>
+    </message>
 </context>
 <context>
     <name>CNotRecognizedTipView</name>

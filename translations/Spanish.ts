@@ -557,6 +557,10 @@
         <source>Device connected but not recognized?</source>
         <translation>¿Dispositivo conectado pero no reconocido?</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>NUEVO</translation>
+    </message>
 </context>
 <context>
     <name>CNotRecognizedTipView</name>

@@ -72,6 +72,7 @@ void CMainViewWidget::InitView()
     upgradeTag->setObjectName("label_upgradeTag");
     upgradeTag->setFixedSize(86, 20);
     upgradeTag->setScaledContents(true);
+    upgradeTag->setAlignment(Qt::AlignCenter);
     upgradeTag->move(ui->widget_upgrade->rect().topRight() - upgradeTag->rect().topRight());
 
     // Both usable until the first device report says otherwise.
@@ -117,6 +118,8 @@ void CMainViewWidget::RetranslateUi()
 
     if (m_pTagLabel)
         m_pTagLabel->SetTagText(tr("FREE"), ui->widget_recovery);
+    if (auto *upgradeTag = ui->widget_upgrade->findChild<QLabel *>(QStringLiteral("label_upgradeTag")))
+        upgradeTag->setText(tr("NEW"));
     if (m_pNotRecognizedTip) {
         // The box keeps the button text it was given; it follows the language with the tip.
         m_pNotRecognizedTip->SetButtonText(1, tr("OK"));
