@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -43,7 +46,16 @@ void ULFitButtonText(QAbstractButton *button, int padding)
     QString text = button->text();
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     button->ensurePolished();
-    const int needed = button->fontMetrics().horizontalAdvance(text) + padding;
+    int frame = padding;
+    if (auto *push = qobject_cast<QPushButton *>(button)) {
+        // What the style keeps around the text (a style sheet's padding and border), at least `padding`.
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        frame = qMax(padding, push->width() - contents.width() + 8);
+    }
+    const int needed = button->fontMetrics().horizontalAdvance(text) + frame;
     SetWidth(button, qMax(base, needed), fixed);
 }
 

@@ -36,6 +36,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QSettings>
@@ -171,9 +173,17 @@ QString clipped(QWidget *widget)
         text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
         if (text.isEmpty())
             return QString();
+        // The room inside the style's padding and border, as the button paints its text.
+        QRect room = button->contentsRect();
+        if (auto *push = qobject_cast<QPushButton *>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        }
         const int width = button->fontMetrics().horizontalAdvance(text);
-        if (width > button->contentsRect().width())
-            return QStringLiteral("text width %1, has %2").arg(width).arg(button->contentsRect().width());
+        if (width > room.width())
+            return QStringLiteral("text width %1, has %2").arg(width).arg(room.width());
     }
     return QString();
 }
