@@ -144,6 +144,8 @@ private slots:
     void everyTextTranslated();
     void compiledFilesLoad_data();
     void compiledFilesLoad();
+    void layoutDirection_data();
+    void layoutDirection();
     void checkFindsGaps();
 };
 
@@ -232,6 +234,25 @@ void TestTranslations::compiledFilesLoad()
     const QString translated = translator.translate(context.toLatin1(), source.toUtf8());
     QVERIFY(!translated.isEmpty());
     QVERIFY(translated != source);
+}
+
+void TestTranslations::layoutDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("direction");
+    for (const QString &language : offeredLanguages())
+        QTest::newRow(qPrintable(language)) << language << (language == "Arabic" ? "RTL" : "LTR");
+}
+
+// Qt takes the application's layout direction from the installed translation: Arabic mirrors
+// the whole window, every other language lays out left to right.
+void TestTranslations::layoutDirection()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, direction);
+    QTranslator translator;
+    QVERIFY(translator.load(TestPaths::stageDir() + "/Language/" + language + ".qm"));
+    QCOMPARE(translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), direction);
 }
 
 // A language file that lacks a text, or loses a placeholder, is caught.
