@@ -96,6 +96,11 @@ void TestFwBench::initTestCase()
     TestHttpRoute cut = TestHttpRoute::fromFile(pkg);
     cut.dropAfterBytes = 1000;
     m_server->setRoute(QStringLiteral("/short.bin"), cut);
+    TestHttpRoute part = TestHttpRoute::fromBody(m_payload.left(100), 206);
+    part.addHeader("Content-Range", "bytes 0-99/" + QByteArray::number(kPayloadBytes));
+    m_server->setRoute(QStringLiteral("/part.bin"), part);
+    m_server->setRoute(QStringLiteral("/empty.bin"), TestHttpRoute::fromBody(QByteArray(), 204));
+    m_server->setRoute(QStringLiteral("/away.bin"), TestHttpRoute::redirect("http://localhost:1/pkg.bin"));
 
     const QString good = m_dir->filePath(QStringLiteral("good.zip"));
     QVERIFY(makeZip(good, {{"a.bin", m_payload, true}, {"sub/b.txt", QByteArray(5000, 'b'), false}}));
@@ -108,6 +113,17 @@ void TestFwBench::initTestCase()
     QVERIFY(writeAll(m_dir->filePath(QStringLiteral("damaged.zip")), damaged));
     QVERIFY(makeZip(m_dir->filePath(QStringLiteral("hostile.zip")),
                     {{"ok.txt", "fine", false}, {"../escape.txt", "out", false}}));
+    // A deflated megabyte of zeros whose headers (local and central) declare 100 bytes.
+    const QString lying = m_dir->filePath(QStringLiteral("lying.zip"));
+    QVERIFY(makeZip(lying, {{"ok.txt", "fine", false}, {"small.bin", QByteArray(1 << 20, '\0'), false}}));
+    QByteArray lie = readAll(lying);
+    const auto declare100 = [&lie](int at) {
+        const char size[4] = {100, 0, 0, 0};
+        lie.replace(at, 4, size, 4);
+    };
+    declare100(lie.lastIndexOf("PK\x03\x04") + 22);
+    declare100(lie.lastIndexOf("PK\x01\x02") + 24);
+    QVERIFY(writeAll(lying, lie));
 }
 
 QString TestFwBench::resolve(QString text) const
@@ -141,6 +157,15 @@ void TestFwBench::run_data()
     QTest::newRow("download from another host refused")
         << QStringList{"download", "http://localhost:1/pkg.bin", "%dir%/dlhost"} << 1
         << "download result=failure code=502 bytes=0" << "";
+    QTest::newRow("download 206 is not the package")
+        << QStringList{"download", "%url%/part.bin", "%dir%/dlpart"} << 1
+        << "download result=failure code=501 bytes=0" << "";
+    QTest::newRow("download 204 is not the package")
+        << QStringList{"download", "%url%/empty.bin", "%dir%/dlempty"} << 1
+        << "download result=failure code=501 bytes=0" << "";
+    QTest::newRow("download redirect to plain http elsewhere refused")
+        << QStringList{"download", "%url%/away.bin", "%dir%/dlaway"} << 1
+        << "download result=failure code=502 bytes=0" << "";
     QTest::newRow("md5 right")
         << QStringList{"md5", "%dir%/pkg.bin", "%md5%"} << 0
         << "md5 result=success verify=true bytes=" + payloadBytes << "";
@@ -163,6 +188,9 @@ void TestFwBench::run_data()
     QTest::newRow("unzip entry leaving the folder")
         << QStringList{"unzip", "%dir%/hostile.zip", "%dir%/exhostile/in"} << 1
         << "unzip result=failure status=14 bytes=" << "";
+    QTest::newRow("unzip entry lying about its size")
+        << QStringList{"unzip", "%dir%/lying.zip", "%dir%/exlying/in"} << 1
+        << "unzip result=failure status=12 bytes=" << "";
     QTest::newRow("sha1 right, upper case")
         << QStringList{"sha1", "%dir%/pkg.bin", "%SHA1%"} << 0
         << "sha1 result=success verify=true bytes=" + payloadBytes << "";
@@ -203,12 +231,13 @@ void TestFwBench::run()
     const QString line = lines.first();
     QVERIFY2(line.startsWith(result), qPrintable(line));
     static const QRegularExpression figures(
-        QStringLiteral(" bytes=\\d+ seconds=\\d+\\.\\d{3} MB/s=\\d+\\.\\d{2} max_gap_ms=\\d+\\.\\d$"));
+        QStringLiteral(" bytes=\\d+ seconds=\\d+\\.\\d{3} MB/s=\\d+\\.\\d{2} max_gap_ms=\\d+\\.\\d rss_growth_mb=\\d+\\.\\d$"));
     QVERIFY2(figures.match(line).hasMatch(), qPrintable(line));
 
     if (!payloadAt.isEmpty())
         QVERIFY(readAll(resolve(payloadAt)) == m_payload);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("exhostile/escape.txt"))));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("exlying")))); // taken back whole
     if (args.first() == QLatin1String("sha1") && exitCode == 1)
         QVERIFY(!QFileInfo::exists(args.at(1)));
 }
