@@ -16,6 +16,7 @@
 #include "ReviewManager.h"
 #include "ZVCustomEventSendObj.h"
 #include "controls/ULMessageBox.h"
+#include "controls/ULLayoutDirection.h"
 #include "iTunesMgr/CheckItunesThread.h"
 #include "iTunesMgr/HarpwellMgr.h"
 #include "iTunesMgr/iTunesMgr.h"
@@ -603,6 +604,8 @@ void CMainView::LoadHarpwellTranslator()
     // A missing file leaves an empty translator: the module's texts stay in English.
     m_pHarpwellTranslator->load(file);
     QCoreApplication::installTranslator(m_pHarpwellTranslator);
+    // The translation says the direction; the pictures that point follow it.
+    ULApplyLanguageDirection(language);
     CommonTools::InitLanguage();
     SlotChangeLanguage();
 }

@@ -155,6 +155,9 @@ void CFirmwareMgrView::InitView()
     // The model name, the device's version and the chosen folder come from outside: never markup.
     for (QLabel *label : {ui->label_deviceName, ui->label_nativeSystemStr, ui->label_downloadPathStr})
         label->setTextFormat(Qt::PlainText);
+    // The device's system ("iOS17.0.3") is never squeezed by the spacer beside it.
+    ui->label_nativeSystemStr->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    ui->horizontalSpacer_nativeSystem->changeSize(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 
     // The combo box owns the view.
     ui->comboBox_FirmwareVersion->setView(new QListView());
