@@ -582,6 +582,10 @@ bool KelvaneDevice::exitRecovery()
 void KelvaneDevice::standardReset(const QString &uuid)
 {
     logCall(QStringLiteral("StartStandardHard"), {uuid});
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_resetAcceptedUuid.clear();
+    }
     if (QThread::currentThread() == thread()) {
         beginReset(uuid, nullptr); // blocking here would stop the device itself
         return;
@@ -594,6 +598,12 @@ void KelvaneDevice::standardReset(const QString &uuid)
     QMetaObject::invokeMethod(this, [this, uuid, waiter] { beginReset(uuid, waiter); },
                               Qt::QueuedConnection);
     waiter->acquire();
+}
+
+bool KelvaneDevice::resetAccepted(const QString &uuid) const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return !uuid.isEmpty() && uuid == m_resetAcceptedUuid;
 }
 
 void KelvaneDevice::releaseResetWaiter(const std::shared_ptr<QSemaphore> &waiter)
@@ -615,7 +625,12 @@ void KelvaneDevice::beginReset(const QString &uuid, const std::shared_ptr<QSemap
     }
     ++m_generation;
     const quint64 generation = m_generation;
-    QTimer::singleShot(m_scenario.timing.resetBlockMs, this, [this, waiter, generation] {
+    QTimer::singleShot(m_scenario.timing.resetBlockMs, this, [this, uuid, waiter, generation] {
+        // Unplugged or switched while the request was on its way: the device erased nothing.
+        if (generation == m_generation) {
+            QMutexLocker lock(&m_stateMutex);
+            m_resetAcceptedUuid = uuid;
+        }
         // The caller is released whatever happened meanwhile.
         releaseResetWaiter(waiter);
         if (generation != m_generation)

@@ -198,6 +198,7 @@ private slots:
     void fixRefused();
     void standardResetBlocksThenReboots();
     void standardResetWithWrongUuid();
+    void standardResetLeftBeforeAccepting();
     void deviceInfoCrossesQueuedConnection();
     void stagedDefaultDevice();
 
@@ -653,6 +654,8 @@ void TestKelvane::standardResetBlocksThenReboots()
     QTRY_VERIFY(worker->isFinished());
     QCOMPARE(uuidSeen, kUuid);
     QVERIFY2(blockedMs >= 250, qPrintable(QString::number(blockedMs)));
+    QVERIFY(f.kelvane.StandardResetAccepted(kUuid));
+    QVERIFY(!f.kelvane.StandardResetAccepted(QString()));
     // The erased device comes back without trusting this computer.
     QTRY_COMPARE(f.receiver.deviceEvents(),
                  (QList<QEvent::Type>{KelvaneEvent::m_normalDevDisconnectEvent,
@@ -671,6 +674,26 @@ void TestKelvane::standardResetWithWrongUuid()
     QCoreApplication::processEvents();
     QCOMPARE(f.receiver.deviceEvents(), QList<QEvent::Type>());
     QCOMPARE(f.control.Mode(), 1);
+    QVERIFY(!f.kelvane.StandardResetAccepted("not-this-device"));
+    QVERIFY(!f.kelvane.StandardResetAccepted(kUuid));
+}
+
+void TestKelvane::standardResetLeftBeforeAccepting()
+{
+    Fixture f(scenario("normal", true, QJsonObject{{"timing", QJsonObject{{"resetBlockMs", 300}, {"rebootMs", 20}}}}));
+    QTRY_COMPARE(f.receiver.deviceEvents().size(), 2);
+    std::unique_ptr<QThread> worker(QThread::create([&] { f.kelvane.StartStandardHard(kUuid); }));
+    worker->start();
+    QTRY_COMPARE(f.control.Calls().filter("StartStandardHard").size(), 1);
+    f.control.Unplug();
+    // The worker is released when the request's time is over, and the device did nothing.
+    QTRY_VERIFY(worker->isFinished());
+    QVERIFY(!f.kelvane.StandardResetAccepted(kUuid));
+    // Back again: untouched, so it still trusts this computer.
+    f.control.Plug(1);
+    QTRY_VERIFY(f.control.IsTrusted());
+    QCOMPARE(f.control.Mode(), 1);
+    QVERIFY(!f.kelvane.StandardResetAccepted(kUuid));
 }
 
 void TestKelvane::deviceInfoCrossesQueuedConnection()
