@@ -1,6 +1,9 @@
 #include "KelvaneDeviceWindow.h"
 #include "KelvaneDevice.h"
 #include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +51,38 @@ KelvaneDeviceWindow::KelvaneDeviceWindow(KelvaneDevice *device, QWidget *parent)
     connect(m_trust, &QPushButton::clicked, this, [this] { m_device->trust(); });
     connect(m_device, &KelvaneDevice::stateChanged, this, &KelvaneDeviceWindow::refresh);
     refresh();
+}
+
+bool KelvaneDeviceWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowBlocked)
+        followModalWindow();
+    return handled;
+}
+
+// A window belonging to the modal one is not blocked by it: the window becomes its transient
+// child while it is shown, and is released when it hides.
+void KelvaneDeviceWindow::followModalWindow()
+{
+    QWindow *own = windowHandle();
+    QWindow *modal = QGuiApplication::modalWindow();
+    if (!own || !modal || modal == own)
+        return;
+    own->setTransientParent(modal);
+    disconnect(modal, &QWindow::visibleChanged, this, nullptr);
+    connect(modal, &QWindow::visibleChanged, this, [this, modal](bool visible) {
+        if (visible)
+            return;
+        disconnect(modal, &QWindow::visibleChanged, this, nullptr);
+        QWindow *handle = windowHandle();
+        if (!handle || handle->transientParent() != modal)
+            return;
+        handle->setTransientParent(nullptr);
+        // Another modal window may still be open underneath.
+        if (QGuiApplication::modalWindow())
+            followModalWindow();
+    });
 }
 
 int KelvaneDeviceWindow::chosenMode() const

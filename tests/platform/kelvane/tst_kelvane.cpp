@@ -13,6 +13,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -200,6 +204,7 @@ private slots:
     void standardResetWithWrongUuid();
     void standardResetLeftBeforeAccepting();
     void deviceInfoCrossesQueuedConnection();
+    void windowUsableWhileAProgramDialogIsOpen();
     void stagedDefaultDevice();
 
 private:
@@ -758,6 +763,50 @@ void TestKelvane::stagedDefaultDevice()
     QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 1);
     f.kelvane.fileCheck(f.kelvane.GetDownloadFilePath(), first.strMd5);
     QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_fileCheckSuccessEvent), 1);
+}
+
+void TestKelvane::windowUsableWhileAProgramDialogIsOpen()
+{
+    QJsonObject startup = scenario("recovery", false);
+    startup.insert("showWindow", true);
+    KelvaneControl::SetStartupScenario(startup);
+    auto restore = qScopeGuard([] { KelvaneControl::SetStartupScenario(scenario(QString(), true)); });
+    Fixture f(startup);
+    QTRY_COMPARE(f.control.Mode(), 2);
+    QWidget *window = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "KelvaneDeviceWindow")
+            window = w;
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // The program's main window with a question on it that blocks the whole program.
+    QWidget mainWindow;
+    mainWindow.show();
+    QDialog question(&mainWindow);
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question));
+    QCOMPARE(QApplication::activeModalWidget(), &question);
+
+    // A click that goes the way a person's does: through the window system.
+    auto clickThroughWindow = [&](const char *name) {
+        auto *button = window->findChild<QPushButton *>(name);
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapTo(window, button->rect().center()));
+    };
+    clickThroughWindow("btn_disconnect");
+    QTRY_COMPARE(f.control.Mode(), 0);
+    clickThroughWindow("btn_connect");
+    QTRY_COMPARE(f.control.Mode(), 1);
+
+    // The program's own windows stay blocked.
+    QCOMPARE(QApplication::activeModalWidget(), &question);
+    question.hide();
+    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+    clickThroughWindow("btn_disconnect");
+    QTRY_COMPARE(f.control.Mode(), 0);
 }
 
 QTEST_MAIN(TestKelvane)
