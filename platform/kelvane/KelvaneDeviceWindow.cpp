@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <QGridLayout>
 #include <QLabel>
@@ -67,21 +69,22 @@ void KelvaneDeviceWindow::followModalWindow()
 {
     QWindow *own = windowHandle();
     QWindow *modal = QGuiApplication::modalWindow();
-    if (!own || !modal || modal == own)
+    if (!own || !modal || modal == own || !modal->isVisible())
         return;
     own->setTransientParent(modal);
     disconnect(modal, &QWindow::visibleChanged, this, nullptr);
-    connect(modal, &QWindow::visibleChanged, this, [this, modal](bool visible) {
+    const QPointer<QWindow> followed(modal);
+    connect(modal, &QWindow::visibleChanged, this, [this, followed](bool visible) {
         if (visible)
             return;
-        disconnect(modal, &QWindow::visibleChanged, this, nullptr);
-        QWindow *handle = windowHandle();
-        if (!handle || handle->transientParent() != modal)
-            return;
-        handle->setTransientParent(nullptr);
-        // Another modal window may still be open underneath.
-        if (QGuiApplication::modalWindow())
-            followModalWindow();
+        disconnect(followed, &QWindow::visibleChanged, this, nullptr);
+        // Once the program has taken the window off its modal list: a modal window still open
+        // underneath then blocks this one again, and is followed in turn.
+        QTimer::singleShot(0, this, [this, followed] {
+            QWindow *handle = windowHandle();
+            if (handle && handle->transientParent() == followed)
+                handle->setTransientParent(nullptr);
+        });
     });
 }
 

@@ -801,10 +801,21 @@ void TestKelvane::windowUsableWhileAProgramDialogIsOpen()
     clickThroughWindow("btn_connect");
     QTRY_COMPARE(f.control.Mode(), 1);
 
+    // A second question over the first, then the first alone again.
+    QDialog second(&question);
+    second.setWindowModality(Qt::ApplicationModal);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    clickThroughWindow("btn_disconnect");
+    QTRY_COMPARE(f.control.Mode(), 0);
+    second.hide();
+    clickThroughWindow("btn_connect");
+    QTRY_COMPARE(f.control.Mode(), 1);
+
     // The program's own windows stay blocked.
     QCOMPARE(QApplication::activeModalWidget(), &question);
     question.hide();
-    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+    QTRY_COMPARE(window->windowHandle()->transientParent(), static_cast<QWindow *>(nullptr));
     clickThroughWindow("btn_disconnect");
     QTRY_COMPARE(f.control.Mode(), 0);
 }
