@@ -33,47 +33,6 @@ QString nodeText(const QDomNode &node)
     return node.isElement() ? node.toElement().text() : node.nodeValue();
 }
 
-QString systemNameFromVersionEx(const RvSystem::OsVersionInfo &vi)
-{
-    const bool workstation = vi.productType == RvSystem::VerNtWorkstation;
-    switch (vi.majorVersion) {
-    case 4:
-        if (vi.minorVersion == 0) {
-            if (vi.platformId == RvSystem::VerPlatformWin32NT)
-                return QStringLiteral("Windows NT 4.0");
-            if (vi.platformId == RvSystem::VerPlatformWin32Windows)
-                return QStringLiteral("Windows 95");
-            return QString();
-        }
-        if (vi.minorVersion == 10)
-            return QStringLiteral("Windows 98");
-        if (vi.minorVersion == 90)
-            return QStringLiteral("Windows Me");
-        return QString();
-    case 5:
-        if (vi.minorVersion == 0)
-            return QStringLiteral("Windows 2000");
-        if (vi.minorVersion == 1)
-            return QStringLiteral("Windows XP");
-        if (vi.minorVersion == 2) {
-            if (workstation && vi.processorArchitecture == RvSystem::ProcessorArchitectureAmd64)
-                return QStringLiteral("Windows XP");
-            return vi.serverR2 == 0 ? QStringLiteral("Windows Server 2003")
-                                    : QStringLiteral("Windows Server 2003 R2");
-        }
-        return QString();
-    case 6:
-        if (vi.minorVersion == 0)
-            return workstation ? QStringLiteral("Windows Vista") : QStringLiteral("Windows Server 2008");
-        if (vi.minorVersion == 1)
-            return workstation ? QStringLiteral("Windows 7") : QStringLiteral("Windows Server 2008 R2");
-        if (vi.minorVersion == 2)
-            return workstation ? QStringLiteral("Windows 8") : QStringLiteral("Windows Server 2012");
-        return QString();
-    default:
-        return QStringLiteral("WinOS UnKnown");
-    }
-}
 }
 
 void CommonTools::KillProcessByName(const QString &strExeName)
@@ -89,19 +48,7 @@ void CommonTools::KillProcessByName(const QString &strExeName)
 
 QString CommonTools::GetSystemName()
 {
-    const RvSystem::IOsVersionProvider &provider = RvSystem::OsVersionProvider();
-    // The kernel's numbers first: the compatibility layer hides 8.1 and later from the record.
-    quint32 major = 0, minor = 0;
-    if (provider.NtVersionNumbers(major, minor)) {
-        if (major == 6 && minor == 3)
-            return QStringLiteral("Windows 8.1");
-        if (major == 10 && minor == 0)
-            return QStringLiteral("Windows 10");
-    }
-    RvSystem::OsVersionInfo info;
-    if (!provider.VersionEx(info))
-        return QStringLiteral("WinOS UnKnown");
-    return systemNameFromVersionEx(info);
+    return RvSystem::WindowsName(QStringLiteral("WinOS UnKnown"));
 }
 
 int CommonTools::CompareVersion(const QString &strVersionA, const QString &strVersionB)

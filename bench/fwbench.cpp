@@ -1,6 +1,7 @@
-// fwbench: times the program's heavy firmware paths (download, MD5 check, unpacking) through
-// the very objects the program uses, driven by their events and signals on a Qt event loop,
-// so the figures can be set beside curl, md5sum and bsdtar on the same machine.
+// fwbench: times the program's heavy firmware paths (download, MD5 check, unpacking) and the
+// media-manager installer's SHA-1 check through the very objects the program uses, driven by
+// their events and signals on a Qt event loop, so the figures can be set beside curl, md5sum,
+// sha1sum and bsdtar on the same machine.
 //
 // Prints one line per run:
 //   <command> result=<success|failure> <what the program sees> bytes=N seconds=S MB/s=R max_gap_ms=G
@@ -8,15 +9,22 @@
 // time between two ticks of a 10 ms timer on the event loop, i.e. how long the GUI thread
 // would have stood still. Exit status: 0 success, 1 failure, 2 wrong arguments.
 #include "CZV_UnZipMgr.h"
+#include "CheckiTunesVersion.h"
 #include "Kelvane.h"
+#include "LibCurlDown.h"
+#include "NetworkManager.h"
 #include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 #include <zip.h>
 
 namespace {
@@ -158,6 +166,29 @@ int runMd5(const QString &file, const QString &md5)
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
+// The installer check of the media-manager module: CThreadCheckHash on its own thread, its
+// verdict taken from its signal on this loop. A file that does not match is deleted, as there.
+int runSha1(const QString &file, const QString &sha1)
+{
+    const qint64 size = QFileInfo(file).isFile() ? QFileInfo(file).size() : 0;
+    LoopWatch watch;
+    Outcome outcome;
+    CThreadCheckHash thread(file, sha1);
+    QObject::connect(&thread, &CThreadCheckHash::SignalCheckFileHashFinish, &thread, [&](bool ok) {
+        watch.stop();
+        outcome.success = ok;
+        outcome.seen = ok ? QStringLiteral("verify=true") : QStringLiteral("verify=false");
+        outcome.bytes = size;
+        QCoreApplication::exit(0);
+    }, Qt::QueuedConnection);
+    watch.start();
+    thread.start();
+    QCoreApplication::exec();
+    thread.wait();
+    printLine(QStringLiteral("sha1"), outcome, watch);
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
 // Bytes the archive unpacks to, from its directory; 0 when it cannot be read.
 qint64 unpackedSize(const QString &package)
 {
@@ -200,11 +231,107 @@ int runUnzip(const QString &package, const QString &folder)
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
+// Peak resident memory of this process, on a line of its own after the result line.
+void printPeakMemory()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    QTextStream out(stdout);
+    out << "peak_rss_mb=" << QString::number(usage.ru_maxrss / 1024.0, 'f', 1) << '\n';
+    out.flush();
+}
+
+// Harpwell's three-block downloader, to its finish or failure signal.
+int runBlocks(const QString &url, const QString &folder)
+{
+    CNetworkManager *manager = CNetworkManager::GetInstance();
+    LoopWatch watch;
+    Outcome outcome;
+    const auto done = [&](bool success, int code, const QString &path) {
+        watch.stop();
+        outcome.success = success;
+        outcome.seen = QStringLiteral("code=%1").arg(code);
+        if (success)
+            outcome.bytes = QFileInfo(path).size();
+        QCoreApplication::exit(0);
+    };
+    QObject::connect(manager, &CNetworkManager::signalRefreshDownloadInfo,
+                     [&](int, const QString &, qlonglong downloaded, qlonglong) { outcome.bytes = downloaded; });
+    QObject::connect(manager, &CNetworkManager::signalDownloadFileFinished,
+                     [&](const QString &path) { done(true, 0, path); });
+    QObject::connect(manager, &CNetworkManager::signalDownloadFileFailure,
+                     [&](int code) { done(false, code, QString()); });
+    watch.start();
+    manager->StartDownload(url, folder + QLatin1Char('/'));
+    QCoreApplication::exec();
+    printLine(QStringLiteral("blocks"), outcome, watch);
+    printPeakMemory();
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
+// Receives the segmented downloader's reports; the end comes on this thread, progress on
+// the part threads.
+class CurlReports : public ICallbackCurlDownFile, public ICallbackCurlDownSize
+{
+public:
+    std::atomic<qint64> bytes {0};
+    std::function<void(bool success)> finished;
+    int GetOperationType() override { return m_type; }
+    void ErrorLog(QString text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void DownloadFileResult(bool result) override { finished(result); }
+    void ThreadCurSize(qulonglong value) override { bytes = qint64(value); }
+    void ThreadTotalSize(qulonglong) override {}
+    void ThreadProgress(unsigned) override {}
+    void DownloadStop() override { finished(false); }
+    void DownloadSize(qulonglong) override {}
+    ICallbackOprationType *as(int type)
+    {
+        m_type = type;
+        if (type == 0)
+            return static_cast<ICallbackCurlDownSize *>(this);
+        return static_cast<ICallbackCurlDownFile *>(this);
+    }
+
+private:
+    int m_type = 0;
+};
+
+// Harpwell's segmented libcurl downloader in three parts: size query, then the download to
+// its result.
+int runCurlParts(const QString &url, const QString &folder)
+{
+    LibCurlDown down;
+    CurlReports reports;
+    LoopWatch watch;
+    Outcome outcome;
+    const QString path = folder + QStringLiteral("/") + QUrl(url).fileName();
+    QDir().mkpath(folder);
+    watch.start();
+    down.SetCallback(reports.as(0));
+    const qulonglong total = down.GetCurlDownSize(url);
+    reports.finished = [&](bool success) {
+        watch.stop();
+        outcome.success = success;
+        outcome.seen = QStringLiteral("result=%1").arg(success ? "true" : "false");
+        outcome.bytes = success ? QFileInfo(path).size() : reports.bytes.load();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    };
+    down.SetCallback(reports.as(1));
+    down.StartDownLoadFile(url, total, path, 3, 3);
+    QCoreApplication::exec();
+    printLine(QStringLiteral("curlparts"), outcome, watch);
+    printPeakMemory();
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
 int usage()
 {
     std::fputs("usage: fwbench download URL FOLDER\n"
                "       fwbench md5 FILE MD5\n"
-               "       fwbench unzip FILE FOLDER\n",
+               "       fwbench sha1 FILE SHA1   (a file that does not match is deleted)\n"
+               "       fwbench unzip FILE FOLDER\n"
+               "       fwbench blocks URL FOLDER\n"
+               "       fwbench curlparts URL FOLDER\n",
                stderr);
     return ExitUsage;
 }
@@ -228,6 +355,12 @@ int main(int argc, char *argv[])
         return runDownload(args.at(1), absolute(args.at(2)));
     if (command == QLatin1String("md5"))
         return runMd5(absolute(args.at(1)), args.at(2));
+    if (command == QLatin1String("sha1"))
+        return runSha1(absolute(args.at(1)), args.at(2));
+    if (command == QLatin1String("curlparts"))
+        return runCurlParts(args.at(1), absolute(args.at(2)));
+    if (command == QLatin1String("blocks"))
+        return runBlocks(args.at(1), absolute(args.at(2)));
     if (command == QLatin1String("unzip"))
         return runUnzip(absolute(args.at(1)), absolute(args.at(2)));
     return usage();

@@ -1,7 +1,7 @@
 # These tests end or start processes of the current user by name ("iTunes.exe",
 # "pellick.exe", Restovane itself): never run two of them at once.
 set(RV_USER_PROCESS_TESTS tst_itunesmgr tst_commontools_system tst_mainview tst_mainviewclose
-  tst_mainviewhome tst_singleinstance)
+  tst_mainviewhome tst_singleinstance tst_purgewell_steps tst_purgewell_startup)
 
 # rv_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
 # One QtTest executable, run headless by CTest with an isolated environment.

@@ -2,6 +2,7 @@
 
 #include "Common/AppConfig.h"
 #include "Common/CommonTools.h"
+#include "SmallDocumentFetch.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -73,9 +74,8 @@ QByteArray CGetiTunesInfoThread::Download()
             return QByteArray();
         m_pLoop = &loop;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = manager.get(request);
+    // Capped in size and time: an endless or stalled answer ends as an empty reply.
+    QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, url);
     loop.exec();
     {
         QMutexLocker lock(&m_loopMutex);
@@ -84,10 +84,13 @@ QByteArray CGetiTunesInfoThread::Download()
 
     QByteArray body;
     // A failed request (no answer, refused, certificate, HTTP error status) counts as empty.
-    if (reply->isFinished() && reply->error() == QNetworkReply::NoError)
-        body = reply->readAll();
-    else if (!reply->isFinished())
+    if (reply->isFinished())
+        body = RvFetch::ReadSmallDocument(reply);
+    else
         reply->abort();
+    if (reply->isFinished() && body.isEmpty() && !RvFetch::FailureText(reply).isEmpty())
+        CommonTools::PrintLogInfo(QStringLiteral("[CGetiTunesInfoThread] The version document was not read: %1")
+                                      .arg(RvFetch::FailureText(reply)));
     delete reply;
     return body;
 }

@@ -2,6 +2,7 @@
 // to a log file in its own folder, where the caller (or a test) can read it.
 #include "ProgramChannels.h"
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -50,6 +51,18 @@ int main(int argc, char **argv)
     record += std::string("password=") + (password && *password ? "received" : "missing") + "\n";
 #endif
     record += "end\n";
+#ifdef RV_STANDIN_EXIT_FILE
+    // The exit status a test or a person chose, in a file beside the program; 0 without one.
+    int status = 0;
+    const std::string exitPath = programFolder() + "/" RV_STANDIN_EXIT_FILE;
+    if (FILE *f = std::fopen(exitPath.c_str(), "r")) {
+        if (std::fscanf(f, "%d", &status) != 1)
+            status = 0;
+        std::fclose(f);
+    }
+#else
+    const int status = 0;
+#endif
 
     const std::string logPath = programFolder() + "/" RV_STANDIN_LOG;
     const int fd = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -58,5 +71,5 @@ int main(int argc, char **argv)
     // One write, so launches that overlap never mix their lines.
     const ssize_t written = write(fd, record.data(), record.size());
     close(fd);
-    return written == ssize_t(record.size()) ? 0 : 1;
+    return written == ssize_t(record.size()) ? status : 1;
 }

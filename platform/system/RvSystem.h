@@ -109,6 +109,11 @@ public:
 // The provider in use: the Linux one unless a test put its own in place (SystemControl.h).
 const IOsVersionProvider &OsVersionProvider();
 
+// The Windows name of the provider's version ("Windows 10", "Windows Server 2008 R2", ...):
+// `unknownName` when nothing is known or the major version is not in the table, empty for a
+// known major version with an unknown minor one.
+QString WindowsName(const QString &unknownName);
+
 // ---------------------------------------------------------------- disk space
 // Bytes free for the current user, total bytes and total free bytes of the volume that holds
 // `path` (an existing file or folder). False when the path does not exist or the volume

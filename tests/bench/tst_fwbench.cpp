@@ -85,6 +85,7 @@ void TestFwBench::initTestCase()
     m_payload = readAll(pkg);
     QCOMPARE(m_payload.size(), int(kPayloadBytes));
     m_payloadMd5 = QCryptographicHash::hash(m_payload, QCryptographicHash::Md5).toHex();
+    QVERIFY(writeAll(m_dir->filePath(QStringLiteral("sha1copy.bin")), m_payload));
 
     // No device: the benchmark must not depend on the staged scenario.
     QVERIFY(writeAll(m_dir->filePath(QStringLiteral("scenario.json")), "{}"));
@@ -114,6 +115,9 @@ QString TestFwBench::resolve(QString text) const
     text.replace(QLatin1String("%url%"), m_server->urlString(QStringLiteral("/")).chopped(1));
     text.replace(QLatin1String("%dir%"), m_dir->path());
     text.replace(QLatin1String("%md5%"), QString::fromLatin1(m_payloadMd5));
+    const QByteArray sha1 = QCryptographicHash::hash(m_payload, QCryptographicHash::Sha1).toHex();
+    text.replace(QLatin1String("%SHA1%"), QString::fromLatin1(sha1.toUpper()));
+    text.replace(QLatin1String("%sha1part%"), QString::fromLatin1(sha1.left(39)));
     return text;
 }
 
@@ -159,7 +163,14 @@ void TestFwBench::run_data()
     QTest::newRow("unzip entry leaving the folder")
         << QStringList{"unzip", "%dir%/hostile.zip", "%dir%/exhostile/in"} << 1
         << "unzip result=failure status=14 bytes=" << "";
-    QTest::newRow("unknown command") << QStringList{"sha1", "%dir%/pkg.bin", "x"} << 2 << "" << "";
+    QTest::newRow("sha1 right, upper case")
+        << QStringList{"sha1", "%dir%/pkg.bin", "%SHA1%"} << 0
+        << "sha1 result=success verify=true bytes=" + payloadBytes << "";
+    // A partial digest is refused and the file checked is deleted (a copy of the payload).
+    QTest::newRow("sha1 partial digest")
+        << QStringList{"sha1", "%dir%/sha1copy.bin", "%sha1part%"} << 1
+        << "sha1 result=failure verify=false bytes=" << "";
+    QTest::newRow("unknown command") << QStringList{"sha256", "%dir%/pkg.bin", "x"} << 2 << "" << "";
     QTest::newRow("missing argument") << QStringList{"md5", "%dir%/pkg.bin"} << 2 << "" << "";
 }
 
@@ -198,6 +209,8 @@ void TestFwBench::run()
     if (!payloadAt.isEmpty())
         QVERIFY(readAll(resolve(payloadAt)) == m_payload);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("exhostile/escape.txt"))));
+    if (args.first() == QLatin1String("sha1") && exitCode == 1)
+        QVERIFY(!QFileInfo::exists(args.at(1)));
 }
 
 QTEST_GUILESS_MAIN(TestFwBench)

@@ -1,4 +1,5 @@
 #include "TestHttpServer.h"
+#include "TestPaths.h"
 
 #include <QFile>
 #include <QHash>
@@ -141,6 +142,14 @@ TestHttpRoute TestHttpRoute::fromFile(const QString &filePath, int status, const
     r.filePath = filePath;
     r.status = status;
     r.contentType = contentType;
+    return r;
+}
+
+TestHttpRoute TestHttpRoute::fromPattern(qint64 virtualSize, int status)
+{
+    TestHttpRoute r;
+    r.virtualSize = virtualSize;
+    r.status = status;
     return r;
 }
 
@@ -321,7 +330,9 @@ private:
         int status = m_route.status;
         qint64 total = m_route.body.size();
         m_file.reset();
-        if (!m_route.filePath.isEmpty()) {
+        if (m_route.virtualSize >= 0) {
+            total = m_route.virtualSize;
+        } else if (!m_route.filePath.isEmpty()) {
             m_file.reset(new QFile(m_route.filePath));
             if (!m_file->open(QIODevice::ReadOnly)) {
                 m_file.reset();
@@ -340,6 +351,11 @@ private:
             qint64 first = 0, last = 0;
             switch (parseRange(m_req.header("Range"), total, &first, &last)) {
             case RangeResult::Satisfiable:
+                if (first == m_route.failRangeFrom) {
+                    status = m_route.failRangeStatus;
+                    m_length = 0;
+                    break;
+                }
                 status = 206;
                 m_offset = first;
                 m_length = last - first + 1;
@@ -420,6 +436,8 @@ private:
         const qint64 n = std::min(max, m_limit - m_sent);
         if (m_file)
             return m_file->read(n);
+        if (m_route.virtualSize >= 0)
+            return TestFiles::patternBytes(m_offset + m_sent, int(n));
         return m_route.body.mid(int(m_offset + m_sent), int(n));
     }
 

@@ -20,11 +20,17 @@ struct TestHttpRoute
     int status = 200;
     QByteArray body;
     QString filePath;                   // when set, the body is streamed from this file instead
+    // When 0 or more, the body is a file of this many bytes made of TestFiles::patternBytes,
+    // generated as it is sent (a file of many GB that needs no disk).
+    qint64 virtualSize = -1;
     QByteArray contentType = "application/octet-stream";
     // Added after the server's own headers; one with the same name replaces the server's,
     // an empty value removes it (no "Content-Length" gives a body delimited by closing).
     TestHttpHeaders headers;
     bool ignoreRange = false;           // answer 200 with the whole body even to a Range request
+    // A Range request whose first byte is this one is answered with failRangeStatus, no body.
+    qint64 failRangeFrom = -1;
+    int failRangeStatus = 503;
     bool closeConnection = false;       // send "Connection: close" and close after the answer
     int delayMs = 0;                    // wait this long before sending the headers
     bool stallBeforeHeaders = false;    // read the request, then send nothing until the server stops
@@ -40,6 +46,7 @@ struct TestHttpRoute
     static TestHttpRoute fromFile(const QString &filePath, int status = 200,
                                   const QByteArray &contentType = "application/octet-stream");
     // location is sent verbatim: use TestHttpServer::urlString() for an absolute one.
+    static TestHttpRoute fromPattern(qint64 virtualSize, int status = 200);
     static TestHttpRoute redirect(const QByteArray &location, int status = 302);
 };
 

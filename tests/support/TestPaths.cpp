@@ -54,3 +54,12 @@ bool TestFiles::makeFileOfSize(const QString &path, qint64 bytes, Fill fill)
     }
     return file.flush();
 }
+
+QByteArray TestFiles::readFrom(const QString &path, qint64 offset)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    file.seek(qBound<qint64>(0, offset, file.size()));
+    return file.readAll();
+}

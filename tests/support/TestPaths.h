@@ -18,4 +18,8 @@ bool makeFileOfSize(const QString &path, qint64 bytes, Fill fill = Fill::Pattern
 
 // The bytes makeFileOfSize(Pattern) writes at [offset, offset + length).
 QByteArray patternBytes(qint64 offset, int length);
+
+// What a file holds from `offset` on (a log written by several tests: only what a test added);
+// empty when it cannot be read.
+QByteArray readFrom(const QString &path, qint64 offset = 0);
 }

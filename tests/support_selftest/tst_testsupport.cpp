@@ -121,6 +121,8 @@ private slots:
     void range();
     void hugeFileRangeBeyond4GB();
     void ignoreRangeAnswersWholeBody();
+    void patternRouteServesVirtualFile();
+    void failRangeFromAnswersItsStatus();
     void redirectIsFollowed_data();
     void redirectIsFollowed();
     void errorStatus_data();
@@ -283,6 +285,35 @@ void TestTestSupport::ignoreRangeAnswersWholeBody()
     QCOMPARE(f.body, QByteArray("0123456789"));
     QVERIFY(f.header("Content-Range").isEmpty());
     QVERIFY(f.header("Accept-Ranges").isEmpty());
+}
+
+void TestTestSupport::patternRouteServesVirtualFile()
+{
+    const qint64 size = 6LL * 1024 * 1024 * 1024 + 3;
+    TestHttpServer server;
+    server.setRoute("/v", TestHttpRoute::fromPattern(size));
+    QNetworkAccessManager nam;
+    const Fetched head = fetch(nam, QNetworkRequest(server.url("/v")), "HEAD");
+    QCOMPARE(head.header("Content-Length"), QByteArray::number(size));
+    const Fetched tail = fetch(nam, rangeRequest(server.url("/v"), "bytes=" + QByteArray::number(size - 100) + "-"));
+    QCOMPARE(tail.status, 206);
+    QCOMPARE(tail.body, TestFiles::patternBytes(size - 100, 100));
+    const Fetched small = fetch(nam, QNetworkRequest(server.url("/v0")));
+    QCOMPARE(small.status, 404);
+}
+
+void TestTestSupport::failRangeFromAnswersItsStatus()
+{
+    TestHttpServer server;
+    TestHttpRoute route = TestHttpRoute::fromBody("0123456789");
+    route.failRangeFrom = 5;
+    route.failRangeStatus = 500;
+    server.setRoute("/r", route);
+    QNetworkAccessManager nam;
+    QCOMPARE(fetch(nam, rangeRequest(server.url("/r"), "bytes=5-")).status, 500);
+    const Fetched other = fetch(nam, rangeRequest(server.url("/r"), "bytes=4-6"));
+    QCOMPARE(other.status, 206);
+    QCOMPARE(other.body, QByteArray("456"));
 }
 
 void TestTestSupport::redirectIsFollowed_data()

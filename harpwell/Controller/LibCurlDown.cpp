@@ -1,0 +1,593 @@
+#include "LibCurlDown.h"
+#include "DownloadControlPrivate.h"
+#include "DownloadTask.h"
+#include "Common/AppConfig.h"
+#include "platform/system/RvSystem.h"
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QSettings>
+#include <chrono>
+#include <curl/curl.h>
+
+namespace {
+
+const int kMaxRedirects = 5;
+const int kMaxParts = 64;
+const long kBufferBytes = 256 * 1024;
+
+bool IsRedirect(long status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The next address of a redirect answer, when it may be followed: at most five, never from
+// https to anything else, and only to an address the programs may reach.
+bool NextLocation(CURL *curl, QUrl *pUrl, int *pRedirects)
+{
+    char *location = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+        return false;
+    const QUrl target = pUrl->resolved(QUrl::fromEncoded(QByteArray(location)));
+    if (++*pRedirects > kMaxRedirects)
+        return false;
+    if (pUrl->scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https"))
+        return false;
+    if (!CAppConfig::IsServiceUrlAllowed(target))
+        return false;
+    *pUrl = target;
+    return true;
+}
+
+// Certificates verified; only the web's two protocols.
+bool SetCommonOptions(CURL *curl)
+{
+    return curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
+           && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK
+           && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK
+           && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK
+           && curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK
+           && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L) == CURLE_OK;
+}
+
+size_t DropData(char *, size_t size, size_t nmemb, void *)
+{
+    return size * nmemb;
+}
+
+QString PartKey(const QString &name, const QString &key)
+{
+    return name + QLatin1Char('/') + key;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- CWorkThread
+
+CWorkThread::~CWorkThread()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool CWorkThread::StartThread()
+{
+    if (m_nState != -1) {
+        qDebug() << "old thread not end!";
+        return false;
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    m_nState = 1;
+    m_thread = std::thread([this] {
+        Run();
+        m_nState = -1;
+    });
+    return true;
+}
+
+void CWorkThread::EndThread()
+{
+    if (!m_thread.joinable())
+        return;
+    if (m_nState != -1)
+        m_nState = 0;
+    m_thread.join();
+}
+
+// ---------------------------------------------------------------- DownLoadFileThread
+
+DownLoadFileThread::DownLoadFileThread(const DownPart &part) : m_downPart(part)
+{
+    m_result.nDownIndex = part.nDownIndex;
+}
+
+void DownLoadFileThread::Log(const QString &text) const
+{
+    if (m_downPart.pFileCallback)
+        m_downPart.pFileCallback->ErrorLog(text);
+}
+
+bool DownLoadFileThread::Sleep(int ms) const
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!Stopping() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(qMin(ms, 20)));
+    return !Stopping();
+}
+
+void DownLoadFileThread::Run()
+{
+    const qint64 length = m_downPart.llEndPos - m_downPart.llStartPos + 1;
+    Log(QStringLiteral("DownLoadFile m_pGetCurlDownFile start!"));
+    int lastResult = -1;
+    if (length != m_downPart.llDone) {
+        int tries = m_downPart.nDownLoadTryCount;
+        for (;;) {
+            const Attempt attempt = Transfer(&lastResult);
+            if (attempt == Attempt::Done || attempt == Attempt::GiveUp || tries-- <= 0)
+                break;
+            if (!Sleep(attempt == Attempt::RetryAfterTimeout ? DownloadControl::RetryDelayAfterTimeoutMs()
+                                                             : DownloadControl::RetryDelayAfterErrorMs()))
+                break;
+            qDebug().noquote() << QStringLiteral("m_downPart nDownIndex:%1, nDownLoadTryCount:%2")
+                                      .arg(m_downPart.nDownIndex).arg(tries);
+        }
+    } else {
+        lastResult = CURLE_OK;
+    }
+    qint64 done = 0;
+    {
+        std::lock_guard<std::mutex> lock(LibCurlDown::FileMutex());
+        done = m_downPart.llDone;
+    }
+    // A part counts only when every byte of it is in the file.
+    m_result.bOK = lastResult == CURLE_OK && !m_bStopFlag && done == length;
+    m_result.llDone = done;
+    qDebug().noquote() << QStringLiteral("m_downPart nDownIndex:%1, ret:%2").arg(m_downPart.nDownIndex).arg(m_result.bOK);
+    m_downPart.pThreadData->OnThreadFinished(m_result, m_bStopRequest);
+}
+
+int DownLoadFileThread::Perform(void *pCurl, QUrl *pUrl)
+{
+    CURL *curl = static_cast<CURL *>(pCurl);
+    int redirects = 0;
+    for (;;) {
+        qint64 from = 0;
+        {
+            std::lock_guard<std::mutex> lock(LibCurlDown::FileMutex());
+            from = m_downPart.llStartPos + m_downPart.llDone;
+        }
+        const QByteArray range = QByteArray::number(from) + '-' + QByteArray::number(m_downPart.llEndPos);
+        if (curl_easy_setopt(curl, CURLOPT_URL, pUrl->toEncoded().constData()) != CURLE_OK
+            || curl_easy_setopt(curl, CURLOPT_RANGE, range.constData()) != CURLE_OK) {
+            Log(QStringLiteral("DownLoadFile part(%1) url is invaild!").arg(m_downPart.nDownIndex));
+            return -1;
+        }
+        m_bChecked = false;
+        m_bRefused = false;
+        m_contentRange.clear();
+        const CURLcode code = curl_easy_perform(curl);
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        if (code != CURLE_OK || !IsRedirect(status))
+            return code;
+        if (!NextLocation(curl, pUrl, &redirects)) {
+            Log(QStringLiteral("DownLoadFile part(%1) redirect refused!").arg(m_downPart.nDownIndex));
+            m_bRefused = true;
+            return -1;
+        }
+    }
+}
+
+DownLoadFileThread::Attempt DownLoadFileThread::Transfer(int *pLastResult)
+{
+    CURL *curl = curl_easy_init();
+    if (!curl) {
+        Log(QStringLiteral("DownLoadFile curl_easy_init is error!"));
+        return Attempt::GiveUp;
+    }
+    const auto cleanup = [&] {
+        curl_easy_cleanup(curl);
+        m_pCurl = nullptr;
+    };
+    if (!QFileInfo::exists(m_downPart.FileName)) {
+        Log(QStringLiteral("DownLoadFile part(%1) m_downPart.FileName(%2) is not exist!")
+                .arg(m_downPart.nDownIndex).arg(m_downPart.FileName));
+        cleanup();
+        return Attempt::GiveUp;
+    }
+    if (!m_downPart.fpDstFile) {
+        Log(QStringLiteral("DownLoadFile part(%1) m_downPart.fpDstFile is NULL!").arg(m_downPart.nDownIndex));
+        cleanup();
+        return Attempt::GiveUp;
+    }
+    m_pCurl = curl;
+    const bool ok = SetCommonOptions(curl)
+                    && curl_easy_setopt(curl, CURLOPT_POST, 0L) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_AUTOREFERER, 1L) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DownLoadFileThread::WriteFileCallback) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_WRITEDATA, this) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &DownLoadFileThread::HeaderCallback) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_HEADERDATA, this) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &DownLoadFileThread::ProgressCallback) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 30L) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L) == CURLE_OK
+                    && curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferBytes) == CURLE_OK;
+    if (!ok) {
+        Log(QStringLiteral("DownLoadFile curl_easy_setopt error!"));
+        cleanup();
+        return Attempt::GiveUp;
+    }
+    qDebug().noquote() << QStringLiteral("Init index:%1, startpos:%2, haveDone:%3, end:%4, size:%5")
+                              .arg(m_downPart.nDownIndex).arg(m_downPart.llStartPos).arg(m_downPart.llDone)
+                              .arg(m_downPart.llEndPos)
+                              .arg(m_downPart.llEndPos - m_downPart.llStartPos + 1 - m_downPart.llDone);
+    QUrl url(m_downPart.strUrl);
+    const int result = Perform(curl, &url);
+    *pLastResult = result;
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    cleanup();
+    if (result == CURLE_OPERATION_TIMEDOUT)
+        return Attempt::RetryAfterTimeout;
+    if (result == CURLE_OK || m_bStopFlag)
+        return Attempt::Done;
+    if (m_bStopRequest) {
+        Log(QStringLiteral("DownLoadFile DoStop Task error"));
+        return Attempt::GiveUp;
+    }
+    if (m_bRefused) {
+        // A server that ignores the range or sends the wrong one does so again.
+        Log(QStringLiteral("DownLoadFile part(%1) the answer is not the range asked for!").arg(m_downPart.nDownIndex));
+        return Attempt::GiveUp;
+    }
+    Log(QStringLiteral("DownLoadFile curl_easy_setopt error:%1:%2").arg(result).arg(curl_easy_strerror(CURLcode(result))));
+    if (result == CURLE_HTTP_RETURNED_ERROR)
+        Log(QStringLiteral("DownLoadFile HTTP error code:%1!").arg(status));
+    return Attempt::Retry;
+}
+
+size_t DownLoadFileThread::HeaderCallback(char *pData, size_t size, size_t nitems, void *pUser)
+{
+    auto *self = static_cast<DownLoadFileThread *>(pUser);
+    const size_t n = size * nitems;
+    const QByteArray line = QByteArray(pData, int(qMin<size_t>(n, 8192))).trimmed();
+    if (line.startsWith("HTTP/"))
+        self->m_contentRange.clear();
+    else if (line.toLower().startsWith("content-range:"))
+        self->m_contentRange = line.mid(14).trimmed();
+    return n;
+}
+
+size_t DownLoadFileThread::WriteFileCallback(char *pData, size_t size, size_t nmemb, void *pUser)
+{
+    auto *self = static_cast<DownLoadFileThread *>(pUser);
+    const size_t n = size * nmemb;
+    if (self->m_bStopFlag) {
+        qDebug().noquote() << QStringLiteral("m_downPart nDownIndex:%1, size:%2, nmemb:%3")
+                                  .arg(self->m_downPart.nDownIndex).arg(size).arg(nmemb);
+        return 0;
+    }
+    DownPart &part = self->m_downPart;
+    std::lock_guard<std::mutex> lock(LibCurlDown::FileMutex());
+    if (!self->m_bChecked) {
+        long status = 0;
+        curl_easy_getinfo(static_cast<CURL *>(self->m_pCurl), CURLINFO_RESPONSE_CODE, &status);
+        if (IsRedirect(status))
+            return n;   // a redirect's page is not part of the file
+        if (status != 206
+            || !ContentRangeMatches("bytes " + self->m_contentRange.mid(self->m_contentRange.indexOf(' ') + 1),
+                                    part.llStartPos + part.llDone, part.llEndPos, -1)) {
+            self->m_bRefused = true;
+            return 0;
+        }
+        self->m_bChecked = true;
+    }
+    const qint64 room = part.llEndPos - (part.llStartPos + part.llDone) + 1;
+    const qint64 wanted = qMin<qint64>(qint64(n), room);
+    qint64 written = 0;
+    if (wanted > 0 && part.fpDstFile->seek(part.llStartPos + part.llDone))
+        written = part.fpDstFile->write(pData, wanted);
+    if (written > 0)
+        part.llDone += written;
+    if (qint64(n) > room) {
+        self->m_bRefused = true;   // more than the range would run into the next part
+        return 0;
+    }
+    if (self->m_bStopRequest || written != qint64(n))
+        return 0;
+    return n;
+}
+
+int DownLoadFileThread::ProgressCallback(void *pUser, qint64, qint64, qint64, qint64)
+{
+    auto *self = static_cast<DownLoadFileThread *>(pUser);
+    // Ends a stopped transfer even while no data comes.
+    if (self->Stopping())
+        return 1;
+    if (self->m_pCurl)
+        self->m_downPart.pThreadData->OnThreadProgress();
+    return 0;
+}
+
+// ---------------------------------------------------------------- LibCurlDown
+
+std::mutex &LibCurlDown::FileMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+LibCurlDown::LibCurlDown() : m_pOwner(new QObject)
+{
+    const CURLcode code = curl_global_init(CURL_GLOBAL_ALL);
+    if (code != CURLE_OK)
+        qDebug().noquote() << QStringLiteral("Init curl_global_init failed: CURLcode %1!").arg(code);
+    m_bCurlReady = code == CURLE_OK;
+    qDebug().noquote() << QStringLiteral("Init curl_global_init success: curl_version :%1!").arg(curl_version());
+}
+
+LibCurlDown::~LibCurlDown()
+{
+    m_pOwner.reset();   // a pending end of a download is dropped with it
+    DoStop();
+    ClearThreads();
+    delete m_pDstFile;
+    if (m_bCurlReady)
+        curl_global_cleanup();
+}
+
+void LibCurlDown::SetCallback(ICallbackOprationType *pCallback)
+{
+    if (!m_threads.isEmpty())
+        return;   // a download is running: its callback stays
+    m_pGetCurlDownSize = nullptr;
+    m_pGetCurlDownFile = nullptr;
+    delete m_pDstFile;
+    m_pDstFile = new QFile;
+    m_nFinished = 0;
+    m_nPartCount = 0;
+    m_llFinishedBytes = 0;
+    m_llTotalSize = 0;
+    m_llLastReport = 0;
+    if (!pCallback)
+        return;
+    if (pCallback->GetOperationType() == 0)
+        m_pGetCurlDownSize = dynamic_cast<ICallbackCurlDownSize *>(pCallback);
+    else if (pCallback->GetOperationType() == 1)
+        m_pGetCurlDownFile = dynamic_cast<ICallbackCurlDownFile *>(pCallback);
+}
+
+qulonglong LibCurlDown::GetCurlDownSize(QString strUrl)
+{
+    if (!m_pGetCurlDownSize) {
+        qDebug() << "GetCurlDownSize m_pGetCurlDownSize is NULL!";
+        return 0;
+    }
+    m_pGetCurlDownSize->ErrorLog(QStringLiteral("LibCurlDownSize GetCurlDownSize start!"));
+    curl_off_t size = 0;
+    QUrl url(strUrl);
+    CURL *curl = nullptr;
+    if (!CAppConfig::IsServiceUrlAllowed(url)) {
+        m_pGetCurlDownSize->ErrorLog(QStringLiteral("the address is not allowed!"));
+    } else if (!(curl = curl_easy_init())) {
+        m_pGetCurlDownSize->ErrorLog(QStringLiteral("curl_easy_init error!"));
+    } else if (!SetCommonOptions(curl) || curl_easy_setopt(curl, CURLOPT_HEADER, 1L) != CURLE_OK
+               || curl_easy_setopt(curl, CURLOPT_NOBODY, 1L) != CURLE_OK
+               || curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DropData) != CURLE_OK
+               // An error page's length is not the file's.
+               || curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L) != CURLE_OK
+               || curl_easy_setopt(curl, CURLOPT_TIMEOUT, 60L) != CURLE_OK) {
+        m_pGetCurlDownSize->ErrorLog(QStringLiteral("curl_easy_setopt error!"));
+    } else {
+        int redirects = 0;
+        for (;;) {
+            curl_easy_setopt(curl, CURLOPT_URL, url.toEncoded().constData());
+            const CURLcode code = curl_easy_perform(curl);
+            long status = 0;
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+            if (code == CURLE_OK && IsRedirect(status)) {
+                if (NextLocation(curl, &url, &redirects))
+                    continue;
+                m_pGetCurlDownSize->ErrorLog(QStringLiteral("redirect refused!"));
+            } else if (code != CURLE_OK) {
+                m_pGetCurlDownSize->ErrorLog(QStringLiteral("curl_easy_perform error:%1:%2").arg(code).arg(curl_easy_strerror(code)));
+            } else if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) != CURLE_OK) {
+                m_pGetCurlDownSize->ErrorLog(QStringLiteral("curl_easy_getinfo error !"));
+            }
+            break;
+        }
+    }
+    m_pGetCurlDownSize->ErrorLog(QStringLiteral("LibCurlDownSize GetCurlDownSize: %1 end!").arg(qint64(size)));
+    if (size <= 0 || size == 40)
+        size = 0;
+    m_pGetCurlDownSize->DownloadSize(qulonglong(size));
+    if (curl)
+        curl_easy_cleanup(curl);
+    return qulonglong(size);
+}
+
+void LibCurlDown::StartDownLoadFile(QString strUrl, qulonglong ullTotalSize, QString strFilePath, int nTryCount,
+                                    int nPartCount)
+{
+    ICallbackCurlDownFile *callback = m_pGetCurlDownFile;
+    if (!callback) {
+        qDebug() << "DownLoadFile m_pGetCurlDownFile is NULL!";
+        return;
+    }
+    if (!m_threads.isEmpty()) {
+        callback->ErrorLog(QStringLiteral("a download is already running!"));
+        return;
+    }
+    m_llTotalSize = qint64(ullTotalSize);
+    m_nPartCount = qBound(1, nPartCount, kMaxParts);
+    m_nFinished = 0;
+    m_llFinishedBytes = 0;
+    const QUrl url(strUrl);
+    m_strUrlPath = url.path();
+    m_strName = url.fileName(QUrl::FullyDecoded);
+    const auto refuse = [&](const QString &why) {
+        callback->ErrorLog(why);
+        callback->DownloadFileResult(false);
+    };
+    if (!CAppConfig::IsServiceUrlAllowed(url) || !IsPlainDownloadName(m_strName))
+        return refuse(QStringLiteral("the address is not allowed!"));
+    if (m_llTotalSize <= 0)
+        return refuse(QStringLiteral("the size is not known!"));
+
+    QSettings settings{QString::fromLatin1(SettingsOrganization()), QString::fromLatin1(SettingsApplication())};
+    const QFileInfo file(strFilePath);
+    bool resume = false;
+    if (file.exists()) {
+        const qint64 size = file.size();
+        const qint64 storedTotal = settings.value(PartKey(m_strName, QStringLiteral("FileTotalBytes")), 0).toLongLong();
+        const qint64 has = settings.value(PartKey(m_strName, QStringLiteral("FileHasDownloadBytes")), 0).toLongLong();
+        if (storedTotal != 0 && has == storedTotal && storedTotal == size && m_llTotalSize == size) {
+            callback->DownloadFileResult(true);
+            return;
+        }
+        const int tasks = settings.value(PartKey(m_strName, QStringLiteral("DownloadTaskNum")), 0).toInt();
+        if (tasks > 0 && tasks <= kMaxParts && m_llTotalSize == storedTotal) {
+            resume = true;
+            m_nPartCount = tasks;
+        }
+    }
+    qint64 room = -1;
+    if (RvSystem::DiskFreeSpace(file.absolutePath(), &room) && m_llTotalSize > room + (file.exists() ? file.size() : 0))
+        return refuse(QStringLiteral("the file does not fit on the disk!"));
+
+    // The part size of the parts on disk, whatever count the caller asked for.
+    const qint64 partSize = m_llTotalSize / m_nPartCount;
+    delete m_pDstFile;
+    m_pDstFile = new QFile(strFilePath);
+    bool opened = false;
+    if (resume) {
+        opened = m_pDstFile->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    } else {
+        settings.remove(m_strName);
+        opened = m_pDstFile->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)
+                 && m_pDstFile->resize(m_llTotalSize);
+    }
+    if (!opened)
+        return refuse(QStringLiteral("the file cannot be opened: %1").arg(m_pDstFile->errorString()));
+
+    for (int i = 0; i < m_nPartCount; ++i) {
+        DownPart part;
+        part.pFileCallback = callback;
+        part.pThreadData = this;
+        part.nDownIndex = i;
+        part.fpDstFile = m_pDstFile;
+        part.llStartPos = i * partSize;
+        part.llEndPos = i == m_nPartCount - 1 ? m_llTotalSize - 1 : (i + 1) * partSize - 1;
+        const qint64 length = part.llEndPos - part.llStartPos + 1;
+        qint64 done = resume ? settings.value(PartKey(m_strName, QStringLiteral("Task_%1").arg(i)), 0).toLongLong() : 0;
+        if (done < 0 || done > length)
+            done = 0;   // not a value this downloader wrote
+        part.llDone = done;
+        part.strUrl = strUrl;
+        part.FileName = strFilePath;
+        part.nDownLoadTryCount = nTryCount;
+        m_threads.insert(i, new DownLoadFileThread(part));
+    }
+    for (DownLoadFileThread *thread : qAsConst(m_threads))
+        thread->StartThread();
+}
+
+void LibCurlDown::DoStop()
+{
+    for (DownLoadFileThread *thread : qAsConst(m_threads))
+        thread->SetStopRequest();
+}
+
+void LibCurlDown::OnThreadProgress()
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (m_llLastReport.exchange(now) == now || !m_pGetCurlDownFile)
+        return;
+    qint64 sum = 0;
+    {
+        std::lock_guard<std::mutex> lock(FileMutex());
+        for (DownLoadFileThread *thread : qAsConst(m_threads))
+            sum += thread->Done();
+    }
+    if (m_llTotalSize == 0)
+        return;
+    m_pGetCurlDownFile->ThreadCurSize(qulonglong(sum));
+    m_pGetCurlDownFile->ThreadTotalSize(qulonglong(m_llTotalSize));
+    m_pGetCurlDownFile->ThreadProgress(unsigned(sum * 100 / m_llTotalSize));
+}
+
+void LibCurlDown::OnThreadFinished(const ThreadResult &result, bool bStopped)
+{
+    bool last = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_nFinished;
+        if (result.bOK) {
+            m_llFinishedBytes += result.llDone;
+        } else {
+            for (DownLoadFileThread *thread : qAsConst(m_threads))
+                thread->SetStopFlag();
+        }
+        last = m_nFinished == m_nPartCount;
+    }
+    if (!last)
+        return;
+    // Closing a large file can take seconds while the system writes it back: done here, on the
+    // last part's thread, never on the owner's. The state is saved only once the bytes it
+    // counts are handed to the system.
+    const bool complete = m_llFinishedBytes == m_llTotalSize;
+    if (m_pDstFile)
+        m_pDstFile->close();
+    if (complete || bStopped)
+        SaveDownloadInfo();
+    // The threads end, are joined and deleted on the thread that owns the downloader, never
+    // by one of them.
+    QMetaObject::invokeMethod(m_pOwner.get(), [this, bStopped, complete] { Finish(bStopped, complete); },
+                              Qt::QueuedConnection);
+}
+
+void LibCurlDown::Finish(bool bStopped, bool bComplete)
+{
+    ClearThreads();
+    delete m_pDstFile;
+    m_pDstFile = nullptr;
+    Report(bStopped, bComplete);
+}
+
+void LibCurlDown::Report(bool bStopped, bool bComplete)
+{
+    if (!m_pGetCurlDownFile)
+        return;
+    if (bStopped)
+        m_pGetCurlDownFile->DownloadStop();
+    else
+        m_pGetCurlDownFile->DownloadFileResult(bComplete);
+}
+
+void LibCurlDown::ClearThreads()
+{
+    for (DownLoadFileThread *thread : qAsConst(m_threads)) {
+        thread->EndThread();
+        delete thread;
+    }
+    m_threads.clear();
+}
+
+void LibCurlDown::SaveDownloadInfo()
+{
+    QSettings settings{QString::fromLatin1(SettingsOrganization()), QString::fromLatin1(SettingsApplication())};
+    qint64 sum = 0;
+    settings.setValue(PartKey(m_strName, QStringLiteral("FileTotalBytes")), m_llTotalSize);
+    for (DownLoadFileThread *thread : qAsConst(m_threads)) {
+        settings.setValue(PartKey(m_strName, QStringLiteral("Task_%1").arg(thread->Index())), thread->Done());
+        sum += thread->Done();
+    }
+    settings.setValue(PartKey(m_strName, QStringLiteral("FileHasDownloadBytes")), sum);
+    settings.setValue(PartKey(m_strName, QStringLiteral("DownloadTaskNum")), uint(m_nPartCount));
+    settings.sync();
+}

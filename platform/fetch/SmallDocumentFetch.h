@@ -1,0 +1,41 @@
+#pragma once
+// The one way the programs and libraries fetch a small document (version and configuration
+// documents, tables): a GET whose body is capped and whose whole request is bounded in time.
+// A document past either limit counts as no answer at all.
+#include <QByteArray>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QUrl;
+
+namespace RvFetch {
+
+inline constexpr qint64 kMaxDocumentBytes = 4 * 1024 * 1024;
+inline constexpr int kDocumentTimeLimitMs = 30 * 1000;
+
+struct Limits
+{
+    qint64 maxBytes = kMaxDocumentBytes;
+    int timeLimitMs = kDocumentTimeLimitMs;
+};
+
+// The limits used when a caller gives none: the values above unless a test set others
+// (FetchControl.h).
+Limits DefaultLimits();
+
+// Starts the GET on `manager` (its thread) with the limits attached. A body that grows past
+// maxBytes or a request that outlasts timeLimitMs is aborted: the reply then finishes with an
+// error. Certificates are verified; a redirect never goes from https to http.
+QNetworkReply *GetSmallDocument(QNetworkAccessManager *manager, const QUrl &url,
+                                const Limits &limits = DefaultLimits());
+
+// The body of a finished reply from GetSmallDocument: empty when the request failed, was
+// stopped at a limit or holds more than the limit.
+QByteArray ReadSmallDocument(QNetworkReply *reply);
+
+// Why the reply failed, for a log line: "time limit", "size limit" or Qt's error text; empty
+// when it did not.
+QString FailureText(QNetworkReply *reply);
+
+}

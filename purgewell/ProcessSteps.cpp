@@ -1,0 +1,187 @@
+#include "ProcessSteps.h"
+#include "ConfigMgr.h"
+#include "RvSystem.h"
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <atomic>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kDefaultWaitLimitMs = 30 * 60 * 1000;
+constexpr int kMaxCopyDepth = 16;
+std::atomic<int> g_waitLimitMs {kDefaultWaitLimitMs};
+
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+bool copyFolderAt(const QString &from, const QString &to, int depth)
+{
+    if (depth > kMaxCopyDepth)
+        return false;
+    QDir target(to);
+    if (!target.exists() && !QDir().mkdir(to))
+        return false;
+    const QFileInfoList entries = QDir(from).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString dest = to + "/" + entry.fileName();
+        if (entry.isDir()) {
+            if (!copyFolderAt(entry.filePath(), dest, depth + 1))
+                return false;
+        } else {
+            QFile::remove(dest);
+            if (!QFile::copy(entry.filePath(), dest))
+                return false;
+        }
+    }
+    return true;
+}
+}
+
+QString UninstallTempRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+        + QStringLiteral("/_uninstall_temp_00-") + QString::number(::getuid());
+}
+
+QString UninstallTempFolder()
+{
+    return UninstallTempRoot() + "/" + CConfigMgr::GetInstance()->GetAppName();
+}
+
+bool EnsurePrivateTempRoot()
+{
+    const QString root = UninstallTempRoot();
+    const QByteArray rootPath = QFile::encodeName(root);
+    if (::mkdir(rootPath.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    // Someone else's folder, a link or one open to others: not a place to run a copy from.
+    if (!isPrivateFolder(root)) {
+        qDebug() << "Purgewell: temporary folder refused" << root;
+        return false;
+    }
+    return true;
+}
+
+bool MakeUninstallTempFolder(const QString &folder)
+{
+    const QString root = UninstallTempRoot();
+    if (!EnsurePrivateTempRoot())
+        return false;
+    if (!QFileInfo(folder).absoluteFilePath().startsWith(root + "/"))
+        return false;
+    return QDir().mkpath(folder);
+}
+
+bool IsProcessRunning(const QString &exeName)
+{
+    for (const RvSystem::ProcessEntry &entry : RvSystem::ListProcesses()) {
+        if (entry.exeName == exeName)
+            return true;
+    }
+    return false;
+}
+
+void SetProcessWaitLimitMs(int ms)
+{
+    g_waitLimitMs = ms > 0 ? ms : kDefaultWaitLimitMs;
+}
+
+bool StartProcess(const QString &exe, const QStringList &args, bool show, bool wait,
+                  int *exitStatus)
+{
+    Q_UNUSED(show) // a Linux process has no window state to hand over
+    if (exitStatus)
+        *exitStatus = -1;
+    if (!wait)
+        return QProcess::startDetached(exe, args);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(exe, args);
+    if (!process.waitForStarted()) {
+        qDebug() << "Purgewell: cannot start" << exe << process.errorString();
+        return false;
+    }
+    if (!process.waitForFinished(g_waitLimitMs)) {
+        qDebug() << "Purgewell: no end after the wait limit, stopping" << exe;
+        process.kill();
+        process.waitForFinished(5000);
+        return true;
+    }
+    if (exitStatus && process.exitStatus() == QProcess::NormalExit)
+        *exitStatus = process.exitCode();
+    return true;
+}
+
+bool CopyFolder(const QString &from, const QString &to)
+{
+    return copyFolderAt(from, to, 0);
+}
+
+void CopyRunTime(const QString &from, const QString &to)
+{
+    // The Qt plug-in folders only exist where the program ships its own Qt.
+    static const char *const folders[] = {"bearer", "iconengines", "imageformats", "platforms",
+                                          "Uninstaller"};
+    static const char *const files[] = {"RestovaneConfig.ini", "requestHeader.ini"};
+    for (const char *name : folders) {
+        if (QFileInfo(from + "/" + name).isDir())
+            CopyFolder(from + "/" + name, to + "/" + name);
+    }
+    for (const char *name : files) {
+        QFile::remove(to + "/" + name);
+        QFile::copy(from + "/" + name, to + "/" + name);
+    }
+}
+
+QString InnoUninstallerPath()
+{
+    const QString installDir = CConfigMgr::GetInstance()->GetInstallDir();
+    const QString base = installDir.isEmpty() ? UninstallTempFolder() : installDir;
+    return base + QStringLiteral("/Uninstaller/unins000.exe");
+}
+
+bool RunInnoUninstaller(bool saveUserData)
+{
+    QStringList args {"/VERYSILENT", "/SUPPRESSMSGBOXES", "/NORESTART"};
+    if (saveUserData)
+        args << "/SaveUserData";
+    int status = -1;
+    if (!StartProcess(InnoUninstallerPath(), args, false, true, &status))
+        return false;
+    if (status != 0) {
+        qDebug() << "Purgewell: the uninstaller failed with status" << status;
+        return false;
+    }
+    return true;
+}
+
+bool CleanupTempCopy(const QString &programFolder, const QString &tempFolder)
+{
+    const QString root = UninstallTempRoot();
+    const QString target = QDir::cleanPath(QFileInfo(tempFolder).absoluteFilePath());
+    if (!isPrivateFolder(root) || !target.startsWith(root + "/")
+        || QFileInfo(target).isSymLink()) {
+        qDebug() << "Purgewell: clean-up refused for" << tempFolder;
+        return false;
+    }
+    // No folder about to go may stay our current folder.
+    QDir::setCurrent(QFileInfo(QFileInfo(programFolder).absoluteFilePath()).absolutePath());
+    return RvSystem::RemoveTree(target);
+}
+
+QString GetFileVersion(const QString &path)
+{
+    return RvSystem::FileVersionString(path);
+}

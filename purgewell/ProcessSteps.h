@@ -1,0 +1,44 @@
+#pragma once
+// The uninstaller's steps that touch processes and files. None keeps state between calls.
+#include <QString>
+#include <QStringList>
+
+// The private temporary folder the uninstaller runs its copy from:
+// <temp>/_uninstall_temp_00-<user id>/<AppName>. The first level is made 0700 and must be a
+// real folder owned by the user; otherwise the empty text (nothing is run from there).
+QString UninstallTempRoot();
+QString UninstallTempFolder();
+// Creates the private root (0700) when missing; false when it is not a private folder of ours.
+bool EnsurePrivateTempRoot();
+// Creates the private root (0700) and the folder below it; false when the root is not ours.
+bool MakeUninstallTempFolder(const QString &folder);
+
+// True at the first process of the user whose executable name equals exeName exactly.
+bool IsProcessRunning(const QString &exeName);
+
+// Starts exe with an argument list (never through a shell). With wait, waits for it to end
+// (at most the wait limit, then it is killed) and gives its exit status; a crash or a kill
+// counts as status -1. False when it could not be started.
+bool StartProcess(const QString &exe, const QStringList &args, bool show, bool wait,
+                  int *exitStatus = nullptr);
+// Longest wait for a started program; tests shorten it. 0 puts the default back.
+void SetProcessWaitLimitMs(int ms);
+
+// Copies a folder tree; links are not followed (left out). False stops at the first failure.
+bool CopyFolder(const QString &from, const QString &to);
+// Copies what the uninstaller needs to run from `to`: the installation's uninstaller and the
+// configuration files the copy reads.
+void CopyRunTime(const QString &from, const QString &to);
+
+// Runs the installation's own uninstaller hidden and waits for it. True only when it ran and
+// reported success (exit status 0).
+bool RunInnoUninstaller(bool saveUserData);
+QString InnoUninstallerPath();
+
+// Removes the temporary copy once the uninstaller is done with it: leaves programFolder's
+// parent as current folder, then removes tempFolder through the one safe removal. Refused
+// (false, nothing touched) unless tempFolder is the private temporary folder.
+bool CleanupTempCopy(const QString &programFolder, const QString &tempFolder);
+
+// The file's "FileVersion" text; empty when it has none.
+QString GetFileVersion(const QString &path);

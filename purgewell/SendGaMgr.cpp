@@ -1,0 +1,124 @@
+#include "SendGaMgr.h"
+#include "Common/AppConfig.h"
+#include "ConfigMgr.h"
+#include <QDebug>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+#include <memory>
+
+namespace {
+QString &cachedClientId()
+{
+    static QString id;
+    return id;
+}
+
+QString escaped(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+void logResult(const QString &url, QNetworkReply *reply)
+{
+    qDebug() << "Data Collection: send ga -> " << url << " result:" << (reply->error() == QNetworkReply::NoError);
+}
+}
+
+CSendGaMgr *CSendGaMgr::GetInstance()
+{
+    static CSendGaMgr instance;
+    return &instance;
+}
+
+CSendGaMgr::CSendGaMgr()
+{
+    Reload();
+}
+
+void CSendGaMgr::Reload()
+{
+    m_category = QStringLiteral("Uninstall_%1").arg(CConfigMgr::GetInstance()->GetAppName());
+    m_baseUrl.clear();
+    const QString address = CAppConfig::Value(PurgewellKey::AnalyticsUrl).trimmed();
+    const QString property = CAppConfig::Value(PurgewellKey::AnalyticsPropertyId).trimmed();
+    if (address.isEmpty() || property.isEmpty()) {
+        qDebug() << "Purgewell: no analytics address - events off";
+        return;
+    }
+    if (!CAppConfig::IsServiceUrlAllowed(QUrl(address))) {
+        qDebug() << "Purgewell: analytics address refused";
+        return;
+    }
+    m_baseUrl = address + QStringLiteral("?v=1&t=event&tid=") + escaped(property);
+}
+
+void CSendGaMgr::ForgetCachedClientId()
+{
+    cachedClientId().clear();
+}
+
+QString CSendGaMgr::GetClientId()
+{
+    QString &id = cachedClientId();
+    if (!id.isEmpty())
+        return id;
+    QSettings settings(QStringLiteral("Quorvia"), QStringLiteral("Purgewell"));
+    QString stored = settings.value(QStringLiteral("Analytics/ClientId")).toString();
+    if (QUuid(stored).isNull()) {
+        stored = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        settings.setValue(QStringLiteral("Analytics/ClientId"), stored);
+    }
+    id = stored;
+    return id;
+}
+
+bool CSendGaMgr::BuildEventUrl(const QString &event, QString &url) const
+{
+    url.clear();
+    if (m_baseUrl.isEmpty())
+        return false;
+    const QStringList parts = event.split(QLatin1Char('-'));
+    const QString action = parts.first();
+    const QString label = parts.size() == 2 ? parts[1] : QString();
+    url = QStringLiteral("%1&cid=%2&ec=%3&ea=%4&cd1=%5")
+              .arg(m_baseUrl, escaped(GetClientId()), escaped(m_category), escaped(action), QStringLiteral("0"));
+    if (!label.isEmpty())
+        url += QStringLiteral("&el=") + escaped(label);
+    return true;
+}
+
+void CSendGaMgr::SendEvent(const QString &event)
+{
+    QString url;
+    if (!BuildEventUrl(event, url))
+        return;
+    auto *manager = new QNetworkAccessManager();
+    QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
+    request.setTransferTimeout(kRequestLimitMs);
+    connect(manager, &QNetworkAccessManager::finished, manager, [manager, url](QNetworkReply *reply) {
+        logResult(url, reply);
+        manager->deleteLater();
+    });
+    manager->get(request);
+}
+
+void CSendGaMgr::SendEventSync(const QString &event)
+{
+    QString url;
+    if (!BuildEventUrl(event, url))
+        return;
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
+    request.setTransferTimeout(kRequestLimitMs);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QEventLoop loop;
+    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    logResult(url, reply.get());
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Purgewell's start: single instance, relaunch from a private temporary copy, the refusal
+// while the main program runs, the uninstall window or the plain confirmation.
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+
+bool HasStartupCopySwitch(const QStringList &args);
+QString GetDelDirArgument(const QStringList &args);
+// The single-instance key: AppId + "_" + a fixed GUID.
+QString SingleInstanceKey();
+// Copies the running program into the temporary folder and starts the copy; false when no
+// copy could be started (after one retry).
+bool RelaunchFromTemp();
+// Everything after the application object exists; returns the exit code.
+int RunPurgewell(QApplication &app, const QStringList &args);
+// How long the copy waits for the first instance to hand over the single-instance key.
+void SetHandOverLimitMs(int ms);

@@ -1,0 +1,29 @@
+// Purgewell, the installation's uninstall entry.
+#include "StartUp.h"
+#include "logging/LogFront.h"
+#include <QApplication>
+#include <QByteArray>
+
+namespace {
+// Purgewell's own lines go to its own log beside the program.
+void logHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const int level = type == QtDebugMsg ? 0 : type == QtInfoMsg ? 1 : type == QtWarningMsg ? 2 : 3;
+    WriteLogA(context.function ? context.function : "Purgewell", context.file ? context.file : "",
+              context.line, level, "%s", message.toUtf8().constData());
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(purgewell);
+    InitLogA("Purgewell.log", nullptr);
+    qInstallMessageHandler(logHandler);
+    WriteLogA("main", __FILE__, __LINE__, 1, "--------- Start Purgewell --------");
+    const int code = RunPurgewell(app, app.arguments());
+    WriteLogA("main", __FILE__, __LINE__, 1, "--------- End Purgewell (%d) --------", code);
+    return code;
+}

@@ -1,0 +1,314 @@
+#include "Common/AppConfig.h"
+#include "ConfigMgr.h"
+#include "LanguageManager.h"
+#include "TestEnvScope.h"
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPurgewellConfig : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void countdown_data();
+    void countdown();
+    void addressesFollowTheAddressRule_data();
+    void addressesFollowTheAddressRule();
+    void userRecord_data();
+    void userRecord();
+    void marker_data();
+    void marker();
+    void markerContent_data();
+    void markerContent();
+    void linkDecoration_data();
+    void linkDecoration();
+    void onlyWebLinksAreOpened();
+    void languageChoice_data();
+    void languageChoice();
+    void everyLanguageFileTranslatesEveryKey();
+    void languageFileSpellingIsRestovanes();
+
+private:
+    QString writeConfig(const QByteArray &body);
+    static void writeFile(const QString &path, const QByteArray &data);
+    static void setTime(const QString &path, qint64 secs);
+    TestEnvScope m_env;
+    QTemporaryDir m_dir;
+};
+
+void TestPurgewellConfig::initTestCase()
+{
+    Q_INIT_RESOURCE(purgewell);
+    QVERIFY(m_dir.isValid());
+}
+
+void TestPurgewellConfig::cleanup()
+{
+    CAppConfig::Reset();
+    CConfigMgr::GetInstance()->LoadConfig();
+}
+
+void TestPurgewellConfig::writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+void TestPurgewellConfig::setTime(const QString &path, qint64 secs)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(secs), QFileDevice::FileModificationTime));
+}
+
+QString TestPurgewellConfig::writeConfig(const QByteArray &body)
+{
+    const QString path = m_dir.filePath("config.ini");
+    writeFile(path, "[App_Config]\r\n" + body);
+    return path;
+}
+
+void TestPurgewellConfig::countdown_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("countDown");
+    QTest::addColumn<int>("callUp");
+    QTest::newRow("absent gives the defaults") << QByteArray() << 15 << 3;
+    QTest::newRow("configured values") << QByteArray("UninstallCountDown=20\r\nCallUpUninstallExe=5\r\n") << 20 << 5;
+    QTest::newRow("zero would divide by zero") << QByteArray("UninstallCountDown=0\r\n") << 15 << 3;
+    QTest::newRow("not a number") << QByteArray("UninstallCountDown=abc\r\n") << 15 << 3;
+    QTest::newRow("negative") << QByteArray("UninstallCountDown=-4\r\n") << 15 << 3;
+    QTest::newRow("call-up outside the countdown") << QByteArray("UninstallCountDown=10\r\nCallUpUninstallExe=11\r\n") << 10 << 3;
+    QTest::newRow("call-up zero never runs") << QByteArray("CallUpUninstallExe=0\r\n") << 15 << 3;
+    QTest::newRow("short countdown keeps call-up inside") << QByteArray("UninstallCountDown=2\r\nCallUpUninstallExe=9\r\n") << 2 << 2;
+}
+
+void TestPurgewellConfig::countdown()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(int, countDown);
+    QFETCH(int, callUp);
+    CConfigMgr *config = CConfigMgr::GetInstance();
+    config->LoadConfig(writeConfig(lines));
+    QCOMPARE(config->GetUninstallCountDown(), countDown);
+    QCOMPARE(config->GetCallUpUninstallExe(), callUp);
+}
+
+void TestPurgewellConfig::addressesFollowTheAddressRule_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("https") << "https://svc.brannoch.example/submitFeedback" << true;
+    QTest::newRow("http to the tests' server") << "http://127.0.0.1:8080/submitFeedback" << true;
+    QTest::newRow("plain http elsewhere") << "http://svc.brannoch.example/submitFeedback" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+}
+
+void TestPurgewellConfig::addressesFollowTheAddressRule()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, kept);
+    CAppConfig::SetValue(PurgewellKey::SubmitFeedbackUrl, url);
+    CConfigMgr::GetInstance()->LoadConfig();
+    QCOMPARE(CConfigMgr::GetInstance()->GetSubmitFeedbackUrl(), kept ? url : QString());
+}
+
+void TestPurgewellConfig::userRecord_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("pid");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<bool>("vip");
+    QTest::newRow("whole record") << QByteArray(R"({"pid":"77","email":"a@b.example","is_vip":true})") << "77" << "a@b.example" << true;
+    QTest::newRow("is_vip as number is false") << QByteArray(R"({"pid":"77","is_vip":1})") << "77" << "" << false;
+    QTest::newRow("pid as number is empty") << QByteArray(R"({"pid":77,"email":"e"})") << "" << "e" << false;
+    QTest::newRow("array is no record") << QByteArray(R"([{"pid":"77"}])") << "" << "" << false;
+    QTest::newRow("broken json") << QByteArray(R"({"pid":"77")") << "" << "" << false;
+    QTest::newRow("oversized file") << QByteArray(R"({"pid":"77","pad":")") + QByteArray(70 * 1024, 'x') + "\"}" << "" << "" << false;
+}
+
+void TestPurgewellConfig::userRecord()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, pid);
+    QFETCH(QString, email);
+    QFETCH(bool, vip);
+    QTemporaryDir install;
+    writeFile(install.filePath("uninstall_data.json"), json);
+    CConfigMgr *config = CConfigMgr::GetInstance();
+    config->GetUninstallData() = ST_UNINSTALL_DATA();
+    config->SetInstallDir(install.path());
+    config->LoadUninstallData();
+    QCOMPARE(config->GetUninstallData().pid, pid);
+    QCOMPARE(config->GetUninstallData().email, email);
+    QCOMPARE(config->GetUninstallData().is_vip, vip);
+}
+
+void TestPurgewellConfig::marker_data()
+{
+    QTest::addColumn<qint64>("customTime");   // -1: no file
+    QTest::addColumn<qint64>("domainTime");
+    QTest::addColumn<QString>("channel");
+    const qint64 ten = 1700000000;
+    QTest::newRow("earlier custom wins") << ten << ten + 5 << "fromCustom";
+    QTest::newRow("earlier domain wins") << ten + 5 << ten << "fromDomain";
+    QTest::newRow("only domain") << qint64(-1) << ten << "fromDomain";
+    QTest::newRow("only custom") << ten << qint64(-1) << "fromCustom";
+    QTest::newRow("same second gives none") << ten << ten << "";
+    QTest::newRow("no marker") << qint64(-1) << qint64(-1) << "";
+}
+
+void TestPurgewellConfig::marker()
+{
+    QFETCH(qint64, customTime);
+    QFETCH(qint64, domainTime);
+    QFETCH(QString, channel);
+    QTemporaryDir install;
+    if (customTime >= 0) {
+        writeFile(install.filePath("custom"), "fromCustom");
+        setTime(install.filePath("custom"), customTime);
+    }
+    if (domainTime >= 0) {
+        writeFile(install.filePath("domain"), "fromDomain");
+        setTime(install.filePath("domain"), domainTime);
+    }
+    QCOMPARE(ReadChannelMarker(install.path()), channel);
+}
+
+void TestPurgewellConfig::markerContent_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("channel");
+    QTest::newRow("CR LF removed") << QByteArray("abc\r\n") << "abc";
+    QTest::newRow("inner LF removed") << QByteArray("a\nb") << "ab";
+    QTest::newRow("spaces stay") << QByteArray(" ch1 ") << " ch1 ";
+    QTest::newRow("up to NUL") << QByteArray("ch\0tail", 7) << "ch";
+    QTest::newRow("hostile size") << QByteArray(1024 * 1024, 'z') << "";
+}
+
+void TestPurgewellConfig::markerContent()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, channel);
+    QTemporaryDir install;
+    writeFile(install.filePath("custom"), content);
+    QCOMPARE(ReadChannelMarker(install.path()), channel);
+}
+
+void TestPurgewellConfig::linkDecoration_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("expected");
+    const QString base = "https://svc.brannoch.example/producturl?key=home&pid=5021";
+    // The channel is never cleared once stored, so the row without one comes first.
+    QTest::newRow("no channel") << "" << base << base + "&lang=english";
+    QTest::newRow("language and channel") << "ch1" << base << base + "&lang=english&custom=ch1";
+    QTest::newRow("no query") << "ch1" << "https://svc.brannoch.example/producturl" << "https://svc.brannoch.example/producturl";
+    QTest::newRow("no key item") << "ch1" << "https://www.brannoch.example/x?id=3" << "https://www.brannoch.example/x?id=3";
+}
+
+void TestPurgewellConfig::linkDecoration()
+{
+    QFETCH(QString, channel);
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+    CDesktopServices *links = CDesktopServices::GetInstance();
+    links->SetLanguage("English");
+    links->SetChannel(channel);
+    QList<QUrl> opened;
+    links->SetOpener([&opened](const QUrl &u) { opened << u; });
+    links->openUrl(QUrl(url));
+    links->SetOpener({});
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().toString(), expected);
+}
+
+void TestPurgewellConfig::onlyWebLinksAreOpened()
+{
+    CDesktopServices *links = CDesktopServices::GetInstance();
+    QList<QUrl> opened;
+    links->SetOpener([&opened](const QUrl &u) { opened << u; });
+    links->openUrl(QUrl("file:///etc/passwd"));
+    links->openUrl(QUrl("javascript:alert(1)"));
+    links->openUrl(QUrl("http://www.brannoch.example/"));
+    links->SetOpener({});
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().scheme(), QString("http"));
+}
+
+void TestPurgewellConfig::languageChoice_data()
+{
+    QTest::addColumn<QByteArray>("stored");   // "-": no file
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("continueText");
+    QTest::newRow("stored French") << QByteArray("French") << "en_US" << "French" << "Continuer";
+    QTest::newRow("French with CR LF") << QByteArray("French\r\n") << "fr_FR" << "English" << "Continue";
+    QTest::newRow("lower case") << QByteArray("french") << "fr_FR" << "English" << "Continue";
+    QTest::newRow("Arabic") << QByteArray("Arabic") << "en_US" << "Arabic" << QString::fromUtf8("متابعة");
+    QTest::newRow("no file, zh_CN") << QByteArray("-") << "zh_CN" << "Chinese" << QString::fromUtf8("继续");
+    QTest::newRow("no file, zh_TW") << QByteArray("-") << "zh_TW" << "Chinese" << QString::fromUtf8("继续");
+    QTest::newRow("no file, de_DE") << QByteArray("-") << "de_DE" << "English" << "Continue";
+    QTest::newRow("hostile size") << QByteArray(64 * 1024, 'A') << "en_US" << "English" << "Continue";
+}
+
+void TestPurgewellConfig::languageChoice()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, continueText);
+    QTemporaryDir install;
+    if (stored != "-")
+        writeFile(CLanguageManager::LanguageFilePath(install.path()), stored);
+    CLanguageManager *lang = CLanguageManager::GetInstance();
+    lang->SetSystemLocale(QLocale(locale));
+    lang->LoadLanguage(install.path());
+    QCOMPARE(lang->GetLanguage(), language);
+    QCOMPARE(lang->Translate("Continue"), continueText);
+    QCOMPARE(lang->IsArabic(), language == "Arabic");
+    QCOMPARE(lang->Translate("no such key"), QString("no such key"));
+}
+
+void TestPurgewellConfig::everyLanguageFileTranslatesEveryKey()
+{
+    QSettings english(":/res/language/English.ini", QSettings::IniFormat);
+    english.setIniCodec("UTF8");
+    english.beginGroup("language");
+    const QStringList keys = english.childKeys();
+    QCOMPARE(keys.size(), 18);
+    QCOMPARE(english.value("You can try the new version of our product. Maybe it will satisfy you!").toString(),
+             QString("You can try the new version of our product.  Maybe it will satisfy you!"));
+    for (const QString &name : CLanguageManager::ShippedLanguages()) {
+        QSettings file(QString(":/res/language/%1.ini").arg(name), QSettings::IniFormat);
+        file.setIniCodec("UTF8");
+        file.beginGroup("language");
+        QCOMPARE(file.childKeys().size(), keys.size());
+        for (const QString &key : keys) {
+            const QString text = file.value(key).toString();
+            QVERIFY2(!text.isEmpty(), qPrintable(name + ": " + key));
+            // The caller's placeholder survives translation, and nothing else looks like one.
+            QCOMPARE(text.count('X'), key.count('X'));
+        }
+        const QString contact = file.value("If you encounter any issues, please contact our support team.").toString();
+        QVERIFY2(contact.contains("href = contactus"), qPrintable(name));
+        QVERIFY2(file.value("More products...").toString().contains("href = more_product"), qPrintable(name));
+    }
+}
+
+void TestPurgewellConfig::languageFileSpellingIsRestovanes()
+{
+    // Restovane keeps its language in "<install>/Language/language"; both programs read that.
+    QCOMPARE(CLanguageManager::LanguageFilePath("/opt/app"), QString("/opt/app/Language/language"));
+}
+
+QTEST_GUILESS_MAIN(TestPurgewellConfig)
+#include "tst_purgewell_config.moc"

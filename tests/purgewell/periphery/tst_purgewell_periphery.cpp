@@ -1,0 +1,190 @@
+#include "Common/AppConfig.h"
+#include "OtherAppListView.h"
+#include "SendGaMgr.h"
+#include "TestEnvScope.h"
+#include "TestHttpServer.h"
+#include <QNetworkInterface>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPurgewellPeriphery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void splitWords_data();
+    void splitWords();
+    void fitLines();
+    void clickOnlyOnLeftReleaseInsideACard();
+    void arrowKeysDoNotMove();
+    void eventUrl_data();
+    void eventUrl();
+    void noAddressNoEvent();
+    void eventReachesTheCollector();
+    void clientIdStableAndRandom();
+
+private:
+    TestEnvScope m_env;
+    TestHttpServer m_server;
+};
+
+void TestPurgewellPeriphery::initTestCase()
+{
+    Q_INIT_RESOURCE(purgewell);
+    CAppConfig::SetValue(PurgewellKey::AnalyticsUrl, m_server.urlString("/collect"));
+    CAppConfig::SetValue(PurgewellKey::AnalyticsPropertyId, "UA-1 x");
+    CConfigMgr::GetInstance()->LoadConfig();
+    CSendGaMgr::GetInstance()->Reload();
+}
+
+void TestPurgewellPeriphery::cleanupTestCase()
+{
+    CAppConfig::Reset();
+}
+
+void TestPurgewellPeriphery::splitWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("tokens");
+    QTest::newRow("two words") << "Data Rescue" << QStringList{"Data", " ", "Rescue"};
+    QTest::newRow("three CJK") << QString::fromUtf8("数据恢") << QStringList{QString::fromUtf8("数"), QString::fromUtf8("据"), QString::fromUtf8("恢")};
+    QTest::newRow("word then CJK") << QString::fromUtf8("iOS修") << QStringList{"iOS", QString::fromUtf8("修")};
+    QTest::newRow("line feed") << "a\nb" << QStringList{"a", "\n", "b"};
+    QTest::newRow("Hangul") << QString::fromUtf8("복구") << QStringList{QString::fromUtf8("복"), QString::fromUtf8("구")};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestPurgewellPeriphery::splitWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, tokens);
+    QCOMPARE(COtherAppListViewDelegate::SplitWords(text), tokens);
+}
+
+void TestPurgewellPeriphery::fitLines()
+{
+    QFont font;
+    font.setPixelSize(10);
+    const QFontMetrics fm(font);
+    QCOMPARE(COtherAppListViewDelegate::FitLines("Short", font, 120, 2), QStringList{"Short"});
+    QCOMPARE(COtherAppListViewDelegate::FitLines("", font, 120, 2), QStringList{});
+    QCOMPARE(COtherAppListViewDelegate::FitLines("any text", font, 120, 1), QStringList{"any text"});
+
+    // Words until the first line is full; the second carries the rest, unmeasured.
+    const QString text = "Move photos music and messages between phones and computers quickly";
+    const QStringList lines = COtherAppListViewDelegate::FitLines(text, font, 120, 2);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.join(QString()), text);
+    QVERIFY(fm.horizontalAdvance(lines[0]) <= 120);
+    const QString next = COtherAppListViewDelegate::SplitWords(lines[1]).first();
+    QVERIFY(fm.horizontalAdvance(lines[0] + next) > 120);
+
+    // A first word wider than the line is a line of its own.
+    const QString wide = QString(60, 'W');
+    QCOMPARE(COtherAppListViewDelegate::FitLines(wide + " tail", font, 120, 2), (QStringList{wide, " tail"}));
+    // A line feed ends the first line early.
+    QCOMPARE(COtherAppListViewDelegate::FitLines("a\nb c", font, 120, 2), (QStringList{"a", "b c"}));
+}
+
+void TestPurgewellPeriphery::clickOnlyOnLeftReleaseInsideACard()
+{
+    COtherAppListView view(nullptr);
+    view.resize(600, 300);
+    view.SetItems({{"One", "first", QString(), "https://www.brannoch.example/one"},
+                   {"Two", "second", QString(), "https://www.brannoch.example/two"}});
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy clicked(&view, &COtherAppListView::signalClicked);
+    const QRect second = view.visualRect(view.model()->index(1, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().at(0).toInt(), 1);
+    QCOMPARE(clicked.first().at(1).toString(), QString("https://www.brannoch.example/two"));
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, second.center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(590, 290));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestPurgewellPeriphery::arrowKeysDoNotMove()
+{
+    COtherAppListView view(nullptr);
+    view.SetItems({{"One", "", QString(), "a"}, {"Two", "", QString(), "b"}});
+    view.show();
+    view.setCurrentIndex(view.model()->index(0, 0));
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Down);
+    QCOMPARE(view.currentIndex().row(), 0);
+}
+
+void TestPurgewellPeriphery::eventUrl_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("tail");
+    QTest::newRow("action only") << "Show" << "&ea=Show&cd1=0";
+    QTest::newRow("action and label") << "Click-Continue" << "&ea=Click&cd1=0&el=Continue";
+    QTest::newRow("two hyphens: no label") << "a-b-c" << "&ea=a&cd1=0";
+    QTest::newRow("trailing hyphen: no label") << "Close-" << "&ea=Close&cd1=0";
+    QTest::newRow("values escaped") << "Pick&x=1-r e#s?t" << "&ea=Pick%26x%3D1&cd1=0&el=r%20e%23s%3Ft";
+}
+
+void TestPurgewellPeriphery::eventUrl()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, tail);
+    QString url;
+    QVERIFY(CSendGaMgr::GetInstance()->BuildEventUrl(event, url));
+    const QString head = m_server.urlString("/collect") + "?v=1&t=event&tid=UA-1%20x&cid="
+        + CSendGaMgr::GetClientId() + "&ec=Uninstall_Brannoch%20Pomerest";
+    QCOMPARE(url, head + tail);
+}
+
+void TestPurgewellPeriphery::noAddressNoEvent()
+{
+    CAppConfig::SetValue(PurgewellKey::AnalyticsUrl, "http://collector.example/collect");
+    CSendGaMgr::GetInstance()->Reload();
+    QString url = "x";
+    QVERIFY(!CSendGaMgr::GetInstance()->BuildEventUrl("Show", url));
+    QVERIFY(url.isEmpty());
+    CAppConfig::SetValue(PurgewellKey::AnalyticsUrl, m_server.urlString("/collect"));
+    CSendGaMgr::GetInstance()->Reload();
+}
+
+void TestPurgewellPeriphery::eventReachesTheCollector()
+{
+    m_server.setBody("/collect", "");
+    CSendGaMgr::GetInstance()->SendEventSync("Finish-ok now");
+    QCOMPARE(m_server.requestCount("/collect"), 1);
+    QVERIFY(m_server.lastRequest().target.endsWith("&ea=Finish&cd1=0&el=ok%20now"));
+    CSendGaMgr::GetInstance()->SendEvent("Show");
+    QTRY_COMPARE(m_server.requestCount("/collect"), 2);
+}
+
+void TestPurgewellPeriphery::clientIdStableAndRandom()
+{
+    CSendGaMgr::ForgetCachedClientId();
+    const QString first = CSendGaMgr::GetClientId();
+    QVERIFY(!QUuid(first).isNull());
+    QCOMPARE(QUuid(first).version(), QUuid::Random);
+    QCOMPARE(first, first.toUpper());
+    // A later run reads the same id back.
+    CSendGaMgr::ForgetCachedClientId();
+    QCOMPARE(CSendGaMgr::GetClientId(), first);
+    // Nothing of the machine is in it: the digest of the network addresses is not the id.
+    QString macs;
+    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces())
+        macs += i.hardwareAddress().replace(':', '-');
+    const QByteArray digest = QCryptographicHash::hash(macs.toUtf8(), QCryptographicHash::Md5);
+    QVERIFY(QUuid::fromRfc4122(digest).toString(QUuid::WithoutBraces).toUpper() != first);
+    // Another user (another settings folder) gets another id.
+    {
+        TestEnvScope other;
+        CSendGaMgr::ForgetCachedClientId();
+        QVERIFY(CSendGaMgr::GetClientId() != first);
+    }
+    CSendGaMgr::ForgetCachedClientId();
+}
+
+QTEST_MAIN(TestPurgewellPeriphery)
+#include "tst_purgewell_periphery.moc"

@@ -1,0 +1,259 @@
+#include "ConfigMgr.h"
+#include "HttpRequestMgr.h"
+#include "ProcessSteps.h"
+#include "PurgewellTestSupport.h"
+#include "RvSystem.h"
+#include "TestEnvScope.h"
+#include "TestPaths.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestPurgewellSteps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void runningProgramByExactName();
+    void uninstallerArguments_data();
+    void uninstallerArguments();
+    void uninstallerFailureIsReported_data();
+    void uninstallerFailureIsReported();
+    void uninstallerThatNeverEndsIsStopped();
+    void uninstallerWithoutInstallFolderUsesTheCopy();
+    void tempFolderIsPrivate();
+    void tempFolderOfSomeoneElseIsRefused_data();
+    void tempFolderOfSomeoneElseIsRefused();
+    void logoCacheKeepsTheFolderPrivate();
+    void cleanupRemovesTheCopyAndNothingElse();
+    void cleanupRefusesOtherFolders();
+    void copyRunTimeLeavesLinksAndDeepTreesOut();
+    void fileVersion();
+
+private:
+    TestEnvScope m_env;
+    QTemporaryDir m_tmp;
+};
+
+void TestPurgewellSteps::initTestCase()
+{
+    Q_INIT_RESOURCE(purgewell);
+    QVERIFY(m_tmp.isValid());
+    // Every temporary folder of the steps lands in the test's own folder.
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+}
+
+void TestPurgewellSteps::init()
+{
+    CConfigMgr::GetInstance()->LoadConfig();
+    SetProcessWaitLimitMs(0);
+}
+
+
+void TestPurgewellSteps::runningProgramByExactName()
+{
+    QTemporaryDir dir;
+    const QString fake = dir.filePath("Restovane");
+    QVERIFY(QFile::copy("/bin/sleep", fake));
+    QProcess running;
+    running.start(fake, {"30"});
+    QVERIFY(running.waitForStarted());
+    QTRY_VERIFY(IsProcessRunning("Restovane"));
+    QVERIFY(!IsProcessRunning("restovane"));
+    QVERIFY(!IsProcessRunning("Restovane.exe"));
+    running.kill();
+    running.waitForFinished();
+    QTRY_VERIFY(!IsProcessRunning("Restovane"));
+}
+
+void TestPurgewellSteps::uninstallerArguments_data()
+{
+    QTest::addColumn<bool>("keepData");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("remove user data") << false << QStringList{"/VERYSILENT", "/SUPPRESSMSGBOXES", "/NORESTART"};
+    QTest::newRow("keep user data") << true << QStringList{"/VERYSILENT", "/SUPPRESSMSGBOXES", "/NORESTART", "/SaveUserData"};
+}
+
+void TestPurgewellSteps::uninstallerArguments()
+{
+    QFETCH(bool, keepData);
+    QFETCH(QStringList, args);
+    QTemporaryDir install;
+    CConfigMgr::GetInstance()->SetInstallDir(PurgewellTest::MakeInstall(install.path() + "/with space"));
+    QVERIFY(RunInnoUninstaller(keepData));
+    QCOMPARE(PurgewellTest::RecordedArgs(install.path() + "/with space"), args);
+}
+
+void TestPurgewellSteps::uninstallerFailureIsReported_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("status 3") << 3 << true;
+    QTest::newRow("status 1") << 1 << true;
+    QTest::newRow("missing uninstaller") << 0 << false;
+}
+
+void TestPurgewellSteps::uninstallerFailureIsReported()
+{
+    QFETCH(int, status);
+    QFETCH(bool, present);
+    QTemporaryDir install;
+    if (present)
+        PurgewellTest::MakeInstall(install.path(), status);
+    CConfigMgr::GetInstance()->SetInstallDir(install.path());
+    QVERIFY(!RunInnoUninstaller(false));
+}
+
+void TestPurgewellSteps::uninstallerThatNeverEndsIsStopped()
+{
+    QTemporaryDir install;
+    QVERIFY(QDir().mkpath(install.path() + "/Uninstaller"));
+    // An "uninstaller" that would wait for a minute: the wait limit ends it as a failure.
+    QVERIFY(QFile::copy("/bin/sleep", install.path() + "/Uninstaller/unins000.exe"));
+    CConfigMgr::GetInstance()->SetInstallDir(install.path());
+    SetProcessWaitLimitMs(200);
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    QVERIFY(StartProcess(install.path() + "/Uninstaller/unins000.exe", {"60"}, false, true, &status));
+    QCOMPARE(status, -1);
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(!RunInnoUninstaller(false));
+}
+
+void TestPurgewellSteps::uninstallerWithoutInstallFolderUsesTheCopy()
+{
+    CConfigMgr::GetInstance()->SetInstallDir(QString());
+    QCOMPARE(InnoUninstallerPath(), UninstallTempFolder() + "/Uninstaller/unins000.exe");
+    QVERIFY(UninstallTempFolder().startsWith(m_tmp.path() + "/_uninstall_temp_00-"));
+    QVERIFY(UninstallTempFolder().endsWith("/" + CConfigMgr::GetInstance()->GetAppName()));
+}
+
+void TestPurgewellSteps::tempFolderIsPrivate()
+{
+    const QString folder = UninstallTempFolder();
+    QVERIFY(MakeUninstallTempFolder(folder));
+    QVERIFY(QFileInfo(folder).isDir());
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(UninstallTempRoot()).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(info.st_uid, ::getuid());
+    QVERIFY(!MakeUninstallTempFolder(m_tmp.path() + "/elsewhere"));
+}
+
+void TestPurgewellSteps::tempFolderOfSomeoneElseIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("open to others") << "open";
+    QTest::newRow("a link") << "link";
+}
+
+void TestPurgewellSteps::tempFolderOfSomeoneElseIsRefused()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString root = UninstallTempRoot();
+    if (kind == "open") {
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(::chmod(QFile::encodeName(root).constData(), 0777) == 0);
+    } else {
+        QVERIFY(QDir().mkpath(tmp.path() + "/planted"));
+        QVERIFY(QFile::link(tmp.path() + "/planted", root));
+    }
+    QVERIFY(!MakeUninstallTempFolder(UninstallTempFolder()));
+    QVERIFY(!QFileInfo::exists(tmp.path() + "/planted/" + CConfigMgr::GetInstance()->GetAppName()));
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+}
+
+void TestPurgewellSteps::logoCacheKeepsTheFolderPrivate()
+{
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    // The request manager's logo cache is the first to use the folder: it must not open it.
+    CHttpRequestMgr::GetInstance()->Init();
+    QVERIFY(MakeUninstallTempFolder(UninstallTempFolder()));
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(UninstallTempRoot()).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+}
+
+void TestPurgewellSteps::cleanupRemovesTheCopyAndNothingElse()
+{
+    const QString temp = UninstallTempFolder();
+    QVERIFY(MakeUninstallTempFolder(temp));
+    QTemporaryDir outside;
+    QFile keep(outside.filePath("keep.txt"));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    PurgewellTest::MakeInstall(temp);
+    QVERIFY(QFile::link(outside.path(), temp + "/link-out"));
+    QVERIFY(QDir().mkpath(UninstallTempRoot() + "/cache/sibling"));
+
+    QVERIFY(CleanupTempCopy(temp, temp));
+    QVERIFY(!QFileInfo::exists(temp));
+    QVERIFY(QFileInfo::exists(outside.filePath("keep.txt")));
+    QVERIFY(QFileInfo::exists(UninstallTempRoot() + "/cache/sibling"));
+    QVERIFY(QFileInfo(UninstallTempRoot()).isDir());
+    QCOMPARE(QDir::currentPath(), UninstallTempRoot());
+}
+
+void TestPurgewellSteps::cleanupRefusesOtherFolders()
+{
+    QTemporaryDir other;
+    QFile file(other.filePath("data"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(!CleanupTempCopy(other.path(), other.path()));
+    QVERIFY(!CleanupTempCopy(other.path(), UninstallTempRoot() + "/.."));
+    QVERIFY(!CleanupTempCopy(other.path(), UninstallTempRoot()));
+    QVERIFY(QFileInfo::exists(other.filePath("data")));
+    QVERIFY(QFileInfo(UninstallTempRoot()).isDir());
+}
+
+void TestPurgewellSteps::copyRunTimeLeavesLinksAndDeepTreesOut()
+{
+    QTemporaryDir from, to;
+    PurgewellTest::MakeInstall(from.path());
+    QTemporaryDir secret;
+    QVERIFY(QFile::link(secret.path(), from.path() + "/Uninstaller/link"));
+    QFile config(from.filePath("RestovaneConfig.ini"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Purgewell]\n");
+    config.close();
+    CopyRunTime(from.path(), to.path());
+    QVERIFY(QFileInfo(to.path() + "/Uninstaller/unins000.exe").isExecutable());
+    QVERIFY(QFileInfo::exists(to.path() + "/RestovaneConfig.ini"));
+    QVERIFY(!QFileInfo::exists(to.path() + "/Uninstaller/link"));
+
+    // A hostile tree deeper than any installation stops the copy.
+    QString deep = from.path() + "/deep";
+    for (int i = 0; i < 20; ++i)
+        deep += "/d";
+    QVERIFY(QDir().mkpath(deep));
+    QVERIFY(!CopyFolder(from.path() + "/deep", to.path() + "/deep"));
+}
+
+void TestPurgewellSteps::fileVersion()
+{
+    QTemporaryDir dir;
+    QFile exe(dir.filePath("Restovane"));
+    QVERIFY(exe.open(QIODevice::WriteOnly));
+    exe.close();
+    QCOMPARE(GetFileVersion(exe.fileName()), QString());
+    QFile sidecar(dir.filePath("Restovane.version"));
+    QVERIFY(sidecar.open(QIODevice::WriteOnly));
+    sidecar.write("FileVersion=2.1.0.7\nProductVersion=2.1\n");
+    sidecar.close();
+    QCOMPARE(GetFileVersion(exe.fileName()), QString("2.1.0.7"));
+}
+
+QTEST_GUILESS_MAIN(TestPurgewellSteps)
+#include "tst_purgewell_steps.moc"

@@ -1,0 +1,247 @@
+#include "LanguageManager.h"
+#include "MessageBox.h"
+#include "MoreProductWidget.h"
+#include "PurgewellTestSupport.h"
+#include "QuestionControls.h"
+#include "TestEnvScope.h"
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+
+class TestPurgewellWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void boxResults_data();
+    void boxResults();
+    void informationKeepsItsSizeQuestionFits();
+    void productGrid_data();
+    void productGrid();
+    void tileClickOpensOnlyWebLinks_data();
+    void tileClickOpensOnlyWebLinks();
+    void moreProductsLinkSignalsOncePerClick();
+    void labelClickChecksItsButton();
+    void answerBoxSlotsStartEmpty();
+    void linkTextsCarryTheirTargets();
+    void ownPlaceholderOnlyWhileEmpty();
+
+private:
+    TestEnvScope m_env;
+    QTemporaryDir m_tmp;
+    LinkSink m_sink;
+};
+
+void TestPurgewellWidgets::initTestCase()
+{
+    Q_INIT_RESOURCE(purgewell);
+    // The logo cache of the tiles lands in the test's own temporary folder.
+    QVERIFY(m_tmp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QTemporaryDir install;
+    CLanguageManager::GetInstance()->LoadLanguage(install.path());
+    PurgewellTest::AnswerBoxes(true);
+    QDesktopServices::setUrlHandler("https", &m_sink, "open");
+    QDesktopServices::setUrlHandler("http", &m_sink, "open");
+}
+
+void TestPurgewellWidgets::cleanupTestCase()
+{
+    PurgewellTest::AnswerBoxes(false);
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+}
+
+void TestPurgewellWidgets::boxResults_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("confirmed");
+    const int yesCancel = CMessageBox::Yes | CMessageBox::Cancel;
+    QTest::newRow("confirm is Ok, not Yes") << yesCancel << "ok" << QStringList{"Yes", "Cancel"} << 0x400 << true;
+    QTest::newRow("cancel") << yesCancel << "cancel" << QStringList{"Yes", "Cancel"} << 0x400000 << false;
+    QTest::newRow("escape is no consent") << yesCancel << "escape" << QStringList{"Yes", "Cancel"} << 0 << false;
+    QTest::newRow("window close is no consent") << yesCancel << "close" << QStringList{"Yes", "Cancel"} << 0 << false;
+    QTest::newRow("ok only") << int(CMessageBox::Ok) << "ok" << QStringList{"Yes"} << 0x400 << true;
+    QTest::newRow("No shows cancel") << int(CMessageBox::No) << "cancel" << QStringList{"Cancel"} << 0x400000 << false;
+    QTest::newRow("no buttons") << 0 << "escape" << QStringList{} << 0 << false;
+}
+
+void TestPurgewellWidgets::boxResults()
+{
+    QFETCH(int, buttons);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, shown);
+    QFETCH(int, result);
+    QFETCH(bool, confirmed);
+    PurgewellTest::Boxes().answer = answer;
+    const int got = CMessageBox::Question(nullptr, "Uninstall", "Sure?", buttons);
+    QCOMPARE(PurgewellTest::Boxes().shownButtons, shown);
+    QCOMPARE(got, result);
+    QCOMPARE(CMessageBox::IsConfirmed(got), confirmed);
+}
+
+void TestPurgewellWidgets::informationKeepsItsSizeQuestionFits()
+{
+    const QString longText = QString("A very long message that needs many lines. ").repeated(12);
+    PurgewellTest::Boxes().answer = "ok";
+    CMessageBox::Information(nullptr, "Uninstall", longText, CMessageBox::Ok);
+    QCOMPARE(PurgewellTest::Boxes().size, QSize(380, 194));
+    CMessageBox::Question(nullptr, "Uninstall", longText, CMessageBox::Ok);
+    QVERIFY(PurgewellTest::Boxes().size.height() > 194);
+}
+
+void TestPurgewellWidgets::productGrid_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("linkRow");
+    QTest::addColumn<int>("linkColumn");
+    QTest::newRow("none") << 0 << 0 << 0;
+    QTest::newRow("one full row") << 3 << 1 << 0;
+    QTest::newRow("four") << 4 << 1 << 1;
+}
+
+void TestPurgewellWidgets::productGrid()
+{
+    QFETCH(int, count);
+    QFETCH(int, linkRow);
+    QFETCH(int, linkColumn);
+    QVector<ST_PRODUCT_INFO> list;
+    for (int i = 0; i < count; ++i)
+        list.append({QString("P%1").arg(i), "brief", QString(), "https://www.brannoch.example/p"});
+    CMoreProductWidget grid(nullptr);
+    grid.SetProductList(list);
+    QCOMPARE(grid.findChildren<CProductInfoWidget *>().size(), count);
+    auto *link = grid.findChild<QLabel *>("label_moreProducts");
+    QVERIFY(link);
+    int row = -1, column = -1, rs = 0, cs = 0;
+    grid.grid()->getItemPosition(grid.grid()->indexOf(link), &row, &column, &rs, &cs);
+    QCOMPARE(row, linkRow);
+    QCOMPARE(column, linkColumn);
+    // A full row ends with a spacer in column 3.
+    QCOMPARE(grid.grid()->itemAtPosition(0, 3) != nullptr, count >= 3);
+}
+
+void TestPurgewellWidgets::tileClickOpensOnlyWebLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://www.brannoch.example/rescue" << true;
+    QTest::newRow("http") << "http://www.brannoch.example/rescue" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("program") << "/usr/bin/xterm" << false;
+}
+
+void TestPurgewellWidgets::tileClickOpensOnlyWebLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, opened);
+    m_sink.opened.clear();
+    QWidget host;
+    CProductInfoWidget tile(&host);
+    tile.SetProductInfo({"Name", "Brief", QString(), link});
+    host.show();
+    QTest::mousePress(&tile, Qt::LeftButton, {}, QPoint(10, 10));
+    // Released outside the tile still counts as a click.
+    QTest::mouseRelease(&tile, Qt::LeftButton, {}, QPoint(500, 500));
+    QCOMPARE(m_sink.opened.size(), opened ? 1 : 0);
+    if (opened)
+        QCOMPARE(m_sink.opened.first(), QUrl(link));
+}
+
+void TestPurgewellWidgets::moreProductsLinkSignalsOncePerClick()
+{
+    CMoreProductWidget grid(nullptr);
+    grid.SetProductList({});
+    QSignalSpy spy(&grid, &CMoreProductWidget::SignalMoreProductClicked);
+    auto *link = grid.findChild<QLabel *>("label_moreProducts");
+    QVERIFY(link->text().contains("href = more_product"));
+    emit link->linkActivated("more_product");
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestPurgewellWidgets::labelClickChecksItsButton()
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    auto *first = new CRadioButton(&parent);
+    auto *second = new CRadioButton(&parent);
+    first->setText("First answer");
+    second->setText("A second answer that is long enough to wrap over more than one line here");
+    first->setGeometry(0, 0, 300, 30);
+    second->setGeometry(0, 40, 150, 100);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QSignalSpy clicked(second, &QAbstractButton::clicked);
+    const QPoint onLabel = second->label()->geometry().center();
+    QTest::mouseClick(second, Qt::LeftButton, {}, onLabel);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(second->isChecked());
+    QTest::mouseClick(first, Qt::LeftButton, {}, first->label()->geometry().center());
+    QVERIFY(first->isChecked());
+    QVERIFY(!second->isChecked());
+    QCOMPARE(second->text(), second->label()->text());
+}
+
+void TestPurgewellWidgets::answerBoxSlotsStartEmpty()
+{
+    QWidget parent;
+    CRadioButton answer(&parent);
+    QVERIFY(!answer.GetRowWidget());
+    QVERIFY(!answer.GetAnswerBox());
+    QVERIFY(!answer.m_bEnableTextbox);
+    QCOMPARE(answer.sizeHint(), QSize(-1, -1));
+}
+
+// The contact and product links of every language reach their targets through the labels.
+void TestPurgewellWidgets::linkTextsCarryTheirTargets()
+{
+    for (const QString &name : CLanguageManager::ShippedLanguages()) {
+        QSettings file(QString(":/res/language/%1.ini").arg(name), QSettings::IniFormat);
+        file.setIniCodec("UTF8");
+        file.beginGroup("language");
+        const QList<QPair<QString, QString>> links {
+            {"If you encounter any issues, please contact our support team.", "contactus"},
+            {"More products...", "more_product"}};
+        for (const auto &link : links) {
+            QTextDocument doc;
+            doc.setHtml(file.value(link.first).toString());
+            QStringList hrefs;
+            for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    if (it.fragment().charFormat().isAnchor())
+                        hrefs << it.fragment().charFormat().anchorHref();
+                }
+            }
+            QVERIFY2(hrefs.contains(link.second), qPrintable(name + ": " + hrefs.join(',')));
+        }
+    }
+}
+
+void TestPurgewellWidgets::ownPlaceholderOnlyWhileEmpty()
+{
+    auto picture = [](const QString &placeholder, const QString &text) {
+        CTextEdit box(nullptr);
+        box.resize(200, 70);
+        box.SetPlaceholderText(placeholder);
+        box.setPlainText(text);
+        return box.grab().toImage();
+    };
+    const QImage plain = picture(QString(), QString());
+    QVERIFY(picture(QString::fromUtf8("أخبرنا"), QString()) != plain);
+    // Typing hides it; an empty stored text paints nothing extra.
+    QCOMPARE(picture(QString::fromUtf8("أخبرنا"), "x"), picture(QString(), "x"));
+    QCOMPARE(picture(QString(), QString()), plain);
+}
+
+QTEST_MAIN(TestPurgewellWidgets)
+#include "tst_purgewell_widgets.moc"
