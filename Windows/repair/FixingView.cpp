@@ -62,6 +62,7 @@ const int kActionFirmwareFailUnzip = 38;
 const int kActionFirmwareFailCheck = 39;
 
 const int kUnzipErrNoDiskSpace = -1;
+const int kUnzipErrWrite = -2;   // the folder or drive refused a write; the package is sound
 const int kUnzipErrOther = -99;
 const int kStuckPromptQuit = 2;
 }
@@ -287,7 +288,7 @@ void CFixingView::StartUnzip()
                 return;
             m_eStage = Stage_Ended;
             SendEvent(kPageFirmwareFail, kActionFirmwareFailUnzip);
-            emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, kUnzipErrOther);
+            emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, kUnzipErrWrite);
         });
         return;
     }
@@ -325,8 +326,13 @@ void CFixingView::SlotExtractFinish(ENServerZip_Status enCode)
     }
     m_eStage = Stage_Ended;
     SendEvent(kPageFirmwareFail, kActionFirmwareFailUnzip);
-    emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath,
-                         enCode == ServerZip_NoDiskSpace ? kUnzipErrNoDiskSpace : kUnzipErrOther);
+    // Only a package that fails its own checks is damaged; a failed write keeps it.
+    int nCode = kUnzipErrOther;
+    if (enCode == ServerZip_NoDiskSpace)
+        nCode = kUnzipErrNoDiskSpace;
+    else if (enCode == ServerZip_WriteFailed)
+        nCode = kUnzipErrWrite;
+    emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, nCode);
 }
 
 void CFixingView::SlotGetFixWayResultOver(FixWithMethodIndex eFixMode)

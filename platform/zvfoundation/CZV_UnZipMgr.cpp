@@ -29,6 +29,24 @@ qint64 freeSpace(const QString &folder)
     return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
+std::function<qint64(const QString &)> g_sizeLimitProvider;   // under g_spaceMutex
+
+// FAT drives (USB sticks) hold no file of 4 GiB or more; a write past that fails with EFBIG
+// after hours of work, so it is checked first.
+qint64 fileSizeLimit(const QString &folder)
+{
+    {
+        QMutexLocker lock(&g_spaceMutex);
+        if (g_sizeLimitProvider)
+            return g_sizeLimitProvider(folder);
+    }
+    const QStorageInfo storage(folder);
+    const QByteArray type = storage.isValid() ? storage.fileSystemType().toLower() : QByteArray();
+    if (type == "vfat" || type == "msdos" || type == "fat" || type == "fat32")
+        return qint64(0xFFFFFFFFu);
+    return -1;
+}
+
 struct Entry
 {
     zip_uint64_t index = 0;
@@ -72,13 +90,14 @@ bool isPlainEntry(zip_t *archive, zip_uint64_t index)
     return type == 0 || type == S_IFREG || type == S_IFDIR;
 }
 
+// Status of a failed call on the unpack folder: the package is not at fault.
 ENServerZip_Status errnoStatus(int error)
 {
     if (error == ENOSPC || error == EDQUOT)
         return ServerZip_NoDiskSpace;
     if (error == ELOOP)
         return ServerZip_UnsafeEntry;
-    return ServerZip_ExtractFailed;
+    return ServerZip_WriteFailed;
 }
 
 // Creates the folders of relative below root one by one, refusing any that is a link.
@@ -145,10 +164,15 @@ public:
         }
 
         if (!QDir().mkpath(folder))
-            return ServerZip_ExtractFailed;
+            return ServerZip_WriteFailed;
         const qint64 available = freeSpace(folder);
         if (available >= 0 && total > zip_uint64_t(available))
             return ServerZip_NoDiskSpace;
+        const qint64 limit = fileSizeLimit(folder);
+        for (const Entry &entry : qAsConst(entries)) {
+            if (limit >= 0 && entry.size > zip_uint64_t(limit))
+                return ServerZip_WriteFailed;
+        }
 
         m_total = total;
         m_progress(0.0f);
@@ -226,6 +250,12 @@ private:
 };
 
 } // namespace
+
+void ZipExtractControl::SetFileSizeLimitProvider(std::function<qint64(const QString &)> provider)
+{
+    QMutexLocker lock(&g_spaceMutex);
+    g_sizeLimitProvider = std::move(provider);
+}
 
 void ZipExtractControl::SetFreeSpaceProvider(std::function<qint64(const QString &)> provider)
 {

@@ -233,6 +233,7 @@ void TestFixingView::init()
     resetDevice(Scenario());
     CMobileEventMgr::SetFixTimerInterval(CMobileEventMgr::kFixTimerIntervalMs);
     ZipExtractControl::SetFreeSpaceProvider(nullptr);
+    ZipExtractControl::SetFileSizeLimitProvider(nullptr);
     KelvaneControl().ClearCalls();
     GA4::ClearRecorded();
     m_logMark = logText().size();
@@ -242,6 +243,7 @@ void TestFixingView::cleanup()
 {
     CMobileEventMgr::GetInstance()->StopFixTimer();
     ZipExtractControl::SetFreeSpaceProvider(nullptr);
+    ZipExtractControl::SetFileSizeLimitProvider(nullptr);
     // Let a run that a test left behind (unpacking, a fix way asked) finish with no page.
     QTest::qWait(0);
 }
@@ -508,9 +510,12 @@ void TestFixingView::outcomes_data()
     QTest::newRow("unzip: missing package gives -99")
         << "missing" << "unzip" << -99 << QStringList{"Firmware_fail-Firmware_fail_unzip"}
         << "[CFixingView::SlotExtractFinish] UnzipResult = 11";
-    QTest::newRow("unzip: folder that cannot be made gives -99")
-        << "bad folder" << "unzip" << -99 << QStringList{"Firmware_fail-Firmware_fail_unzip"}
+    QTest::newRow("unzip: folder that cannot be made gives -2")
+        << "bad folder" << "unzip" << -2 << QStringList{"Firmware_fail-Firmware_fail_unzip"}
         << "[CFixingView::StartUnzip] Unzip folder cannot be used";
+    QTest::newRow("unzip: file larger than the drive takes gives -2")
+        << "drive limit" << "unzip" << -2 << QStringList{"Firmware_fail-Firmware_fail_unzip"}
+        << "[CFixingView::SlotExtractFinish] UnzipResult = 16";
     QTest::newRow("fix failed, downloaded package")
         << "fix fails" << "fail" << 0 << QStringList{"SM_results_based-SM_Repair_Failed"} << "Fixerror = 3194";
     QTest::newRow("fix failed, local package")
@@ -547,6 +552,8 @@ void TestFixingView::outcomes()
         info.strMd5 = "0cc175b9c0f1b6a831c399e269772661";
     if (setup == "no space")
         ZipExtractControl::SetFreeSpaceProvider([](const QString &) { return qint64(0); });
+    if (setup == "drive limit")
+        ZipExtractControl::SetFileSizeLimitProvider([](const QString &) { return qint64(4095); });
     if (setup == "damaged") {
         info.strFirmwarePath = m_dir->filePath("packages/damaged.ipsw");
         QVERIFY(writeFile(info.strFirmwarePath, "not a zip archive"));
