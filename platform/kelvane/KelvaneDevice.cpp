@@ -435,6 +435,9 @@ void KelvaneDevice::recordCompleteness(const QString &path, qint64 size)
     QSettings settings(organisation, application);
     settings.setValue(key + QStringLiteral("/DownloadSize"), size);
     settings.sync();
+    // The record is renamed into place like the package: a power cut must not undo it.
+    if (settings.status() == QSettings::NoError)
+        KelvaneDownload::syncFolderOf(settings.fileName());
 }
 
 // ---- file check ------------------------------------------------------------------------

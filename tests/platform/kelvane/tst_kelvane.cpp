@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <memory>
 
 namespace {
@@ -234,6 +236,8 @@ private slots:
     void downloadFails_data();
     void downloadFails();
     void terminateLeavesNothing();
+    void folderRemovedMidDownload();
+    void writeFailsAtTheFileSizeLimit();
     void hostileAnswers_data();
     void hostileAnswers();
     void headerFloodLeavesCallerFree();
@@ -520,6 +524,58 @@ void TestKelvane::downloadFails()
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, code);
     QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
     QCOMPARE(server.requestCount() > 0, reachesServer);
+    QCOMPARE(entries(root.path()), QStringList());
+}
+
+void TestKelvane::folderRemovedMidDownload()
+{
+    TestHttpServer server;
+    TestHttpRoute slow = TestHttpRoute::fromBody(pattern(4000000));
+    slow.trickleBytes = 4000;
+    slow.trickleIntervalMs = 10;
+    server.setRoute("/slow.ipsw", slow);
+    QTemporaryDir root;
+    const QString folder = root.filePath("Firmware files");
+    QVERIFY(QDir().mkpath(folder));
+
+    Fixture f(scenario(QString(), true));
+    f.kelvane.DownloadFirmWare(server.urlString("/slow.ipsw"), folder);
+    QTRY_VERIFY(f.receiver.count(KelvaneEvent::m_downloadProgressEvent) > 0);
+    QElapsedTimer sinceRemoval;
+    QVERIFY(QDir(folder).removeRecursively());
+    sinceRemoval.start();
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 5000);
+    QVERIFY2(sinceRemoval.elapsed() < 1000, qPrintable(QString::number(sinceRemoval.elapsed())));
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError,
+             int(KelvaneDownloadError::Write));
+    QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestKelvane::writeFailsAtTheFileSizeLimit()
+{
+    TestHttpServer server;
+    server.setRoute("/big.ipsw", TestHttpRoute::fromBody(pattern(3000000)));
+    QTemporaryDir root;
+
+    // A write past the limit fails with EFBIG instead of ending the process.
+    struct rlimit saved {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    void (*savedHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1 << 20;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    auto restore = qScopeGuard([&] {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    });
+
+    Fixture f(scenario(QString(), true));
+    f.kelvane.DownloadFirmWare(server.urlString("/big.ipsw"), root.path());
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 10000);
+    // The drive has room: the folder is to blame, not the network and not a full disk.
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError,
+             int(KelvaneDownloadError::Write));
     QCOMPARE(entries(root.path()), QStringList());
 }
 
