@@ -79,6 +79,9 @@ public:
     static void SetFirstStart(bool bFirst);
     static QString GetFirmwareDownloadPath();
     static void SetFirmwareDownloadPath(QString strPath);
+    // A folder used in place of the stored one for this run only (its drive is absent); the
+    // stored choice stays. Empty: the stored one again. SetFirmwareDownloadPath ends it too.
+    static void SetRunFirmwareDownloadPath(QString strPath);
     static quint64 GetFreeDiskSpace();
     // Clears only a folder made by MakeFirmwareDir: ".ipsw" packages, hidden entries and the
     // chosen local package (and `strKeepFile`) stay; the folder goes when nothing else is left.

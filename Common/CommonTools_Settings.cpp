@@ -19,6 +19,13 @@ const char kDownloadPathKey[] = "global/FirmwareDownloadPath";
 // Written into each folder the program creates for firmware work; only such folders are cleared.
 const char kFirmwareFolderMark[] = ".restovane-firmware";
 
+// GUI thread only, like every other use of the download root.
+QString &RunDownloadPath()
+{
+    static QString path;
+    return path;
+}
+
 bool IsFirmwarePackage(const QFileInfo &entry)
 {
     return (entry.isSymLink() || !entry.isDir())
@@ -129,12 +136,15 @@ void CommonTools::SetFirstStart(bool bFirst)
 
 QString CommonTools::GetFirmwareDownloadPath()
 {
+    if (!RunDownloadPath().isEmpty())
+        return RunDownloadPath();
     QSettings settings(CheckedSettingsFile(), QSettings::IniFormat);
     return settings.value(QLatin1String(kDownloadPathKey)).toString();
 }
 
 void CommonTools::SetFirmwareDownloadPath(QString strPath)
 {
+    RunDownloadPath().clear();
     if (!strPath.endsWith(QLatin1Char('/')))
         strPath.append(QLatin1Char('/'));
     {
@@ -142,6 +152,15 @@ void CommonTools::SetFirmwareDownloadPath(QString strPath)
         settings.setValue(QLatin1String(kDownloadPathKey), strPath);
     }
     if (!QDir(strPath).exists())
+        QDir().mkpath(strPath);
+}
+
+void CommonTools::SetRunFirmwareDownloadPath(QString strPath)
+{
+    if (!strPath.isEmpty() && !strPath.endsWith(QLatin1Char('/')))
+        strPath.append(QLatin1Char('/'));
+    RunDownloadPath() = strPath;
+    if (!strPath.isEmpty() && !QDir(strPath).exists())
         QDir().mkpath(strPath);
 }
 

@@ -258,6 +258,12 @@ void CMobileEventMgr::StartUnzip(QString strFileName, QString strPath)
     m_pUnZipMgr->Extract(strFileName, strPath, QString());
 }
 
+void CMobileEventMgr::StopUnzip()
+{
+    CommonTools::PrintLogInfo(QStringLiteral("[CMobileEventMgr::StopUnzip]"));
+    m_pUnZipMgr->Abort();
+}
+
 // ---- fix way and fix -------------------------------------------------------------------
 
 void CMobileEventMgr::StartGetFixWay(QString strVersion, int nFixModel)
@@ -402,6 +408,11 @@ bool CMobileEventMgr::ExitRecoveryModel()
 void CMobileEventMgr::StartStandardHard(QString strUUID)
 {
     m_pKelvane->StartStandardHard(strUUID);
+}
+
+bool CMobileEventMgr::IsStandardResetAccepted(QString strUUID) const
+{
+    return m_pKelvane->StandardResetAccepted(strUUID);
 }
 
 QString CMobileEventMgr::GetDeviceProductVersion()

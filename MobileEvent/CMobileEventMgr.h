@@ -37,6 +37,7 @@ public:
     void TerminateDownload();
     void StartVerify(QString strFileName, QString strMd5);
     void StartUnzip(QString strFileName, QString strPath);
+    void StopUnzip();   // the running unzip ends soon with its aborted status
 
     // Fix way and fix
     void StartGetFixWay(QString strVersion, int nFixModel);
@@ -53,6 +54,8 @@ public:
     bool EnterRecoveryModel();
     bool ExitRecoveryModel();
     void StartStandardHard(QString strUUID);   // blocks the calling worker thread
+    // The device with this id accepted the erase of the latest StartStandardHard (any thread).
+    bool IsStandardResetAccepted(QString strUUID) const;
 
     // Device getters (safe from any thread)
     QString GetDeviceProductVersion();

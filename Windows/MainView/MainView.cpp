@@ -489,8 +489,18 @@ void CMainView::InitFirmwareDir()
     if (CommonTools::GetFirmwareDownloadPath().isEmpty())
         CommonTools::SetFirmwareDownloadPath(defaultPath);
     // Relative to the working folder, as the stored path may be.
-    if (!QDir().exists(CommonTools::GetFirmwareDownloadPath()))
+    const QString stored = CommonTools::GetFirmwareDownloadPath();
+    if (QDir().exists(stored))
+        return;
+    if (QDir(stored).absolutePath() == QDir(defaultPath).absolutePath()) {
         CommonTools::SetFirmwareDownloadPath(defaultPath);
+        return;
+    }
+    // The chosen folder may be on a drive that is not plugged in: the packages there are kept
+    // for a later run, so the choice stays and this run uses the default.
+    CommonTools::PrintLogInfo(QStringLiteral("[CMainView::InitFirmwareDir] %1 is not there; %2 is used for this run")
+                                  .arg(stored, defaultPath));
+    CommonTools::SetRunFirmwareDownloadPath(defaultPath);
 }
 
 void CMainView::InitBridgeConnect()

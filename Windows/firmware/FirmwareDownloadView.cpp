@@ -21,6 +21,8 @@ const int kGAActionDownloadFailed = 37;
 
 // The library's answer to TerminateDownload.
 const int kTerminatedCode = 5;
+const int kWriteFailedCode = 503;   // the folder or file cannot be written, or the folder went away
+const int kDiskFullCode = 505;      // no room left on the drive
 
 const char kFirmwareSubFolder[] = "/Firmware files/";
 
@@ -214,9 +216,7 @@ void CFirmwareDownloadView::SetStartGA()
 bool CFirmwareDownloadView::StartDownload()
 {
     if (IsDiskSpaceNotEnough()) {
-        ULMessageBox box(tr("Insufficient storage space. Please clear the disk you've chosen to download the firmware "
-                            "or change the download path and try again."),
-                         QString(), 1, MainViewWidget(), false);
+        ULMessageBox box(InsufficientSpaceText(), QString(), 1, MainViewWidget(), false);
         box.exec();
         box.DetachFromMainView();
         return false;
@@ -346,7 +346,31 @@ void CFirmwareDownloadView::SlotDownloadFileFailure(int nErrorCode)
         m_bUserStop = false;
     }
     CGASupportManager::GetInstance()->SendEvent(kGAPageFirmwareDownload, kGAActionDownloadFailed, QString());
+    // The network is not to blame for a folder or a disk: say what is, and go back to the
+    // choice, where another folder can be picked.
+    if (nErrorCode == kWriteFailedCode || nErrorCode == kDiskFullCode) {
+        ShowLocalFailure(nErrorCode == kDiskFullCode);
+        emit SignalStopDownload();
+        return;
+    }
     emit SignalDownloadFailed(m_strDownloadUrl);
+}
+
+void CFirmwareDownloadView::ShowLocalFailure(bool bDiskFull)
+{
+    const QString text = bDiskFull
+        ? InsufficientSpaceText()
+        : tr("The firmware cannot be saved in the folder you've chosen. Please check that the folder still exists "
+             "and can be written, or change the download path and try again.");
+    ULMessageBox box(text, QString(), 1, MainViewWidget(), false);
+    box.exec();
+    box.DetachFromMainView();
+}
+
+QString CFirmwareDownloadView::InsufficientSpaceText()
+{
+    return tr("Insufficient storage space. Please clear the disk you've chosen to download the firmware "
+              "or change the download path and try again.");
 }
 
 void CFirmwareDownloadView::SlotDownloadFirmWareTimeOut()

@@ -68,6 +68,8 @@ private:
     void ClearDownloadFolder();
     void RequestStopDownload();
     void EndUserStop();
+    void ShowLocalFailure(bool bDiskFull);
+    static QString InsufficientSpaceText();
     void UseCompleteFirmware();
     STFixFirmwareInfo MakeFixFirmwareInfo(const QString &strPath) const;
     void EmitDownloadFinished(const QString &strPath);

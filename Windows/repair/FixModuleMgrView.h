@@ -49,8 +49,11 @@ private slots:
     void SlotDeviceConnect();
     void SlotBackToRecoveryGuideMgrView();
 
-private:
+public:
+    // A fix needs the device in recovery or DFU mode; the fixing page asks again before the fix.
     static bool IsReadyForFix(int connectMode);
+
+private:
 
     Ui::CFixModuleMgrView *ui;
     CStartFixView *m_pStartFixView;

@@ -1,4 +1,5 @@
 #include "FixingView.h"
+#include "FixModuleMgrView.h"
 #include "Repolish.h"
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
@@ -61,6 +62,7 @@ const int kActionFirmwareFailUnzip = 38;
 const int kActionFirmwareFailCheck = 39;
 
 const int kUnzipErrNoDiskSpace = -1;
+const int kUnzipErrWrite = -2;   // the folder or drive refused a write; the package is sound
 const int kUnzipErrOther = -99;
 const int kStuckPromptQuit = 2;
 }
@@ -88,6 +90,8 @@ CFixingView::CFixingView(QWidget *parent) : QWidget(parent)
     connect(mgr, &CMobileEventMgr::signalFixSuccess, this, &CFixingView::SlotFixSuccess, Qt::UniqueConnection);
     connect(mgr, &CMobileEventMgr::signalFixFailed, this, &CFixingView::SlotFixFailed, Qt::UniqueConnection);
     connect(mgr, &CMobileEventMgr::signalFixTimeOut, this, &CFixingView::SlotFixTimeOut, Qt::UniqueConnection);
+    connect(mgr, &CMobileEventMgr::signalConnectStatusChange, this, &CFixingView::SlotConnectStatusChange,
+            Qt::UniqueConnection);
     connect(m_pProgressBar, &QProgressBar::valueChanged, this, &CFixingView::SlotProgreValueChanged,
             Qt::UniqueConnection);
 }
@@ -284,7 +288,7 @@ void CFixingView::StartUnzip()
                 return;
             m_eStage = Stage_Ended;
             SendEvent(kPageFirmwareFail, kActionFirmwareFailUnzip);
-            emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, kUnzipErrOther);
+            emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, kUnzipErrWrite);
         });
         return;
     }
@@ -322,8 +326,13 @@ void CFixingView::SlotExtractFinish(ENServerZip_Status enCode)
     }
     m_eStage = Stage_Ended;
     SendEvent(kPageFirmwareFail, kActionFirmwareFailUnzip);
-    emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath,
-                         enCode == ServerZip_NoDiskSpace ? kUnzipErrNoDiskSpace : kUnzipErrOther);
+    // Only a package that fails its own checks is damaged; a failed write keeps it.
+    int nCode = kUnzipErrOther;
+    if (enCode == ServerZip_NoDiskSpace)
+        nCode = kUnzipErrNoDiskSpace;
+    else if (enCode == ServerZip_WriteFailed)
+        nCode = kUnzipErrWrite;
+    emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, nCode);
 }
 
 void CFixingView::SlotGetFixWayResultOver(FixWithMethodIndex eFixMode)
@@ -333,9 +342,18 @@ void CFixingView::SlotGetFixWayResultOver(FixWithMethodIndex eFixMode)
     m_nFixWay = eFixMode;
     const bool bAdvanced = IsAdvancedFix(m_stFixFirmwareInfo.eFixModel);
     CMobileEventMgr *mgr = CMobileEventMgr::GetInstance();
-    const bool bStarted = eFixMode == FixWithMethod_UnzipFolder
-                              ? mgr->StartFix(m_strUnzipPath, bAdvanced)
-                              : mgr->StartFix_OpenSource(m_stFixFirmwareInfo.strFirmwarePath, bAdvanced);
+    // The device may have restarted to normal mode while the package was checked or unpacked:
+    // a fix started now would fail on it or be reported on a device that was never fixed.
+    const int nMode = mgr->GetConnectMode();
+    bool bStarted = false;
+    if (!CFixModuleMgrView::IsReadyForFix(nMode)) {
+        CommonTools::PrintLogInfo(
+            QString("[CFixingView::SlotGetFixWayResultOver] Device not in recovery or DFU mode, mode = %1").arg(nMode));
+    } else {
+        bStarted = eFixMode == FixWithMethod_UnzipFolder
+                       ? mgr->StartFix(m_strUnzipPath, bAdvanced)
+                       : mgr->StartFix_OpenSource(m_stFixFirmwareInfo.strFirmwarePath, bAdvanced);
+    }
     if (!bStarted) {
         // Nothing will report on a fix that never started.
         CommonTools::PrintLogInfo(
@@ -345,6 +363,25 @@ void CFixingView::SlotGetFixWayResultOver(FixWithMethodIndex eFixMode)
     }
     m_eStage = Stage_Fix;
     mgr->StartFixTimer();
+}
+
+void CFixingView::SlotConnectStatusChange()
+{
+    // Before the fix itself the library watches nothing: a device that leaves or restarts to
+    // normal mode while the package is checked or unpacked ends the run now, not after both.
+    if (m_eStage != Stage_Verify && m_eStage != Stage_Unzip && m_eStage != Stage_FixWay)
+        return;
+    CMobileEventMgr *mgr = CMobileEventMgr::GetInstance();
+    const int nMode = mgr->GetConnectMode();
+    if (CFixModuleMgrView::IsReadyForFix(nMode))
+        return;
+    CommonTools::PrintLogInfo(
+        QString("[CFixingView::SlotConnectStatusChange] Device left before the fix, mode = %1, stage = %2")
+            .arg(nMode)
+            .arg(int(m_eStage)));
+    if (m_eStage == Stage_Unzip)
+        mgr->StopUnzip();
+    EndWithFixFailure(false);
 }
 
 void CFixingView::SlotFixProgressResult(int value)

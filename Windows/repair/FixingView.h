@@ -45,6 +45,7 @@ private slots:
     void SlotFixFailed();
     void SlotFixTimeOut();
     void SlotProgreValueChanged(int value);
+    void SlotConnectStatusChange();
 
 private:
     // Where the current run stands; signals meant for another stage (or for an earlier run

@@ -9,6 +9,13 @@
 
 namespace {
 const int kNoDiskSpace = -1;
+const int kWriteFailed = -2;   // the unpack folder or its drive refused a write
+
+// Both keep the package and run the fix again; only a damaged package is fetched anew.
+bool KeepsPackage(int nCode)
+{
+    return nCode == kNoDiskSpace || nCode == kWriteFailed;
+}
 }
 
 CUnzipFirmwareFailView::CUnzipFirmwareFailView(QWidget *parent) : QWidget(parent)
@@ -46,6 +53,11 @@ void CUnzipFirmwareFailView::SetViewText()
                         "program. Please free up some space and then retry."),
                      tr("Guide>>"), QStringLiteral("#207CFB")));
         m_form.btnAction->setText(tr("Try Again"));
+    } else if (m_nUnzipErrCode == kWriteFailed) {
+        m_form.labelNote->setText(tr("Failed to extract firmware! The firmware folder or its drive cannot be "
+                                     "written. Please check that the drive is connected and writable, or choose "
+                                     "another folder, and then retry."));
+        m_form.btnAction->setText(tr("Try Again"));
     } else {
         m_form.labelNote->setText(tr("Failed to extract firmware! Your firmware is not downloaded completely "
                                      "or the file is damaged."));
@@ -65,7 +77,7 @@ void CUnzipFirmwareFailView::SlotLinkActivated(QString link)
 
 void CUnzipFirmwareFailView::SlotClickTryAgainBtn()
 {
-    if (m_nUnzipErrCode == kNoDiskSpace) {
+    if (KeepsPackage(m_nUnzipErrCode)) {
         emit SignalTryAgain();
         return;
     }

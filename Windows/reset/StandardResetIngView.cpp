@@ -126,8 +126,14 @@ void CStandardResetIngView::ReportStartFailed(const QString &strReason)
 
 void CStandardResetIngView::SlotTimeout()
 {
-    const int nMode = CMobileEventMgr::GetInstance()->GetConnectMode();
-    if (nMode != DeviceConnect_None) {
+    CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    const int nMode = pMgr->GetConnectMode();
+    // Gone counts as erased only when the device took the erase request; a cable pulled
+    // before that leaves the phone untouched.
+    const bool bAccepted = pMgr->IsStandardResetAccepted(m_strDeviceUUID);
+    if (nMode != DeviceConnect_None || !bAccepted) {
+        CommonTools::PrintLogInfo(QStringLiteral("CStandardResetIngView::SlotTimeout failed: mode %1, accepted %2")
+                                      .arg(nMode).arg(bAccepted ? 1 : 0));
         CGASupportManager::GetInstance()->SendEvent(34, 30, QString());
         emit SignalStandarResetFail();
     } else {

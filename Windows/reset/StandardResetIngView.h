@@ -12,8 +12,8 @@ class CStandardResetIngView;
 }
 
 // Runs the standard reset: asks the library to erase the chosen device on a worker thread and,
-// a fixed time after the start, judges by the device mode alone: a device that is gone was
-// reset, one that is (again) connected in any mode was not.
+// a fixed time after the start, judges: a device that is gone after it accepted the erase
+// request was reset; one that left before, or is (again) connected in any mode, was not.
 class CStandardResetIngView : public QWidget
 {
     Q_OBJECT

@@ -133,6 +133,7 @@ int Kelvane::getUnzipErrCode() { return d->unzipError(); }
 bool Kelvane::enterRecoveryMode() { return d->enterRecovery(); }
 bool Kelvane::exitRecoveryMode() { return d->exitRecovery(); }
 void Kelvane::StartStandardHard(const QString &uuid) { d->standardReset(uuid); }
+bool Kelvane::StandardResetAccepted(const QString &uuid) const { return d->resetAccepted(uuid); }
 
 QString Kelvane::deviceProductType() { return d->property(KelvaneDevice::ProductType); }
 QString Kelvane::productCode() { return d->property(KelvaneDevice::ProductCode); }

@@ -82,6 +82,9 @@ public:
 
     // Blocks the calling (worker) thread while the device erases, then the device reboots.
     void StartStandardHard(const QString &uuid);
+    // True once the device with this id has accepted the erase of the latest StartStandardHard;
+    // a device that left or refused before that never has. Safe from any thread.
+    bool StandardResetAccepted(const QString &uuid) const;
 
     // Safe from any thread.
     QString deviceProductType();

@@ -48,7 +48,8 @@ enum
     Network = 500,        // connection refused, broken or stalled, short body
     Server = 501,         // HTTP error status, missing source file
     Refused = 502,        // address, redirect or file name not accepted
-    Write = 503,          // folder or file cannot be written
+    Write = 503,          // folder or file cannot be written, or the folder went away
+    DiskFull = 505,       // a write failed for want of room on the drive
     Busy = 504            // another download is running
 };
 }

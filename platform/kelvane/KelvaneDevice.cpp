@@ -435,6 +435,9 @@ void KelvaneDevice::recordCompleteness(const QString &path, qint64 size)
     QSettings settings(organisation, application);
     settings.setValue(key + QStringLiteral("/DownloadSize"), size);
     settings.sync();
+    // The record is renamed into place like the package: a power cut must not undo it.
+    if (settings.status() == QSettings::NoError)
+        KelvaneDownload::syncFolderOf(settings.fileName());
 }
 
 // ---- file check ------------------------------------------------------------------------
@@ -594,6 +597,10 @@ bool KelvaneDevice::exitRecovery()
 void KelvaneDevice::standardReset(const QString &uuid)
 {
     logCall(QStringLiteral("StartStandardHard"), {uuid});
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_resetAcceptedUuid.clear();
+    }
     if (QThread::currentThread() == thread()) {
         beginReset(uuid, nullptr); // blocking here would stop the device itself
         return;
@@ -606,6 +613,12 @@ void KelvaneDevice::standardReset(const QString &uuid)
     QMetaObject::invokeMethod(this, [this, uuid, waiter] { beginReset(uuid, waiter); },
                               Qt::QueuedConnection);
     waiter->acquire();
+}
+
+bool KelvaneDevice::resetAccepted(const QString &uuid) const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return !uuid.isEmpty() && uuid == m_resetAcceptedUuid;
 }
 
 void KelvaneDevice::releaseResetWaiter(const std::shared_ptr<QSemaphore> &waiter)
@@ -627,7 +640,12 @@ void KelvaneDevice::beginReset(const QString &uuid, const std::shared_ptr<QSemap
     }
     ++m_generation;
     const quint64 generation = m_generation;
-    QTimer::singleShot(m_scenario.timing.resetBlockMs, this, [this, waiter, generation] {
+    QTimer::singleShot(m_scenario.timing.resetBlockMs, this, [this, uuid, waiter, generation] {
+        // Unplugged or switched while the request was on its way: the device erased nothing.
+        if (generation == m_generation) {
+            QMutexLocker lock(&m_stateMutex);
+            m_resetAcceptedUuid = uuid;
+        }
         // The caller is released whatever happened meanwhile.
         releaseResetWaiter(waiter);
         if (generation != m_generation)

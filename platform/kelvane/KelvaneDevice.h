@@ -56,6 +56,7 @@ public:
     bool enterRecovery();
     bool exitRecovery();
     void standardReset(const QString &uuid);
+    bool resetAccepted(const QString &uuid) const;
 
     // Properties the device shows in its current mode; empty when it is not there.
     enum Property { ProductType, ProductCode, ProductVersion, ProductName, UUID, BuildVersion,
@@ -113,6 +114,7 @@ private:
     DeviceInfo m_list;
     QStringList m_calls;
     QList<std::shared_ptr<QSemaphore>> m_resetWaiters;
+    QString m_resetAcceptedUuid;   // device that accepted the latest erase request
 
     QHash<QString, int> m_listRequests; // "n:" / "b:" + code
 

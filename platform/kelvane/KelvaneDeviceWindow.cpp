@@ -1,6 +1,11 @@
 #include "KelvaneDeviceWindow.h"
 #include "KelvaneDevice.h"
 #include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +53,39 @@ KelvaneDeviceWindow::KelvaneDeviceWindow(KelvaneDevice *device, QWidget *parent)
     connect(m_trust, &QPushButton::clicked, this, [this] { m_device->trust(); });
     connect(m_device, &KelvaneDevice::stateChanged, this, &KelvaneDeviceWindow::refresh);
     refresh();
+}
+
+bool KelvaneDeviceWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowBlocked)
+        followModalWindow();
+    return handled;
+}
+
+// A window belonging to the modal one is not blocked by it: the window becomes its transient
+// child while it is shown, and is released when it hides.
+void KelvaneDeviceWindow::followModalWindow()
+{
+    QWindow *own = windowHandle();
+    QWindow *modal = QGuiApplication::modalWindow();
+    if (!own || !modal || modal == own || !modal->isVisible())
+        return;
+    own->setTransientParent(modal);
+    disconnect(modal, &QWindow::visibleChanged, this, nullptr);
+    const QPointer<QWindow> followed(modal);
+    connect(modal, &QWindow::visibleChanged, this, [this, followed](bool visible) {
+        if (visible)
+            return;
+        disconnect(followed, &QWindow::visibleChanged, this, nullptr);
+        // Once the program has taken the window off its modal list: a modal window still open
+        // underneath then blocks this one again, and is followed in turn.
+        QTimer::singleShot(0, this, [this, followed] {
+            QWindow *handle = windowHandle();
+            if (handle && handle->transientParent() == followed)
+                handle->setTransientParent(nullptr);
+        });
+    });
 }
 
 int KelvaneDeviceWindow::chosenMode() const

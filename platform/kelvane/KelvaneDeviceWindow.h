@@ -1,5 +1,7 @@
 #pragma once
-// "Virtual device": plug, unplug, trust and switch the virtual device's mode by hand.
+// "Virtual device": plug, unplug, trust and switch the virtual device's mode by hand. It stays
+// usable while a program dialog blocks the program's windows, so the cable can be pulled at
+// any step.
 #include <QWidget>
 
 class KelvaneDevice;
@@ -13,7 +15,12 @@ class KelvaneDeviceWindow : public QWidget
 public:
     explicit KelvaneDeviceWindow(KelvaneDevice *device, QWidget *parent = nullptr);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void followModalWindow();
+
     void refresh();
     int chosenMode() const;
 

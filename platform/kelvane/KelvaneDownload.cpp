@@ -12,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QSet>
 #include <QTimer>
 #include <QUrl>
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,23 +32,14 @@ const int kReadBytes = 1 << 20;
 const int kMaxRedirects = 10;
 // How much lower the transfer's threads run than the thread that started them.
 const int kTransferNice = 5;
+// How often a running download checks that its folder is still there.
+const qint64 kFolderCheckMs = 250;
 // Write-back is started every this many bytes, so the final flush has little left to do.
 const qint64 kWriteBackStep = qint64(32) << 20;
 
 bool isRedirectStatus(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-// Makes the rename that published a file durable too.
-void syncFolder(const QString &filePath)
-{
-    const QByteArray dir = QFile::encodeName(QFileInfo(filePath).absolutePath());
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // Download threads still ending; the program's exit waits for them (see start()).
@@ -140,6 +133,8 @@ private:
     void followRedirect();
     void copyChunk();
     bool writeData(const char *data, qint64 size);
+    bool folderStillThere();
+    int writeFailure() const;
     void startWriteBack();
     qint64 limit() const;
     void noteProgress(bool force);
@@ -171,6 +166,8 @@ private:
     qint64 m_total = 0;
     qint64 m_writeBackFrom = 0;   // start of the range whose write-back was started last
     qint64 m_writeBackTo = 0;
+    struct stat m_folder {};         // the download folder as it was at the start
+    QElapsedTimer m_sinceFolderCheck;
     int m_redirects = 0;
     bool m_accepted = false;
     bool m_done = false;
@@ -192,6 +189,12 @@ void KelvaneTransfer::begin()
         return;
     }
     m_fd = m_file->handle();
+    // The folder is watched: writes into an open file go on after it was deleted.
+    if (::stat(QFile::encodeName(QFileInfo(m_finalPath).absolutePath()).constData(), &m_folder) != 0) {
+        stop(KelvaneDownloadError::Write);
+        return;
+    }
+    m_sinceFolderCheck.start();
     m_clock.start();
     m_info.llTotalSize = m_expected;
 
@@ -370,6 +373,10 @@ bool KelvaneTransfer::writeData(const char *data, qint64 size)
         return false;
     }
     if (m_file->write(data, size) != size) {
+        stop(writeFailure());
+        return false;
+    }
+    if (!folderStillThere()) {
         stop(KelvaneDownloadError::Write);
         return false;
     }
@@ -377,6 +384,28 @@ bool KelvaneTransfer::writeData(const char *data, qint64 size)
     m_link->noteActivity(m_received);
     startWriteBack();
     return true;
+}
+
+// At most a few times a second: the folder is still the one the download started in, and
+// may still be written.
+bool KelvaneTransfer::folderStillThere()
+{
+    if (m_sinceFolderCheck.elapsed() < kFolderCheckMs)
+        return true;
+    m_sinceFolderCheck.start();
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_finalPath).absolutePath());
+    struct stat now {};
+    return ::stat(folder.constData(), &now) == 0 && now.st_dev == m_folder.st_dev
+        && now.st_ino == m_folder.st_ino && ::access(folder.constData(), W_OK) == 0;
+}
+
+// A failed write on a drive without room is a full disk; anything else is the folder's.
+int KelvaneTransfer::writeFailure() const
+{
+    const QStorageInfo storage(QFileInfo(m_finalPath).absolutePath());
+    if (storage.isValid() && storage.bytesAvailable() < kReadBytes)
+        return KelvaneDownloadError::DiskFull;
+    return KelvaneDownloadError::Write;
 }
 
 // Writes back as the file grows: wait for the previous range, start the new one. The disk
@@ -433,7 +462,7 @@ void KelvaneTransfer::complete()
         report(KelvaneDownloadError::Write);
         return;
     }
-    syncFolder(m_finalPath);
+    KelvaneDownload::syncFolderOf(m_finalPath);
     if (m_total <= 0)
         m_total = m_received;
     if (m_hook)
@@ -535,6 +564,16 @@ void KelvaneDownload::abandon(int code)
                               Qt::QueuedConnection);
     m_limitTimer->stop();
     QTimer::singleShot(kConfirmMs, this, [this, code] { takeResult(code, m_info); });
+}
+
+void KelvaneDownload::syncFolderOf(const QString &filePath)
+{
+    const QByteArray dir = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 QString KelvaneDownload::fileNameFromUrl(const QString &url)

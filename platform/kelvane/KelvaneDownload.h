@@ -45,6 +45,8 @@ public:
     // The text after the URL's last "/" (the whole text without one); empty when it cannot
     // be a file name of its own.
     static QString fileNameFromUrl(const QString &url);
+    // Makes a rename into the file's folder durable (the folder's entries reach the disk).
+    static void syncFolderOf(const QString &filePath);
     static bool isAcceptedUrl(const QUrl &url);
     // A redirect leads to an accepted web address and never from https down to plain http.
     static bool isAcceptedRedirect(const QUrl &from, const QUrl &to);

@@ -52,6 +52,24 @@ qint64 freeSpace(const QString &folder)
     return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
+std::function<qint64(const QString &)> g_sizeLimitProvider;   // under g_spaceMutex
+
+// FAT drives (USB sticks) hold no file of 4 GiB or more; a write past that fails with EFBIG
+// after hours of work, so it is checked first.
+qint64 fileSizeLimit(const QString &folder)
+{
+    {
+        QMutexLocker lock(&g_spaceMutex);
+        if (g_sizeLimitProvider)
+            return g_sizeLimitProvider(folder);
+    }
+    const QStorageInfo storage(folder);
+    const QByteArray type = storage.isValid() ? storage.fileSystemType().toLower() : QByteArray();
+    if (type == "vfat" || type == "msdos" || type == "fat" || type == "fat32")
+        return qint64(0xFFFFFFFFu);
+    return -1;
+}
+
 // Limits on what an archive may ask for; real packages stay far below them.
 constexpr zip_int64_t kMaxEntries = 1000000;
 constexpr int kMaxDepth = 128;
@@ -132,13 +150,15 @@ bool entriesCollide(const QVector<Entry> &entries)
     return false;
 }
 
+
+// Status of a failed call on the unpack folder: the package is not at fault.
 ENServerZip_Status errnoStatus(int error)
 {
     if (error == ENOSPC || error == EDQUOT)
         return ServerZip_NoDiskSpace;
     if (error == ELOOP)
         return ServerZip_UnsafeEntry;
-    return ServerZip_ExtractFailed;
+    return ServerZip_WriteFailed;
 }
 
 class Extraction
@@ -225,6 +245,11 @@ private:
         const qint64 available = freeSpace(folder);
         if (available >= 0 && total > zip_uint64_t(available))
             return ServerZip_NoDiskSpace;
+        const qint64 limit = fileSizeLimit(folder);
+        for (const Entry &entry : qAsConst(entries)) {
+            if (limit >= 0 && entry.size > zip_uint64_t(limit))
+                return ServerZip_WriteFailed;
+        }
 
         m_total = total;
         m_progress(0.0f);
@@ -289,7 +314,7 @@ private:
             struct stat info;
             if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
                 if (!S_ISDIR(info.st_mode))
-                    return ServerZip_ExtractFailed;
+                    return ServerZip_WriteFailed;
                 break;
             }
             if (errno != ENOENT)
@@ -297,7 +322,7 @@ private:
             missing.prepend(path);
             const QString parent = QFileInfo(path).path();
             if (parent == path)
-                return ServerZip_ExtractFailed;
+                return ServerZip_WriteFailed;
             path = parent;
         }
         for (const QString &create : qAsConst(missing)) {
@@ -504,6 +529,12 @@ private:
 };
 
 } // namespace
+
+void ZipExtractControl::SetFileSizeLimitProvider(std::function<qint64(const QString &)> provider)
+{
+    QMutexLocker lock(&g_spaceMutex);
+    g_sizeLimitProvider = std::move(provider);
+}
 
 void ZipExtractControl::SetFreeSpaceProvider(std::function<qint64(const QString &)> provider)
 {

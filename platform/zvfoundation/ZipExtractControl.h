@@ -6,6 +6,8 @@
 namespace ZipExtractControl {
 // Free bytes for the folder the archive is unpacked into; null restores the real query.
 void SetFreeSpaceProvider(std::function<qint64(const QString &folder)> provider);
+// Largest file the folder's drive takes, -1 for no limit; null restores the real answer.
+void SetFileSizeLimitProvider(std::function<qint64(const QString &folder)> provider);
 // Unpacked files fail to be written with `error` (an errno value) once `bytes` more bytes
 // were written; a negative count restores normal writing.
 void SetWriteFault(qint64 bytes, int error);

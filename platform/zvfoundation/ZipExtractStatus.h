@@ -15,7 +15,9 @@ enum ENServerZip_Status
     ServerZip_Success = 13,
     ServerZip_UnsafeEntry = 14,   // an entry would land outside the folder, is a link, is
                                   // nested too deep or named too long, or collides with another
-    ServerZip_Aborted = 15
+    ServerZip_Aborted = 15,
+    ServerZip_WriteFailed = 16    // the folder or its drive refused a write: permission, read-only,
+                                  // I/O error, or a file larger than the drive allows
 };
 
 Q_DECLARE_METATYPE(ENServerZip_Status)

@@ -46,6 +46,7 @@ private slots:
     void firstStart();
     void downloadPath_data();
     void downloadPath();
+    void runDownloadPathKeepsTheChoice();
     void settingsLiveInTheProgramFolder();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
@@ -152,6 +153,31 @@ void TestCommonToolsSettings::downloadPath()
     QCOMPARE(CommonTools::GetFirmwareDownloadPath(), stored);
     const QString folder = createdFolder.isEmpty() ? stored : m_env->workDir() + "/" + createdFolder;
     QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+}
+
+void TestCommonToolsSettings::runDownloadPathKeepsTheChoice()
+{
+    const QString chosen = m_root->path() + "/stick/fw/";
+    const QString fallback = m_root->path() + "/default/Firmware files/";
+    {
+        QSettings settings(CommonTools::SettingsFileName(), QSettings::IniFormat);
+        settings.setValue("global/FirmwareDownloadPath", chosen);
+    }
+    CommonTools::SetRunFirmwareDownloadPath(fallback.chopped(1));
+    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), fallback);
+    QVERIFY(QFileInfo(fallback).isDir());
+    QCOMPARE(storedValue("global/FirmwareDownloadPath").toString(), chosen);
+    QVERIFY(!QFileInfo::exists(chosen));
+
+    // A folder the user picks ends the stand-in.
+    const QString picked = m_root->path() + "/picked/";
+    CommonTools::SetFirmwareDownloadPath(picked);
+    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), picked);
+    QCOMPARE(storedValue("global/FirmwareDownloadPath").toString(), picked);
+
+    CommonTools::SetRunFirmwareDownloadPath(fallback);
+    CommonTools::SetRunFirmwareDownloadPath(QString());
+    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), picked);
 }
 
 void TestCommonToolsSettings::settingsLiveInTheProgramFolder()

@@ -14,7 +14,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <memory>
 
 namespace {
@@ -230,6 +236,8 @@ private slots:
     void downloadFails_data();
     void downloadFails();
     void terminateLeavesNothing();
+    void folderRemovedMidDownload();
+    void writeFailsAtTheFileSizeLimit();
     void hostileAnswers_data();
     void hostileAnswers();
     void headerFloodLeavesCallerFree();
@@ -245,7 +253,9 @@ private slots:
     void fixRefused();
     void standardResetBlocksThenReboots();
     void standardResetWithWrongUuid();
+    void standardResetLeftBeforeAccepting();
     void deviceInfoCrossesQueuedConnection();
+    void windowUsableWhileAProgramDialogIsOpen();
     void stagedDefaultDevice();
 
 private:
@@ -514,6 +524,58 @@ void TestKelvane::downloadFails()
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, code);
     QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
     QCOMPARE(server.requestCount() > 0, reachesServer);
+    QCOMPARE(entries(root.path()), QStringList());
+}
+
+void TestKelvane::folderRemovedMidDownload()
+{
+    TestHttpServer server;
+    TestHttpRoute slow = TestHttpRoute::fromBody(pattern(4000000));
+    slow.trickleBytes = 4000;
+    slow.trickleIntervalMs = 10;
+    server.setRoute("/slow.ipsw", slow);
+    QTemporaryDir root;
+    const QString folder = root.filePath("Firmware files");
+    QVERIFY(QDir().mkpath(folder));
+
+    Fixture f(scenario(QString(), true));
+    f.kelvane.DownloadFirmWare(server.urlString("/slow.ipsw"), folder);
+    QTRY_VERIFY(f.receiver.count(KelvaneEvent::m_downloadProgressEvent) > 0);
+    QElapsedTimer sinceRemoval;
+    QVERIFY(QDir(folder).removeRecursively());
+    sinceRemoval.start();
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 5000);
+    QVERIFY2(sinceRemoval.elapsed() < 1000, qPrintable(QString::number(sinceRemoval.elapsed())));
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError,
+             int(KelvaneDownloadError::Write));
+    QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestKelvane::writeFailsAtTheFileSizeLimit()
+{
+    TestHttpServer server;
+    server.setRoute("/big.ipsw", TestHttpRoute::fromBody(pattern(3000000)));
+    QTemporaryDir root;
+
+    // A write past the limit fails with EFBIG instead of ending the process.
+    struct rlimit saved {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    void (*savedHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1 << 20;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    auto restore = qScopeGuard([&] {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    });
+
+    Fixture f(scenario(QString(), true));
+    f.kelvane.DownloadFirmWare(server.urlString("/big.ipsw"), root.path());
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 10000);
+    // The drive has room: the folder is to blame, not the network and not a full disk.
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError,
+             int(KelvaneDownloadError::Write));
     QCOMPARE(entries(root.path()), QStringList());
 }
 
@@ -852,6 +914,8 @@ void TestKelvane::standardResetBlocksThenReboots()
     QTRY_VERIFY(worker->isFinished());
     QCOMPARE(uuidSeen, kUuid);
     QVERIFY2(blockedMs >= 250, qPrintable(QString::number(blockedMs)));
+    QVERIFY(f.kelvane.StandardResetAccepted(kUuid));
+    QVERIFY(!f.kelvane.StandardResetAccepted(QString()));
     // The erased device comes back without trusting this computer.
     QTRY_COMPARE(f.receiver.deviceEvents(),
                  (QList<QEvent::Type>{KelvaneEvent::m_normalDevDisconnectEvent,
@@ -870,6 +934,26 @@ void TestKelvane::standardResetWithWrongUuid()
     QCoreApplication::processEvents();
     QCOMPARE(f.receiver.deviceEvents(), QList<QEvent::Type>());
     QCOMPARE(f.control.Mode(), 1);
+    QVERIFY(!f.kelvane.StandardResetAccepted("not-this-device"));
+    QVERIFY(!f.kelvane.StandardResetAccepted(kUuid));
+}
+
+void TestKelvane::standardResetLeftBeforeAccepting()
+{
+    Fixture f(scenario("normal", true, QJsonObject{{"timing", QJsonObject{{"resetBlockMs", 300}, {"rebootMs", 20}}}}));
+    QTRY_COMPARE(f.receiver.deviceEvents().size(), 2);
+    std::unique_ptr<QThread> worker(QThread::create([&] { f.kelvane.StartStandardHard(kUuid); }));
+    worker->start();
+    QTRY_COMPARE(f.control.Calls().filter("StartStandardHard").size(), 1);
+    f.control.Unplug();
+    // The worker is released when the request's time is over, and the device did nothing.
+    QTRY_VERIFY(worker->isFinished());
+    QVERIFY(!f.kelvane.StandardResetAccepted(kUuid));
+    // Back again: untouched, so it still trusts this computer.
+    f.control.Plug(1);
+    QTRY_VERIFY(f.control.IsTrusted());
+    QCOMPARE(f.control.Mode(), 1);
+    QVERIFY(!f.kelvane.StandardResetAccepted(kUuid));
 }
 
 void TestKelvane::deviceInfoCrossesQueuedConnection()
@@ -934,6 +1018,61 @@ void TestKelvane::stagedDefaultDevice()
     QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 1);
     f.kelvane.fileCheck(f.kelvane.GetDownloadFilePath(), first.strMd5);
     QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_fileCheckSuccessEvent), 1);
+}
+
+void TestKelvane::windowUsableWhileAProgramDialogIsOpen()
+{
+    QJsonObject startup = scenario("recovery", false);
+    startup.insert("showWindow", true);
+    KelvaneControl::SetStartupScenario(startup);
+    auto restore = qScopeGuard([] { KelvaneControl::SetStartupScenario(scenario(QString(), true)); });
+    Fixture f(startup);
+    QTRY_COMPARE(f.control.Mode(), 2);
+    QWidget *window = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "KelvaneDeviceWindow")
+            window = w;
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // The program's main window with a question on it that blocks the whole program.
+    QWidget mainWindow;
+    mainWindow.show();
+    QDialog question(&mainWindow);
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question));
+    QCOMPARE(QApplication::activeModalWidget(), &question);
+
+    // A click that goes the way a person's does: through the window system.
+    auto clickThroughWindow = [&](const char *name) {
+        auto *button = window->findChild<QPushButton *>(name);
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapTo(window, button->rect().center()));
+    };
+    clickThroughWindow("btn_disconnect");
+    QTRY_COMPARE(f.control.Mode(), 0);
+    clickThroughWindow("btn_connect");
+    QTRY_COMPARE(f.control.Mode(), 1);
+
+    // A second question over the first, then the first alone again.
+    QDialog second(&question);
+    second.setWindowModality(Qt::ApplicationModal);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    clickThroughWindow("btn_disconnect");
+    QTRY_COMPARE(f.control.Mode(), 0);
+    second.hide();
+    clickThroughWindow("btn_connect");
+    QTRY_COMPARE(f.control.Mode(), 1);
+
+    // The program's own windows stay blocked.
+    QCOMPARE(QApplication::activeModalWidget(), &question);
+    question.hide();
+    QTRY_COMPARE(window->windowHandle()->transientParent(), static_cast<QWindow *>(nullptr));
+    clickThroughWindow("btn_disconnect");
+    QTRY_COMPARE(f.control.Mode(), 0);
 }
 
 QTEST_MAIN(TestKelvane)

@@ -319,16 +319,18 @@ void TestMainView::arabicCaptionAlignsRight()
 void TestMainView::firmwareFolder_data()
 {
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("missing folder") << "/nonexistent-restovane-test/Firmware files/" << false;
-    QTest::newRow("nothing stored") << QString() << false;
-    QTest::newRow("existing folder") << "EXISTING" << true;
+    QTest::addColumn<bool>("kept");          // used in this run
+    QTest::addColumn<bool>("choiceKept");    // still the stored choice afterwards
+    QTest::newRow("missing folder") << "/nonexistent-restovane-test/Firmware files/" << false << true;
+    QTest::newRow("nothing stored") << QString() << false << false;
+    QTest::newRow("existing folder") << "EXISTING" << true << true;
 }
 
 void TestMainView::firmwareFolder()
 {
     QFETCH(QString, stored);
     QFETCH(bool, kept);
+    QFETCH(bool, choiceKept);
 
     QTemporaryDir existing;
     if (stored == "EXISTING")
@@ -344,6 +346,13 @@ void TestMainView::firmwareFolder()
     const QString expected = kept ? stored : DefaultFirmwareFolder();
     QCOMPARE(CommonTools::GetFirmwareDownloadPath(), expected);
     QVERIFY(QDir(expected).exists());
+    // A drive that is not plugged in now may be later: the user's choice is not replaced.
+    const QString storedNow = QSettings(CommonTools::SettingsFileName(), QSettings::IniFormat)
+                                  .value("global/FirmwareDownloadPath").toString();
+    QCOMPARE(storedNow, choiceKept ? stored : DefaultFirmwareFolder());
+    window.reset();
+    CommonTools::SetRunFirmwareDownloadPath(QString());
+    QCOMPARE(CommonTools::GetFirmwareDownloadPath(), choiceKept ? stored : DefaultFirmwareFolder());
 }
 
 void TestMainView::harpwellButtonOpensDetection()

@@ -123,6 +123,8 @@ private slots:
     void failingServer();
     void failureCodes_data();
     void failureCodes();
+    void localFailuresAreNamed_data();
+    void localFailuresAreNamed();
     void retryDownloadsAgain();
     void retryWithoutSpaceReturnsToChoice();
     void completePackage_data();
@@ -582,6 +584,38 @@ void TestFirmwareDownload::failureCodes()
     emit CMobileEventMgr::GetInstance()->signalDownloadFileFailure(5);
     QCOMPARE(spies.failed.count(), 1);
     QCOMPARE(spies.stopped.count(), 0);
+}
+
+void TestFirmwareDownload::localFailuresAreNamed_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("folder or file not writable")
+        << 503
+        << "The firmware cannot be saved in the folder you've chosen. Please check that the folder still exists and "
+           "can be written, or change the download path and try again.";
+    QTest::newRow("full disk") << 505
+                               << "Insufficient storage space. Please clear the disk you've chosen to download the "
+                                  "firmware or change the download path and try again.";
+}
+
+void TestFirmwareDownload::localFailuresAreNamed()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    auto panel = makePanel(listFor(QStringLiteral("/fw/") + kPackage, kBody.size()));
+    Spies spies(panel.get());
+    QTest::mouseClick(child<QPushButton>(panel.get(), "btn_download"), Qt::LeftButton);
+    QTRY_COMPARE(spies.finished.count(), 1);
+    Control::ClearRecorded();
+
+    // Not the network page: the folder or the disk is named, and the choice comes back.
+    BoxAnswerer answerer(1);
+    emit CMobileEventMgr::GetInstance()->signalDownloadFileFailure(code);
+    QCOMPARE(answerer.texts, QStringList{text});
+    QCOMPARE(spies.failed.count(), 0);
+    QCOMPARE(spies.stopped.count(), 1);
+    QCOMPARE(recordedEvents(), QStringList{"Firmware_Download-Download_Firmware_Failed"});
 }
 
 void TestFirmwareDownload::retryDownloadsAgain()

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QMovie>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -159,6 +161,9 @@ private slots:
     void promptClosedByOutcome();
     void lateSuccessAfterFailureChangesNothing();
     void restartChecksTheSamePaths();
+    void deviceLeavesBeforeTheFix_data();
+    void deviceLeavesBeforeTheFix();
+    void deviceBackInNormalModeIsNotFixed();
     void unzipFolderMadeWhole_data();
     void unzipFolderMadeWhole();
     void localUnpackFolderClearedKeepingThePackage();
@@ -229,6 +234,7 @@ void TestFixingView::init()
     resetDevice(Scenario());
     CMobileEventMgr::SetFixTimerInterval(CMobileEventMgr::kFixTimerIntervalMs);
     ZipExtractControl::SetFreeSpaceProvider(nullptr);
+    ZipExtractControl::SetFileSizeLimitProvider(nullptr);
     KelvaneControl().ClearCalls();
     GA4::ClearRecorded();
     m_logMark = logText().size();
@@ -238,6 +244,7 @@ void TestFixingView::cleanup()
 {
     CMobileEventMgr::GetInstance()->StopFixTimer();
     ZipExtractControl::SetFreeSpaceProvider(nullptr);
+    ZipExtractControl::SetFileSizeLimitProvider(nullptr);
     // Let a run that a test left behind (unpacking, a fix way asked) finish with no page.
     QTest::qWait(0);
 }
@@ -505,9 +512,12 @@ void TestFixingView::outcomes_data()
     QTest::newRow("unzip: missing package gives -99")
         << "missing" << "unzip" << -99 << QStringList{"Firmware_fail-Firmware_fail_unzip"}
         << "[CFixingView::SlotExtractFinish] UnzipResult = 11";
-    QTest::newRow("unzip: folder that cannot be made gives -99")
-        << "bad folder" << "unzip" << -99 << QStringList{"Firmware_fail-Firmware_fail_unzip"}
+    QTest::newRow("unzip: folder that cannot be made gives -2")
+        << "bad folder" << "unzip" << -2 << QStringList{"Firmware_fail-Firmware_fail_unzip"}
         << "[CFixingView::StartUnzip] Unzip folder cannot be used";
+    QTest::newRow("unzip: file larger than the drive takes gives -2")
+        << "drive limit" << "unzip" << -2 << QStringList{"Firmware_fail-Firmware_fail_unzip"}
+        << "[CFixingView::SlotExtractFinish] UnzipResult = 16";
     QTest::newRow("fix failed, downloaded package")
         << "fix fails" << "fail" << 0 << QStringList{"SM_results_based-SM_Repair_Failed"} << "Fixerror = 3194";
     QTest::newRow("fix failed, local package")
@@ -544,6 +554,8 @@ void TestFixingView::outcomes()
         info.strMd5 = "0cc175b9c0f1b6a831c399e269772661";
     if (setup == "no space")
         ZipExtractControl::SetFreeSpaceProvider([](const QString &) { return qint64(0); });
+    if (setup == "drive limit")
+        ZipExtractControl::SetFileSizeLimitProvider([](const QString &) { return qint64(4095); });
     if (setup == "damaged") {
         info.strFirmwarePath = m_dir->filePath("packages/damaged.ipsw");
         QVERIFY(writeFile(info.strFirmwarePath, "not a zip archive"));
@@ -906,6 +918,102 @@ void TestFixingView::restartChecksTheSamePaths()
     QCOMPARE(success.count(), 1);
     QCOMPARE(fail.count(), 1);
     QCOMPARE(recordedEvents(), QStringList{"SM_results_based-SM_Repair_Successful"});
+}
+
+void TestFixingView::deviceLeavesBeforeTheFix_data()
+{
+    QTest::addColumn<QString>("step");   // check, unpack, fix way
+    QTest::addColumn<int>("mode");       // 0 cable pulled, 1 restarted to normal mode
+    for (const char *step : {"check", "unpack", "fix way"}) {
+        QTest::addRow("%s, cable pulled", step) << QString(step) << 0;
+        QTest::addRow("%s, restarted to normal mode", step) << QString(step) << 1;
+    }
+}
+
+void TestFixingView::deviceLeavesBeforeTheFix()
+{
+    QFETCH(QString, step);
+    QFETCH(int, mode);
+    KelvaneControl control;
+    control.SetTiming("modeSwitchMs", 0);
+    auto leave = [&] {
+        if (mode == 0)
+            control.Unplug();
+        else
+            control.SwitchMode(1);
+    };
+
+    // The unpack waits in its free-space question until the test lets it go.
+    QSemaphore entered, go;
+    ZipExtractControl::SetFreeSpaceProvider([&](const QString &) {
+        entered.release();
+        go.acquire();
+        return qint64(1) << 40;
+    });
+    auto release = qScopeGuard([&] { go.release(100); });
+    if (step == "fix way")
+        control.SetTiming("fixWayMs", 3600000);
+
+    CMobileEventMgr *mgr = CMobileEventMgr::GetInstance();
+    QSignalSpy checked(mgr, &CMobileEventMgr::signalVerifyFirmwareResult);
+    QSignalSpy unpacked(mgr, &CMobileEventMgr::signalUnzipFirmwareResult);
+    CFixingView page;
+    QSignalSpy success(&page, &CFixingView::SignalFixSuccess);
+    QSignalSpy fail(&page, &CFixingView::SignalFixFail);
+    QSignalSpy verifyFail(&page, &CFixingView::SignalVerifyFail);
+    QSignalSpy unzipFail(&page, &CFixingView::SignalUnzipFail);
+    if (step == "check")
+        leave();   // its news comes before the check's result
+    page.Start(record(FixModel_StandardRepair));
+    if (step == "unpack") {
+        bool held = false;   // the macro evaluates its condition once more at the end
+        QTRY_VERIFY_WITH_TIMEOUT(held || (held = entered.tryAcquire()), kWait);
+        leave();
+    } else if (step == "fix way") {
+        go.release(100);
+        QTRY_VERIFY_WITH_TIMEOUT(control.Calls().contains(QString("StartGetFixWay(%1, 0)").arg(kVersion)), kWait);
+        leave();
+    }
+
+    // Noticed at once, with the unpack still held.
+    QTRY_COMPARE_WITH_TIMEOUT(fail.count(), 1, 1000);
+    QCOMPARE(fail.first().first().value<FixModelIndex>(), FixModel_StandardRepair);
+    QVERIFY2(logSinceMark().contains("[CFixingView::SlotConnectStatusChange] Device left before the fix"),
+             qPrintable(logSinceMark()));
+    go.release(100);
+    // What was under way ends and changes nothing: the check's result, the stopped unpack.
+    if (step == "check") {
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, kWait);
+    } else if (step == "unpack") {
+        QTRY_COMPARE_WITH_TIMEOUT(unpacked.count(), 1, kWait);
+        QCOMPARE(unpacked.first().first().value<ENServerZip_Status>(), ServerZip_Aborted);
+    }
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(success.count() + verifyFail.count() + unzipFail.count(), 0);
+    QCOMPARE(fail.count(), 1);
+    const QStringList calls = control.Calls();
+    QVERIFY2(calls.filter("startFix").isEmpty(), qPrintable(calls.join("\n")));
+    if (step != "fix way")
+        QVERIFY2(calls.filter("StartGetFixWay").isEmpty(), qPrintable(calls.join("\n")));
+    QCOMPARE(recordedEvents(), QStringList{"SM_results_based-SM_Repair_Failed"});
+    QVERIFY(!CMobileEventMgr::GetInstance()->IsFixTimerRunning());
+}
+
+void TestFixingView::deviceBackInNormalModeIsNotFixed()
+{
+    // The page heard nothing of the restart: the mode is read again before the fix.
+    KelvaneControl control;
+    control.SetTiming("modeSwitchMs", 0);
+    control.SwitchMode(1);
+    QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), 1);
+    CFixingView page;
+    QSignalSpy success(&page, &CFixingView::SignalFixSuccess);
+    QSignalSpy fail(&page, &CFixingView::SignalFixFail);
+    page.Start(record(FixModel_StandardRepair));
+    QTRY_COMPARE_WITH_TIMEOUT(fail.count(), 1, kWait);
+    QCOMPARE(success.count(), 0);
+    QVERIFY2(control.Calls().filter("startFix").isEmpty(), qPrintable(control.Calls().join("\n")));
+    QVERIFY2(logSinceMark().contains("Device not in recovery or DFU mode, mode = 1"), qPrintable(logSinceMark()));
 }
 
 void TestFixingView::unzipFolderMadeWhole_data()

@@ -179,6 +179,11 @@ void TestFirmwareFailViews::unzipTexts_data()
                             "is damaged.";
     QTest::newRow("-1 no room") << -1 << true << space << "Try Again";
     QTest::newRow("-99 damaged") << -99 << false << damaged << "Download  Again";
+    QTest::newRow("-2 folder or drive not writable")
+        << -2 << false
+        << "Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the "
+           "drive is connected and writable, or choose another folder, and then retry."
+        << "Try Again";
     QTest::newRow("10 is not -1") << 10 << false << damaged << "Download  Again";
     QTest::newRow("0") << 0 << false << damaged << "Download  Again";
 }
@@ -214,6 +219,7 @@ void TestFirmwareFailViews::unzipButtons_data()
 
     QTest::newRow("-1 try again") << -1 << false << "btn_tryAgain" << true << "TryAgain";
     QTest::newRow("-99 download again") << -99 << false << "btn_tryAgain" << false << "DownloadAgain";
+    QTest::newRow("-2 try again, package kept") << -2 << false << "btn_tryAgain" << true << "TryAgain";
     QTest::newRow("other code download again") << 3 << false << "btn_tryAgain" << false << "DownloadAgain";
     QTest::newRow("-1 back home") << -1 << false << "btn_backHome" << true << "BackHome";
     QTest::newRow("-99 back home") << -99 << false << "btn_backHome" << true << "BackHome";

@@ -270,34 +270,52 @@ void TestResetRun::resetRunsOnceOffTheGuiThreadForTheShownDevice()
 void TestResetRun::outcome_data()
 {
     QTest::addColumn<bool>("reboots");      // the library erases and restarts the device
-    QTest::addColumn<int>("then");          // after the call: 0 nothing, -1 unplug, 1..3 back in that mode
+    QTest::addColumn<int>("blockMs");       // time the device takes to accept the erase request
+    QTest::addColumn<int>("then");          // 0 nothing, -1 unplug, 1..3 back in that mode,
+                                            // -2 switched to recovery and unplugged
     QTest::addColumn<bool>("success");
-    QTest::newRow("gone after the interval") << true << 0 << true;
-    QTest::newRow("unplugged by the user") << false << -1 << true;
-    QTest::newRow("still there") << false << 0 << false;
-    QTest::newRow("back in normal mode") << true << 1 << false;
-    QTest::newRow("back in recovery mode") << true << 2 << false;
-    QTest::newRow("back in DFU mode") << true << 3 << false;
+    QTest::newRow("gone after the interval") << true << 0 << 0 << true;
+    QTest::newRow("unplugged, the device never took the request") << false << 0 << -1 << false;
+    QTest::newRow("unplugged before the device took the request") << true << 700 << -1 << false;
+    QTest::newRow("switched to recovery and unplugged before it took the request")
+        << true << 700 << -2 << false;
+    QTest::newRow("still there") << false << 0 << 0 << false;
+    QTest::newRow("back in normal mode") << true << 0 << 1 << false;
+    QTest::newRow("back in recovery mode") << true << 0 << 2 << false;
+    QTest::newRow("back in DFU mode") << true << 0 << 3 << false;
 }
 
 void TestResetRun::outcome()
 {
     QFETCH(bool, reboots);
+    QFETCH(int, blockMs);
     QFETCH(int, then);
     QFETCH(bool, success);
     QJsonObject json = scenario("normal", true);
     json.insert("reset", QJsonObject{{"reboot", reboots}});
     QVERIFY(loadDevice(*m_control, json));
-    QVERIFY(m_control->SetTiming("resetBlockMs", 0));
+    QVERIFY(m_control->SetTiming("resetBlockMs", blockMs));
     QVERIFY(m_control->SetTiming("rebootMs", 60000));
+    QVERIFY(m_control->SetTiming("modeSwitchMs", 0));
     ZVFoundation::DataCollectionGA4Control::ClearRecorded();
 
     CStandardResetMgrView mgr;
     startResetFromTheButton(&mgr);
-    QTRY_COMPARE(CStartStandarResetThread::RunningCount(), 0);
-    QCOMPARE(libraryResetCalls(*m_control), 1);
     CMobileEventMgr *events = CMobileEventMgr::GetInstance();
-    if (then == -1) {
+    if (blockMs > 0) {
+        // The request is inside the library; the device has not taken it yet.
+        QTRY_COMPARE(resetCalls().size(), 1);
+        QCOMPARE(CStartStandarResetThread::RunningCount(), 1);
+    } else {
+        QTRY_COMPARE(CStartStandarResetThread::RunningCount(), 0);
+    }
+    QCOMPARE(libraryResetCalls(*m_control), 1);
+    if (then == -2) {
+        m_control->SwitchMode(2);
+        QTRY_COMPARE(events->GetConnectMode(), 2);
+        m_control->Unplug();
+        QTRY_COMPARE(events->GetConnectMode(), 0);
+    } else if (then == -1) {
         m_control->Unplug();
         QTRY_COMPARE(events->GetConnectMode(), 0);
     } else if (then > 0) {

@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -243,6 +246,7 @@ private slots:
     void cleanup()
     {
         ZipExtractControl::SetFreeSpaceProvider(nullptr);
+        ZipExtractControl::SetFileSizeLimitProvider(nullptr);
         ZipExtractControl::SetWriteFault(-1, 0);
         ZipExtractControl::SetRenameFault(-1);
     }
@@ -264,6 +268,8 @@ private slots:
     void abortTakesBackWhatWasMade();
     void neverFollowsLinkInTarget();
     void notEnoughSpace();
+    void writeFailuresAreNotDamage_data();
+    void writeFailuresAreNotDamage();
     void refusedStartStillFinishesOnce();
     void secondExtractWhileBusy();
 };
@@ -531,7 +537,8 @@ void TestZipExtract::failedRenameTakesBackReplacedFiles()
                               {"sub/old.txt", "new sub"}, {"last/x.txt", "x"}}));
 
     ZipExtractControl::SetRenameFault(renamesBefore);
-    QCOMPARE(extractAndWait(zipPath, target), 12);
+    // The drive failed, not the package: a write failure, which keeps the package.
+    QCOMPARE(extractAndWait(zipPath, target), int(ServerZip_WriteFailed));
     QCOMPARE(snapshot(target), before);
 }
 
@@ -541,7 +548,9 @@ void TestZipExtract::writeFailureTakesBackEverything_data()
     QTest::addColumn<int>("status");
     QTest::newRow("disk full") << ENOSPC << 10;
     QTest::newRow("quota") << EDQUOT << 10;
-    QTest::newRow("input/output error") << EIO << 12;
+    QTest::newRow("input/output error") << EIO << int(ServerZip_WriteFailed);
+    QTest::newRow("file too large") << EFBIG << int(ServerZip_WriteFailed);
+    QTest::newRow("read-only drive") << EROFS << int(ServerZip_WriteFailed);
 }
 
 void TestZipExtract::writeFailureTakesBackEverything()
@@ -639,6 +648,63 @@ void TestZipExtract::notEnoughSpace()
     QCOMPARE(finished.first().first().value<ENServerZip_Status>(), ENServerZip_Status(10));
     QCOMPARE(askedFor, dir.filePath("out"));
     QCOMPARE(filesBelow(dir.filePath("out")), QStringList());
+}
+
+void TestZipExtract::writeFailuresAreNotDamage_data()
+{
+    // The package is sound; the folder or its drive refuses what is written.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("folder that cannot be made") << "blocked";
+    QTest::newRow("file-size limit of the process") << "ulimit";
+    QTest::newRow("entry larger than the drive takes") << "drive limit";
+}
+
+void TestZipExtract::writeFailuresAreNotDamage()
+{
+    QFETCH(QString, kind);
+    if (kind == "read-only" && ::geteuid() == 0)
+        QSKIP("permissions do not hold for the superuser");
+    QTemporaryDir dir;
+    const QString zipPath = dir.filePath("pkg.zip");
+    QVERIFY(makeZip(zipPath, {{"small.txt", "fine"}, {"sub/big.bin", pattern(200000)}}));
+    QString target = dir.filePath("out");
+    QVERIFY(QDir().mkpath(target));
+    if (kind == "read-only")
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
+    if (kind == "blocked") {
+        QFile plain(dir.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        target = dir.filePath("plain/out");
+    }
+    if (kind == "drive limit")
+        ZipExtractControl::SetFileSizeLimitProvider([](const QString &) { return qint64(100000); });
+
+    // A write past the limit fails with EFBIG instead of ending the process.
+    struct rlimit saved {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    void (*savedHandler)(int) = SIG_DFL;
+    if (kind == "ulimit") {
+        savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 65536;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    }
+    CZV_UnZipMgr extractor;
+    QSignalSpy finished(&extractor, &CZV_UnZipMgr::signalExtractFinish);
+    extractor.Extract(zipPath, target);
+    const bool ended = finished.wait(10000);
+    if (kind == "ulimit") {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+    QFile::setPermissions(dir.filePath("out"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(ended);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().value<ENServerZip_Status>(), ServerZip_WriteFailed);
+    QVERIFY(QFileInfo(zipPath).isFile());
+    if (kind == "drive limit")
+        QCOMPARE(filesBelow(target), QStringList());   // checked before the first byte
 }
 
 void TestZipExtract::refusedStartStillFinishesOnce()
