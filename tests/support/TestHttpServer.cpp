@@ -447,15 +447,12 @@ private:
         const qint64 n = std::min(max, m_limit - m_sent);
         if (m_file)
             return m_file->read(n);
-<<<<<<< HEAD
         if (m_route.virtualSize >= 0)
             return TestFiles::patternBytes(m_offset + m_sent, int(n));
-=======
         if (m_route.endlessBody) {
             const int at = int((m_offset + m_sent) % m_route.body.size());
             return m_route.body.mid(at, int(std::min<qint64>(n, m_route.body.size() - at)));
         }
->>>>>>> h3
         return m_route.body.mid(int(m_offset + m_sent), int(n));
     }
 
