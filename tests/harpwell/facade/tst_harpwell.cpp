@@ -92,7 +92,12 @@ void TestHarpwell::initTestCase()
 {
     m_env = new TestEnvScope();
     QVERIFY(m_dir.isValid());
-    RvSystemControl::SetProgramFolder(TestPaths::stageDir());
+    // A program folder of the test's own (the download keeps its folder record there) holding
+    // the staged repair core.
+    const QString program = m_dir.filePath("program");
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QFile::copy(TestPaths::stageDir() + "/libVelloran.so", program + "/libVelloran.so"));
+    RvSystemControl::SetProgramFolder(program);
     QVERIFY(m_server.isListening());
     // The download folder lies on a drive of the test's own.
     const QString root = m_dir.filePath("drive/");
