@@ -237,7 +237,6 @@ void CHarpwell::SlotShowHarpwellProgressView()
     m_bRunActive = true;
     m_pHarpwellProgressView->SetCurrentFucType(m_nFucType);
     m_pHarpwellProgressView->ResetView();
-    m_pHarpwellProgressView->ShowCloseBtn();
     m_pHarpwellProgressView->setWindowModality(Qt::WindowModal);
     ShowView(m_pHarpwellProgressView);
     MoveToCenter(m_pHarpwellProgressView);
