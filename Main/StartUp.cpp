@@ -1,6 +1,7 @@
 #include "StartUp.h"
 #include "Common/AppConfig.h"
 #include "Common/CommonTools.h"
+#include "controls/ULLayoutDirection.h"
 #include "logging/LogFront.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include <QApplication>
@@ -68,6 +69,21 @@ QStringList StyleSheetNames()
              "ZVReview.qss", "ULControl.qss", "Mendrel.qss" };
 }
 
+// The pages name Windows font families. Here they are the common sans font, then the CJK font
+// whose Han forms suit the chosen language, so Chinese and Japanese texts never show boxes.
+static void SubstituteWindowsFonts(const QString &language)
+{
+    QStringList cjk = { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
+                        QStringLiteral("Noto Sans CJK JP") };
+    if (language == QLatin1String("Japanese"))
+        cjk.move(2, 0);
+    else if (language == QLatin1String("ChineseTW"))
+        cjk.move(1, 0);
+    const QStringList fallback = QStringList{ QStringLiteral("DejaVu Sans") } + cjk;
+    for (const char *family : { "Segoe UI", "Segoe UI Semibold" })
+        QFont::insertSubstitutions(QLatin1String(family), fallback);
+}
+
 void ConfigureApplication(QApplication *app)
 {
     SetApplicationProperties(app);
@@ -77,6 +93,8 @@ void ConfigureApplication(QApplication *app)
     for (const QString &name : StyleSheetNames())
         ZVApplicationInfo::addQss(name, true);
     ZVApplicationInfo::InitSkin(true, QString());
+    SubstituteWindowsFonts(ZVApplicationInfo::GetCurrentLanguage());
+    ULApplyLanguageDirection(ZVApplicationInfo::GetCurrentLanguage());
     QApplication::setFont(QFont("Segoe UI"));
 }
 

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Professional iOS/iPadOS/tvOS Repair Tool</source>
@@ -121,6 +128,14 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>جديد</translation>
+    </message>
 </context>
 <context>
     <name>ULMessageBox</name>
@@ -132,11 +147,15 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>ULMessageBox</source>
+        <translation>ULMessageBox</translation>
+    </message>
 </context>
 <context>
     <name>CFixingView</name>
     <message>
-        <source>Please keep your device connected and don&apos;t use your device in order to avoid it being bricked</source>
+        <source>Please keep your device connected and don't use your device in order to avoid it being bricked</source>
         <translation>يرجى إبقاء جهازك متصلاً وعدم استخدامه لتجنب تعطله</translation>
     </message>
     <message>
@@ -158,6 +177,10 @@
     <message>
         <source>Quit</source>
         <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>CFixingView</source>
+        <translation>CFixingView</translation>
     </message>
 </context>
 <context>
@@ -198,6 +221,10 @@
         <source>Start Downgrade iOS</source>
         <translation>بدء خفض إصدار iOS</translation>
     </message>
+    <message>
+        <source>CStartFixView</source>
+        <translation>CStartFixView</translation>
+    </message>
 </context>
 <context>
     <name>CFixSuccessView</name>
@@ -220,6 +247,10 @@
     <message>
         <source>iOS Downgrade successful. Wait for a short time. your device will start soon</source>
         <translation>تم خفض إصدار iOS بنجاح. انتظر قليلاً. سيبدأ تشغيل جهازك قريباً</translation>
+    </message>
+    <message>
+        <source>CFixSuccessView</source>
+        <translation>CFixSuccessView</translation>
     </message>
 </context>
 <context>
@@ -268,6 +299,14 @@
         <source>2. If the downgrade still fails,go back to other firmware versions</source>
         <translation>2. إذا استمر فشل خفض الإصدار، فارجع إلى إصدارات أخرى من البرنامج الثابت</translation>
     </message>
+    <message>
+        <source>CFixFailView</source>
+        <translation>CFixFailView</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>CUnzipFirmwareFailView</name>
@@ -295,6 +334,10 @@
         <source>Back to Home</source>
         <translation>العودة إلى الرئيسية</translation>
     </message>
+    <message>
+        <source>CUnzipFirmwareFailView</source>
+        <translation>CUnzipFirmwareFailView</translation>
+    </message>
 </context>
 <context>
     <name>CVerifyFirmwareFailView</name>
@@ -310,11 +353,15 @@
         <source>Back to Home</source>
         <translation>العودة إلى الرئيسية</translation>
     </message>
+    <message>
+        <source>CVerifyFirmwareFailView</source>
+        <translation>CVerifyFirmwareFailView</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareDownloadView</name>
     <message>
-        <source>Insufficient storage space. Please clear the disk you&apos;ve chosen to download the firmware or change the download path and try again.</source>
+        <source>Insufficient storage space. Please clear the disk you've chosen to download the firmware or change the download path and try again.</source>
         <translation>مساحة التخزين غير كافية. يرجى تفريغ القرص الذي اخترته لتنزيل البرنامج الثابت أو تغيير مسار التنزيل والمحاولة مرة أخرى.</translation>
     </message>
     <message>
@@ -361,6 +408,14 @@
         <source>Downloading firmware, please wait...</source>
         <translation>جارٍ تنزيل البرنامج الثابت، يرجى الانتظار...</translation>
     </message>
+    <message>
+        <source>CFirmwareDownloadView</source>
+        <translation>CFirmwareDownloadView</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareStatusImageView</name>
@@ -388,6 +443,10 @@
         <source>Your device does not have a matching firmware package</source>
         <translation>لا توجد حزمة برنامج ثابت مطابقة لجهازك</translation>
     </message>
+    <message>
+        <source>CFirmwareStatusImageView</source>
+        <translation>CFirmwareStatusImageView</translation>
+    </message>
 </context>
 <context>
     <name>CDevConnectView</name>
@@ -410,6 +469,10 @@
     <message>
         <source>Getting...</source>
         <translation>جارٍ الحصول...</translation>
+    </message>
+    <message>
+        <source>CDevConnectView</source>
+        <translation>CDevConnectView</translation>
     </message>
 </context>
 <context>
@@ -438,6 +501,10 @@
         <source>function to repair your device</source>
         <translation>لإصلاح جهازك</translation>
     </message>
+    <message>
+        <source>CNotRecognizedTipView</source>
+        <translation>CNotRecognizedTipView</translation>
+    </message>
 </context>
 <context>
     <name>CStartStandardResetView</name>
@@ -457,6 +524,10 @@
         <source>After resetting the device, all data will be erased, and the jailbroken device will return to the non-jailbroken state</source>
         <translation>بعد إعادة ضبط الجهاز سيتم مسح جميع البيانات، وسيعود الجهاز الذي تم كسر حمايته إلى حالته الأصلية</translation>
     </message>
+    <message>
+        <source>CStartStandardResetView</source>
+        <translation>CStartStandardResetView</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>
@@ -467,6 +538,10 @@
     <message>
         <source>After resetting the device, all data will be erased, and the jailbroken device will return to the non-jailbroken state</source>
         <translation>بعد إعادة ضبط الجهاز سيتم مسح جميع البيانات، وسيعود الجهاز الذي تم كسر حمايته إلى حالته الأصلية</translation>
+    </message>
+    <message>
+        <source>CStandardResetIngView</source>
+        <translation>CStandardResetIngView</translation>
     </message>
 </context>
 <context>
@@ -482,6 +557,10 @@
     <message>
         <source>Done</source>
         <translation>تم</translation>
+    </message>
+    <message>
+        <source>CStandardResetSuccessView</source>
+        <translation>CStandardResetSuccessView</translation>
     </message>
 </context>
 <context>
@@ -502,6 +581,10 @@
         <source>Hard Reset</source>
         <translation>إعادة ضبط كاملة</translation>
     </message>
+    <message>
+        <source>CStandardResetFailView</source>
+        <translation>CStandardResetFailView</translation>
+    </message>
 </context>
 <context>
     <name>CEnterOrExitRecoveryView</name>
@@ -512,6 +595,10 @@
     <message>
         <source>Exit recovery mode, please wait</source>
         <translation>جارٍ الخروج من وضع الاسترداد، يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>CEnterOrExitRecoveryView</source>
+        <translation>CEnterOrExitRecoveryView</translation>
     </message>
 </context>
 <context>
@@ -528,6 +615,10 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>CEnterRecoveryResultView</source>
+        <translation>CEnterRecoveryResultView</translation>
+    </message>
 </context>
 <context>
     <name>CExitRecoveryResultView</name>
@@ -542,6 +633,10 @@
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+    <message>
+        <source>CExitRecoveryResultView</source>
+        <translation>CExitRecoveryResultView</translation>
     </message>
 </context>
 <context>
@@ -602,6 +697,78 @@
         <source>Click Start button.</source>
         <translation>انقر على زر البدء.</translation>
     </message>
+    <message>
+        <source>Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When your Apple TV enters recovery mode, the program will proceed to the next step.</source>
+        <translation>اضغط مع الاستمرار على زري القائمة والتشغيل/الإيقاف المؤقت. حررهما بعد نحو 6 ثوانٍ. عندما يدخل Apple TV وضع الاسترداد، ينتقل البرنامج إلى الخطوة التالية.</translation>
+    </message>
+    <message>
+        <source>Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Side button until the screen turns black.</source>
+        <translation>اضغط بسرعة على زر رفع الصوت ثم على زر خفض الصوت. اضغط مع الاستمرار على الزر الجانبي حتى تصبح الشاشة سوداء.</translation>
+    </message>
+    <message>
+        <source>As soon as the screen goes black, press and hold the Volume Down button together with the Power button for 5 seconds.</source>
+        <translation>بمجرد أن تصبح الشاشة سوداء، اضغط مع الاستمرار على زر خفض الصوت وزر التشغيل معًا لمدة 5 ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>After 5 seconds, release the Power button but keep holding the Volume Down button for at least 5 seconds.</source>
+        <translation>بعد 5 ثوانٍ، حرر زر التشغيل مع الاستمرار في الضغط على زر خفض الصوت لمدة 5 ثوانٍ على الأقل.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Side button and Volume Down button together for 8-10 seconds.</source>
+        <translation>اضغط مع الاستمرار على الزر الجانبي وزر خفض الصوت معًا لمدة 8-10 ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>Release the Side button but continue holding the Volume Down button for at least 5 seconds.</source>
+        <translation>حرر الزر الجانبي مع الاستمرار في الضغط على زر خفض الصوت لمدة 5 ثوانٍ على الأقل.</translation>
+    </message>
+    <message>
+        <source>Press and hold Side button and Home button simultaneously for 8-10 seconds.</source>
+        <translation>اضغط مع الاستمرار على الزر الجانبي وزر الشاشة الرئيسية في الوقت نفسه لمدة 8-10 ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>Release the Side button but continue holding the Home button for at least 5 seconds.</source>
+        <translation>حرر الزر الجانبي مع الاستمرار في الضغط على زر الشاشة الرئيسية لمدة 5 ثوانٍ على الأقل.</translation>
+    </message>
+    <message>
+        <source>Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Power button until the screen turns black.</source>
+        <translation>اضغط بسرعة على زر رفع الصوت ثم على زر خفض الصوت. اضغط مع الاستمرار على زر التشغيل حتى تصبح الشاشة سوداء.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power button and Home button simultaneously for 8-10 seconds.</source>
+        <translation>اضغط مع الاستمرار على زر التشغيل وزر الشاشة الرئيسية في الوقت نفسه لمدة 8-10 ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>Release the Power button but continue holding the Home button for at least 5 seconds.</source>
+        <translation>حرر زر التشغيل مع الاستمرار في الضغط على زر الشاشة الرئيسية لمدة 5 ثوانٍ على الأقل.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power button and Volume Down button together for 8-10 seconds.</source>
+        <translation>اضغط مع الاستمرار على زر التشغيل وزر خفض الصوت معًا لمدة 8-10 ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>Release the Power button but continue holding the Volume Down button for at least 5 seconds.</source>
+        <translation>حرر زر التشغيل مع الاستمرار في الضغط على زر خفض الصوت لمدة 5 ثوانٍ على الأقل.</translation>
+    </message>
+    <message>
+        <source>Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug in the power cord. For 2nd generation, leave it unplugged.</source>
+        <translation>استخدم كابل Micro-USB لتوصيل Apple TV بالحاسوب. للجيل الثالث، صِل سلك الطاقة. للجيل الثاني، اتركه غير موصول.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>اضغط مع الاستمرار على زري القائمة والأسفل في جهاز التحكم عن بُعد. حررهما عندما يبدأ ضوء المؤشر في الجهاز بالوميض بسرعة.</translation>
+    </message>
+    <message>
+        <source>Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.</source>
+        <translation>استخدم كابل USB-C لتوصيل Apple TV بالحاسوب. صِل سلك الطاقة.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>اضغط مع الاستمرار على زري القائمة والرئيسية في جهاز التحكم عن بُعد. حررهما عندما يبدأ ضوء المؤشر في الجهاز بالوميض بسرعة.</translation>
+    </message>
+    <message>
+        <source>Apple TV (3rd/2nd Generation)</source>
+        <translation>Apple TV (الجيل الثالث/الثاني)</translation>
+    </message>
 </context>
 <context>
     <name>CEnterRecoveryModeView</name>
@@ -652,6 +819,62 @@
     <message>
         <source>Please try to enter DFU mode</source>
         <translation>حاول الدخول إلى وضع DFU</translation>
+    </message>
+    <message>
+        <source>Connect the device to your computer.</source>
+        <translation>وصّل الجهاز بحاسوبك.</translation>
+    </message>
+    <message>
+        <source>Quickly press the Volume Up button. Then quickly press the Volume Down button.</source>
+        <translation>اضغط بسرعة على زر رفع الصوت. ثم اضغط بسرعة على زر خفض الصوت.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power button until you see the &quot;Connect to iTunes&quot; logo. Don't release the button when you see Apple logo.</source>
+        <translation>اضغط مع الاستمرار على زر التشغيل حتى ترى شعار &quot;الاتصال بـ iTunes&quot;. لا تحرر الزر عند ظهور شعار Apple.</translation>
+    </message>
+    <message>
+        <source>Please make sure your device is connected.</source>
+        <translation>يرجى التأكد من توصيل جهازك.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Side and Volume Down buttons at the same time. Don't release the buttons when you see the Apple logo.</source>
+        <translation>اضغط مع الاستمرار على الزر الجانبي وزر خفض الصوت في الوقت نفسه. لا تحرر الزرين عند ظهور شعار Apple.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power and Home buttons at the same time. Don't release the buttons when you see the Apple logo.</source>
+        <translation>اضغط مع الاستمرار على زر التشغيل وزر الشاشة الرئيسية في الوقت نفسه. لا تحرر الزرين عند ظهور شعار Apple.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power and Volume Down buttons at the same time. Don't release the buttons when you see the Apple logo.</source>
+        <translation>اضغط مع الاستمرار على زر التشغيل وزر خفض الصوت في الوقت نفسه. لا تحرر الزرين عند ظهور شعار Apple.</translation>
+    </message>
+    <message>
+        <source>Keep holding both buttons until you see the icon &quot;Connect to iTunes&quot; on your device.</source>
+        <translation>استمر في الضغط على الزرين حتى ترى أيقونة &quot;الاتصال بـ iTunes&quot; على جهازك.</translation>
+    </message>
+    <message>
+        <source>Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug in the power cord. For 2nd generation, leave it unplugged.</source>
+        <translation>استخدم كابل Micro-USB لتوصيل Apple TV بالحاسوب. للجيل الثالث، صِل سلك الطاقة. للجيل الثاني، اتركه غير موصول.</translation>
+    </message>
+    <message>
+        <source>Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.</source>
+        <translation>استخدم كابل USB-C لتوصيل Apple TV بالحاسوب. صِل سلك الطاقة.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>اضغط مع الاستمرار على زري القائمة والأسفل في جهاز التحكم عن بُعد. حررهما عندما يبدأ ضوء المؤشر في الجهاز بالوميض بسرعة.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>اضغط مع الاستمرار على زري القائمة والرئيسية في جهاز التحكم عن بُعد. حررهما عندما يبدأ ضوء المؤشر في الجهاز بالوميض بسرعة.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When your Apple TV enters recovery mode, the program will proceed to the next step.</source>
+        <translation>اضغط مع الاستمرار على زري القائمة والتشغيل/الإيقاف المؤقت. حررهما بعد نحو 6 ثوانٍ. عندما يدخل Apple TV وضع الاسترداد، ينتقل البرنامج إلى الخطوة التالية.</translation>
+    </message>
+    <message>
+        <source>Apple TV (3rd/2nd Generation)</source>
+        <translation>Apple TV (الجيل الثالث/الثاني)</translation>
     </message>
 </context>
 <context>
@@ -751,6 +974,10 @@
         <source>Select a folder to save the firmware file</source>
         <translation>اختر مجلدًا لحفظ ملف البرامج الثابتة</translation>
     </message>
+    <message>
+        <source>CFirmwareMgrView</source>
+        <translation>CFirmwareMgrView</translation>
+    </message>
 </context>
 <context>
     <name>CHarpwellNoticeDialog</name>
@@ -824,6 +1051,10 @@
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
     </message>
+    <message>
+        <source>CFirmwareDownloadFailView</source>
+        <translation>CFirmwareDownloadFailView</translation>
+    </message>
 </context>
 <context>
     <name>CRepairModuleSelectView</name>
@@ -852,12 +1083,16 @@
         <translation>(حذف البيانات)</translation>
     </message>
     <message>
-        <source>Choose this mode if you forget your screen lock password, or if standard mode doesn&apos;t solve your device problems.</source>
+        <source>Choose this mode if you forget your screen lock password, or if standard mode doesn't solve your device problems.</source>
         <translation>اختر هذا الوضع إذا نسيت رمز قفل الشاشة، أو إذا لم يحل الوضع القياسي مشكلات جهازك.</translation>
     </message>
     <message>
         <source>Advanced</source>
         <translation>متقدم</translation>
+    </message>
+    <message>
+        <source>CRepairModuleSelectView</source>
+        <translation>CRepairModuleSelectView</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1125,10 @@
         <source>Hard</source>
         <translation>كاملة</translation>
     </message>
+    <message>
+        <source>CResetModuleSelectView</source>
+        <translation>CResetModuleSelectView</translation>
+    </message>
 </context>
 <context>
     <name>CUpgradeModuleSelectView</name>
@@ -920,6 +1159,148 @@
     <message>
         <source>Only for downgrading to an officially supported version by Apple</source>
         <translation>فقط إلى إصدار تدعمه Apple رسميًا</translation>
+    </message>
+    <message>
+        <source>CUpgradeModuleSelectView</source>
+        <translation>CUpgradeModuleSelectView</translation>
+    </message>
+</context>
+<context>
+    <name>CDFURecoveryGuideMgrView</name>
+    <message>
+        <source>CDFURecoveryGuideMgrView</source>
+        <translation>CDFURecoveryGuideMgrView</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadFirmwareGifView</name>
+    <message>
+        <source>CDownloadFirmwareGifView</source>
+        <translation>CDownloadFirmwareGifView</translation>
+    </message>
+</context>
+<context>
+    <name>CFImageToggleMgrView</name>
+    <message>
+        <source>CFImageToggleMgrView</source>
+        <translation>CFImageToggleMgrView</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareModuleMgrView</name>
+    <message>
+        <source>CFirmwareModuleMgrView</source>
+        <translation>CFirmwareModuleMgrView</translation>
+    </message>
+</context>
+<context>
+    <name>CFixModuleMgrView</name>
+    <message>
+        <source>CFixModuleMgrView</source>
+        <translation>CFixModuleMgrView</translation>
+    </message>
+</context>
+<context>
+    <name>CRecoveryModuleMgrView</name>
+    <message>
+        <source>CRecoveryModuleMgrView</source>
+        <translation>CRecoveryModuleMgrView</translation>
+    </message>
+</context>
+<context>
+    <name>CRepairModuleMgrView</name>
+    <message>
+        <source>CRepairModuleMgrView</source>
+        <translation>CRepairModuleMgrView</translation>
+    </message>
+</context>
+<context>
+    <name>CResetModuleMgrView</name>
+    <message>
+        <source>CResetModuleMgrView</source>
+        <translation>CResetModuleMgrView</translation>
+    </message>
+</context>
+<context>
+    <name>CStandardResetMgrView</name>
+    <message>
+        <source>CStandardResetMgrView</source>
+        <translation>CStandardResetMgrView</translation>
+    </message>
+</context>
+<context>
+    <name>CUpgradeModuleMgrView</name>
+    <message>
+        <source>CUpgradeModuleMgrView</source>
+        <translation>CUpgradeModuleMgrView</translation>
+    </message>
+</context>
+<context>
+    <name>ULBottomBackWidget</name>
+    <message>
+        <source>ULBottomBackWidget</source>
+        <translation>ULBottomBackWidget</translation>
+    </message>
+</context>
+<context>
+    <name>ULStyleWidgetTitle</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>ULTitleMessageBox</name>
+    <message>
+        <source>ULTitleMessageBox</source>
+        <translation>ULTitleMessageBox</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ZVCoreWindow</name>
+    <message>
+        <source>Feedback</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>الصفحة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>الدعم</translation>
     </message>
 </context>
 </TS>

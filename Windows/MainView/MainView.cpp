@@ -16,6 +16,7 @@
 #include "ReviewManager.h"
 #include "ZVCustomEventSendObj.h"
 #include "controls/ULMessageBox.h"
+#include "controls/ULLayoutDirection.h"
 #include "iTunesMgr/CheckItunesThread.h"
 #include "iTunesMgr/HarpwellMgr.h"
 #include "iTunesMgr/iTunesMgr.h"
@@ -104,7 +105,8 @@ CMainView::~CMainView()
 {
     const QString downloadsFolder = QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware/";
     const QString firmwareFolder = CommonTools::GetFirmwareDownloadPath() + "/Firmware files/";
-    // Only ".ipsw" packages stay; links are not followed, home, "/" and mount points are refused.
+    // Only folders the program made are cleared; ".ipsw" packages and the chosen local package
+    // stay; links are not followed, home, "/" and mount points are refused.
     CommonTools::ClearFirmwareFolder(downloadsFolder);
     CommonTools::ClearFirmwareFolder(firmwareFolder);
     for (QTranslator *translator : {m_pHarpwellTranslator.data(), m_pProgramTranslator.data()}) {
@@ -602,6 +604,8 @@ void CMainView::LoadHarpwellTranslator()
     // A missing file leaves an empty translator: the module's texts stay in English.
     m_pHarpwellTranslator->load(file);
     QCoreApplication::installTranslator(m_pHarpwellTranslator);
+    // The translation says the direction; the pictures that point follow it.
+    ULApplyLanguageDirection(language);
     CommonTools::InitLanguage();
     SlotChangeLanguage();
 }

@@ -1,4 +1,5 @@
 #include "MainViewWidget.h"
+#include "controls/ULTextFit.h"
 #include "ui_MainViewWidget.h"
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
@@ -71,6 +72,7 @@ void CMainViewWidget::InitView()
     upgradeTag->setObjectName("label_upgradeTag");
     upgradeTag->setFixedSize(86, 20);
     upgradeTag->setScaledContents(true);
+    upgradeTag->setAlignment(Qt::AlignCenter);
     upgradeTag->move(ui->widget_upgrade->rect().topRight() - upgradeTag->rect().topRight());
 
     // Both usable until the first device report says otherwise.
@@ -103,6 +105,7 @@ void CMainViewWidget::RetranslateUi()
     ui->label_repairNote->setText(tr("Fix most of the system problems, such as crash, black screen, always "
                                      "displaying Apple logo, always in Recovery mode, etc."));
     ui->btn_startRepair->setText(tr("Start Repair"));
+    ULFitButtonText(ui->btn_startRepair);
     ui->label_recoveryTitle->setText(tr("Enter/Exit Recovery Mode"));
     ui->label_recoveryNote->setText(tr("One click to enter or exit recovery mode without any operation on "
                                        "your device."));
@@ -115,6 +118,8 @@ void CMainViewWidget::RetranslateUi()
 
     if (m_pTagLabel)
         m_pTagLabel->SetTagText(tr("FREE"), ui->widget_recovery);
+    if (auto *upgradeTag = ui->widget_upgrade->findChild<QLabel *>(QStringLiteral("label_upgradeTag")))
+        upgradeTag->setText(tr("NEW"));
     if (m_pNotRecognizedTip) {
         // The box keeps the button text it was given; it follows the language with the tip.
         m_pNotRecognizedTip->SetButtonText(1, tr("OK"));

@@ -1,4 +1,5 @@
 #include "FirmwareDownloadFailView.h"
+#include "controls/ULTextFit.h"
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
 #include "controls/ULBottomBackWidget.h"
@@ -60,6 +61,8 @@ void CFirmwareDownloadFailView::RefreshTexts()
                            : kButtonSize;
     ui->btn_browserDownload->setFixedSize(size);
     ui->btn_retry->setFixedSize(size);
+    ULFitButtonText(ui->btn_browserDownload);
+    ULFitButtonText(ui->btn_retry);
 }
 
 void CFirmwareDownloadFailView::SlotBrowserDownload()

@@ -1,4 +1,5 @@
 #include "FirmwareStatusImageView.h"
+#include "controls/ULTextFit.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "ui_FirmwareStatusImageView.h"
 #include <QEvent>
@@ -116,6 +117,7 @@ void CFirmwareStatusImageView::RefreshTexts()
     default:
         break;
     }
+    ULFitLabelText(ui->label_note);
 }
 
 void CFirmwareStatusImageView::changeEvent(QEvent *event)

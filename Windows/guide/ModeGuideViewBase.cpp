@@ -1,4 +1,5 @@
 #include "ModeGuideViewBase.h"
+#include "controls/ULTextFit.h"
 #include "Common/CommonTools.h"
 #include "Windows/MainView/MainViewBase.h"
 #include "Windows/MainView/MainViewControl.h"
@@ -201,11 +202,17 @@ void CModeGuideViewBase::SetupUi()
         stepLayout->setContentsMargins(0, 0, 0, 0);
         m_pLabelNumber[i] = new QLabel(m_pWidgetStep[i]);
         m_pLabelNumber[i]->setObjectName(QStringLiteral("label_number%1").arg(i + 1));
-        m_pLabelNumber[i]->setFixedSize(17, 100);
+        // 17 wide at least; a bold "01" in a wider font takes what it needs.
+        m_pLabelNumber[i]->setMinimumSize(17, 100);
+        m_pLabelNumber[i]->setMaximumHeight(100);
+        m_pLabelNumber[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_pLabelNumber[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_pLabelStep[i] = new QLabel(m_pWidgetStep[i]);
         m_pLabelStep[i]->setObjectName(QStringLiteral("label_step%1").arg(i + 1));
-        m_pLabelStep[i]->setFixedSize(250, 100);
+        // 250 wide, giving the number beside it what its font needs.
+        m_pLabelStep[i]->setFixedHeight(100);
+        m_pLabelStep[i]->setMaximumWidth(250);
+        m_pLabelStep[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_pLabelStep[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_pLabelStep[i]->setWordWrap(true);
         m_pLabelStep[i]->setStyleSheet(QStringLiteral("color: #080C27;"));
@@ -291,7 +298,7 @@ void CModeGuideViewBase::InitView()
         underline->setStyleSheet(QStringLiteral("QLabel{background:%1;}").arg(kLinkColor));
     for (QLabel *number : m_pLabelNumber)
         number->setStyleSheet(
-            QStringLiteral("color: %1; font-family:\"Segoe UI Semibold\"; font-bold:true; font-size:14px;")
+            QStringLiteral("color: %1; font-family:\"Segoe UI Semibold\"; font-weight:bold; font-size:14px;")
                 .arg(kLinkColor));
     const QString buttonStyle =
         QString::fromLatin1(kModelButtonStyle).arg("#4B5259", "#207CFB", "#207CFB", "#207CFB");
@@ -379,6 +386,7 @@ void CModeGuideViewBase::RetranslateUi()
                               .arg(Tr(kRepairDriverText))
                               .arg(kLinkColor));
     m_pLabelDeviceType->setText(Tr(kDeviceTypeText));
+    ULFitLabelText(m_pLabelDeviceType);
     for (int i = 0; i < 3; ++i)
         m_pLabelNumber[i]->setText(QStringLiteral("0%1").arg(i + 1));
     for (int i = 0; i < m_pComboDeviceType->count() && i < 4; ++i)

@@ -1,4 +1,5 @@
 #include "FixFailView.h"
+#include "controls/ULTextFit.h"
 #include "ResultPageForm.h"
 #include "Windows/MainView/MainViewBase.h"
 #include "Windows/MainView/MainViewControl.h"
@@ -103,6 +104,8 @@ void CFixFailView::SetViewText()
 {
     m_pBtnFixAgain->setText(tr("Fix Again"));
     m_pBtnBackHome->setText(tr("Back to Home"));
+    ULFitButtonText(m_pBtnFixAgain);
+    ULFitButtonText(m_pBtnBackHome);
 
     // All fields in one pass: a translation holding "%2" cannot pull in another field.
     m_pLabelNote1->setText(QString::fromLatin1(kInspectITunesTemplate)

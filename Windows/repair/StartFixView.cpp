@@ -1,4 +1,5 @@
 #include "StartFixView.h"
+#include "controls/ULTextFit.h"
 #include "Repolish.h"
 #include "Common/GASupportManager.h"
 #include "MobileEvent/CMobileEventMgr.h"
@@ -160,6 +161,7 @@ void CStartFixView::SetViewText()
         m_pBtnStartFix->setFixedSize(260, 48);
     else
         m_pBtnStartFix->setFixedSize(220, 48);
+    ULFitButtonText(m_pBtnStartFix);
 }
 
 void CStartFixView::SlotClickStartFixBtn()

@@ -1,4 +1,5 @@
 #include "UnzipFirmwareFailView.h"
+#include "controls/ULTextFit.h"
 #include "Repolish.h"
 #include "Common/CommonTools.h"
 #include <QEvent>
@@ -51,6 +52,8 @@ void CUnzipFirmwareFailView::SetViewText()
         m_form.btnAction->setText(tr("Download  Again"));
     }
     m_form.btnBackHome->setText(tr("Back to Home"));
+    ULFitButtonText(m_form.btnAction);
+    ULFitButtonText(m_form.btnBackHome);
 }
 
 void CUnzipFirmwareFailView::SlotLinkActivated(QString link)

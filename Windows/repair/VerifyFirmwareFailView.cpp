@@ -1,4 +1,5 @@
 #include "VerifyFirmwareFailView.h"
+#include "controls/ULTextFit.h"
 #include "Common/CommonTools.h"
 #include <QEvent>
 #include <QLabel>
@@ -29,6 +30,8 @@ void CVerifyFirmwareFailView::SetViewText()
                                  "or the file is damaged."));
     m_form.btnAction->setText(tr("Download Again"));
     m_form.btnBackHome->setText(tr("Back to Home"));
+    ULFitButtonText(m_form.btnAction);
+    ULFitButtonText(m_form.btnBackHome);
 }
 
 void CVerifyFirmwareFailView::SlotClickDownloadAgainBtn()

@@ -1,4 +1,5 @@
 #include "StandardResetFailView.h"
+#include "controls/ULTextFit.h"
 #include "ui_StandardResetFailView.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include <QEvent>
@@ -49,6 +50,8 @@ void CStandardResetFailView::SetViewText()
         tr("The device reset failed, you can try the following manual operations, or perform a deep reset."));
     ui->btn_backHome->setText(tr("Back to Home"));
     ui->btn_hardReset->setText(tr("Hard Reset"));
+    ULFitButtonText(ui->btn_backHome);
+    ULFitButtonText(ui->btn_hardReset);
 }
 
 void CStandardResetFailView::UpdateFailImage()

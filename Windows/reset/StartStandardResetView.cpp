@@ -1,4 +1,5 @@
 #include "StartStandardResetView.h"
+#include "controls/ULTextFit.h"
 #include "ui_StartStandardResetView.h"
 #include "DeviceNameLabel.h"
 #include "Common/CommonTools.h"
@@ -54,6 +55,8 @@ void CStartStandardResetView::SetViewText()
     ui->label_title->setText(tr("Standard reset device"));
     ui->label_note->setText(tr("Tip: Please unlock your device screen and trust this computer"));
     ui->btn_startStandarReset->setText(tr("Start Standard Reset"));
+    ULFitLabelText(ui->label_note);
+    ULFitButtonText(ui->btn_startStandarReset);
     ui->widget_bottom->SetTipText(tr("After resetting the device, all data will be erased, and the jailbroken "
                                      "device will return to the non-jailbroken state"));
     ShowDeviceNameOnLabel(ui->label_deviceName, m_strShowDeviceName, m_strDeviceNameToolTip);

@@ -1,4 +1,5 @@
 #include "UpgradeModuleSelectView.h"
+#include "controls/ULTextFit.h"
 #include "controls/ULBottomBackWidget.h"
 #include "controls/ULStyleWidget.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
@@ -66,6 +67,9 @@ void CUpgradeModuleSelectView::SetViewText()
     ui->label_downgradeTitle->setText(tr("Downgrade iOS"));
     ui->label_downgradeNote->setText(tr("Supports downgrading the system witout preserving data"));
     ui->label_downgradeNote2->setText(tr("Only for downgrading to an officially supported version by Apple"));
+    for (QLabel *note : { ui->label_upgrateNote, ui->label_upgrateNote2, ui->label_downgradeNote,
+                          ui->label_downgradeNote2 })
+        ULFitLabelText(note);
 }
 
 void CUpgradeModuleSelectView::UpdateLayoutDirection()

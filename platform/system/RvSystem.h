@@ -151,8 +151,8 @@ QString ChooseDownloadRoot(const QList<DownloadDrive> &drives);
 
 // ---------------------------------------------------------------- safe removal
 
-// Entries below the folder that a removal keeps (files and links; a folder holding a kept
-// entry stays too).
+// Entries below the folder that a removal keeps: a kept file or link stays, a kept folder stays
+// whole without being entered, and a folder holding a kept entry stays too.
 using KeepRule = std::function<bool(const QFileInfo &entry)>;
 
 // Told of every entry below the folder that a removal tried, after the try: its path, whether

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 CReviewDialog::CReviewDialog(const QString &title, bool rightToLeft, QWidget *parent)
@@ -76,4 +78,16 @@ void CReviewDialog::RetranslateUi()
     m_pNote->setText(tr("If it helped you, please take a moment to rate it. Your review helps us make it better."));
     m_pBtnLater->setText(tr("Later"));
     m_pBtnRate->setText(tr("Rate Now"));
+    // 130 wide at least; a longer translation widens both buttons alike, within the dialog.
+    int width = 130;
+    for (QPushButton *button : {m_pBtnLater, m_pBtnRate}) {
+        // The text, and what the style keeps around it (its padding and border).
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        width = qMax(width, button->fontMetrics().horizontalAdvance(button->text()) + button->width()
+                                - contents.width() + 8);
+    }
+    for (QPushButton *button : {m_pBtnLater, m_pBtnRate})
+        button->setFixedWidth(qMin(width, 190));
 }

@@ -1,0 +1,283 @@
+#include "TestPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "", "unfinished", "obsolete", "vanished"
+};
+
+// Reads every message of a translation file; false when it is missing or not well-formed.
+bool readTs(const QString &path, QList<Message> *messages, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = path + ": cannot be opened";
+        return false;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            current = Message();
+            current.context = context;
+        } else if (xml.name() == QLatin1String("source")) {
+            current.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            current.type = xml.attributes().value(QLatin1String("type")).toString();
+            current.translation = xml.readElementText();
+            messages->append(current);
+        }
+    }
+    if (xml.hasError()) {
+        *error = path + ": " + xml.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool isLive(const Message &m)
+{
+    return m.type != QLatin1String("obsolete") && m.type != QLatin1String("vanished");
+}
+
+QString key(const QString &context, const QString &source) { return context + QChar(0x1F) + source; }
+
+// The offered languages other than the source language, as the installation lists them.
+QStringList offeredLanguages()
+{
+    QSettings ini(TestPaths::sourceDir() + "/resources/Language/language.ini", QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Language"));
+    QStringList languages = ini.childKeys();
+    languages.removeAll(QStringLiteral("English"));
+    return languages;
+}
+
+// A module: the prefix of its translation files and the source folders its texts come from.
+struct Module {
+    const char *prefix;
+    QStringList folders;
+};
+
+QList<Module> modules()
+{
+    QStringList program;
+    const QStringList others = { "harpwell", "purgewell", "tests", "bench", "tools", "translations",
+                                 "resources", "scripts", "cmake", "build" };
+    const QDir root(TestPaths::sourceDir());
+    for (const QString &dir : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!others.contains(dir) && !dir.startsWith(QLatin1Char('.')))
+            program << root.filePath(dir);
+    }
+    return { { "", program }, { "Harpwell_", { root.filePath("harpwell") } } };
+}
+
+// Texts lupdate finds in the sources: the texts that must be translated.
+QSet<QString> extractedTexts(const QStringList &folders, QString *error)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("extracted.ts");
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(RV_LUPDATE),
+                  QStringList{ "-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h,ui" }
+                      + folders + QStringList{ "-ts", out });
+    if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0) {
+        *error = "lupdate failed: " + QString::fromLocal8Bit(lupdate.readAllStandardError());
+        return {};
+    }
+    QList<Message> messages;
+    if (!readTs(out, &messages, error))
+        return {};
+    QSet<QString> keys;
+    for (const Message &m : messages)
+        keys.insert(key(m.context, m.source));
+    return keys;
+}
+
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("%L?\\d+"));
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+QStringList tags(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("</?([a-zA-Z]+)[^>]*>"));
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured(1).toLower();
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextTranslated_data();
+    void everyTextTranslated();
+    void compiledFilesLoad_data();
+    void compiledFilesLoad();
+    void layoutDirection_data();
+    void layoutDirection();
+    void checkFindsGaps();
+};
+
+void TestTranslations::everyTextTranslated_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("folders");
+    for (const Module &module : modules())
+        QTest::newRow(*module.prefix ? module.prefix : "program") << QString::fromLatin1(module.prefix)
+                                                                  << module.folders;
+}
+
+// Every text of the sources, and every text any language file carries (texts looked up by a
+// name chosen at run time), has a finished translation in every offered language, with the
+// same placeholders, markup and line breaks.
+void TestTranslations::everyTextTranslated()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, folders);
+    QString error;
+    QSet<QString> required = extractedTexts(folders, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!required.isEmpty());
+
+    const QStringList languages = offeredLanguages();
+    QCOMPARE(languages.size(), 12);
+    QMap<QString, QMap<QString, Message>> byLanguage;
+    for (const QString &language : languages) {
+        QList<Message> messages;
+        QVERIFY2(readTs(TestPaths::sourceDir() + "/translations/" + prefix + language + ".ts", &messages, &error),
+                 qPrintable(error));
+        for (const Message &m : messages) {
+            if (!isLive(m))
+                continue;
+            byLanguage[language].insert(key(m.context, m.source), m);
+            required.insert(key(m.context, m.source));
+        }
+    }
+
+    QStringList problems;
+    for (const QString &language : languages) {
+        const QMap<QString, Message> &have = byLanguage[language];
+        for (const QString &k : qAsConst(required)) {
+            const auto it = have.constFind(k);
+            const QString where = language + " [" + QString(k).replace(QChar(0x1F), "] \"") + "\"";
+            if (it == have.constEnd() || it->type == QLatin1String("unfinished") || it->translation.isEmpty()) {
+                problems << "untranslated: " + where;
+                continue;
+            }
+            if (placeholders(it->source) != placeholders(it->translation))
+                problems << "placeholders differ: " + where;
+            if (tags(it->source) != tags(it->translation))
+                problems << "markup differs: " + where;
+            if (it->source.count(QLatin1Char('\n')) != it->translation.count(QLatin1Char('\n')))
+                problems << "line breaks differ: " + where;
+            if (it->source.contains(QLatin1Char('&')) && !it->source.contains(QLatin1String("& "))
+                && !it->translation.contains(QLatin1Char('&')))
+                problems << "accelerator lost: " + where;
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::compiledFilesLoad_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    for (const QString &language : offeredLanguages()) {
+        QTest::newRow(qPrintable(language)) << "Language/" + language + ".qm" << "ZVCoreWindow" << "Language";
+        QTest::newRow(qPrintable("HarpwellQM " + language))
+            << "Language/HarpwellQM/Harpwell_" + language + ".qm" << "CFinishedView" << "Done";
+        QTest::newRow(qPrintable("qm " + language))
+            << "language/qm/Harpwell_" + language + ".qm" << "CFinishedView" << "Done";
+    }
+}
+
+// The build stages each language's compiled files where the program looks for them.
+void TestTranslations::compiledFilesLoad()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QTranslator translator;
+    QVERIFY2(translator.load(TestPaths::stageDir() + "/" + file), qPrintable(file));
+    const QString translated = translator.translate(context.toLatin1(), source.toUtf8());
+    QVERIFY(!translated.isEmpty());
+    QVERIFY(translated != source);
+}
+
+void TestTranslations::layoutDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("direction");
+    for (const QString &language : offeredLanguages())
+        QTest::newRow(qPrintable(language)) << language << (language == "Arabic" ? "RTL" : "LTR");
+}
+
+// Qt takes the application's layout direction from the installed translation: Arabic mirrors
+// the whole window, every other language lays out left to right.
+void TestTranslations::layoutDirection()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, direction);
+    QTranslator translator;
+    QVERIFY(translator.load(TestPaths::stageDir() + "/Language/" + language + ".qm"));
+    QCOMPARE(translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), direction);
+}
+
+// A language file that lacks a text, or loses a placeholder, is caught.
+void TestTranslations::checkFindsGaps()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Broken.ts");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><TS version=\"2.1\" language=\"fr\"><context><name>C</name>"
+               "<message><source>Wait %1</source><translation>Attendez</translation></message>"
+               "<message><source>Old</source><translation type=\"vanished\">Vieux</translation></message>"
+               "<message><source>New</source><translation type=\"unfinished\"></translation></message>"
+               "</context></TS>");
+    file.close();
+    QList<Message> messages;
+    QString error;
+    QVERIFY(readTs(path, &messages, &error));
+    QCOMPARE(messages.size(), 3);
+    QVERIFY(placeholders(messages[0].source) != placeholders(messages[0].translation));
+    QVERIFY(!isLive(messages[1]));
+    QCOMPARE(messages[2].type, QStringLiteral("unfinished"));
+    QCOMPARE(tags(QStringLiteral("<p>%1 <a href=\"x\"><span>y</span></a></p>")),
+             (QStringList{ "a", "a", "p", "p", "span", "span" }));
+}
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
