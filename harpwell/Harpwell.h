@@ -1,30 +1,40 @@
 #pragma once
 #include "HarpwellGlobal.h"
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 class QDialog;
 class QWidget;
-class CHarpwellNoticeDialog;
+class CDetectingiTunesView;
+class CFinishedDetectingView;
+class CFinishedView;
+class CFixAppleServiceView;
+class CHarpwellProgressView;
+class CDownloadClass;
 
-// The facade of the media-manager repair module. The host makes one object and keeps it; the
-// dialogs are children of the widget given here and die with it.
+// The facade of the media-manager repair module, the host's only way in. The host makes one
+// object and keeps it; the five dialogs are children of the widget given here and die with it.
 class HARPWELL_EXPORT CHarpwell : public QObject
 {
     Q_OBJECT
 public:
-    // An empty language means English. Nothing is shown yet.
+    // An empty language means English. Nothing is shown; a first version check starts.
     CHarpwell(QString language, QWidget *parent);
     virtual ~CHarpwell();
 
-    // 0 repair, 1 update: chooses the texts of the dialogs shown afterwards.
+    // 0 repair, 1 update: chooses the texts of the progress and finished dialogs.
     void SetCurrentFucType(int type);
 
+    static QString GetAppPath();
+    static QString GetFixConfPath();
+    static QString GetFixSkinPath();
+
 signals:
-    // 0 turns the Apple-service dialog to its problem page.
+    void SignalDetectingiTunesFinished(int result);
     void SignalAppleServiceResult(int page);
-    // After every version check; true when the installed media manager needs no update.
+    void SignalExtractSuccess();
+    void SignalExtractFail();
+    void SignalUninstallMicrosoftStoreiTunesFail(int state);
     void SignalCheckVersionFinish(bool bOK);
     void SignalCloseMainView();
     void SignalRestartApp();
@@ -33,17 +43,42 @@ public slots:
     void SlotShowFixAppleServiceView();
     void SlotSwitchToFailed();
     void SlotShowDetectingiTunesView();
+    void SlotShowFinishedDetectingView(bool result);
+    void SlotShowInstallFailView();
+    void SlotShowInstallSuccessView();
+    void SlotShowFinishedView(int type);
     void SlotShowHarpwellProgressView();
     void SlotCloseDialog();
+    void SlotExtract(QString strin, QString strout);
+    void SlotDoExtractWork();
+    void SlotDoInstall();
+    void SlotDoUninstall();
+    void SlotCheckVersionFinish(bool result);
+    void SLotChangeCurrentErro(int erro);
+
+private slots:
+    // The progress dialog was closed: the run ends here, whatever reports arrive later.
+    void SlotCancelRun();
 
 private:
-    void StartCheckVersion();
-    void ShowCentredOnParent(CHarpwellNoticeDialog *dialog);
-    void SlotAppleServiceResult(int page);
+    void InitConnect();
+    void ShowView(QDialog *dialog);
+    void MoveToCenter(QWidget *dialog);
+    void DeleteDirectory(const QString &path);
+    bool IsRunActive() const;
 
-    QString m_strLanguage;
+    CFixAppleServiceView *m_pFixAppleServiceView = nullptr;
+    CDetectingiTunesView *m_pDetectingiTunesView = nullptr;
+    CFinishedDetectingView *m_pFinishedDetectingView = nullptr;
+    CFinishedView *m_pFinishedView = nullptr;
+    CHarpwellProgressView *m_pHarpwellProgressView = nullptr;
+    QObject *m_pController = nullptr;
+    CDownloadClass *m_pDownloader = nullptr;
+    QWidget *m_pParentWidget = nullptr;
+    QString m_strPackagePath;
+    QString m_strout;
+    int m_nCurrentErro = 3;
     int m_nFucType = 0;
-    QPointer<QWidget> m_pParentWidget;
-    QPointer<CHarpwellNoticeDialog> m_pAppleServiceView;
-    QPointer<CHarpwellNoticeDialog> m_pRepairView;
+    // False once the user closed the progress dialog of the current run.
+    bool m_bRunActive = false;
 };

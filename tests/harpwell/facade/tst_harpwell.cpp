@@ -1,0 +1,375 @@
+#include "harpwell/Harpwell.h"
+
+#include "CheckiTunesVersion.h"
+#include "CoreFunciton.h"
+#include "DetectingiTunesView.h"
+#include "DownloadClass.h"
+#include "FinishedDetectingView.h"
+#include "FinishedView.h"
+#include "FixAppleServiceView.h"
+#include "HarpwellProgressView.h"
+#include "NetworkManager.h"
+#include "SystemControl.h"
+#include "VelloranControl.h"
+
+#include "Common/AppConfig.h"
+#include "TestEnvScope.h"
+#include "TestHttpServer.h"
+#include "TestPaths.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPushButton>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+const char kDocPath[] = "/files/wrenmoor/iTunesDownloadUrl.xml";
+const int kWait = 15000;
+
+template <class T>
+T *Dialog(QWidget *host)
+{
+    T *dialog = host->findChild<T *>();
+    Q_ASSERT(dialog);
+    return dialog;
+}
+
+QList<QDialog *> VisibleDialogs(QWidget *host)
+{
+    QList<QDialog *> visible;
+    for (QDialog *dialog : host->findChildren<QDialog *>())
+        if (dialog->isVisible())
+            visible.append(dialog);
+    return visible;
+}
+
+} // namespace
+
+class TestHarpwell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void constructionChecksVersionQuietly();
+    void detectionDecision_data();
+    void detectionDecision();
+    void resultIgnoredWhileDetectingHidden();
+    void wholeRepairToRestart();
+    void networkFailurePage();
+    void removalFailurePage();
+    void installCannotStartShowsItsOwnReason();
+    void cancelBeforeDownloadEndsRun();
+    void appleServiceDialog();
+
+private:
+    void setScenario(const QJsonObject &scenario);
+    void detectToResult();
+    QString unpackFolder() const;
+
+    TestEnvScope *m_env = nullptr;
+    QTemporaryDir m_dir;
+    TestHttpServer m_server;
+    QWidget *m_host = nullptr;
+    CHarpwell *m_harpwell = nullptr;
+    QSignalSpy *m_versionSpy = nullptr;
+    QByteArray m_installer;
+    QString m_installerPath;
+};
+
+void TestHarpwell::initTestCase()
+{
+    m_env = new TestEnvScope();
+    QVERIFY(m_dir.isValid());
+    // A program folder of the test's own (the download keeps its folder record there) holding
+    // the staged repair core.
+    const QString program = m_dir.filePath("program");
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QFile::copy(TestPaths::stageDir() + "/libVelloran.so", program + "/libVelloran.so"));
+    RvSystemControl::SetProgramFolder(program);
+    QVERIFY(m_server.isListening());
+    // The download folder lies on a drive of the test's own.
+    const QString root = m_dir.filePath("drive/");
+    QVERIFY(QDir().mkpath(root));
+    RvSystem::DownloadDrive drive;
+    drive.rootPath = root;
+    drive.fileSystemType = "ext4";
+    drive.freeBytes = quint64(1) << 32;
+    CDownloadClass::SetDriveLister([drive] { return QList<RvSystem::DownloadDrive>{drive}; });
+
+    // The staged installer and its version document, served as the maker's service would.
+    const QString staged = TestPaths::stageDir() + '/' + VelloranControl::StagedInstallerFolder + '/';
+    QFile installer(staged + VelloranControl::StagedInstallerName);
+    QFile document(staged + VelloranControl::StagedVersionDocument);
+    QVERIFY(installer.open(QIODevice::ReadOnly) && document.open(QIODevice::ReadOnly));
+    m_installer = installer.readAll();
+    m_installerPath = QStringLiteral("/%1/%2").arg(VelloranControl::StagedInstallerFolder,
+                                                  VelloranControl::StagedInstallerName);
+    QByteArray doc = document.readAll().replace("@SERVICE@", m_server.urlString("/").chopped(1).toUtf8());
+    // The test's system root names no Windows, whose fixed target is 12.10.11.2: list it too.
+    const int from = doc.indexOf("  <item>"), to = doc.indexOf("</item>") + 7;
+    QVERIFY(from > 0 && to > from);
+    doc.insert(to, "\n" + doc.mid(from, to - from).replace(VelloranControl::StagedTargetVersion, "12.10.11.2"));
+    m_server.setBody(kDocPath, doc);
+    m_server.setBody(m_installerPath, m_installer);
+
+    CAppConfig::Reset();
+    CAppConfig::SetFilePath(m_env->workDir() + "/none.ini");
+    CAppConfig::SetValue(ConfigKey::DownloadService, m_server.urlString("/"));
+
+    m_host = new QWidget();
+    m_host->resize(1090, 620);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    m_harpwell = new CHarpwell(QString(), m_host);
+    m_versionSpy = new QSignalSpy(m_harpwell, &CHarpwell::SignalCheckVersionFinish);
+}
+
+void TestHarpwell::cleanupTestCase()
+{
+    delete m_versionSpy;
+    delete m_harpwell;
+    delete m_host;
+    CDownloadClass::SetDriveLister({});
+    qunsetenv(VelloranControl::ScenarioEnv);
+    CAppConfig::Reset();
+    delete m_env;
+}
+
+void TestHarpwell::init()
+{
+    m_server.setBody(m_installerPath, m_installer);
+    setScenario({{"installedVersion", "12.9.5.2"},
+                 {"components", QJsonArray{"good", "damaged", "good", "missing", "good", "good"}}});
+}
+
+void TestHarpwell::cleanup()
+{
+    for (QDialog *dialog : VisibleDialogs(m_host))
+        dialog->hide();
+    // Nothing of one run may leak into the next: let late reports land now.
+    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!CNetworkManager::GetInstance()->IsRunning(), kWait);
+    // A cached installer would skip the download of the next test.
+    QDir(m_dir.filePath("drive/DownLoadiTunes")).removeRecursively();
+}
+
+void TestHarpwell::setScenario(const QJsonObject &scenario)
+{
+    const QString path = m_dir.filePath("scenario.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(scenario).toJson());
+    file.close();
+    qputenv(VelloranControl::ScenarioEnv, QFile::encodeName(path));
+    CCoreFunciton::GetInstance()->InitCore();
+}
+
+QString TestHarpwell::unpackFolder() const
+{
+    return m_dir.filePath("drive/DownLoadiTunes/UnZipDir");
+}
+
+void TestHarpwell::detectToResult()
+{
+    m_harpwell->SetCurrentFucType(0);
+    m_harpwell->SlotShowDetectingiTunesView();
+    auto *result = Dialog<CFinishedDetectingView>(m_host);
+    QTRY_VERIFY_WITH_TIMEOUT(result->isVisible(), kWait);
+    QCOMPARE(result->GetCurrentPage(), int(CFinishedDetectingView::DamagedPage));
+    QCOMPARE(VisibleDialogs(m_host), QList<QDialog *>{result});
+}
+
+void TestHarpwell::constructionChecksVersionQuietly()
+{
+    // The first check ends with the host's signal only; nothing is on screen.
+    QTRY_VERIFY_WITH_TIMEOUT(m_versionSpy->count() >= 1, kWait);
+    QVERIFY(VisibleDialogs(m_host).isEmpty());
+    QVERIFY(QFile::exists(TestPaths::stageDir() + "/Log/HarpwellUI.log")
+            || QFile::exists(QCoreApplication::applicationDirPath() + "/Log/HarpwellUI.log"));
+}
+
+void TestHarpwell::detectionDecision_data()
+{
+    QTest::addColumn<QJsonObject>("scenario");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("page");
+    const QJsonArray damaged{"good", "missing", "good", "good", "good", "good"};
+    QTest::newRow("damaged") << QJsonObject{{"components", damaged}} << "CFinishedDetectingView"
+                             << int(CFinishedDetectingView::DamagedPage);
+    QTest::newRow("healthy: nothing to repair") << QJsonObject() << "CFinishedView" << int(CFinishedView::NoRepairPage);
+    QTest::newRow("store edition, damaged") << QJsonObject{{"components", damaged}, {"storeEdition", true}}
+                                            << "CFinishedDetectingView" << int(CFinishedDetectingView::NotOfficialPage);
+    QTest::newRow("store edition, healthy") << QJsonObject{{"storeEdition", true}} << "CFinishedDetectingView"
+                                            << int(CFinishedDetectingView::ConflictPage);
+}
+
+void TestHarpwell::detectionDecision()
+{
+    QFETCH(QJsonObject, scenario);
+    QFETCH(QString, dialog);
+    QFETCH(int, page);
+    setScenario(scenario);
+    m_harpwell->SlotShowDetectingiTunesView();
+    auto *detecting = Dialog<CDetectingiTunesView>(m_host);
+    QVERIFY(detecting->isVisible());
+    QCOMPARE(detecting->windowModality(), Qt::WindowModal);
+    QVERIFY(m_host->geometry().contains(detecting->geometry().center()));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!detecting->isVisible(), kWait);
+    const QList<QDialog *> shown = VisibleDialogs(m_host);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(QString(shown.first()->metaObject()->className()), dialog);
+    if (auto *result = qobject_cast<CFinishedDetectingView *>(shown.first()))
+        QCOMPARE(result->GetCurrentPage(), page);
+    else
+        QCOMPARE(Dialog<CFinishedView>(m_host)->GetCurrentPage(), page);
+}
+
+void TestHarpwell::resultIgnoredWhileDetectingHidden()
+{
+    auto *detecting = Dialog<CDetectingiTunesView>(m_host);
+    QVERIFY(!detecting->isVisible());
+    m_harpwell->SlotShowFinishedDetectingView(true);
+    m_harpwell->SlotShowFinishedDetectingView(false);
+    QVERIFY(VisibleDialogs(m_host).isEmpty());
+
+    // A check that ends after the user hid the dialog changes nothing on screen either.
+    setScenario({{"components", QJsonArray{"missing"}}, {"reportDelayMs", 20}});
+    m_harpwell->SlotShowDetectingiTunesView();
+    detecting->hide();
+    QTRY_COMPARE_WITH_TIMEOUT(detecting->GetComponentList() ? detecting->GetComponentList()->size() : 0,
+                              VelloranControl::ComponentCount, kWait);
+    QTest::qWait(100);
+    QVERIFY(VisibleDialogs(m_host).isEmpty());
+}
+
+void TestHarpwell::wholeRepairToRestart()
+{
+    detectToResult();
+    auto *progress = Dialog<CHarpwellProgressView>(m_host);
+    auto *finished = Dialog<CFinishedView>(m_host);
+    QSignalSpy restart(m_harpwell, &CHarpwell::SignalRestartApp);
+    m_server.clearRequests();
+
+    emit Dialog<CFinishedDetectingView>(m_host)->SignalClickRepair();
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->GetPhase(), int(CHarpwellProgressView::DownloadPhase));
+
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::SuccessPage));
+    QVERIFY(!progress->isVisible());
+    // The installer came from the server and was unpacked beside it; the core installed from there.
+    bool fetched = false;
+    for (const TestHttpRequest &request : m_server.requests())
+        fetched = fetched || (request.method == "GET" && request.path == m_installerPath);
+    QVERIFY(fetched);
+    QVERIFY(QFile::exists(unpackFolder() + "/iTunes64.msi"));
+    QCOMPARE(Dialog<CFinishedDetectingView>(m_host)->isVisible(), false);
+
+    QVERIFY(restart.isEmpty());
+    QTest::mouseClick(finished->findChild<QPushButton *>("btn_done"), Qt::LeftButton);
+    QCOMPARE(restart.count(), 1);
+    QVERIFY(!finished->isVisible());
+}
+
+void TestHarpwell::networkFailurePage()
+{
+    m_server.setBody(m_installerPath, "gone", 404);
+    detectToResult();
+    emit Dialog<CFinishedDetectingView>(m_host)->SignalClickRepair();
+    auto *finished = Dialog<CFinishedView>(m_host);
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::FailPage));
+    QCOMPARE(finished->GetFailReason(), 1);
+    QVERIFY(finished->findChild<QPushButton *>("btn_tryagain")->isVisible());
+    QVERIFY(!QDir(unpackFolder()).exists());
+}
+
+void TestHarpwell::removalFailurePage()
+{
+    setScenario({{"installedVersion", "12.9.5.2"},
+                 {"components", QJsonArray{"damaged"}},
+                 {"failStep", "uninstall"}});
+    detectToResult();
+    emit Dialog<CFinishedDetectingView>(m_host)->SignalClickRepair();
+    auto *finished = Dialog<CFinishedView>(m_host);
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::FailPage));
+    QCOMPARE(finished->GetFailReason(), 2);
+    QVERIFY(!finished->findChild<QPushButton *>("btn_tryagain")->isVisible());
+}
+
+void TestHarpwell::installCannotStartShowsItsOwnReason()
+{
+    // An earlier network failure must not colour the page of a later run.
+    m_server.setBody(m_installerPath, "gone", 404);
+    detectToResult();
+    emit Dialog<CFinishedDetectingView>(m_host)->SignalClickRepair();
+    auto *finished = Dialog<CFinishedView>(m_host);
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    QCOMPARE(finished->GetFailReason(), 1);
+
+    m_server.setBody(m_installerPath, m_installer);
+    setScenario({{"components", QJsonArray{"damaged"}}, {"failStep", "installStart"}});
+    emit finished->SignalTryAgain();
+    QVERIFY(!finished->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::FailPage));
+    QCOMPARE(finished->GetFailReason(), 3);
+}
+
+void TestHarpwell::cancelBeforeDownloadEndsRun()
+{
+    detectToResult();
+    auto *progress = Dialog<CHarpwellProgressView>(m_host);
+    QSignalSpy downloaded(CDownloadClass::GetInstance(), &CDownloadClass::signal_DownloadSuccess);
+    QSignalSpy failed(CDownloadClass::GetInstance(), &CDownloadClass::signal_DownloadFail);
+    emit Dialog<CFinishedDetectingView>(m_host)->SignalClickRepair();
+    QVERIFY(progress->isVisible());
+    // The title bar's close, before the version reply has started any download.
+    progress->SlotCLickCLose();
+    progress->hide();
+
+    // Whatever the download still does, nothing is unpacked, removed or installed.
+    QTRY_VERIFY_WITH_TIMEOUT(downloaded.count() + failed.count() >= 1, kWait);
+    QTest::qWait(200);
+    QVERIFY(!QDir(unpackFolder()).exists());
+    QVERIFY(VisibleDialogs(m_host).isEmpty());
+    QVERIFY(!CNetworkManager::GetInstance()->IsRunning());
+}
+
+void TestHarpwell::appleServiceDialog()
+{
+    auto *apple = Dialog<CFixAppleServiceView>(m_host);
+    m_harpwell->SlotSwitchToFailed();
+    QVERIFY(!apple->isVisible());
+    QCOMPARE(apple->GetCurrentPage(), 0);
+
+    m_harpwell->SlotShowFixAppleServiceView();
+    QVERIFY(apple->isVisible());
+    QCOMPARE(apple->windowModality(), Qt::WindowModal);
+    m_harpwell->SlotCloseDialog();
+    QVERIFY(!apple->isVisible());
+
+    // "Fix iTunes" opens the detection.
+    m_harpwell->SlotShowFixAppleServiceView();
+    emit apple->SignalClickFix();
+    QVERIFY(Dialog<CDetectingiTunesView>(m_host)->isVisible());
+    QVERIFY(!apple->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Dialog<CFinishedDetectingView>(m_host)->isVisible(), kWait);
+}
+
+QTEST_MAIN(TestHarpwell)
+#include "tst_harpwell.moc"
