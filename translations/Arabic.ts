@@ -311,6 +311,10 @@
 <context>
     <name>CUnzipFirmwareFailView</name>
     <message>
+        <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
+        <translation>فشل استخراج البرنامج الثابت! لا يمكن الكتابة في مجلد البرنامج الثابت أو في محرك الأقراص الخاص به. يرجى التحقق من أن محرك الأقراص متصل وقابل للكتابة، أو اختيار مجلد آخر، ثم إعادة المحاولة.</translation>
+    </message>
+    <message>
         <source>Failed to extract firmware for insufficient space on the disk where you install the program. Please free up some space and then retry.</source>
         <translation>فشل استخراج البرنامج الثابت لعدم توفر مساحة كافية على القرص الذي ثُبّت عليه البرنامج. يرجى إخلاء بعض المساحة ثم إعادة المحاولة.</translation>
     </message>
@@ -360,6 +364,10 @@
 </context>
 <context>
     <name>CFirmwareDownloadView</name>
+    <message>
+        <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
+        <translation>لا يمكن حفظ البرنامج الثابت في المجلد الذي اخترته. يرجى التحقق من أن المجلد لا يزال موجودًا وقابلًا للكتابة، أو تغيير مسار التنزيل والمحاولة مرة أخرى.</translation>
+    </message>
     <message>
         <source>Insufficient storage space. Please clear the disk you've chosen to download the firmware or change the download path and try again.</source>
         <translation>مساحة التخزين غير كافية. يرجى تفريغ القرص الذي اخترته لتنزيل البرنامج الثابت أو تغيير مسار التنزيل والمحاولة مرة أخرى.</translation>

@@ -131,6 +131,10 @@
 <context>
     <name>CFirmwareDownloadView</name>
     <message>
+        <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
+        <translation>无法将固件保存到您选择的文件夹。请检查该文件夹是否仍然存在且可写，或更改下载路径后重试。</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>
@@ -843,6 +847,10 @@
 </context>
 <context>
     <name>CUnzipFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
+        <translation>固件解压失败！无法写入固件文件夹或其所在的驱动器。请检查驱动器是否已连接且可写，或选择其他文件夹，然后重试。</translation>
+    </message>
     <message>
         <source>CUnzipFirmwareFailView</source>
         <translation>CUnzipFirmwareFailView</translation>

@@ -131,6 +131,10 @@
 <context>
     <name>CFirmwareDownloadView</name>
     <message>
+        <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
+        <translation>De firmware kan niet worden opgeslagen in de gekozen map. Controleer of de map nog bestaat en beschrijfbaar is, of wijzig het downloadpad en probeer het opnieuw.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>
@@ -843,6 +847,10 @@
 </context>
 <context>
     <name>CUnzipFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
+        <translation>Het uitpakken van de firmware is mislukt! Er kan niet worden geschreven naar de firmwaremap of het bijbehorende station. Controleer of het station is aangesloten en beschrijfbaar is, of kies een andere map, en probeer het opnieuw.</translation>
+    </message>
     <message>
         <source>CUnzipFirmwareFailView</source>
         <translation>CUnzipFirmwareFailView</translation>

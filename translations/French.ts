@@ -131,6 +131,10 @@
 <context>
     <name>CFirmwareDownloadView</name>
     <message>
+        <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
+        <translation>Le firmware ne peut pas être enregistré dans le dossier choisi. Vérifiez que le dossier existe toujours et est accessible en écriture, ou changez de dossier de téléchargement, puis réessayez.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>
@@ -843,6 +847,10 @@
 </context>
 <context>
     <name>CUnzipFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
+        <translation>Échec de l&apos;extraction du firmware ! Impossible d&apos;écrire dans le dossier du firmware ou sur son lecteur. Vérifiez que le lecteur est connecté et accessible en écriture, ou choisissez un autre dossier, puis réessayez.</translation>
+    </message>
     <message>
         <source>CUnzipFirmwareFailView</source>
         <translation>CUnzipFirmwareFailView</translation>

@@ -311,6 +311,10 @@
 <context>
     <name>CUnzipFirmwareFailView</name>
     <message>
+        <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
+        <translation>Die Firmware konnte nicht entpackt werden! In den Firmware-Ordner oder sein Laufwerk kann nicht geschrieben werden. Prüfen Sie, ob das Laufwerk angeschlossen und beschreibbar ist, oder wählen Sie einen anderen Ordner, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
         <source>Failed to extract firmware for insufficient space on the disk where you install the program. Please free up some space and then retry.</source>
         <translation>Die Firmware konnte wegen zu wenig Speicherplatz auf dem Laufwerk, auf dem das Programm installiert ist, nicht entpackt werden. Bitte geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
     </message>
@@ -360,6 +364,10 @@
 </context>
 <context>
     <name>CFirmwareDownloadView</name>
+    <message>
+        <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
+        <translation>Die Firmware kann nicht im gewählten Ordner gespeichert werden. Prüfen Sie, ob der Ordner noch existiert und beschreibbar ist, oder ändern Sie den Download-Pfad und versuchen Sie es erneut.</translation>
+    </message>
     <message>
         <source>Insufficient storage space. Please clear the disk you've chosen to download the firmware or change the download path and try again.</source>
         <translation>Nicht genügend Speicherplatz. Bitte räumen Sie das zum Herunterladen der Firmware gewählte Laufwerk auf oder ändern Sie den Download-Pfad und versuchen Sie es erneut.</translation>

@@ -131,6 +131,10 @@
 <context>
     <name>CFirmwareDownloadView</name>
     <message>
+        <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
+        <translation>Firmware tidak dapat disimpan di folder yang Anda pilih. Periksa apakah folder tersebut masih ada dan dapat ditulisi, atau ubah jalur unduhan lalu coba lagi.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>
@@ -843,6 +847,10 @@
 </context>
 <context>
     <name>CUnzipFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
+        <translation>Gagal mengekstrak firmware! Folder firmware atau drive-nya tidak dapat ditulisi. Periksa apakah drive tersambung dan dapat ditulisi, atau pilih folder lain, lalu coba lagi.</translation>
+    </message>
     <message>
         <source>CUnzipFirmwareFailView</source>
         <translation>CUnzipFirmwareFailView</translation>

@@ -131,6 +131,10 @@
 <context>
     <name>CFirmwareDownloadView</name>
     <message>
+        <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
+        <translation>選択したフォルダーにファームウェアを保存できません。フォルダーがまだ存在し書き込み可能かを確認するか、ダウンロード先を変更してもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>
@@ -843,6 +847,10 @@
 </context>
 <context>
     <name>CUnzipFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
+        <translation>ファームウェアの展開に失敗しました！ファームウェアのフォルダーまたはそのドライブに書き込めません。ドライブが接続されていて書き込み可能かを確認するか、別のフォルダーを選択してから、もう一度お試しください。</translation>
+    </message>
     <message>
         <source>CUnzipFirmwareFailView</source>
         <translation>CUnzipFirmwareFailView</translation>

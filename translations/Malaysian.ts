@@ -131,6 +131,10 @@
 <context>
     <name>CFirmwareDownloadView</name>
     <message>
+        <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
+        <translation>Perisian tegar tidak dapat disimpan dalam folder yang anda pilih. Sila pastikan folder itu masih wujud dan boleh ditulis, atau tukar laluan muat turun dan cuba semula.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>
@@ -843,6 +847,10 @@
 </context>
 <context>
     <name>CUnzipFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
+        <translation>Gagal mengekstrak perisian tegar! Folder perisian tegar atau pemacunya tidak boleh ditulis. Sila pastikan pemacu disambungkan dan boleh ditulis, atau pilih folder lain, kemudian cuba semula.</translation>
+    </message>
     <message>
         <source>CUnzipFirmwareFailView</source>
         <translation>CUnzipFirmwareFailView</translation>

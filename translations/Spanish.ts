@@ -131,6 +131,10 @@
 <context>
     <name>CFirmwareDownloadView</name>
     <message>
+        <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
+        <translation>No se puede guardar el firmware en la carpeta elegida. Compruebe que la carpeta todavía existe y se puede escribir en ella, o cambie la ruta de descarga y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>
@@ -843,6 +847,10 @@
 </context>
 <context>
     <name>CUnzipFirmwareFailView</name>
+    <message>
+        <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
+        <translation>¡No se pudo extraer el firmware! No se puede escribir en la carpeta del firmware ni en su unidad. Compruebe que la unidad esté conectada y se pueda escribir en ella, o elija otra carpeta, y vuelva a intentarlo.</translation>
+    </message>
     <message>
         <source>CUnzipFirmwareFailView</source>
         <translation>CUnzipFirmwareFailView</translation>
