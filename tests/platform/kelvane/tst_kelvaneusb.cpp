@@ -1,0 +1,254 @@
+#include "Kelvane.h"
+#include "KelvaneBackend.h"
+#include "KelvaneControl.h"
+#include "usb/KelvaneUsb.h"
+#include "Common/AppConfig.h"
+#include "FakeUsbmuxd.h"
+#include "TestEnvScope.h"
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kUdid = QStringLiteral("00008120-0011223344556677");
+
+class Receiver : public QObject
+{
+public:
+    QList<QEvent::Type> events;
+    int count(QEvent::Type type) const { return events.count(type); }
+    bool event(QEvent *e) override
+    {
+        if (e->type() < QEvent::User)
+            return QObject::event(e);
+        events << e->type();
+        return true;
+    }
+};
+
+FakeUsbmuxd::Device phone(int id = 1, const QString &udid = kUdid)
+{
+    FakeUsbmuxd::Device d;
+    d.id = id;
+    d.udid = udid;
+    d.values = {
+        {QStringLiteral("ProductType"), QStringLiteral("iPhone15,2")},
+        {QStringLiteral("ProductVersion"), QStringLiteral("17.0.3")},
+        {QStringLiteral("DeviceName"), QStringLiteral("Test iPhone")},
+        {QStringLiteral("BuildVersion"), QStringLiteral("21A360")},
+        {QStringLiteral("SerialNumber"), QStringLiteral("F2LXK0ABCD12")},
+        {QStringLiteral("DeviceClass"), QStringLiteral("iPhone")},
+        {QStringLiteral("HardwareModel"), QStringLiteral("D73AP")},
+        {QStringLiteral("UniqueDeviceID"), udid},
+        {QStringLiteral("UniqueChipID"), qint64(6520270080270374)},
+    };
+    return d;
+}
+
+} // namespace
+
+class TestKelvaneUsb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void backendChoice_data();
+    void backendChoice();
+    void noDeviceAndNoUsbmuxd();
+    void connectReadsPropertiesAndTrust();
+    void untrustedUntilTheUserTrusts();
+    void unplugDisconnects();
+    void secondDeviceDoesNotReplaceTheFirst();
+    void oversizedValueCountsAsAbsent();
+    void enterRecoveryAsksLockdownd();
+
+private:
+    // Starts the fake and a Kelvane on the USB back end whose events go to m_receiver.
+    void startUsb();
+
+    std::unique_ptr<TestEnvScope> m_env;
+    std::unique_ptr<FakeUsbmuxd> m_mux;
+    std::unique_ptr<Receiver> m_receiver;
+    std::unique_ptr<Kelvane> m_kelvane;
+};
+
+void TestKelvaneUsb::init()
+{
+    m_env.reset(new TestEnvScope);
+    CAppConfig::Reset();
+    CAppConfig::SetFilePath(m_env->workDir() + QStringLiteral("/RestovaneConfig.ini"));
+    qputenv("RV_DEVICE_BACKEND", "usb");
+    KelvaneUsb::setTrustRetryMs(20);
+    m_receiver.reset(new Receiver);
+    m_mux.reset(new FakeUsbmuxd);
+    QVERIFY(m_mux->start());
+    qputenv("USBMUXD_SOCKET_ADDRESS", m_mux->address().toUtf8());
+}
+
+void TestKelvaneUsb::cleanup()
+{
+    // The fake first: a worker waiting for its answer then fails at once instead of waiting
+    // for this thread, which waits for the worker.
+    m_mux.reset();
+    m_kelvane.reset();
+    m_receiver.reset();
+    qunsetenv("USBMUXD_SOCKET_ADDRESS");
+    qunsetenv("RV_DEVICE_BACKEND");
+    CAppConfig::Reset();
+    m_env.reset();
+}
+
+void TestKelvaneUsb::startUsb()
+{
+    m_kelvane.reset(new Kelvane);
+    QVERIFY(m_kelvane->init(m_receiver.get()));
+    QTRY_VERIFY(m_mux->count(QStringLiteral("Listen")) >= 1);
+}
+
+void TestKelvaneUsb::backendChoice_data()
+{
+    QTest::addColumn<QByteArray>("env");
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("default") << QByteArray() << QString() << "virtual";
+    QTest::newRow("setting") << QByteArray() << "usb" << "usb";
+    QTest::newRow("setting, other case and blanks") << QByteArray() << " USB " << "usb";
+    QTest::newRow("environment") << QByteArray("usb") << QString() << "usb";
+    QTest::newRow("environment wins") << QByteArray("virtual") << "usb" << "virtual";
+    QTest::newRow("unknown name") << QByteArray() << "bluetooth" << "virtual";
+}
+
+void TestKelvaneUsb::backendChoice()
+{
+    QFETCH(QByteArray, env);
+    QFETCH(QString, config);
+    QFETCH(QString, expected);
+    if (env.isEmpty())
+        qunsetenv("RV_DEVICE_BACKEND");
+    else
+        qputenv("RV_DEVICE_BACKEND", env);
+    CAppConfig::SetValue(QLatin1String(ConfigKey::DeviceBackend), config);
+    QCOMPARE(KelvaneBackendChoice::Name(), expected);
+
+    // Only the virtual device can be driven by tests' control.
+    Kelvane kelvane;
+    QCOMPARE(KelvaneControl(&kelvane).IsValid(), expected == QLatin1String("virtual"));
+}
+
+void TestKelvaneUsb::noDeviceAndNoUsbmuxd()
+{
+    // No device: nothing connects, the getters are empty.
+    startUsb();
+    QTest::qWait(50);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 0);
+    QCOMPARE(m_kelvane->deviceProductType(), QString());
+    QCOMPARE(m_kelvane->deviceECID(), qint64(0));
+    QVERIFY(!m_kelvane->enterRecoveryMode());
+
+    // No usbmuxd at all: the back end starts and stays quiet.
+    m_kelvane.reset();
+    m_mux.reset();
+    m_kelvane.reset(new Kelvane);
+    QVERIFY(m_kelvane->init(m_receiver.get()));
+    QCOMPARE(m_kelvane->deviceUUID(), QString());
+}
+
+void TestKelvaneUsb::connectReadsPropertiesAndTrust()
+{
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QCOMPARE(m_receiver->events.indexOf(KelvaneEvent::m_normalDevConnectEvent), m_receiver->events.indexOf(KelvaneEvent::m_normalDevHasTrustEvent) - 1);
+    QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
+    QCOMPARE(m_kelvane->productCode(), QStringLiteral("iPhone15,2"));
+    QCOMPARE(m_kelvane->deviceProductVersion(), QStringLiteral("17.0.3"));
+    QCOMPARE(m_kelvane->deviceProductName(), QStringLiteral("Test iPhone"));
+    QCOMPARE(m_kelvane->deviceBuildVersion(), QStringLiteral("21A360"));
+    QCOMPARE(m_kelvane->serialNumber(), QStringLiteral("F2LXK0ABCD12"));
+    QCOMPARE(m_kelvane->deviceClass(), QStringLiteral("iPhone"));
+    QCOMPARE(m_kelvane->deviceProductCode(), QStringLiteral("D73AP"));
+    QCOMPARE(m_kelvane->deviceUUID(), kUdid);
+    QCOMPARE(m_kelvane->deviceECID(), qint64(6520270080270374));
+    // Lockdownd's port went through the multiplexer in network byte order.
+    QVERIFY(m_mux->requests().contains(QStringLiteral("Connect 32498")));
+    QVERIFY(m_mux->requests().contains(QStringLiteral("StartSession")));
+}
+
+void TestKelvaneUsb::untrustedUntilTheUserTrusts()
+{
+    FakeUsbmuxd::Device device = phone();
+    device.sessionError = QStringLiteral("InvalidHostID");
+    m_mux->plug(device);
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QTRY_VERIFY(m_mux->count(QStringLiteral("StartSession")) >= 2); // asked again and again
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 0);
+    QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
+
+    m_mux->setSessionError(1, QString());
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+}
+
+void TestKelvaneUsb::unplugDisconnects()
+{
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    m_mux->unplug(1);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 1);
+    QCOMPARE(m_kelvane->deviceProductType(), QString());
+    QCOMPARE(m_kelvane->deviceECID(), qint64(0));
+
+    // Plugged in again, it is shown again.
+    m_mux->plug(phone());
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 2);
+}
+
+void TestKelvaneUsb::secondDeviceDoesNotReplaceTheFirst()
+{
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    FakeUsbmuxd::Device other = phone(2, QStringLiteral("00008030-AAAABBBBCCCCDDDD"));
+    other.values[QStringLiteral("UniqueChipID")] = qint64(42);
+    m_mux->plug(other);
+    QTRY_VERIFY(m_mux->count(QStringLiteral("Listen")) >= 1);
+    QTest::qWait(100);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QCOMPARE(m_kelvane->deviceECID(), qint64(6520270080270374));
+
+    // The second device leaving does not disconnect the first.
+    m_mux->unplug(2);
+    QTest::qWait(100);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 0);
+    QCOMPARE(m_kelvane->deviceUUID(), kUdid);
+}
+
+void TestKelvaneUsb::oversizedValueCountsAsAbsent()
+{
+    FakeUsbmuxd::Device device = phone();
+    device.values[QStringLiteral("DeviceName")] = QString(100000, QLatin1Char('x'));
+    device.values[QStringLiteral("ProductVersion")] = QString(KelvaneUsb::kMaxValueLength + 1, QLatin1Char('1'));
+    device.values[QStringLiteral("UniqueChipID")] = QStringLiteral("not a number");
+    m_mux->plug(device);
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QCOMPARE(m_kelvane->deviceProductName(), QString());
+    QCOMPARE(m_kelvane->deviceProductVersion(), QString());
+    QCOMPARE(m_kelvane->deviceECID(), qint64(0));
+    QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
+}
+
+void TestKelvaneUsb::enterRecoveryAsksLockdownd()
+{
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QVERIFY(m_kelvane->enterRecoveryMode());
+    QTRY_COMPARE(m_mux->count(QStringLiteral("EnterRecovery")), 1);
+}
+
+QTEST_MAIN(TestKelvaneUsb)
+#include "tst_kelvaneusb.moc"
