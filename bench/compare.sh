@@ -3,17 +3,29 @@
 # usage: bench/compare.sh [path/to/fwbench]      (default: build/stage/fwbench)
 # env:   FWBENCH_MIB  package size in MiB (2048)   FWBENCH_PORT  server port (8765)
 #        FWBENCH_WORK scratch folder (/tmp/fwbench-work, removed at the end unless KEEP=1)
+#        FWBENCH_RUNS download runs per side, interleaved with curl's (5)
+#        FWBENCH_DD_MIB size of the dd that writes beside one download (4096; 0: skipped)
+# The package is served by nginx on 127.0.0.1 (Python's server when nginx is missing).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../scripts/common.sh"
+rv_install "${BENCH_PACKAGES[@]}"
 bench=${1:-$here/../build/stage/fwbench}
 work=${FWBENCH_WORK:-/tmp/fwbench-work}
 mib=${FWBENCH_MIB:-2048}
 port=${FWBENCH_PORT:-8765}
+runs=${FWBENCH_RUNS:-5}
+dd_mib=${FWBENCH_DD_MIB:-4096}
 url=http://127.0.0.1:$port/pkg.zip
 server=
+dd_pid=
 
 cleanup() {
+    if [ -n "$dd_pid" ]; then
+        kill "$dd_pid" 2>/dev/null || true
+        wait "$dd_pid" 2>/dev/null || true
+    fi
     if [ -n "$server" ]; then
         kill "$server" 2>/dev/null || true
         wait "$server" 2>/dev/null || true
@@ -40,8 +52,37 @@ python3 "$here/make_package.py" "$pkg" "$mib"
 size=$(stat -c %s "$pkg")
 unpacked=$(python3 -c 'import sys, zipfile; print(sum(i.file_size for i in zipfile.ZipFile(sys.argv[1]).infolist()))' "$pkg")
 
-python3 -m http.server --bind 127.0.0.1 --directory "$work/srv" "$port" >"$work/server.log" 2>&1 &
-server=$!
+nginx=$(command -v nginx || { [ -x /usr/sbin/nginx ] && echo /usr/sbin/nginx; } || true)
+if [ -n "$nginx" ]; then
+    mkdir -p "$work/nginx"
+    cat >"$work/nginx/nginx.conf" <<CONF
+daemon off;
+worker_processes 1;
+pid $work/nginx/nginx.pid;
+error_log $work/nginx/error.log;
+events { worker_connections 64; }
+http {
+    access_log off;
+    sendfile on;
+    tcp_nopush on;
+    client_body_temp_path $work/nginx/body;
+    proxy_temp_path $work/nginx/proxy;
+    fastcgi_temp_path $work/nginx/fastcgi;
+    uwsgi_temp_path $work/nginx/uwsgi;
+    scgi_temp_path $work/nginx/scgi;
+    types { application/zip zip; }
+    server { listen 127.0.0.1:$port; root $work/srv; }
+}
+CONF
+    "$nginx" -p "$work/nginx" -e "$work/nginx/error.log" -c "$work/nginx/nginx.conf" \
+        >"$work/server.log" 2>&1 &
+    server=$!
+    server_name=nginx
+else
+    python3 -m http.server --bind 127.0.0.1 --directory "$work/srv" "$port" >"$work/server.log" 2>&1 &
+    server=$!
+    server_name="python3 -m http.server"
+fi
 for _ in $(seq 100); do
     curl -sfI -o /dev/null "$url" && break
     sleep 0.1
@@ -183,6 +224,62 @@ rm -rf "$work/curl"
 fwbench download download "$url" "$work/dl"
 cmp -s "$pkg" "$work/dl/pkg.zip" || echo "fwbench download: file differs from the package" >&2
 rm -rf "$work/dl"
+# Download: curl and fwbench take turns (curl first in odd rounds), each after a sync, and the
+# medians are compared. fwbench's time includes its final flush to disk; curl's does not.
+median() { sort -n | awk '{ a[NR] = $1 } END { if (NR == 0) print 0; else if (NR % 2) print a[(NR + 1) / 2]; else printf "%.3f", (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+field() { local v=${1#*"$2"=}; echo "${v%% *}"; }
+curl_times=() curl_durable=() fw_times=() fw_gaps=() fw_rss=() ratios=()
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b - a) / 1e9 }'; }
+# curl's own time, and the time until its file is on disk as fwbench's is (sync -d: fdatasync).
+curl_once() {
+    local start end flushed
+    sync
+    start=$(date +%s%N)
+    curl -sS -o "$work/curl/pkg.zip" --create-dirs "$url" 2>"$work/tool.err" || echo "curl failed" >&2
+    end=$(date +%s%N)
+    sync -d "$work/curl/pkg.zip"
+    flushed=$(date +%s%N)
+    curl_times+=("$(elapsed "$start" "$end")")
+    curl_durable+=("$(elapsed "$start" "$flushed")")
+    rm -rf "$work/curl"
+}
+fw_line=
+fw_once() {
+    sync
+    fw_line=$("$bench" download "$url" "$work/dl" 2>"$work/fwbench.err") || echo "fwbench download failed" >&2
+    echo "$fw_line" >&2
+    cmp -s "$pkg" "$work/dl/pkg.zip" || echo "fwbench download: file differs from the package" >&2
+    rm -rf "$work/dl"
+}
+for round in $(seq "$runs"); do
+    if [ $((round % 2)) = 1 ]; then curl_once; fw_once; else fw_once; curl_once; fi
+    fw_times+=("$(field "$fw_line" seconds)")
+    fw_gaps+=("$(field "$fw_line" max_gap_ms)")
+    fw_rss+=("$(field "$fw_line" rss_growth_mb)")
+done
+curl_med=$(printf '%s\n' "${curl_times[@]}" | median)
+curl_durable_med=$(printf '%s\n' "${curl_durable[@]}" | median)
+fw_med=$(printf '%s\n' "${fw_times[@]}" | median)
+gap_max=$(printf '%s\n' "${fw_gaps[@]}" | sort -n | tail -1)
+rss_max=$(printf '%s\n' "${fw_rss[@]}" | sort -n | tail -1)
+rows+=("| download, median of $runs | \`curl -o\` | $curl_med | $(mbps "$size" "$curl_med") | - | - |")
+rows+=("| download, median of $runs | \`curl -o\`, then \`sync -d\` | $curl_durable_med | $(mbps "$size" "$curl_durable_med") | - | - |")
+rows+=("| download, median of $runs | \`fwbench download\` | $fw_med | $(mbps "$size" "$fw_med") | $gap_max | - |")
+ratios+=("download: fwbench/curl = $(awk -v a="$fw_med" -v b="$curl_med" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')x (goal <= 0.9); longest loop gap ${gap_max} ms (goal < 50); peak RSS growth ${rss_max} MB (goal <= 40)")
+ratios+=("download: fwbench/(curl then sync -d) = $(awk -v a="$fw_med" -v b="$curl_durable_med" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')x, both on disk at the end")
+echo "download times, curl: ${curl_times[*]}; curl then sync -d: ${curl_durable[*]}; fwbench: ${fw_times[*]}" >&2
+
+# The same download while another process writes to the same disk.
+if [ "$dd_mib" -gt 0 ]; then
+    dd if=/dev/zero of="$work/dd.bin" bs=1M count="$dd_mib" conv=fdatasync status=none &
+    dd_pid=$!
+    fw_once
+    wait "$dd_pid" || true
+    dd_pid=
+    rm -f "$work/dd.bin"
+    rows+=("| download beside a dd of $dd_mib MiB | \`fwbench download\` | $(field "$fw_line" seconds) | $(field "$fw_line" MB/s) | $(field "$fw_line" max_gap_ms) | - |")
+    ratios+=("download beside dd: longest loop gap $(field "$fw_line" max_gap_ms) ms (goal < 50); peak RSS growth $(field "$fw_line" rss_growth_mb) MB (goal <= 40)")
+fi
 
 md5=$(md5sum "$pkg" | cut -d' ' -f1)
 tool md5 "$size" md5sum "$pkg"
@@ -230,9 +327,11 @@ fwbench "unzip, entry leaving the folder" unzip "$work/hostile.zip" "$work/hosti
 bench_ranged
 
 echo
-echo "package: $size bytes on disk, $unpacked bytes unpacked; MB = 1048576 bytes"
+echo "package: $size bytes on disk, $unpacked bytes unpacked; MB = 1048576 bytes; served by $server_name"
 echo
 echo "| path | command | seconds | MB/s | longest loop gap (ms) | exit |"
 echo "|---|---|---:|---:|---:|---:|"
 printf '%s\n' "${rows[@]}"
 print_ranged
+echo
+printf '%s\n' "${ratios[@]}"

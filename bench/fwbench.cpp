@@ -5,9 +5,11 @@
 //
 // Prints one line per run:
 //   <command> result=<success|failure> <what the program sees> bytes=N seconds=S MB/s=R max_gap_ms=G
+//   rss_growth_mb=M
 // MB is 1048576 bytes, the unit of the program's own speed text. max_gap_ms is the longest
 // time between two ticks of a 10 ms timer on the event loop, i.e. how long the GUI thread
-// would have stood still. Exit status: 0 success, 1 failure, 2 wrong arguments.
+// would have stood still. rss_growth_mb is the peak resident memory less the resident memory
+// at the start of the run. Exit status: 0 success, 1 failure, 2 wrong arguments.
 #include "CZV_UnZipMgr.h"
 #include "CheckiTunesVersion.h"
 #include "Kelvane.h"
@@ -29,6 +31,20 @@
 
 namespace {
 
+// A "Vm...:" value of this process in KiB; 0 when it cannot be read.
+qint64 statusKb(const char *key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
 enum ExitCode { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
 
 // Wall time of one run and the longest stretch in which the event loop served no timer.
@@ -44,6 +60,7 @@ public:
 
     void start()
     {
+        m_startRssKb = statusKb("VmRSS:");
         m_maxGapNs = 0;
         m_lastNs = 0;
         m_clock.start();
@@ -56,10 +73,12 @@ public:
         tick();
         m_timer.stop();
         m_seconds = m_clock.nsecsElapsed() / 1e9;
+        m_peakRssKb = statusKb("VmHWM:");
     }
 
     double seconds() const { return m_seconds; }
     double maxGapMs() const { return m_maxGapNs / 1e6; }
+    double rssGrowthMb() const { return qMax<qint64>(0, m_peakRssKb - m_startRssKb) / 1024.0; }
 
 private:
     void tick()
@@ -74,6 +93,8 @@ private:
     qint64 m_lastNs = 0;
     qint64 m_maxGapNs = 0;
     double m_seconds = 0.0;
+    qint64 m_startRssKb = 0;
+    qint64 m_peakRssKb = 0;
 };
 
 struct Outcome
@@ -92,7 +113,8 @@ void printLine(const QString &command, const Outcome &outcome, const LoopWatch &
         << " bytes=" << outcome.bytes
         << " seconds=" << QString::number(seconds, 'f', 3)
         << " MB/s=" << QString::number(rate, 'f', 2)
-        << " max_gap_ms=" << QString::number(watch.maxGapMs(), 'f', 1) << '\n';
+        << " max_gap_ms=" << QString::number(watch.maxGapMs(), 'f', 1)
+        << " rss_growth_mb=" << QString::number(watch.rssGrowthMb(), 'f', 1) << '\n';
     out.flush();
 }
 

@@ -41,18 +41,15 @@ void CheckItunesThread::run()
 
 void CheckItunesThread::KillRunningiTunes()
 {
-    const QString name = QString::fromLatin1(kiTunesExeName);
-    const QList<RvSystem::ProcessEntry> processes = RvSystem::ListProcesses();
-    for (const RvSystem::ProcessEntry &process : processes) {
-        if (process.exeName != name)
-            continue;
-        // One per pass; the next one goes in the next pass.
-        TerminateProcessById(quint32(process.pid));
-        if (!m_bNotified) {
-            m_bNotified = true;
-            emit checkedItunesIsRunning();
-        }
-        break;
+    // Every 500 ms for the program's whole life: only the name test runs on each process.
+    const QList<qint64> found = RvSystem::FindProcesses(QString::fromLatin1(kiTunesExeName));
+    if (found.isEmpty())
+        return;
+    // One per pass; the next one goes in the next pass.
+    TerminateProcessById(quint32(found.first()));
+    if (!m_bNotified) {
+        m_bNotified = true;
+        emit checkedItunesIsRunning();
     }
 }
 

@@ -6,13 +6,17 @@ BUILD="$ROOT/build"
 
 PACKAGES=(build-essential cmake pkg-config ccache
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
-  liblog4cpp5-dev libcurl4-openssl-dev libssl-dev libzip-dev zip aria2
+  liblog4cpp5-dev libcurl4-openssl-dev libssl-dev libzip-dev zip
   xvfb xauth imagemagick fonts-dejavu-core
   libimobiledevice-dev libirecovery-1.0-dev libusbmuxd-dev libplist-dev idevicerestore usbmuxd)
+# Only bench/compare.sh needs these: the standard tools it times against and its server.
+BENCH_PACKAGES=(curl libarchive-tools unzip aria2 nginx)
 
+# rv_install [PACKAGE...]: the given packages, by default the build's and the tests'.
 rv_install() {
-  local missing=()
-  for p in "${PACKAGES[@]}"; do
+  local wanted=("$@") missing=()
+  (( ${#wanted[@]} )) || wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   (( ${#missing[@]} == 0 )) && return 0

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
 #include <QSemaphore>
 #include <QSettings>
 #include <QThread>
@@ -94,7 +93,6 @@ KelvaneDevice::KelvaneDevice(const KelvaneScenario &scenario, QObject *parent)
     qRegisterMetaType<FirmwareInfo>("FirmwareInfo");
     qRegisterMetaType<DeviceInfo>("DeviceInfo");
     qRegisterMetaType<DownloadingInfo>("DownloadingInfo");
-    m_nam = new QNetworkAccessManager(this);
 }
 
 KelvaneDevice::~KelvaneDevice()
@@ -374,14 +372,15 @@ void KelvaneDevice::download(const QString &url, const QString &folder)
     m_downloadInfo = DownloadingInfo();
     m_downloadPath.clear();
     m_downloadError = 0;
-    auto *transfer = new KelvaneDownload(m_nam, m_scenario.timing, this);
+    auto *transfer = new KelvaneDownload(m_scenario.timing, this);
     connect(transfer, &KelvaneDownload::progress, this, [this, transfer] {
         m_downloadInfo = transfer->info();
         post(KelvaneEvent::m_downloadProgressEvent);
     });
     connect(transfer, &KelvaneDownload::finished, this, &KelvaneDevice::onDownloadFinished);
     m_download = transfer;
-    const int refused = transfer->start(url, folder);
+    // The record is written on the transfer's thread: its flush must not hold this one up.
+    const int refused = transfer->start(url, folder, recordedSize(url), &recordCompleteness);
     if (refused != 0)
         onDownloadFinished(refused);
 }
@@ -397,7 +396,6 @@ void KelvaneDevice::onDownloadFinished(int code)
     if (code == 0) {
         m_downloadInfo = transfer->info();
         m_downloadPath = transfer->filePath();
-        recordCompleteness(m_downloadPath, transfer->receivedBytes());
         qCInfo(lcKelvane) << "download complete:" << m_downloadPath;
         post(KelvaneEvent::m_downloadSuccessEvent);
     } else {
@@ -412,6 +410,20 @@ void KelvaneDevice::terminateDownload()
     logCall(QStringLiteral("TerminateDownload"));
     if (m_download)
         m_download->terminate();
+}
+
+// The size the firmware record gives for this address; 0 when no record has it.
+qint64 KelvaneDevice::recordedSize(const QString &url) const
+{
+    for (const KelvaneFirmwareSet &set : m_scenario.firmware) {
+        for (const DeviceInfo *list : {&set.normal, &set.beta}) {
+            for (const FirmwareInfo &info : list->vecFirmwareInfo) {
+                if (info.strUrl == url && info.llSize > 0)
+                    return info.llSize;
+            }
+        }
+    }
+    return 0;
 }
 
 void KelvaneDevice::recordCompleteness(const QString &path, qint64 size)

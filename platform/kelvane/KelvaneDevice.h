@@ -15,7 +15,6 @@
 #include <memory>
 
 class KelvaneDownload;
-class QNetworkAccessManager;
 class QSemaphore;
 class QThread;
 class QWidget;
@@ -92,7 +91,8 @@ private:
     void fixStep(int generation, int step);
     void finishFix(bool ok);
     void onDownloadFinished(int code);
-    void recordCompleteness(const QString &path, qint64 size);
+    static void recordCompleteness(const QString &path, qint64 size);
+    qint64 recordedSize(const QString &url) const;
     void stopFileCheck();
     void releaseResetWaiter(const std::shared_ptr<QSemaphore> &waiter);
     void beginReset(const QString &uuid, const std::shared_ptr<QSemaphore> &waiter);
@@ -115,7 +115,6 @@ private:
 
     QHash<QString, int> m_listRequests; // "n:" / "b:" + code
 
-    QNetworkAccessManager *m_nam = nullptr;
     KelvaneDownload *m_download = nullptr;
     DownloadingInfo m_downloadInfo;
     QString m_downloadPath;

@@ -1,42 +1,540 @@
 #include "KelvaneDownload.h"
 #include "Common/AppConfig.h"
 #include "KelvaneControl.h"
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSaveFile>
-#include <QThread>
+#include <QSet>
+#include <QTimer>
 #include <QUrl>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
-KelvaneDownload::KelvaneDownload(QNetworkAccessManager *nam, const KelvaneTimings &timings,
-                                 QObject *parent)
-    : QObject(parent), m_nam(nam), m_timings(timings)
+namespace {
+
+// What Qt may buffer for us and what one read takes: packages are gigabytes.
+const int kReadBytes = 1 << 20;
+const int kMaxRedirects = 10;
+// How much lower the transfer's threads run than the thread that started them.
+const int kTransferNice = 5;
+// Write-back is started every this many bytes, so the final flush has little left to do.
+const qint64 kWriteBackStep = qint64(32) << 20;
+
+bool isRedirectStatus(int status)
 {
-    m_chunkTimer.setInterval(m_timings.fileChunkMs);
-    connect(&m_chunkTimer, &QTimer::timeout, this, &KelvaneDownload::copyChunk);
-    m_stallTimer.setSingleShot(true);
-    m_stallTimer.setInterval(m_timings.downloadStallMs);
-    connect(&m_stallTimer, &QTimer::timeout, this, [this] {
-        m_stalled = true;
-        if (m_reply)
-            m_reply->abort();
-    });
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Makes the rename that published a file durable too.
+void syncFolder(const QString &filePath)
+{
+    const QByteArray dir = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Download threads still ending; the program's exit waits for them (see start()).
+QMutex g_endingMutex;
+QSet<QThread *> g_ending;
+
+void waitForEndingThreads()
+{
+    QSet<QThread *> threads;
+    {
+        QMutexLocker lock(&g_endingMutex);
+        threads = g_ending;
+    }
+    for (QThread *thread : qAsConst(threads))
+        thread->wait(5000);
+}
+
+} // namespace
+
+// What the transfer and the caller's side share. The caller's side watches the time limits
+// from its own thread, since Qt may hold the transfer's thread for minutes inside one call
+// (a flood of header lines); whichever side ends the transfer first decides its outcome.
+struct KelvaneDownloadLink
+{
+    enum State { Running, Committing, Ended };
+
+    QMutex mutex;
+    KelvaneDownload *owner = nullptr; // cut when the caller's object goes away first
+    std::atomic<int> state{Running};
+    std::atomic<qint64> received{0};
+    std::atomic<qint64> lastActivityMs{0};
+    QElapsedTimer clock;
+
+    KelvaneDownloadLink() { clock.start(); }
+
+    // Running -> to; false when the other side got there first.
+    bool leaveRunning(State to)
+    {
+        int expected = Running;
+        return state.compare_exchange_strong(expected, to);
+    }
+    void noteActivity(qint64 bytes)
+    {
+        received.store(bytes);
+        lastActivityMs.store(clock.elapsed());
+    }
+
+    template <typename F>
+    void post(F &&call)
+    {
+        QMutexLocker lock(&mutex);
+        if (owner)
+            QMetaObject::invokeMethod(owner, std::forward<F>(call), Qt::QueuedConnection);
+    }
+};
+
+// Lives on the download's own thread: network access, its timer and the file all stay there.
+class KelvaneTransfer : public QObject
+{
+public:
+    KelvaneTransfer(std::shared_ptr<KelvaneDownloadLink> link, const KelvaneTimings &timings,
+                    const QUrl &address, const QString &finalPath, qint64 expected,
+                    const KelvaneDownload::CompleteHook &hook)
+        : m_link(std::move(link)), m_timings(timings), m_address(address), m_current(address),
+          m_finalPath(finalPath), m_expected(qMax<qint64>(0, expected)), m_hook(hook),
+          m_source(this), m_chunkTimer(this)
+    {
+        // Parented so they move to the transfer's thread with it.
+    }
+
+    ~KelvaneTransfer() override
+    {
+        dropReply();
+        // An uncommitted QSaveFile removes its temporary file.
+    }
+
+    void begin();
+    // The caller's side has ended the transfer: clean up, then confirm.
+    void abandoned(int code)
+    {
+        if (!m_done)
+            cleanUp();
+        report(code);
+    }
+
+private:
+    bool acceptAnswer();
+    void onReadyRead();
+    void onReplyFinished();
+    void ask(const QUrl &address);
+    void followRedirect();
+    void copyChunk();
+    bool writeData(const char *data, qint64 size);
+    void startWriteBack();
+    qint64 limit() const;
+    void noteProgress(bool force);
+    void complete();
+    void stop(int code);
+    void cleanUp();
+    void dropReply();
+    void report(int code);
+
+    std::shared_ptr<KelvaneDownloadLink> m_link;
+    KelvaneTimings m_timings;
+    QUrl m_address;
+    QUrl m_current;          // the address now asked, after redirects
+    QString m_finalPath;
+    qint64 m_expected;
+    KelvaneDownload::CompleteHook m_hook;
+
+    QNetworkAccessManager *m_nam = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QFile m_source;
+    std::unique_ptr<QSaveFile> m_file;
+    int m_fd = -1;
+    std::vector<char> m_buffer;
+    QTimer m_chunkTimer;
+    QElapsedTimer m_clock;
+    QElapsedTimer m_sinceProgress;
+    DownloadingInfo m_info;
+    qint64 m_received = 0;
+    qint64 m_total = 0;
+    qint64 m_writeBackFrom = 0;   // start of the range whose write-back was started last
+    qint64 m_writeBackTo = 0;
+    int m_redirects = 0;
+    bool m_accepted = false;
+    bool m_done = false;
+};
+
+void KelvaneTransfer::begin()
+{
+    // Behind the GUI thread for the processor (the transfer waits on the disk, not on it):
+    // Qt may spend minutes of processor inside one answer, on this thread and on the HTTP
+    // thread it starts from here, which takes this thread's nice value.
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, 0);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, 0, qMin(19, nice + kTransferNice));
+    m_file.reset(new QSaveFile(m_finalPath));
+    // Unbuffered: every write goes straight to the kernel, which the write-back ranges rely on.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        stop(KelvaneDownloadError::Write);
+        return;
+    }
+    m_fd = m_file->handle();
+    m_clock.start();
+    m_info.llTotalSize = m_expected;
+
+    if (m_address.isLocalFile()) {
+        m_source.setFileName(m_address.toLocalFile());
+        if (!QFileInfo(m_source.fileName()).isFile() || !m_source.open(QIODevice::ReadOnly)) {
+            stop(KelvaneDownloadError::Server);
+            return;
+        }
+        m_total = m_source.size();
+        if (m_total <= 0 || (m_expected > 0 && m_total != m_expected)) {
+            stop(KelvaneDownloadError::Server);
+            return;
+        }
+        m_info.llTotalSize = m_total;
+        m_chunkTimer.setInterval(m_timings.fileChunkMs);
+        connect(&m_chunkTimer, &QTimer::timeout, this, &KelvaneTransfer::copyChunk);
+        m_chunkTimer.start();
+        return;
+    }
+
+    m_buffer.resize(kReadBytes);
+    m_nam = new QNetworkAccessManager(this);
+    ask(m_address);
+}
+
+void KelvaneTransfer::ask(const QUrl &address)
+{
+    dropReply();
+    m_current = address;
+    QNetworkRequest request(address);
+    // Each redirect is a new request of ours: checked against the address rules, and its
+    // answer never mixed with the one before.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    // Bytes on disk must be the bytes served: no transparent decompression.
+    request.setRawHeader("Accept-Encoding", "identity");
+    m_reply = m_nam->get(request);
+    m_reply->setReadBufferSize(kReadBytes);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { acceptAnswer(); });
+    connect(m_reply, &QNetworkReply::readyRead, this, &KelvaneTransfer::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &KelvaneTransfer::onReplyFinished);
+}
+
+// A redirect answer has ended: follow it when its target passes the rules.
+void KelvaneTransfer::followRedirect()
+{
+    const QUrl target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    const QUrl next = m_current.resolved(target);
+    if (target.isEmpty() || ++m_redirects > kMaxRedirects
+        || !KelvaneDownload::isAcceptedRedirect(m_current, next)) {
+        stop(KelvaneDownloadError::Refused);
+        return;
+    }
+    ask(next);
+}
+
+// Only a whole package is taken: status 200 with a body of the expected size. Anything else
+// ends the transfer at once instead of reading an error page to its end.
+bool KelvaneTransfer::acceptAnswer()
+{
+    if (m_accepted)
+        return true;
+    if (m_done || !m_reply)
+        return false;
+    const QVariant statusValue = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!statusValue.isValid())
+        return false;
+    const int status = statusValue.toInt();
+    if (isRedirectStatus(status))
+        return false; // followed or refused when it ends
+    qint64 headerBytes = 0;
+    const QList<QNetworkReply::RawHeaderPair> &headers = m_reply->rawHeaderPairs();
+    for (const QNetworkReply::RawHeaderPair &pair : headers)
+        headerBytes += pair.first.size() + pair.second.size() + 4;
+    if (headerBytes > KelvaneDownload::kMaxHeaderBytes || status != 200) {
+        stop(KelvaneDownloadError::Server);
+        return false;
+    }
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid()) {
+        const qint64 announced = length.toLongLong();
+        if (announced <= 0 || (m_expected > 0 && announced != m_expected)) {
+            stop(KelvaneDownloadError::Server);
+            return false;
+        }
+        m_total = announced;
+        m_info.llTotalSize = m_total;
+    }
+    m_accepted = true;
+    return true;
+}
+
+void KelvaneTransfer::onReadyRead()
+{
+    if (m_done || !m_reply)
+        return;
+    m_link->noteActivity(m_received);
+    if (!acceptAnswer()) {
+        m_reply->skip(m_reply->bytesAvailable());
+        return;
+    }
+    while (!m_done && m_reply->bytesAvailable() > 0) {
+        const qint64 n = m_reply->read(m_buffer.data(), qint64(m_buffer.size()));
+        if (n <= 0)
+            break;
+        if (!writeData(m_buffer.data(), n))
+            return;
+    }
+    noteProgress(false);
+}
+
+void KelvaneTransfer::onReplyFinished()
+{
+    if (m_done || !m_reply)
+        return;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (isRedirectStatus(status)) {
+        followRedirect();
+        return;
+    }
+    if (m_reply->error() != QNetworkReply::NoError) {
+        stop(status >= 400 ? KelvaneDownloadError::Server : KelvaneDownloadError::Network);
+        return;
+    }
+    if (!acceptAnswer()) {
+        if (!m_done)
+            stop(KelvaneDownloadError::Server);
+        return;
+    }
+    onReadyRead();
+    if (m_done)
+        return;
+    if (m_received == 0)
+        stop(KelvaneDownloadError::Server); // no body: not a package
+    else if (m_received != limit() && (m_total > 0 || m_expected > 0))
+        stop(KelvaneDownloadError::Network); // the connection ended early
+    else
+        complete();
+}
+
+void KelvaneTransfer::copyChunk()
+{
+    if (m_done)
+        return;
+    const QByteArray data = m_source.read(qMax(1, m_timings.fileChunkBytes));
+    if (data.isEmpty() && !m_source.atEnd()) {
+        stop(KelvaneDownloadError::Server);
+        return;
+    }
+    if (!writeData(data.constData(), data.size()))
+        return;
+    if (m_source.atEnd()) {
+        if (m_received != m_total)
+            stop(KelvaneDownloadError::Server); // the source changed under us
+        else
+            complete();
+        return;
+    }
+    noteProgress(false);
+}
+
+qint64 KelvaneTransfer::limit() const
+{
+    if (m_expected > 0)
+        return m_expected;
+    return m_total > 0 ? m_total : KelvaneDownload::kMaxPackageBytes;
+}
+
+bool KelvaneTransfer::writeData(const char *data, qint64 size)
+{
+    if (size <= 0)
+        return true;
+    if (size > limit() - m_received) {
+        stop(KelvaneDownloadError::Server); // more than the package holds
+        return false;
+    }
+    if (m_file->write(data, size) != size) {
+        stop(KelvaneDownloadError::Write);
+        return false;
+    }
+    m_received += size;
+    m_link->noteActivity(m_received);
+    startWriteBack();
+    return true;
+}
+
+// Writes back as the file grows: wait for the previous range, start the new one. The disk
+// works while the network does, and dirty memory stays bounded.
+void KelvaneTransfer::startWriteBack()
+{
+    if (m_fd < 0 || m_received - m_writeBackTo < kWriteBackStep)
+        return;
+    if (m_writeBackTo > m_writeBackFrom)
+        ::sync_file_range(m_fd, m_writeBackFrom, m_writeBackTo - m_writeBackFrom,
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
+                              | SYNC_FILE_RANGE_WAIT_AFTER);
+    ::sync_file_range(m_fd, m_writeBackTo, m_received - m_writeBackTo, SYNC_FILE_RANGE_WRITE);
+    m_writeBackFrom = m_writeBackTo;
+    m_writeBackTo = m_received;
+}
+
+void KelvaneTransfer::noteProgress(bool force)
+{
+    const double seconds = qMax<qint64>(1, m_clock.elapsed()) / 1000.0;
+    const double perSecond = m_received / seconds;
+    const qint64 total = m_total > 0 ? m_total : m_expected;
+    m_info.dProgress = total > 0 ? m_received * 100.0 / total : 0.0;
+    m_info.strSpeed = perSecond >= 1024.0 * 1024.0
+        ? QString::number(perSecond / (1024.0 * 1024.0), 'f', 2) + QStringLiteral("MB/s")
+        : QString::number(perSecond / 1024.0, 'f', 2) + QStringLiteral("KB/s");
+    m_info.llDownloadedSize = m_received;
+    m_info.llTotalSize = total;
+    if (!force && m_sinceProgress.isValid()
+        && m_sinceProgress.elapsed() < m_timings.progressIntervalMs)
+        return;
+    m_sinceProgress.start();
+    const DownloadingInfo info = m_info;
+    KelvaneDownloadLink *link = m_link.get();
+    m_link->post([link, info] { link->owner->takeProgress(info); });
+}
+
+void KelvaneTransfer::complete()
+{
+    m_done = true;
+    m_chunkTimer.stop();
+    m_source.close();
+    dropReply();
+    if (!m_link->leaveRunning(KelvaneDownloadLink::Committing)) {
+        m_file->cancelWriting();
+        m_file.reset(); // the caller's side has ended it: nothing may appear under the name
+        return;
+    }
+    // QSaveFile's own flush ignores errors; a failed one must not be reported as success.
+    const bool written = ::fdatasync(m_fd) == 0 && m_file->commit();
+    m_file.reset();
+    m_link->state.store(KelvaneDownloadLink::Ended);
+    if (!written) {
+        report(KelvaneDownloadError::Write);
+        return;
+    }
+    syncFolder(m_finalPath);
+    if (m_total <= 0)
+        m_total = m_received;
+    if (m_hook)
+        m_hook(m_finalPath, m_received);
+    noteProgress(true);
+    report(0);
+}
+
+void KelvaneTransfer::stop(int code)
+{
+    if (m_done)
+        return;
+    cleanUp();
+    // Told only when the caller's side has not ended it already.
+    if (m_link->leaveRunning(KelvaneDownloadLink::Ended))
+        report(code);
+}
+
+void KelvaneTransfer::cleanUp()
+{
+    m_done = true;
+    m_chunkTimer.stop();
+    m_source.close();
+    dropReply();
+    if (m_file) {
+        m_file->cancelWriting();
+        m_file.reset(); // removes the temporary file
+    }
+}
+
+void KelvaneTransfer::dropReply()
+{
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    reply->disconnect(this);
+    if (reply->isRunning())
+        reply->abort();
+    reply->deleteLater();
+    m_reply = nullptr;
+}
+
+void KelvaneTransfer::report(int code)
+{
+    m_info.llDownloadedSize = m_received;
+    const DownloadingInfo info = m_info;
+    KelvaneDownloadLink *link = m_link.get();
+    m_link->post([link, code, info] { link->owner->takeResult(code, info); });
+}
+
+// ---- the caller's side ---------------------------------------------------------------------
+
+KelvaneDownload::KelvaneDownload(const KelvaneTimings &timings, QObject *parent)
+    : QObject(parent), m_timings(timings), m_link(std::make_shared<KelvaneDownloadLink>())
+{
+    m_link->owner = this;
 }
 
 KelvaneDownload::~KelvaneDownload()
 {
-    if (m_commitThread) {
-        m_commitThread->wait(); // the file below is still in its hands
-        delete m_commitThread;
+    {
+        QMutexLocker lock(&m_link->mutex);
+        m_link->owner = nullptr;
     }
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
+    if (!m_thread)
+        return;
+    // Not waited for: tearing down a connection may take Qt seconds. The thread deletes the
+    // transfer and itself when it ends.
+    if (!m_done && m_link->leaveRunning(KelvaneDownloadLink::Ended)) {
+        KelvaneTransfer *transfer = m_transfer;
+        QMetaObject::invokeMethod(transfer, [transfer] { transfer->abandoned(0); },
+                                  Qt::QueuedConnection);
     }
-    delete m_file; // an uncommitted QSaveFile removes its temporary file
+    m_thread->quit();
+}
+
+// The limits in time, watched from this side: the transfer's own thread may be held up.
+void KelvaneDownload::checkLimits()
+{
+    if (m_done)
+        return;
+    const qint64 now = m_link->clock.elapsed();
+    const qint64 quiet = now - m_link->lastActivityMs.load();
+    const qint64 counted = now - m_timings.rateGraceMs;
+    if (quiet >= m_timings.downloadStallMs
+        || (counted > 0
+            && m_link->received.load() < qint64(m_timings.minRateBytesPerSec) * counted / 1000))
+        abandon(KelvaneDownloadError::Network);
+}
+
+// Ends the transfer from this side, unless it is already committing its file. The transfer
+// confirms once its temporary file is gone; a transfer held up inside Qt is not waited for.
+void KelvaneDownload::abandon(int code)
+{
+    if (m_done || !m_link->leaveRunning(KelvaneDownloadLink::Ended))
+        return;
+    KelvaneTransfer *transfer = m_transfer;
+    QMetaObject::invokeMethod(transfer, [transfer, code] { transfer->abandoned(code); },
+                              Qt::QueuedConnection);
+    m_limitTimer->stop();
+    QTimer::singleShot(kConfirmMs, this, [this, code] { takeResult(code, m_info); });
 }
 
 QString KelvaneDownload::fileNameFromUrl(const QString &url)
@@ -58,8 +556,20 @@ bool KelvaneDownload::isAcceptedUrl(const QUrl &url)
     return false;
 }
 
-int KelvaneDownload::start(const QString &url, const QString &folder)
+bool KelvaneDownload::isAcceptedRedirect(const QUrl &from, const QUrl &to)
 {
+    // Plain http to this machine is for addresses configured that way, not for a server's say.
+    if (!CAppConfig::IsServiceUrlAllowed(to))
+        return false;
+    return from.scheme().toLower() != QLatin1String("https")
+        || to.scheme().toLower() == QLatin1String("https");
+}
+
+int KelvaneDownload::start(const QString &url, const QString &folder, qint64 expectedSize,
+                           const CompleteHook &onComplete)
+{
+    if (m_transfer)
+        return KelvaneDownloadError::Busy;
     const QString name = fileNameFromUrl(url);
     const QUrl address(url);
     if (name.isEmpty() || !isAcceptedUrl(address))
@@ -74,213 +584,61 @@ int KelvaneDownload::start(const QString &url, const QString &folder)
     if (target.isSymLink() || target.isDir())
         return KelvaneDownloadError::Write;
 
-    if (address.isLocalFile()) {
-        m_source.setFileName(address.toLocalFile());
-        if (!QFileInfo(m_source.fileName()).isFile() || !m_source.open(QIODevice::ReadOnly))
-            return KelvaneDownloadError::Server;
-        m_total = m_source.size();
-    }
-
-    m_file = new QSaveFile(m_finalPath);
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        delete m_file;
-        m_file = nullptr;
-        m_source.close();
-        return KelvaneDownloadError::Write;
-    }
-
-    m_clock.start();
     m_info = DownloadingInfo();
-    m_info.llTotalSize = m_total;
-    if (address.isLocalFile()) {
-        m_chunkTimer.start();
-        return 0;
+    m_info.llTotalSize = qMax<qint64>(0, expectedSize);
+    m_transfer = new KelvaneTransfer(m_link, m_timings, address, m_finalPath, expectedSize,
+                                     onComplete);
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("KelvaneDownload"));
+    m_transfer->moveToThread(m_thread);
+    KelvaneTransfer *transfer = m_transfer;
+    QThread *thread = m_thread;
+    {
+        QMutexLocker lock(&g_endingMutex);
+        static const bool registered = (qAddPostRoutine(waitForEndingThreads), true);
+        Q_UNUSED(registered);
+        g_ending.insert(thread);
     }
-
-    QNetworkRequest request(address);
-    // Redirects are checked against the same rules as the address itself.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    // Bytes on disk must be the bytes served: no transparent decompression.
-    request.setRawHeader("Accept-Encoding", "identity");
-    m_reply = m_nam->get(request);
-    // Bound what Qt buffers: packages are gigabytes, and an unbounded buffer holds the whole file.
-    m_reply->setReadBufferSize(1 << 20);
-    connect(m_reply, &QNetworkReply::readyRead, this, &KelvaneDownload::onReadyRead);
-    connect(m_reply, &QNetworkReply::finished, this, &KelvaneDownload::onReplyFinished);
-    connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &next) {
-        if (isAcceptedUrl(next)) {
-            emit m_reply->redirectAllowed();
-        } else {
-            m_redirectRefused = true;
-            m_reply->abort();
-        }
+    // Direct: runs on the transfer's thread after its loop ended, so the network objects and
+    // the file are torn down where they live.
+    connect(thread, &QThread::finished, [transfer, thread] {
+        delete transfer;
+        QMutexLocker lock(&g_endingMutex);
+        g_ending.remove(thread);
     });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64, qint64 total) {
-        if (total > 0)
-            m_total = total;
-    });
-    m_stallTimer.start();
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+    QMetaObject::invokeMethod(transfer, [transfer] { transfer->begin(); }, Qt::QueuedConnection);
+    m_limitTimer = new QTimer(this);
+    m_limitTimer->setInterval(
+        qBound(20, qMin(m_timings.downloadStallMs, qMax(1, m_timings.rateGraceMs)) / 4, 1000));
+    connect(m_limitTimer, &QTimer::timeout, this, &KelvaneDownload::checkLimits);
+    m_limitTimer->start();
     return 0;
 }
 
 void KelvaneDownload::terminate()
 {
-    if (m_done)
-        return;
-    m_terminating = true;
-    if (m_reply)
-        m_reply->abort(); // finishes through onReplyFinished
-    else
-        fail(KelvaneDownloadError::Terminated);
+    if (m_transfer)
+        abandon(KelvaneDownloadError::Terminated);
 }
 
-bool KelvaneDownload::writeData(const QByteArray &data)
-{
-    if (data.isEmpty())
-        return true;
-    if (m_file->write(data) != data.size())
-        return false;
-    m_received += data.size();
-    return true;
-}
-
-void KelvaneDownload::onReadyRead()
-{
-    if (m_done || !m_reply)
-        return;
-    m_stallTimer.start();
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray data = m_reply->readAll();
-    if (status < 200 || status >= 300)
-        return; // an error page is not the package
-    if (m_total <= 0)
-        m_total = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (!writeData(data)) {
-        m_writeFailed = true;
-        m_reply->abort();
-        return;
-    }
-    noteProgress(false);
-}
-
-void KelvaneDownload::onReplyFinished()
-{
-    m_stallTimer.stop();
-    if (m_done || !m_reply)
-        return;
-    QNetworkReply *reply = m_reply;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_terminating) {
-        fail(KelvaneDownloadError::Terminated);
-    } else if (m_writeFailed) {
-        fail(KelvaneDownloadError::Write);
-    } else if (m_redirectRefused) {
-        fail(KelvaneDownloadError::Refused);
-    } else if (m_stalled) {
-        fail(KelvaneDownloadError::Network);
-    } else if (reply->error() != QNetworkReply::NoError) {
-        fail(status >= 400 ? KelvaneDownloadError::Server : KelvaneDownloadError::Network);
-    } else if (status < 200 || status >= 300) {
-        fail(KelvaneDownloadError::Server);
-    } else if (!writeData(reply->readAll())) {
-        fail(KelvaneDownloadError::Write);
-    } else if (m_total > 0 && m_received != m_total) {
-        fail(KelvaneDownloadError::Network); // the connection ended early
-    } else {
-        complete();
-    }
-}
-
-void KelvaneDownload::copyChunk()
+void KelvaneDownload::takeProgress(const DownloadingInfo &info)
 {
     if (m_done)
         return;
-    const QByteArray data = m_source.read(qMax(1, m_timings.fileChunkBytes));
-    if (data.isEmpty() && !m_source.atEnd()) {
-        fail(KelvaneDownloadError::Server);
-        return;
-    }
-    if (!writeData(data)) {
-        fail(KelvaneDownloadError::Write);
-        return;
-    }
-    if (m_source.atEnd()) {
-        if (m_received != m_total)
-            fail(KelvaneDownloadError::Server); // the source changed under us
-        else
-            complete();
-        return;
-    }
-    noteProgress(false);
-}
-
-void KelvaneDownload::noteProgress(bool force)
-{
-    const double seconds = qMax<qint64>(1, m_clock.elapsed()) / 1000.0;
-    const double perSecond = m_received / seconds;
-    m_info.dProgress = m_total > 0 ? m_received * 100.0 / m_total : 0.0;
-    m_info.strSpeed = perSecond >= 1024.0 * 1024.0
-        ? QString::number(perSecond / (1024.0 * 1024.0), 'f', 2) + QStringLiteral("MB/s")
-        : QString::number(perSecond / 1024.0, 'f', 2) + QStringLiteral("KB/s");
-    m_info.llDownloadedSize = m_received;
-    m_info.llTotalSize = m_total;
-    if (!force && m_sinceProgress.isValid()
-        && m_sinceProgress.elapsed() < m_timings.progressIntervalMs)
-        return;
-    m_sinceProgress.start();
+    m_info = info;
     emit progress();
 }
 
-void KelvaneDownload::complete()
+void KelvaneDownload::takeResult(int code, const DownloadingInfo &info)
 {
-    m_chunkTimer.stop();
-    m_stallTimer.stop();
-    m_source.close();
-    m_done = true;
-    // Committing waits until the data is on disk (seconds for a large package): do it off
-    // the GUI thread and report when it is through.
-    QSaveFile *file = m_file;
-    m_commitThread = QThread::create([this, file] { m_commitOk = file->commit(); });
-    connect(m_commitThread, &QThread::finished, this, &KelvaneDownload::onCommitted);
-    m_commitThread->start();
-}
-
-void KelvaneDownload::onCommitted()
-{
-    m_commitThread->deleteLater();
-    m_commitThread = nullptr;
-    if (!m_commitOk) {
-        fail(KelvaneDownloadError::Write);
+    if (m_done)
         return;
-    }
-    delete m_file;
-    m_file = nullptr;
-    if (m_reply)
-        m_reply->deleteLater();
-    if (m_total <= 0)
-        m_total = m_received;
-    noteProgress(true);
-    emit finished(0);
-}
-
-void KelvaneDownload::fail(int code)
-{
     m_done = true;
-    m_chunkTimer.stop();
-    m_stallTimer.stop();
-    m_source.close();
-    if (m_reply) {
-        QNetworkReply *reply = m_reply;
-        reply->disconnect(this);
-        if (reply->isRunning())
-            reply->abort();
-        reply->deleteLater();
-    }
-    if (m_file) {
-        m_file->cancelWriting();
-        delete m_file;
-        m_file = nullptr;
-    }
+    m_info = info;
+    if (m_limitTimer)
+        m_limitTimer->stop();
+    m_thread->quit();
     emit finished(code);
 }

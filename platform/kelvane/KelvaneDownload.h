@@ -1,72 +1,71 @@
 #pragma once
 // One firmware transfer: https (certificates checked), http to 127.0.0.1 only, or file://.
-// Written under a temporary name beside the target and renamed when complete.
+// The transfer (network, timers, writes and the final flush) runs on a thread of its own, so
+// the thread that asked never waits on the network or the disk. Written under a temporary name
+// beside the target and renamed when complete and on disk.
 #include "KelvaneScenario.h"
-#include <QElapsedTimer>
-#include <QFile>
 #include <QObject>
-#include <QPointer>
-#include <QTimer>
+#include <QThread>
+#include <functional>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QSaveFile;
-class QThread;
+class QTimer;
 class QUrl;
+class KelvaneTransfer;
+struct KelvaneDownloadLink;
 
 class KelvaneDownload : public QObject
 {
     Q_OBJECT
 public:
-    KelvaneDownload(QNetworkAccessManager *nam, const KelvaneTimings &timings,
-                    QObject *parent = nullptr);
+    // Runs on the transfer's thread once the file is complete and on disk, before finished(0).
+    using CompleteHook = std::function<void(const QString &path, qint64 size)>;
+
+    // A package with no known size stops here.
+    static constexpr qint64 kMaxPackageBytes = qint64(32) << 30;
+    // An answer whose header lines hold more than this is refused.
+    static constexpr int kMaxHeaderBytes = 64 * 1024;
+    // How long an ended transfer may take to confirm before it is reported without it.
+    static constexpr int kConfirmMs = 1000;
+
+    explicit KelvaneDownload(const KelvaneTimings &timings, QObject *parent = nullptr);
     ~KelvaneDownload() override;
 
     // 0 when the transfer runs (finished() follows), else a KelvaneDownloadError code.
-    int start(const QString &url, const QString &folder);
+    // expectedSize: the package's size from its firmware record, 0 when unknown; a body of
+    // another size is not the package.
+    int start(const QString &url, const QString &folder, qint64 expectedSize = 0,
+              const CompleteHook &onComplete = CompleteHook());
     void terminate();
 
     QString filePath() const { return m_finalPath; }
-    qint64 receivedBytes() const { return m_received; }
+    qint64 receivedBytes() const { return m_info.llDownloadedSize; }
     const DownloadingInfo &info() const { return m_info; }
 
     // The text after the URL's last "/" (the whole text without one); empty when it cannot
     // be a file name of its own.
     static QString fileNameFromUrl(const QString &url);
     static bool isAcceptedUrl(const QUrl &url);
+    // A redirect leads to an accepted web address and never from https down to plain http.
+    static bool isAcceptedRedirect(const QUrl &from, const QUrl &to);
 
 signals:
     void progress();
     void finished(int code); // 0: complete
 
 private:
-    void onReadyRead();
-    void onReplyFinished();
-    void copyChunk();
-    bool writeData(const QByteArray &data);
-    void noteProgress(bool force);
-    void complete();
-    void onCommitted();
-    void fail(int code);
+    friend class KelvaneTransfer;
+    void takeProgress(const DownloadingInfo &info);
+    void takeResult(int code, const DownloadingInfo &info);
+    void checkLimits();
+    void abandon(int code);
 
-    QNetworkAccessManager *m_nam;
     KelvaneTimings m_timings;
-    QPointer<QNetworkReply> m_reply;
-    QFile m_source;
-    QSaveFile *m_file = nullptr;
-    QTimer m_chunkTimer;
-    QTimer m_stallTimer;
-    QElapsedTimer m_clock;
-    QElapsedTimer m_sinceProgress;
+    std::shared_ptr<KelvaneDownloadLink> m_link;
+    QThread *m_thread = nullptr;          // deletes itself when it ends
+    KelvaneTransfer *m_transfer = nullptr;
+    QTimer *m_limitTimer = nullptr;
     DownloadingInfo m_info;
     QString m_finalPath;
-    qint64 m_received = 0;
-    qint64 m_total = 0;
     bool m_done = false;
-    bool m_terminating = false;
-    bool m_stalled = false;
-    bool m_redirectRefused = false;
-    bool m_writeFailed = false;
-    QThread *m_commitThread = nullptr;
-    bool m_commitOk = false;
 };

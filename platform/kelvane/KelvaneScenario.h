@@ -38,6 +38,9 @@ struct KelvaneTimings
     int downloadStallMs = 60000;  // a transfer without data this long fails
     int fileChunkMs = 20;         // file:// copies: pause between chunks
     int fileChunkBytes = 1 << 20;
+    // A transfer whose average rate, counted after the grace time, falls below this fails.
+    int minRateBytesPerSec = 32 * 1024;
+    int rateGraceMs = 60000;
 
     bool set(const QString &name, int value);
     void setAllDelays(int ms);

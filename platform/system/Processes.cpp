@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <fcntl.h>
 #include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
@@ -72,6 +74,44 @@ QString exeNameOf(qint64 pid, const ProcStatus &st)
     return slash >= 0 ? target.mid(slash + 1) : target;
 }
 
+// The file name of a link target without the mark of a removed file.
+QByteArray baseNameOf(const char *target, ssize_t length)
+{
+    static const char deleted[] = " (deleted)";
+    const ssize_t mark = ssize_t(sizeof(deleted) - 1);
+    if (length >= mark && memcmp(target + length - mark, deleted, size_t(mark)) == 0)
+        length -= mark;
+    const char *slash = static_cast<const char *>(memrchr(target, '/', size_t(length)));
+    const char *begin = slash ? slash + 1 : target;
+    return QByteArray::fromRawData(begin, int(target + length - begin));
+}
+
+// What exeNameOf() would give for the process, compared without building any text: the
+// executable's link first, the kernel's short name when the link cannot be read.
+bool exeNameIs(int procFd, const char *pidText, const QByteArray &name)
+{
+    char path[64];
+    const size_t pidLength = strlen(pidText);
+    if (pidLength > 20)
+        return false;
+    memcpy(path, pidText, pidLength);
+    memcpy(path + pidLength, "/exe", 5);
+    char target[PATH_MAX];
+    const ssize_t n = readlinkat(procFd, path, target, sizeof(target));
+    if (n > 0 && n < ssize_t(sizeof(target)))
+        return baseNameOf(target, n) == name;
+    memcpy(path + pidLength, "/comm", 6);
+    const int fd = ::openat(procFd, path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char comm[64];
+    ssize_t got = ::read(fd, comm, sizeof(comm));
+    ::close(fd);
+    while (got > 0 && comm[got - 1] == '\n')
+        --got;
+    return got > 0 && QByteArray::fromRawData(comm, int(got)) == name;
+}
+
 bool parsePid(const char *name, qint64 &pid)
 {
     if (!name || !*name)
@@ -106,6 +146,26 @@ QList<RvSystem::ProcessEntry> RvSystem::ListProcesses()
         e.pid = pid;
         e.exeName = exeNameOf(pid, st);
         result.append(e);
+    }
+    closedir(dir);
+    return result;
+}
+
+QList<qint64> RvSystem::FindProcesses(const QString &exeName)
+{
+    QList<qint64> result;
+    const QByteArray name = QFile::encodeName(exeName);
+    if (name.isEmpty())
+        return result;
+    DIR *dir = opendir("/proc");
+    if (!dir)
+        return result;
+    while (dirent *entry = readdir(dir)) {
+        qint64 pid = 0;
+        if (!parsePid(entry->d_name, pid) || !exeNameIs(dirfd(dir), entry->d_name, name))
+            continue;
+        if (isOursAndRunning(readStatus(pid)))
+            result.append(pid);
     }
     closedir(dir);
     return result;

@@ -28,6 +28,11 @@ struct ProcessEntry
 // Processes that already ended (zombies) are left out.
 QList<ProcessEntry> ListProcesses();
 
+// The running processes of the current user whose executable file name is exeName exactly
+// (the same rule as ListProcesses), in /proc order. Made for a watch that runs every few
+// hundred milliseconds: a process whose name cannot match costs one system call.
+QList<qint64> FindProcesses(const QString &exeName);
+
 // Ends a process of the current user at once (SIGKILL). False when there is no such running
 // process, when it belongs to someone else, or when the signal cannot be sent.
 bool TerminateProcess(qint64 pid);

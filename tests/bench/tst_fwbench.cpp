@@ -96,6 +96,11 @@ void TestFwBench::initTestCase()
     TestHttpRoute cut = TestHttpRoute::fromFile(pkg);
     cut.dropAfterBytes = 1000;
     m_server->setRoute(QStringLiteral("/short.bin"), cut);
+    TestHttpRoute part = TestHttpRoute::fromBody(m_payload.left(100), 206);
+    part.addHeader("Content-Range", "bytes 0-99/" + QByteArray::number(kPayloadBytes));
+    m_server->setRoute(QStringLiteral("/part.bin"), part);
+    m_server->setRoute(QStringLiteral("/empty.bin"), TestHttpRoute::fromBody(QByteArray(), 204));
+    m_server->setRoute(QStringLiteral("/away.bin"), TestHttpRoute::redirect("http://localhost:1/pkg.bin"));
 
     const QString good = m_dir->filePath(QStringLiteral("good.zip"));
     QVERIFY(makeZip(good, {{"a.bin", m_payload, true}, {"sub/b.txt", QByteArray(5000, 'b'), false}}));
@@ -140,6 +145,15 @@ void TestFwBench::run_data()
         << "download result=failure code=500 bytes=" << "";
     QTest::newRow("download from another host refused")
         << QStringList{"download", "http://localhost:1/pkg.bin", "%dir%/dlhost"} << 1
+        << "download result=failure code=502 bytes=0" << "";
+    QTest::newRow("download 206 is not the package")
+        << QStringList{"download", "%url%/part.bin", "%dir%/dlpart"} << 1
+        << "download result=failure code=501 bytes=0" << "";
+    QTest::newRow("download 204 is not the package")
+        << QStringList{"download", "%url%/empty.bin", "%dir%/dlempty"} << 1
+        << "download result=failure code=501 bytes=0" << "";
+    QTest::newRow("download redirect to plain http elsewhere refused")
+        << QStringList{"download", "%url%/away.bin", "%dir%/dlaway"} << 1
         << "download result=failure code=502 bytes=0" << "";
     QTest::newRow("md5 right")
         << QStringList{"md5", "%dir%/pkg.bin", "%md5%"} << 0
@@ -203,7 +217,7 @@ void TestFwBench::run()
     const QString line = lines.first();
     QVERIFY2(line.startsWith(result), qPrintable(line));
     static const QRegularExpression figures(
-        QStringLiteral(" bytes=\\d+ seconds=\\d+\\.\\d{3} MB/s=\\d+\\.\\d{2} max_gap_ms=\\d+\\.\\d$"));
+        QStringLiteral(" bytes=\\d+ seconds=\\d+\\.\\d{3} MB/s=\\d+\\.\\d{2} max_gap_ms=\\d+\\.\\d rss_growth_mb=\\d+\\.\\d$"));
     QVERIFY2(figures.match(line).hasMatch(), qPrintable(line));
 
     if (!payloadAt.isEmpty())

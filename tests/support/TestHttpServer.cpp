@@ -2,6 +2,7 @@
 #include "TestPaths.h"
 
 #include <QFile>
+#include <limits>
 #include <QHash>
 #include <QHostAddress>
 #include <QMutex>
@@ -389,6 +390,14 @@ private:
             if (!h.second.isEmpty())
                 out.append(h);
         }
+        if (m_route.endlessBody && !noBody && !m_route.body.isEmpty() && !m_file) {
+            out.erase(std::remove_if(out.begin(), out.end(),
+                                     [](const QPair<QByteArray, QByteArray> &o) {
+                                         return qstricmp(o.first.constData(), "Content-Length") == 0;
+                                     }),
+                      out.end());
+            m_length = std::numeric_limits<qint64>::max();
+        }
         // Without a length the body can only end by closing.
         if (!noBody && findHeader(out, "Content-Length").isEmpty())
             m_keepAlive = false;
@@ -401,6 +410,8 @@ private:
 
         QByteArray head = m_req.version == "HTTP/1.0" ? "HTTP/1.0 " : "HTTP/1.1 ";
         head += QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+        for (int i = 0; i < m_route.headerFloodLines; ++i)
+            head += "X-Flood-" + QByteArray::number(i) + ": 0\r\n";
         for (const auto &h : out)
             head += h.first + ": " + h.second + "\r\n";
         head += "\r\n";
@@ -438,6 +449,10 @@ private:
             return m_file->read(n);
         if (m_route.virtualSize >= 0)
             return TestFiles::patternBytes(m_offset + m_sent, int(n));
+        if (m_route.endlessBody) {
+            const int at = int((m_offset + m_sent) % m_route.body.size());
+            return m_route.body.mid(at, int(std::min<qint64>(n, m_route.body.size() - at)));
+        }
         return m_route.body.mid(int(m_offset + m_sent), int(n));
     }
 

@@ -38,6 +38,8 @@ struct TestHttpRoute
     qint64 dropAfterBytes = -1;         // send headers and this many body bytes, then close
     int trickleBytes = 0;               // send the body this many bytes ...
     int trickleIntervalMs = 0;          // ... every this many milliseconds
+    int headerFloodLines = 0;           // send this many extra "X-Flood-<n>: 0" header lines first
+    bool endlessBody = false;           // repeat the body without end and without a length
 
     void addHeader(const QByteArray &name, const QByteArray &value);
 

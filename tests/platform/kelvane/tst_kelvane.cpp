@@ -1,4 +1,5 @@
 #include "Kelvane.h"
+#include "KelvaneDownload.h"
 #include "MobileEvent/DeviceRecords.h"
 #include "KelvaneControl.h"
 #include "TestEnvScope.h"
@@ -159,7 +160,46 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// A firmware record for url with the given size, as the device's list would carry it.
+QJsonObject recordOf(const QString &url, qint64 size)
+{
+    const QJsonObject entry{{"version", "17.1"}, {"md5", ""}, {"url", url}, {"size", size}};
+    return QJsonObject{{kType, QJsonObject{{"normal", QJsonArray{entry}}}}};
+}
+
+// The longest time the calling thread's event loop went without a 10 ms tick.
+class GapWatch
+{
+public:
+    GapWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_clock.start();
+        m_timer.start(10);
+    }
+    qint64 maxGapMs()
+    {
+        tick();
+        return m_maxGap;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.elapsed();
+        m_maxGap = qMax(m_maxGap, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_maxGap = 0;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(TestHttpRoute)
 
 class Relay : public QObject
 {
@@ -190,6 +230,13 @@ private slots:
     void downloadFails_data();
     void downloadFails();
     void terminateLeavesNothing();
+    void hostileAnswers_data();
+    void hostileAnswers();
+    void headerFloodLeavesCallerFree();
+    void stalledCopyEndsClean();
+    void redirectRule_data();
+    void redirectRule();
+    void largeDownloadIsExact();
     void fileCheck_data();
     void fileCheck();
     void fixWay();
@@ -491,6 +538,158 @@ void TestKelvane::terminateLeavesNothing()
     f.kelvane.TerminateDownload(); // nothing left to stop
     QCoreApplication::processEvents();
     QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
+}
+
+void TestKelvane::hostileAnswers_data()
+{
+    QTest::addColumn<TestHttpRoute>("route");
+    QTest::addColumn<qint64>("recordedSize");   // 0: no firmware record for the address
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("rateGraceMs");       // before the minimum average rate (2000 B/s) counts
+
+    const QByteArray body = pattern(20000);
+    TestHttpRoute part = TestHttpRoute::fromBody(pattern(100), 206);
+    part.addHeader("Content-Range", "bytes 0-99/20000");
+    QTest::newRow("206 part") << part << qint64(0) << 501 << 60000;
+    QTest::newRow("204 without body") << TestHttpRoute::fromBody(QByteArray(), 204) << qint64(0) << 501 << 60000;
+    QTest::newRow("200 without body") << TestHttpRoute::fromBody(QByteArray()) << qint64(0) << 501 << 60000;
+    TestHttpRoute errorTrickle = TestHttpRoute::fromBody(body, 500);
+    errorTrickle.trickleBytes = 1;
+    errorTrickle.trickleIntervalMs = 20;
+    QTest::newRow("error page trickled") << errorTrickle << qint64(0) << 501 << 60000;
+    TestHttpRoute trickle = TestHttpRoute::fromBody(body);
+    trickle.trickleBytes = 1;
+    trickle.trickleIntervalMs = 20;
+    QTest::newRow("one byte at a time") << trickle << qint64(0) << 500 << 200;
+    TestHttpRoute endless = TestHttpRoute::fromBody(body);
+    endless.endlessBody = true;
+    QTest::newRow("endless body past the record") << endless << qint64(50000) << 501 << 60000;
+    QTest::newRow("length other than the record") << TestHttpRoute::fromBody(body) << qint64(20001) << 501 << 60000;
+    TestHttpRoute shortBody = TestHttpRoute::fromBody(body);
+    shortBody.headers.append({"Content-Length", QByteArray()});
+    shortBody.closeConnection = true;
+    QTest::newRow("closed before the record's size") << shortBody << qint64(20001) << 500 << 60000;
+    TestHttpRoute flood = TestHttpRoute::fromBody(body);
+    flood.headerFloodLines = 5000;
+    QTest::newRow("header flood") << flood << qint64(0) << 501 << 60000;
+    QTest::newRow("redirect loop") << TestHttpRoute::redirect("/fw.ipsw") << qint64(0) << 502 << 60000;
+}
+
+void TestKelvane::hostileAnswers()
+{
+    QFETCH(TestHttpRoute, route);
+    QFETCH(qint64, recordedSize);
+    QFETCH(int, code);
+    QFETCH(int, rateGraceMs);
+
+    TestHttpServer server;
+    server.setRoute("/fw.ipsw", route);
+    const QString url = server.urlString("/fw.ipsw");
+    QTemporaryDir root;
+    QJsonObject extra{{"timing", QJsonObject{{"rateGraceMs", rateGraceMs}, {"minRateBytesPerSec", 2000}}}};
+    if (recordedSize > 0)
+        extra.insert("firmware", recordOf(url, recordedSize));
+
+    Fixture f(scenario(QString(), true, extra));
+    QElapsedTimer clock;
+    clock.start();
+    f.kelvane.DownloadFirmWare(url, root.path());
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 10000);
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, code);
+    QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
+    QVERIFY2(clock.elapsed() < 5000, "a hostile answer ends early, not on the server's terms");
+    QCOMPARE(entries(root.path()), QStringList());
+}
+
+void TestKelvane::headerFloodLeavesCallerFree()
+{
+    // Qt takes seconds over this many header lines; none of that may land on this thread, and
+    // the stall limit still ends the transfer.
+    TestHttpServer server;
+    TestHttpRoute flood = TestHttpRoute::fromBody(pattern(1000));
+    flood.headerFloodLines = 100000;
+    server.setRoute("/fw.ipsw", flood);
+    QTemporaryDir root;
+
+    Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{{"downloadStallMs", 300}}}}));
+    GapWatch watch;
+    f.kelvane.DownloadFirmWare(server.urlString("/fw.ipsw"), root.path());
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 10000);
+    // Stalled: no body byte came in time, while Qt was still reading header lines.
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, 500);
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).thread, QThread::currentThread());
+    QVERIFY2(watch.maxGapMs() < 500, qPrintable(QString::number(watch.maxGapMs())));
+    QCOMPARE(entries(root.path()), QStringList());
+}
+
+void TestKelvane::stalledCopyEndsClean()
+{
+    // The stall limit is kept by the caller's side; the transfer removes its partial file
+    // before the failure is told.
+    QTemporaryDir source, root;
+    const QString package = source.filePath("fw.ipsw");
+    QVERIFY(TestFiles::makeFileOfSize(package, 5000));
+    Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{
+        {"fileChunkMs", 60000}, {"fileChunkBytes", 1000}, {"downloadStallMs", 300}}}}));
+    QElapsedTimer clock;
+    clock.start();
+    f.kelvane.DownloadFirmWare(QUrl::fromLocalFile(package).toString(), root.path());
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
+    QVERIFY(clock.elapsed() < 5000);
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, 500);
+    QCOMPARE(entries(root.path()), QStringList());
+}
+
+void TestKelvane::redirectRule_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("https to https") << "https://a.example/x.ipsw" << "https://b.example/y.ipsw" << true;
+    QTest::newRow("https down to http on 127.0.0.1") << "https://a.example/x.ipsw" << "http://127.0.0.1:8080/y.ipsw" << false;
+    QTest::newRow("https down to http elsewhere") << "https://a.example/x.ipsw" << "http://b.example/y.ipsw" << false;
+    QTest::newRow("http on 127.0.0.1 up to https") << "http://127.0.0.1:1/x.ipsw" << "https://b.example/y.ipsw" << true;
+    QTest::newRow("http on 127.0.0.1 to itself") << "http://127.0.0.1:1/x.ipsw" << "http://127.0.0.1:1/y.ipsw" << true;
+    QTest::newRow("http on 127.0.0.1 to http elsewhere") << "http://127.0.0.1:1/x.ipsw" << "http://b.example/y.ipsw" << false;
+    QTest::newRow("to a local file") << "https://a.example/x.ipsw" << "file:///etc/passwd" << false;
+    QTest::newRow("upper-case scheme down") << "HTTPS://a.example/x.ipsw" << "http://127.0.0.1/y.ipsw" << false;
+}
+
+void TestKelvane::redirectRule()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, accepted);
+    QCOMPARE(KelvaneDownload::isAcceptedRedirect(QUrl(from), QUrl(to)), accepted);
+}
+
+void TestKelvane::largeDownloadIsExact()
+{
+    // Past several write-back steps, redirected once on this machine, with its record's size;
+    // the record of completeness is written on the transfer's thread before success is told.
+    QTemporaryDir source, root;
+    const QString package = source.filePath("big.ipsw");
+    QVERIFY(TestFiles::makeFileOfSize(package, 100 * 1024 * 1024 + 3));
+    TestHttpServer server;
+    server.setFile("/big.ipsw", package);
+    server.setRedirect("/moved/big.ipsw", "/big.ipsw");
+
+    KelvaneTimings timings;
+    KelvaneDownload download(timings);
+    QThread *recordThread = nullptr;
+    QSignalSpy done(&download, &KelvaneDownload::finished);
+    QCOMPARE(download.start(server.urlString("/moved/big.ipsw"), root.path(), QFileInfo(package).size(),
+                            [&](const QString &, qint64) { recordThread = QThread::currentThread(); }),
+             0);
+    QVERIFY(done.wait(60000));
+    QCOMPARE(done.first().first().toInt(), 0);
+    QVERIFY(recordThread && recordThread != QThread::currentThread());
+    QCOMPARE(entries(root.path()), QStringList{"big.ipsw"});
+    QCOMPARE(download.receivedBytes(), QFileInfo(package).size());
+    QFile a(package), b(root.filePath("big.ipsw"));
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(QCryptographicHash::hash(b.readAll(), QCryptographicHash::Md5),
+             QCryptographicHash::hash(a.readAll(), QCryptographicHash::Md5));
 }
 
 void TestKelvane::fileCheck_data()

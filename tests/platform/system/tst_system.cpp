@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +47,7 @@ private slots:
 
     void listsOwnProcessByExecutableName();
     void terminateEndsProcessAndReportsIt();
+    void findProcessesByExactName();
     void terminateRefusesMissingAndSpecialIds_data();
     void terminateRefusesMissingAndSpecialIds();
 
@@ -124,6 +126,42 @@ void TestSystem::terminateEndsProcessAndReportsIt()
     QTRY_COMPARE(p->state(), QProcess::NotRunning);
     QCOMPARE(p->exitStatus(), QProcess::CrashExit);
     QVERIFY(!listed(p->processId(), QStringLiteral("rvsys-sleeper.exe")));
+}
+
+void TestSystem::findProcessesByExactName()
+{
+    const QString sleeper = makeSleeper(m_root->path(), QStringLiteral("rvsys Finder.exe"));
+    QVERIFY(!sleeper.isEmpty());
+    // Started through a link of another name: the executable's own name counts, as in the list.
+    const QString link = m_root->path() + QStringLiteral("/rvsys Linked.exe");
+    QVERIFY(QFile::link(sleeper, link));
+    QList<qint64> pids;
+    for (const QString &program : {sleeper, sleeper, link}) {
+        auto *p = new QProcess;
+        m_children << p;
+        p->start(program, {QStringLiteral("60")});
+        QVERIFY(p->waitForStarted());
+        pids << p->processId();
+    }
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::remove(sleeper)); // a removed file keeps its name
+
+    QList<qint64> found = RvSystem::FindProcesses(QStringLiteral("rvsys Finder.exe"));
+    std::sort(found.begin(), found.end());
+    std::sort(pids.begin(), pids.end());
+    QCOMPARE(found, pids);
+    for (const qint64 pid : qAsConst(pids))
+        QVERIFY(listed(pid, QStringLiteral("rvsys Finder.exe")));
+    QCOMPARE(RvSystem::FindProcesses(QStringLiteral("rvsys finder.exe")), QList<qint64>());
+    QCOMPARE(RvSystem::FindProcesses(QStringLiteral("rvsys Linked.exe")), QList<qint64>());
+    QCOMPARE(RvSystem::FindProcesses(QStringLiteral("rvsys Finder")), QList<qint64>());
+    QCOMPARE(RvSystem::FindProcesses(QString()), QList<qint64>());
+    QVERIFY(RvSystem::FindProcesses(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                .contains(getpid()));
+
+    // Ended but not yet collected by its parent: gone.
+    QVERIFY(RvSystem::TerminateProcess(pids.first()));
+    QTRY_VERIFY(!RvSystem::FindProcesses(QStringLiteral("rvsys Finder.exe")).contains(pids.first()));
 }
 
 void TestSystem::terminateRefusesMissingAndSpecialIds_data()
