@@ -1,6 +1,8 @@
 #include "KelvaneUsb.h"
 #include "Kelvane.h"
+#include "KelvaneCatalogue.h"
 #include "KelvaneDevice.h"
+#include "Common/AppConfig.h"
 #include "KelvaneScenario.h"
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -72,7 +74,8 @@ QString lockdownErrorName(lockdownd_error_t error)
 void KelvaneUsb::setTrustRetryMs(int ms) { g_trustRetryMs = qMax(1, ms); }
 
 KelvaneUsb::KelvaneUsb(QObject *parent)
-    : QObject(parent), m_local(new KelvaneDevice(KelvaneScenario(), this))
+    : QObject(parent), m_local(new KelvaneDevice(KelvaneScenario(), this)),
+      m_catalogue(new KelvaneCatalogue(this))
 {
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("KelvaneUsb"));
@@ -299,10 +302,30 @@ void KelvaneUsb::standardReset(const QString &)
     qCInfo(lcKelvane) << "standard reset is not offered by the USB back end";
 }
 
+// ---- firmware lists --------------------------------------------------------------------
+
+void KelvaneUsb::requestList(const QString &code, bool beta)
+{
+    const QString address = CAppConfig::Value(QLatin1String(
+        beta ? ConfigKey::BetaFirmwareCatalogue : ConfigKey::FirmwareCatalogue));
+    m_catalogue->fetch(address, code, [this, beta](const DeviceInfo &list) {
+        {
+            QMutexLocker lock(&m_stateMutex);
+            m_list = list;
+        }
+        post(beta ? KelvaneEvent::m_getBetaFirmWare_ListernSuccess
+                  : KelvaneEvent::m_getFirmWare_ListernSuccess);
+    });
+}
+
+DeviceInfo KelvaneUsb::firmwareList() const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return m_list;
+}
+
 // ---- work that needs no device ---------------------------------------------------------
 
-void KelvaneUsb::requestList(const QString &code, bool beta) { m_local->requestList(code, beta); }
-DeviceInfo KelvaneUsb::firmwareList() const { return m_local->firmwareList(); }
 void KelvaneUsb::download(const QString &url, const QString &folder) { m_local->download(url, folder); }
 void KelvaneUsb::terminateDownload() { m_local->terminateDownload(); }
 DownloadingInfo *KelvaneUsb::downloadInfo() { return m_local->downloadInfo(); }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <atomic>
 
+class KelvaneCatalogue;
 class KelvaneDevice;
 class QThread;
 
@@ -67,6 +68,7 @@ private:
     void checkTrust(const QString &udid, quint64 generation);
 
     KelvaneDevice *m_local = nullptr;   // download and file check
+    KelvaneCatalogue *m_catalogue = nullptr;
     QThread *m_thread = nullptr;
     QObject *m_worker = nullptr;        // lives in m_thread
     bool m_subscribed = false;
@@ -80,5 +82,6 @@ private:
     bool m_trusted = false;
     quint64 m_generation = 0;           // bumped on every attach and detach
     QHash<int, QString> m_values;
+    DeviceInfo m_list;
     qint64 m_ecid = 0;
 };

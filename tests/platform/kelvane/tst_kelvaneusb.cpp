@@ -1,10 +1,12 @@
 #include "Kelvane.h"
 #include "KelvaneBackend.h"
 #include "KelvaneControl.h"
+#include "usb/KelvaneCatalogue.h"
 #include "usb/KelvaneUsb.h"
 #include "Common/AppConfig.h"
 #include "FakeUsbmuxd.h"
 #include "TestEnvScope.h"
+#include "TestHttpServer.h"
 #include <QtTest>
 #include <memory>
 
@@ -63,6 +65,10 @@ private slots:
     void secondDeviceDoesNotReplaceTheFirst();
     void oversizedValueCountsAsAbsent();
     void enterRecoveryAsksLockdownd();
+    void firmwareList_data();
+    void firmwareList();
+    void betaListNeedsItsOwnCatalogue();
+    void catalogueTimeLimit();
 
 private:
     // Starts the fake and a Kelvane on the USB back end whose events go to m_receiver.
@@ -248,6 +254,118 @@ void TestKelvaneUsb::enterRecoveryAsksLockdownd()
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
     QVERIFY(m_kelvane->enterRecoveryMode());
     QTRY_COMPARE(m_mux->count(QStringLiteral("EnterRecovery")), 1);
+}
+
+// Two signed versions (one with an address the program may not use) and one unsigned.
+const QByteArray kCatalogue = R"({"name":"iPhone 14 Pro","identifier":"iPhone15,2","firmwares":[
+ {"identifier":"iPhone15,2","version":"17.1","buildid":"21B74","url":"https://files.example/17.1.ipsw",
+  "md5sum":"0123456789abcdef0123456789abcdef","sha1sum":"x","filesize":6442450944,"signed":true},
+ {"identifier":"iPhone15,2","version":"17.0.3","buildid":"21A360","url":"https://files.example/17.0.3.ipsw",
+  "md5sum":"fedcba9876543210fedcba9876543210","sha1sum":"x","filesize":6000000000,"signed":false},
+ {"identifier":"iPhone15,2","version":"17.0","buildid":"21A329","url":"http://files.example/17.0.ipsw",
+  "md5sum":"00","sha1sum":"x","filesize":6000000000,"signed":true}]})";
+
+void TestKelvaneUsb::firmwareList_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<qint64>("virtualSize");   // >= 0: an answer of this many pattern bytes
+    QTest::addColumn<bool>("serverAddress");   // false: an address the rule refuses
+    QTest::addColumn<QStringList>("versions");
+    QTest::addColumn<int>("requests");
+
+    const QString code = QStringLiteral("iPhone15,2");
+    QTest::newRow("signed only") << code << 200 << kCatalogue << qint64(-1) << true
+                                 << QStringList{QStringLiteral("17.1")} << 1;
+    QTest::newRow("broken answer") << code << 200 << QByteArray("{\"firmwares\": [") << qint64(-1)
+                                   << true << QStringList() << 1;
+    QTest::newRow("not a catalogue") << code << 200 << QByteArray("[1,2,3]") << qint64(-1)
+                                     << true << QStringList() << 1;
+    QTest::newRow("server error") << code << 500 << kCatalogue << qint64(-1) << true << QStringList() << 1;
+    QTest::newRow("answer too large") << code << 200 << QByteArray()
+                                      << qint64(KelvaneCatalogue::kMaxAnswerBytes + 1) << true
+                                      << QStringList() << 1;
+    QTest::newRow("address refused") << code << 200 << kCatalogue << qint64(-1) << false
+                                     << QStringList() << 0;
+    QTest::newRow("product type with a path") << QStringLiteral("../../admin?x=1,2") << 200 << kCatalogue
+                                              << qint64(-1) << true << QStringList() << 0;
+    QTest::newRow("no product type") << QString() << 200 << kCatalogue << qint64(-1) << true
+                                     << QStringList() << 0;
+}
+
+void TestKelvaneUsb::firmwareList()
+{
+    QFETCH(QString, code);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(qint64, virtualSize);
+    QFETCH(bool, serverAddress);
+    QFETCH(QStringList, versions);
+    QFETCH(int, requests);
+
+    TestHttpServer server;
+    QVERIFY(server.isListening());
+    const QString path = QStringLiteral("/catalogue/v4/device/iPhone15,2");
+    server.setRoute(path, virtualSize >= 0 ? TestHttpRoute::fromPattern(virtualSize)
+                                           : TestHttpRoute::fromBody(body, status, "application/json"));
+    CAppConfig::SetValue(QLatin1String(ConfigKey::FirmwareCatalogue),
+                         serverAddress ? server.urlString(QStringLiteral("/catalogue/"))
+                                       : QStringLiteral("http://files.example/catalogue"));
+    startUsb();
+    m_kelvane->StartGetFirmWareThread(code);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_getFirmWare_ListernSuccess), 1);
+    const DeviceInfo list = m_kelvane->GetFirmWareList();
+    QStringList got;
+    for (const FirmwareInfo &info : list.vecFirmwareInfo)
+        got << info.strVersion;
+    QCOMPARE(got, versions);
+    QCOMPARE(server.requestCount(), requests);
+    if (requests > 0)
+        QCOMPARE(server.lastRequest().target, QByteArray("/catalogue/v4/device/iPhone15,2?type=ipsw"));
+    if (!versions.isEmpty()) {
+        QCOMPARE(list.strDeviceModel, QStringLiteral("iPhone 14 Pro"));
+        QCOMPARE(list.vecFirmwareInfo.first().strMd5, QStringLiteral("0123456789abcdef0123456789abcdef"));
+        QCOMPARE(list.vecFirmwareInfo.first().llSize, qint64(6442450944));
+        QCOMPARE(list.vecFirmwareInfo.first().strUrl, QStringLiteral("https://files.example/17.1.ipsw"));
+    }
+}
+
+void TestKelvaneUsb::betaListNeedsItsOwnCatalogue()
+{
+    TestHttpServer server;
+    server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), TestHttpRoute::fromBody(kCatalogue));
+    CAppConfig::SetValue(QLatin1String(ConfigKey::FirmwareCatalogue), server.urlString());
+    startUsb();
+    m_kelvane->StartGetBetaFirmWareThread(QStringLiteral("iPhone15,2"));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_getBetaFirmWare_ListernSuccess), 1);
+    QVERIFY(m_kelvane->GetFirmWareList().vecFirmwareInfo.isEmpty());
+    QCOMPARE(server.requestCount(), 0);
+
+    CAppConfig::SetValue(QLatin1String(ConfigKey::BetaFirmwareCatalogue), server.urlString());
+    m_kelvane->StartGetBetaFirmWareThread(QStringLiteral("iPhone15,2"));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_getBetaFirmWare_ListernSuccess), 2);
+    QCOMPARE(m_kelvane->GetFirmWareList().vecFirmwareInfo.size(), 1);
+}
+
+void TestKelvaneUsb::catalogueTimeLimit()
+{
+    TestHttpServer server;
+    TestHttpRoute stalled = TestHttpRoute::fromBody(kCatalogue);
+    stalled.stallBeforeHeaders = true;
+    server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), stalled);
+    KelvaneCatalogue catalogue;
+    catalogue.setTimeoutMs(200);
+    int answers = 0;
+    DeviceInfo answer;
+    answer.strDeviceModel = QStringLiteral("untouched");
+    catalogue.fetch(server.urlString(), QStringLiteral("iPhone15,2"), [&](const DeviceInfo &list) {
+        ++answers;
+        answer = list;
+    });
+    QTRY_COMPARE(answers, 1);
+    QVERIFY(answer.vecFirmwareInfo.isEmpty());
+    QCOMPARE(answer.strDeviceModel, QString());
 }
 
 QTEST_MAIN(TestKelvaneUsb)
