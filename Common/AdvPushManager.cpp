@@ -2,6 +2,7 @@
 #include "AdvPushManagerControl.h"
 #include "AppConfig.h"
 #include "BulletorInterface.h"
+#include "RvSystem.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -42,20 +43,6 @@ bool IsPlainFolderName(const QString &name)
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
         && !name.contains(QChar(0));
-}
-
-// Removes a file or a folder tree without following symbolic links; a link is
-// removed itself, never what it points to.
-bool RemoveTree(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isDir())
-        return QFile::remove(path);
-    bool ok = true;
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext())
-        ok = RemoveTree(it.next()) && ok;
-    return QDir().rmdir(path) && ok;
 }
 
 // ---- signature of downloaded plug-ins ----
@@ -235,6 +222,8 @@ void CAdvPushManager::FindPlugin(const QStringList &filters, BulletorPluginHolde
     const QStringList names = dir.entryList(filters, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : names) {
         const QString path = dir.absoluteFilePath(name);
+        if (holder.m_skippedFiles.contains(path))
+            continue;
         QString loadPath = path;
         std::unique_ptr<QTemporaryDir> copy;
         if (bDownloaded) {
@@ -247,7 +236,7 @@ void CAdvPushManager::FindPlugin(const QStringList &filters, BulletorPluginHolde
         // only the plug-in finally chosen is loaded.
         holder.m_loader.setFileName(loadPath);
         const QJsonObject metaData = holder.m_loader.metaData();
-        if (metaData.isEmpty()) {
+        if (metaData.value(QStringLiteral("IID")).toString() != QLatin1String(BulletorInterface_iid)) {
             holder.m_loader.setFileName(QString());
             continue;
         }
@@ -256,6 +245,26 @@ void CAdvPushManager::FindPlugin(const QStringList &filters, BulletorPluginHolde
                                   .value(QStringLiteral("ver")).toString();
         holder.m_pVerifiedCopy = std::move(copy);
         return;
+    }
+}
+
+bool CAdvPushManager::LoadFirstLoadable(const QStringList &filters, BulletorPluginHolder &holder,
+                                        const QString &folder, bool bDownloaded,
+                                        const std::function<bool(const QString &)> &accept)
+{
+    for (;;) {
+        FindPlugin(filters, holder, folder, bDownloaded);
+        if (holder.m_strFilePath.isEmpty() || !accept(holder.m_strVersion))
+            return false;
+        if (holder.m_loader.load())
+            return true;
+        qWarning().noquote() << "Message Center: plugin does not load, skipped" << holder.m_strFilePath
+                             << holder.m_loader.errorString();
+        holder.m_skippedFiles << holder.m_strFilePath;
+        holder.m_loader.setFileName(QString());
+        holder.m_strFilePath.clear();
+        holder.m_strVersion.clear();
+        holder.m_pVerifiedCopy.reset();
     }
 }
 
@@ -278,9 +287,10 @@ void CAdvPushManager::LoadPlugin(const QString &dataFolder)
     QString loadedFile;
     if (!downloadedFolder.isEmpty()) {
         BulletorPluginHolder downloaded;
-        FindPlugin(filters, downloaded, downloadedFolder, true);
-        if (!downloaded.m_strFilePath.isEmpty() && !downloaded.m_strVersion.isEmpty()
-            && QVersionNumber::fromString(downloaded.m_strVersion) >= localVersion) {
+        const auto newEnough = [&localVersion](const QString &version) {
+            return !version.isEmpty() && QVersionNumber::fromString(version) >= localVersion;
+        };
+        if (LoadFirstLoadable(filters, downloaded, downloadedFolder, true, newEnough)) {
             pRoot = downloaded.m_loader.instance();
             pInterface = qobject_cast<BulletorInterface *>(pRoot);
             if (pInterface) {
@@ -293,7 +303,7 @@ void CAdvPushManager::LoadPlugin(const QString &dataFolder)
         }
     }
     if (!pInterface) {
-        if (local.m_strFilePath.isEmpty())
+        if (!LoadFirstLoadable(filters, local, localFolder, false, [](const QString &) { return true; }))
             return;
         pRoot = local.m_loader.instance();
         pInterface = qobject_cast<BulletorInterface *>(pRoot);
@@ -309,8 +319,11 @@ void CAdvPushManager::LoadPlugin(const QString &dataFolder)
 
     const QString delFolder = BulletorDataFolder() + QStringLiteral("del");
     const QFileInfo delInfo(delFolder);
-    if (delInfo.exists() || delInfo.isSymLink())
-        RemoveTree(delFolder);
+    // A link or a file in its place goes as an entry; a folder through the one safe removal.
+    if (delInfo.isSymLink() || delInfo.isFile())
+        QFile::remove(delFolder);
+    else
+        RvSystem::RemoveTree(delFolder);
 
     pInterface->SetDataPath(dataFolder);
     pInterface->Start();

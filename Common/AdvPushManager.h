@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QTemporaryDir;
@@ -28,6 +29,8 @@ public:
     QString m_strVersion;
     QString m_strFilePath;      // the file found in the folder
     bool m_bKeep = true;
+    // Files of the folder that failed to load; a new search passes them over.
+    QStringList m_skippedFiles;
     // A downloaded plug-in is loaded from a private copy of exactly the bytes
     // whose signature was checked; this folder holds that copy.
     std::unique_ptr<QTemporaryDir> m_pVerifiedCopy;
@@ -62,4 +65,8 @@ private:
     static void ReadPluginDirs(QString &downloadedFolder, QString &localFolder);
     static void FindPlugin(const QStringList &filters, BulletorPluginHolder &holder,
                            const QString &folder, bool bDownloaded);
+    // The first plug-in of the folder that loads, found again past each one that does not;
+    // false when none loads or when `accept` turns down a candidate's version.
+    static bool LoadFirstLoadable(const QStringList &filters, BulletorPluginHolder &holder, const QString &folder,
+                                  bool bDownloaded, const std::function<bool(const QString &)> &accept);
 };

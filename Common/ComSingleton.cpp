@@ -88,32 +88,6 @@ QTranslator *installTranslator(const QString &path, QObject *parent)
     return translator;
 }
 
-bool isMountPoint(const QString &canonicalPath)
-{
-    const QStorageInfo storage(canonicalPath);
-    return storage.isValid() && QDir::cleanPath(storage.rootPath()) == canonicalPath;
-}
-
-bool isSameOrAncestor(const QString &folder, const QString &path)
-{
-    if (folder == path)
-        return true;
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    return path.startsWith(prefix);
-}
-
-// Folders that are never cleaned whoever asks: "/", the home folder and whatever holds it,
-// and mount points.
-bool isProtectedFolder(const QString &canonicalPath)
-{
-    if (canonicalPath.isEmpty() || canonicalPath == QLatin1String("/"))
-        return true;
-    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
-    if (!home.isEmpty() && isSameOrAncestor(canonicalPath, home))
-        return true;
-    return isMountPoint(canonicalPath);
-}
-
 bool totalFreeBytes(const QString &root, quint64 *bytes)
 {
     qint64 totalFree = 0;
@@ -372,45 +346,11 @@ int CComSingleton::CompareVersion(const QString &a, const QString &b)
 
 bool CComSingleton::RemoveFolder(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    // A link is never followed, not even the one we were handed.
-    if (info.isSymLink())
-        return false;
-    if (!info.exists())
-        return true;
-    if (!info.isDir())
-        return false;
-    const QString folder = info.canonicalFilePath();
-    if (isProtectedFolder(folder))
-        return false;
-    RemoveFolderContents(folder);
-    // The folder alone: parents that became empty belong to someone else.
-    return QDir().rmdir(folder);
-}
-
-bool CComSingleton::RemoveFolderContents(const QString &folder)
-{
-    bool removedAll = true;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        const QString entryPath = entry.absoluteFilePath();
-        if (entry.isSymLink() || !entry.isDir()) {
-            // A link goes as a link; what it points to is left alone.
-            removedAll = QFile::remove(entryPath) && removedAll;
-            continue;
-        }
-        // Another file system mounted inside is not ours to empty.
-        if (isMountPoint(QDir::cleanPath(entryPath))) {
-            removedAll = false;
-            continue;
-        }
-        removedAll = RemoveFolderContents(entryPath) && removedAll;
-        removedAll = QDir().rmdir(entryPath) && removedAll;
-    }
-    return removedAll;
+    // No link followed, no parent removed, home, "/" and mount points refused. Hidden entries
+    // are not the program's and stay, and then so does the folder.
+    const auto keepHidden = [](const QFileInfo &entry) { return entry.fileName().startsWith(QLatin1Char('.')); };
+    return RvSystem::RemoveTree(path, RvSystem::RemoveScope::Folder, keepHidden)
+        && !QFileInfo(QDir::cleanPath(path)).exists();
 }
 
 quint64 CComSingleton::GetFreeDiskSpace(QString driveLetter)
@@ -425,55 +365,17 @@ quint64 CComSingleton::GetFreeDiskSpace(QString driveLetter)
 
 bool CComSingleton::IsNetworkFileSystem(const QByteArray &fileSystemType)
 {
-    const QByteArray type = fileSystemType.toLower();
-    static const char *const kNetworkTypes[] = {
-        "nfs", "nfs4", "cifs", "smbfs", "smb3", "sshfs", "fuse.sshfs", "afs", "ncpfs", "9p",
-        "ceph", "fuse.ceph", "glusterfs", "fuse.glusterfs", "lustre", "coda", "davfs", "fuse.davfs2",
-        "fuse.rclone", "fuse.s3fs", "fuse.gvfsd-fuse", "fuse.curlftpfs", "ftpfs"};
-    for (const char *network : kNetworkTypes)
-        if (type == network)
-            return true;
-    return type.startsWith("smb") || type.startsWith("nfs");
+    return RvSystem::IsNetworkFileSystem(fileSystemType);
 }
 
 QString CComSingleton::ChooseDownloadRoot(const QList<DownloadDrive> &drives)
 {
-    QString chosen;
-    quint64 best = 0;
-    for (const DownloadDrive &drive : drives) {
-        if (drive.rootPath.isEmpty() || drive.readOnly || !drive.writable
-            || IsNetworkFileSystem(drive.fileSystemType))
-            continue;
-        if (drive.freeBytes > best) {
-            best = drive.freeBytes;
-            chosen = drive.rootPath;
-        }
-    }
-    return chosen;
+    return RvSystem::ChooseDownloadRoot(drives);
 }
 
 QList<CComSingleton::DownloadDrive> CComSingleton::MountedDrives() const
 {
-    QList<DownloadDrive> drives;
-    const QString home = QDir::homePath();
-    const QString homeVolume = QStorageInfo(home).rootPath();
-    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-    for (const QStorageInfo &volume : volumes) {
-        if (!volume.isValid() || !volume.isReady())
-            continue;
-        DownloadDrive drive;
-        drive.fileSystemType = volume.fileSystemType();
-        drive.readOnly = volume.isReadOnly();
-        drive.rootPath = volume.rootPath() == homeVolume ? home : volume.rootPath();
-        if (!drive.rootPath.endsWith(QLatin1Char('/')))
-            drive.rootPath += QLatin1Char('/');
-        drive.writable = QFileInfo(drive.rootPath).isWritable();
-        // A drive we would skip anyway is not asked: a dead network mount can hang the query.
-        if (!drive.readOnly && drive.writable && !IsNetworkFileSystem(drive.fileSystemType))
-            totalFreeBytes(drive.rootPath, &drive.freeBytes);
-        drives.append(drive);
-    }
-    return drives;
+    return RvSystem::MountedDrives();
 }
 
 QString CComSingleton::GetFirmwareDownloadPath()

@@ -1,5 +1,6 @@
 #pragma once
 #include "MobileEvent/DeviceRecords.h"
+#include "RvSystem.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,22 +17,15 @@ class QTranslator;
 //
 // Drives on Linux: a "drive" is a mounted local volume that the user can write to. Its root is
 // the home folder when the volume holds it (a volume's own root is seldom writable here),
-// otherwise the volume's mount point. Network file systems and read-only mounts are never
-// drives. A single drive letter ("C") is mapped through the system root, as every read-only
+// otherwise the volume's mount point. Network, memory and image file systems and read-only
+// mounts are never chosen (the rule lives in the system layer). A single drive letter ("C") is mapped through the system root, as every read-only
 // Windows drive path is.
 class CComSingleton : public QObject
 {
     Q_OBJECT
 public:
     // One candidate for the download folder.
-    struct DownloadDrive
-    {
-        QString rootPath;           // ends with "/"
-        QByteArray fileSystemType;  // as the mount table names it ("ext4", "nfs4", "fuse.sshfs")
-        bool readOnly = false;
-        bool writable = true;       // the user may create folders in rootPath
-        quint64 freeBytes = 0;      // total free bytes of the volume; 0 when the query failed
-    };
+    using DownloadDrive = RvSystem::DownloadDrive;
 
     explicit CComSingleton(QObject *parent = nullptr);
     ~CComSingleton() override;
@@ -91,7 +85,6 @@ protected:
 
 private:
     void OnChannelPackage(const QString &urlFolder, const QString &channelFolder);
-    bool RemoveFolderContents(const QString &folder);
     void RemoveTranslators();
 
     QString m_strCurrentLanguage;

@@ -80,7 +80,15 @@ public:
     static QString GetFirmwareDownloadPath();
     static void SetFirmwareDownloadPath(QString strPath);
     static quint64 GetFreeDiskSpace();
-    static bool ClearFirmwareFolder(QString strFolder);
+    // Clears only a folder made by MakeFirmwareDir: ".ipsw" packages, hidden entries and the
+    // chosen local package (and `strKeepFile`) stay; the folder goes when nothing else is left.
+    static bool ClearFirmwareFolder(QString strFolder, const QString &strKeepFile = QString());
+    // Creates a missing folder with its parents and marks it as the program's; an existing one
+    // is left as it is. True when the folder is there.
+    static bool MakeFirmwareDir(QString strFolder);
+    // The local package the user picked; every clean-up keeps it.
+    static void SetChosenLocalPackage(const QString &strPath);
+    static QString GetChosenLocalPackage();
     static bool DeleteFile(QString strPath);
     static bool IsFileExist(QString strPath);
     static bool MakeDir(QString strFolder);

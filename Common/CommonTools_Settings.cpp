@@ -10,67 +10,42 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStorageInfo>
 
-#include <sys/stat.h>
 
 namespace {
 const char kFirstStartKey[] = "global/IsFirstStart";
 const char kDownloadPathKey[] = "global/FirmwareDownloadPath";
 
+// Written into each folder the program creates for firmware work; only such folders are cleared.
+const char kFirmwareFolderMark[] = ".restovane-firmware";
+
 bool IsFirmwarePackage(const QFileInfo &entry)
 {
-    return entry.suffix().compare(QLatin1String("ipsw"), Qt::CaseInsensitive) == 0;
+    return (entry.isSymLink() || !entry.isDir())
+        && entry.suffix().compare(QLatin1String("ipsw"), Qt::CaseInsensitive) == 0;
 }
 
-bool DeviceOf(const QString &path, dev_t *device)
+QString &ChosenLocalPackage()
 {
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    static QString path;
+    return path;
+}
+
+bool IsSameFile(const QFileInfo &entry, const QString &path)
+{
+    if (path.isEmpty())
         return false;
-    *device = st.st_dev;
-    return true;
+    const QFileInfo other(path);
+    if (QDir::cleanPath(entry.absoluteFilePath()) == QDir::cleanPath(other.absoluteFilePath()))
+        return true;
+    const QString canonical = entry.canonicalFilePath();
+    return !entry.isSymLink() && !canonical.isEmpty() && canonical == other.canonicalFilePath();
 }
 
-bool IsMountPoint(const QString &canonicalPath)
+bool IsMarkedFirmwareFolder(const QString &folder)
 {
-    const QStorageInfo storage(canonicalPath);
-    if (storage.isValid() && QDir::cleanPath(storage.rootPath()) == canonicalPath)
-        return true;
-    dev_t own = 0;
-    dev_t parent = 0;
-    return DeviceOf(canonicalPath, &own) && DeviceOf(QFileInfo(canonicalPath).path(), &parent) && own != parent;
-}
-
-// Folders whose clean-up would reach the user's files or the whole machine.
-bool IsProtectedFolder(const QString &canonicalPath)
-{
-    if (canonicalPath.isEmpty() || canonicalPath == QLatin1String("/"))
-        return true;
-    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
-    if (!home.isEmpty() && (canonicalPath == home || home.startsWith(canonicalPath + QLatin1Char('/'))))
-        return true;
-    return IsMountPoint(canonicalPath);
-}
-
-// Deletes below `folder` every file that is not a firmware package and removes the
-// sub-folders left empty. A link is removed as an entry, never followed; a sub-folder on
-// another file system is left alone.
-void ClearEntries(const QString &folder, dev_t device)
-{
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || !entry.isDir()) {
-            if (!IsFirmwarePackage(entry))
-                QFile::remove(entry.filePath());
-            continue;
-        }
-        dev_t entryDevice = 0;
-        if (!DeviceOf(entry.filePath(), &entryDevice) || entryDevice != device)
-            continue;
-        ClearEntries(entry.filePath(), device);
-        QDir().rmdir(entry.filePath());
-    }
+    const QFileInfo mark(folder + QLatin1Char('/') + QLatin1String(kFirmwareFolderMark));
+    return mark.isFile() && !mark.isSymLink();
 }
 
 // The folder whose volume holds `path`: the nearest existing one, or the drive root of a
@@ -182,29 +157,62 @@ quint64 CommonTools::GetFreeDiskSpace()
     return quint64(totalFree);
 }
 
-bool CommonTools::ClearFirmwareFolder(QString strFolder)
+bool CommonTools::ClearFirmwareFolder(QString strFolder, const QString &strKeepFile)
 {
     if (strFolder.isEmpty())
         return false;
     // Without a trailing "/": the file system would resolve a link named that way.
-    const QFileInfo info(QDir::cleanPath(strFolder));
-    if (info.isSymLink()) {
-        PrintLogInfo(QStringLiteral("[CommonTools::ClearFirmwareFolder] %1 is a link; not cleared.").arg(strFolder));
-        return false;
-    }
-    if (!info.isDir())
+    const QString folder = QDir::cleanPath(strFolder);
+    const QFileInfo info(folder);
+    if (!info.exists() && !info.isSymLink())
         return true;
-    const QString folder = info.canonicalFilePath();
-    if (IsProtectedFolder(folder)) {
-        PrintLogInfo(QStringLiteral("[CommonTools::ClearFirmwareFolder] %1 is not a folder to clear.").arg(strFolder));
+    if (info.isSymLink() || !info.isDir() || !IsMarkedFirmwareFolder(folder)) {
+        PrintLogInfo(QStringLiteral("[CommonTools::ClearFirmwareFolder] %1 was not made by the program; not cleared.")
+                         .arg(strFolder));
         return false;
     }
-    dev_t device = 0;
-    if (!DeviceOf(folder, &device))
+    // Packages, hidden entries (the mark among them) and the user's chosen package stay.
+    const QString chosen = ChosenLocalPackage();
+    const auto keep = [&chosen, &strKeepFile](const QFileInfo &entry) {
+        return IsFirmwarePackage(entry) || entry.fileName().startsWith(QLatin1Char('.'))
+            || IsSameFile(entry, chosen) || IsSameFile(entry, strKeepFile);
+    };
+    if (!RvSystem::RemoveTree(folder, RvSystem::RemoveScope::ContentsOnly, keep))
         return false;
-    ClearEntries(folder, device);
+    const QStringList left =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (left != QStringList(QLatin1String(kFirmwareFolderMark)))
+        return false;
     // Only the folder itself: a parent left empty belongs to someone else.
-    return QDir().rmdir(folder);
+    return QFile::remove(folder + QLatin1Char('/') + QLatin1String(kFirmwareFolderMark)) && QDir().rmdir(folder);
+}
+
+bool CommonTools::MakeFirmwareDir(QString strFolder)
+{
+    if (strFolder.isEmpty())
+        return false;
+    const QString folder = QDir::cleanPath(strFolder);
+    const QFileInfo info(folder);
+    // A folder that is already there may be the user's: it is used but never marked.
+    if (info.isDir())
+        return true;
+    if (info.exists() || info.isSymLink() || !QDir().mkpath(folder))
+        return false;
+    QFile mark(folder + QLatin1Char('/') + QLatin1String(kFirmwareFolderMark));
+    if (!mark.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return true;
+    mark.write("Made by Restovane for firmware packages; emptied when the program ends.\n");
+    return true;
+}
+
+void CommonTools::SetChosenLocalPackage(const QString &strPath)
+{
+    ChosenLocalPackage() = strPath;
+}
+
+QString CommonTools::GetChosenLocalPackage()
+{
+    return ChosenLocalPackage();
 }
 
 bool CommonTools::DeleteFile(QString strPath)

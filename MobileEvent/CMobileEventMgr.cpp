@@ -183,7 +183,16 @@ void CMobileEventMgr::StartListRequest(ListKind eKind)
 
 void CMobileEventMgr::AskLibraryForList(ListKind eKind)
 {
-    m_listPending[eKind].append(m_nListGeneration[eKind]);
+    // An earlier request for the same product code is answered with the same list: this one
+    // takes its place, so a request the library never answers cannot hold up later ones.
+    const quint64 generation = m_nListGeneration[eKind];
+    QList<PendingList> &pending = m_listPending[eKind];
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [&](const PendingList &p) {
+                                     return p.generation != generation && p.code == m_strDeviceProductCode;
+                                 }),
+                  pending.end());
+    pending.append(PendingList{generation, m_strDeviceProductCode});
     if (eKind == BetaList)
         m_pKelvane->StartGetBetaFirmWareThread(m_strDeviceProductCode);
     else
@@ -195,9 +204,10 @@ void CMobileEventMgr::OnListAnswer(ListKind eKind)
     const DeviceInfo info = m_pKelvane->GetFirmWareList();
 
     // The library answers in the order it was asked. An answer to a request that a newer page
-    // request has replaced (perhaps for another device) is not the answer to the new one.
-    QList<quint64> &pending = m_listPending[eKind];
-    if (!pending.isEmpty() && pending.takeFirst() != m_nListGeneration[eKind]) {
+    // request has replaced for another device is not the answer to the new one, and an answer
+    // nobody waits for any more (its request was taken over) goes nowhere.
+    QList<PendingList> &pending = m_listPending[eKind];
+    if (pending.isEmpty() || pending.takeFirst().generation != m_nListGeneration[eKind]) {
         qDebug() << "[CMobileEventMgr::event] list answer of an earlier request dropped";
         return;
     }

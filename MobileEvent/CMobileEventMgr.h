@@ -126,5 +126,12 @@ private:
     // Per list kind: the page request being answered, and for each library request still
     // unanswered (oldest first) the page request it belongs to.
     quint64 m_nListGeneration[2] = {0, 0};
-    QList<quint64> m_listPending[2];
+    // Library requests not yet answered, oldest first: the page request they serve and the
+    // product code they asked for.
+    struct PendingList
+    {
+        quint64 generation;
+        QString code;
+    };
+    QList<PendingList> m_listPending[2];
 };

@@ -3,7 +3,7 @@
 # usage: bench/compare.sh [path/to/fwbench]      (default: build/stage/fwbench)
 # env:   FWBENCH_MIB  package size in MiB (2048)   FWBENCH_PORT  server port (8765)
 #        FWBENCH_WORK scratch folder (/tmp/fwbench-work, removed at the end unless KEEP=1)
-#        FWBENCH_RUNS download runs per side, interleaved with curl's (5)
+#        FWBENCH_RUNS download and unzip runs per side, interleaved with curl's and bsdtar's (5)
 #        FWBENCH_DD_MIB size of the dd that writes beside one download (4096; 0: skipped)
 # The package is served by nginx on 127.0.0.1 (Python's server when nginx is missing).
 set -euo pipefail
@@ -90,6 +90,7 @@ done
 curl -sfI -o /dev/null "$url" || { echo "no server on 127.0.0.1:$port" >&2; exit 2; }
 
 rows=()
+ratios=()
 mbps() { awk -v b="$1" -v s="$2" 'BEGIN { printf "%.2f", (s > 0 ? b / 1048576 / s : 0) }'; }
 
 # tool PATH BYTES command...: one row for a standard tool, timed from the outside.
@@ -300,29 +301,68 @@ sha1_rows() {
 }
 sha1_rows
 
+# Unzip: bsdtar and fwbench take turns, each into a fresh folder; the medians are compared.
+unzip_runs=$runs
 if command -v bsdtar >/dev/null; then
-    mkdir -p "$work/bsdtar"
-    tool unzip "$unpacked" bsdtar -xf "$pkg" -C "$work/bsdtar"
-    rm -rf "$work/bsdtar"
+    unzip_bsdtar=() unzip_fw=() unzip_gaps=() unzip_rss=() unzip_rc=0
+    for run in $(seq "$unzip_runs"); do
+        mkdir -p "$work/bsdtar"
+        sync
+        start=$(date +%s%N)
+        bsdtar -xf "$pkg" -C "$work/bsdtar" || echo "bsdtar failed" >&2
+        end=$(date +%s%N)
+        unzip_bsdtar+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", (b - a) / 1e9 }')")
+        # Each tool starts with the other's output gone (its pages freed), but in the last run
+        # bsdtar's output stays to be compared with fwbench's.
+        [ "$run" = "$unzip_runs" ] || rm -rf "$work/bsdtar"
+        sync
+        line=$("$bench" unzip "$pkg" "$work/ex" 2>"$work/fwbench.err") || unzip_rc=$?
+        echo "$line" >&2
+        seconds=${line#*seconds=}; unzip_fw+=("${seconds%% *}")
+        gap=${line#*max_gap_ms=}; unzip_gaps+=("${gap%% *}")
+        rss=${line#*rss_growth_mb=}; unzip_rss+=("${rss%% *}")
+        if [ "$run" = "$unzip_runs" ]; then
+            diff -rq "$work/bsdtar" "$work/ex" >/dev/null || echo "fwbench unzip: output differs from bsdtar's" >&2
+        fi
+        rm -rf "$work/bsdtar" "$work/ex"
+    done
+    b=$(printf '%s\n' "${unzip_bsdtar[@]}" | median)
+    f=$(printf '%s\n' "${unzip_fw[@]}" | median)
+    g=$(printf '%s\n' "${unzip_gaps[@]}" | sort -g | tail -1)
+    r=$(printf '%s\n' "${unzip_rss[@]}" | sort -g | tail -1)
+    rows+=("| unzip, median of $unzip_runs | \`bsdtar -xf\` | $b | $(mbps "$unpacked" "$b") | - | 0 |")
+    rows+=("| unzip, median of $unzip_runs | \`fwbench unzip\` | $f | $(mbps "$unpacked" "$f") | $g | $unzip_rc |")
+    ratios+=("unzip: fwbench / bsdtar -xf = $(awk -v f="$f" -v b="$b" 'BEGIN { printf "%.2f", f / b }')x (goal <= 0.95), longest loop gap $g ms (goal < 50), peak RSS growth $r MB (goal <= 40)")
 else
     echo "bsdtar not installed (Debian: libarchive-tools); skipped" >&2
+    fwbench unzip unzip "$pkg" "$work/ex"
+    rm -rf "$work/ex"
 fi
 if command -v unzip >/dev/null; then
     tool unzip "$unpacked" unzip -q "$pkg" -d "$work/unzip"
     rm -rf "$work/unzip"
 fi
-fwbench unzip unzip "$pkg" "$work/ex"
-rm -rf "$work/ex"
 
 # Failures must exit non-zero: a wrong MD5, a cut archive, an entry leaving the folder.
 head -c $((size / 2)) "$pkg" >"$work/cut.zip"
 python3 -c 'import sys, zipfile
 with zipfile.ZipFile(sys.argv[1], "w") as z:
     z.writestr("ok.txt", "fine"); z.writestr("../escape.txt", "out")' "$work/hostile.zip"
+# A megabyte of zeros whose headers declare 100 bytes.
+python3 -c 'import struct, sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("ok.txt", "fine"); z.writestr("small.bin", bytes(1 << 20))
+data = bytearray(open(sys.argv[1], "rb").read())
+for signature, at in ((b"PK\x03\x04", 22), (b"PK\x01\x02", 24)):
+    start = data.rfind(signature)
+    struct.pack_into("<I", data, start + at, 100)
+open(sys.argv[1], "wb").write(data)' "$work/lying.zip"
 fwbench "md5, wrong MD5" md5 "$pkg" 00000000000000000000000000000000
 fwbench "unzip, cut archive" unzip "$work/cut.zip" "$work/cut"
 fwbench "unzip, entry leaving the folder" unzip "$work/hostile.zip" "$work/hostile/in"
 [ ! -e "$work/hostile/escape.txt" ] || echo "hostile archive wrote outside its folder" >&2
+fwbench "unzip, entry lying about its size" unzip "$work/lying.zip" "$work/lying/out"
+[ ! -e "$work/lying/out" ] || echo "a refused archive left files behind" >&2
 
 bench_ranged
 

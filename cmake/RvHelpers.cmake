@@ -3,6 +3,16 @@
 set(RV_USER_PROCESS_TESTS tst_itunesmgr tst_commontools_system tst_mainview tst_mainviewclose
   tst_mainviewhome tst_singleinstance tst_purgewell_steps tst_purgewell_startup)
 
+# Under a sanitizer build every finding fails the test; the suppressions name leaks of Qt itself.
+set(RV_SANITIZER_ENV "")
+if(RV_SANITIZE_ADDRESS)
+  set(RV_SANITIZER_ENV
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+elseif(RV_SANITIZE_THREAD)
+  set(RV_SANITIZER_ENV
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/tsan.supp")
+endif()
+
 # rv_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
 # One QtTest executable, run headless by CTest with an isolated environment.
 function(rv_add_test)
@@ -11,14 +21,20 @@ function(rv_add_test)
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test rv_testsupport ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(T_NAME IN_LIST RV_USER_PROCESS_TESTS)
+    # Own PID namespace where the machine allows it; skipped (77) while another Restovane runs.
+    add_test(NAME ${T_NAME}
+      COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/run_user_process_test.sh $<TARGET_FILE:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RV_STAGE_DIR=${RV_STAGE_DIR};RV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RV_STAGE_DIR=${RV_STAGE_DIR};RV_SOURCE_DIR=${CMAKE_SOURCE_DIR};${RV_SANITIZER_ENV}")
   if(T_NAME IN_LIST RV_USER_PROCESS_TESTS)
-    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK user_processes)
+    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK user_processes SKIP_RETURN_CODE 77)
   endif()
 endfunction()

@@ -602,6 +602,74 @@
         <source>Click Start button.</source>
         <translation>انقر على زر البدء.</translation>
     </message>
+    <message>
+        <source>Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When your Apple TV enters recovery mode, the program will proceed to the next step.</source>
+        <translation>اضغط مع الاستمرار على زرّي القائمة والتشغيل/الإيقاف المؤقت، ثم حرّرهما بعد نحو 6 ثوانٍ. عندما يدخل Apple TV وضع الاسترداد، ينتقل البرنامج إلى الخطوة التالية.</translation>
+    </message>
+    <message>
+        <source>Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Side button until the screen turns black.</source>
+        <translation>اضغط بسرعة على زر رفع الصوت أولاً ثم على زر خفض الصوت. اضغط مع الاستمرار على الزر الجانبي حتى تصبح الشاشة سوداء.</translation>
+    </message>
+    <message>
+        <source>As soon as the screen goes black, press and hold the Volume Down button together with the Power button for 5 seconds.</source>
+        <translation>بمجرد أن تصبح الشاشة سوداء، اضغط مع الاستمرار على زر خفض الصوت مع زر التشغيل معًا لمدة 5 ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>After 5 seconds, release the Power button but keep holding the Volume Down button for at least 5 seconds.</source>
+        <translation>بعد 5 ثوانٍ، حرّر زر التشغيل واستمر في الضغط على زر خفض الصوت لمدة 5 ثوانٍ على الأقل.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Side button and Volume Down button together for 8-10 seconds.</source>
+        <translation>اضغط مع الاستمرار على الزر الجانبي وزر خفض الصوت معًا لمدة 8-10 ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>Release the Side button but continue holding the Volume Down button for at least 5 seconds.</source>
+        <translation>حرّر الزر الجانبي واستمر في الضغط على زر خفض الصوت لمدة 5 ثوانٍ على الأقل.</translation>
+    </message>
+    <message>
+        <source>Press and hold Side button and Home button simultaneously for 8-10 seconds.</source>
+        <translation>اضغط مع الاستمرار على الزر الجانبي وزر الصفحة الرئيسية في آن واحد لمدة 8-10 ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>Release the Side button but continue holding the Home button for at least 5 seconds.</source>
+        <translation>حرّر الزر الجانبي واستمر في الضغط على زر الصفحة الرئيسية لمدة 5 ثوانٍ على الأقل.</translation>
+    </message>
+    <message>
+        <source>Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Power button until the screen turns black.</source>
+        <translation>اضغط بسرعة على زر رفع الصوت أولاً ثم على زر خفض الصوت. اضغط مع الاستمرار على زر التشغيل حتى تصبح الشاشة سوداء.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power button and Home button simultaneously for 8-10 seconds.</source>
+        <translation>اضغط مع الاستمرار على زر التشغيل وزر الصفحة الرئيسية في آن واحد لمدة 8-10 ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>Release the Power button but continue holding the Home button for at least 5 seconds.</source>
+        <translation>حرّر زر التشغيل واستمر في الضغط على زر الصفحة الرئيسية لمدة 5 ثوانٍ على الأقل.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power button and Volume Down button together for 8-10 seconds.</source>
+        <translation>اضغط مع الاستمرار على زر التشغيل وزر خفض الصوت معًا لمدة 8-10 ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>Release the Power button but continue holding the Volume Down button for at least 5 seconds.</source>
+        <translation>حرّر زر التشغيل واستمر في الضغط على زر خفض الصوت لمدة 5 ثوانٍ على الأقل.</translation>
+    </message>
+    <message>
+        <source>Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug in the power cord. For 2nd generation, leave it unplugged.</source>
+        <translation>استخدم كابل Micro-USB لتوصيل Apple TV بالكمبيوتر. في الجيل الثالث وصّل سلك الطاقة، وفي الجيل الثاني اتركه مفصولاً.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>اضغط مع الاستمرار على زرّي القائمة والسهم لأسفل في جهاز التحكم، وحرّرهما عندما يبدأ ضوء المؤشر في الجهاز بالوميض بسرعة.</translation>
+    </message>
+    <message>
+        <source>Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.</source>
+        <translation>استخدم كابل USB-C لتوصيل Apple TV بالكمبيوتر. وصّل سلك الطاقة.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>اضغط مع الاستمرار على زرّي القائمة والصفحة الرئيسية في جهاز التحكم، وحرّرهما عندما يبدأ ضوء المؤشر في الجهاز بالوميض بسرعة.</translation>
+    </message>
 </context>
 <context>
     <name>CEnterRecoveryModeView</name>
@@ -652,6 +720,58 @@
     <message>
         <source>Please try to enter DFU mode</source>
         <translation>حاول الدخول إلى وضع DFU</translation>
+    </message>
+    <message>
+        <source>Connect the device to your computer.</source>
+        <translation>وصّل الجهاز بالكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Quickly press the Volume Up button. Then quickly press the Volume Down button.</source>
+        <translation>اضغط بسرعة على زر رفع الصوت، ثم اضغط بسرعة على زر خفض الصوت.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power button until you see the &quot;Connect to iTunes&quot; logo. Don&apos;t release the button when you see Apple logo.</source>
+        <translation>اضغط مع الاستمرار على زر التشغيل حتى يظهر شعار &quot;الاتصال بـ iTunes&quot;. لا تحرّر الزر عند ظهور شعار Apple.</translation>
+    </message>
+    <message>
+        <source>Please make sure your device is connected.</source>
+        <translation>يُرجى التأكد من توصيل جهازك.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Side and Volume Down buttons at the same time. Don&apos;t release the buttons when you see the Apple logo.</source>
+        <translation>اضغط مع الاستمرار على الزر الجانبي وزر خفض الصوت في آن واحد. لا تحرّر الزرين عند ظهور شعار Apple.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power and Home buttons at the same time. Don&apos;t release the buttons when you see the Apple logo.</source>
+        <translation>اضغط مع الاستمرار على زر التشغيل وزر الصفحة الرئيسية في آن واحد. لا تحرّر الزرين عند ظهور شعار Apple.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power and Volume Down buttons at the same time. Don&apos;t release the buttons when you see the Apple logo.</source>
+        <translation>اضغط مع الاستمرار على زر التشغيل وزر خفض الصوت في آن واحد. لا تحرّر الزرين عند ظهور شعار Apple.</translation>
+    </message>
+    <message>
+        <source>Keep holding both buttons until you see the icon &quot;Connect to iTunes&quot; on your device.</source>
+        <translation>استمر في الضغط على الزرين حتى تظهر أيقونة &quot;الاتصال بـ iTunes&quot; على جهازك.</translation>
+    </message>
+    <message>
+        <source>Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug in the power cord. For 2nd generation, leave it unplugged.</source>
+        <translation>استخدم كابل Micro-USB لتوصيل Apple TV بالكمبيوتر. في الجيل الثالث وصّل سلك الطاقة، وفي الجيل الثاني اتركه مفصولاً.</translation>
+    </message>
+    <message>
+        <source>Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.</source>
+        <translation>استخدم كابل USB-C لتوصيل Apple TV بالكمبيوتر. وصّل سلك الطاقة.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>اضغط مع الاستمرار على زرّي القائمة والسهم لأسفل في جهاز التحكم، وحرّرهما عندما يبدأ ضوء المؤشر في الجهاز بالوميض بسرعة.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>اضغط مع الاستمرار على زرّي القائمة والصفحة الرئيسية في جهاز التحكم، وحرّرهما عندما يبدأ ضوء المؤشر في الجهاز بالوميض بسرعة.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When your Apple TV enters recovery mode, the program will proceed to the next step.</source>
+        <translation>اضغط مع الاستمرار على زرّي القائمة والتشغيل/الإيقاف المؤقت، ثم حرّرهما بعد نحو 6 ثوانٍ. عندما يدخل Apple TV وضع الاسترداد، ينتقل البرنامج إلى الخطوة التالية.</translation>
     </message>
 </context>
 <context>

@@ -602,6 +602,74 @@
         <source>Click Start button.</source>
         <translation>Klicken Sie auf „Start“.</translation>
     </message>
+    <message>
+        <source>Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When your Apple TV enters recovery mode, the program will proceed to the next step.</source>
+        <translation>Halten Sie die Tasten „Menu“ und „Play/Pause“ gedrückt und lassen Sie sie nach etwa 6 Sekunden los. Sobald Ihr Apple TV im Wiederherstellungsmodus ist, fährt das Programm mit dem nächsten Schritt fort.</translation>
+    </message>
+    <message>
+        <source>Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Side button until the screen turns black.</source>
+        <translation>Drücken Sie kurz zuerst die Lauter-Taste und dann die Leiser-Taste. Halten Sie die Seitentaste gedrückt, bis der Bildschirm schwarz wird.</translation>
+    </message>
+    <message>
+        <source>As soon as the screen goes black, press and hold the Volume Down button together with the Power button for 5 seconds.</source>
+        <translation>Sobald der Bildschirm schwarz wird, halten Sie die Leiser-Taste zusammen mit der Ein-/Aus-Taste 5 Sekunden lang gedrückt.</translation>
+    </message>
+    <message>
+        <source>After 5 seconds, release the Power button but keep holding the Volume Down button for at least 5 seconds.</source>
+        <translation>Lassen Sie nach 5 Sekunden die Ein-/Aus-Taste los, halten Sie die Leiser-Taste aber noch mindestens 5 Sekunden gedrückt.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Side button and Volume Down button together for 8-10 seconds.</source>
+        <translation>Halten Sie die Seitentaste und die Leiser-Taste zusammen 8–10 Sekunden lang gedrückt.</translation>
+    </message>
+    <message>
+        <source>Release the Side button but continue holding the Volume Down button for at least 5 seconds.</source>
+        <translation>Lassen Sie die Seitentaste los, halten Sie die Leiser-Taste aber noch mindestens 5 Sekunden gedrückt.</translation>
+    </message>
+    <message>
+        <source>Press and hold Side button and Home button simultaneously for 8-10 seconds.</source>
+        <translation>Halten Sie die Seitentaste und die Home-Taste gleichzeitig 8–10 Sekunden lang gedrückt.</translation>
+    </message>
+    <message>
+        <source>Release the Side button but continue holding the Home button for at least 5 seconds.</source>
+        <translation>Lassen Sie die Seitentaste los, halten Sie die Home-Taste aber noch mindestens 5 Sekunden gedrückt.</translation>
+    </message>
+    <message>
+        <source>Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Power button until the screen turns black.</source>
+        <translation>Drücken Sie kurz zuerst die Lauter-Taste und dann die Leiser-Taste. Halten Sie die Ein-/Aus-Taste gedrückt, bis der Bildschirm schwarz wird.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power button and Home button simultaneously for 8-10 seconds.</source>
+        <translation>Halten Sie die Ein-/Aus-Taste und die Home-Taste gleichzeitig 8–10 Sekunden lang gedrückt.</translation>
+    </message>
+    <message>
+        <source>Release the Power button but continue holding the Home button for at least 5 seconds.</source>
+        <translation>Lassen Sie die Ein-/Aus-Taste los, halten Sie die Home-Taste aber noch mindestens 5 Sekunden gedrückt.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power button and Volume Down button together for 8-10 seconds.</source>
+        <translation>Halten Sie die Ein-/Aus-Taste und die Leiser-Taste zusammen 8–10 Sekunden lang gedrückt.</translation>
+    </message>
+    <message>
+        <source>Release the Power button but continue holding the Volume Down button for at least 5 seconds.</source>
+        <translation>Lassen Sie die Ein-/Aus-Taste los, halten Sie die Leiser-Taste aber noch mindestens 5 Sekunden gedrückt.</translation>
+    </message>
+    <message>
+        <source>Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug in the power cord. For 2nd generation, leave it unplugged.</source>
+        <translation>Verbinden Sie Ihr Apple TV mit einem Micro-USB-Kabel mit dem Computer. Bei der 3. Generation schließen Sie das Netzkabel an, bei der 2. Generation lassen Sie es abgezogen.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>Halten Sie auf der Fernbedienung die Tasten „Menu“ und „Ab“ gedrückt, bis die Statusanzeige am Gerät schnell blinkt, und lassen Sie sie dann los.</translation>
+    </message>
+    <message>
+        <source>Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.</source>
+        <translation>Verbinden Sie Ihr Apple TV mit einem USB-C-Kabel mit dem Computer. Schließen Sie das Netzkabel an.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>Halten Sie auf der Fernbedienung die Tasten „Menu“ und „Home“ gedrückt, bis die Statusanzeige am Gerät schnell blinkt, und lassen Sie sie dann los.</translation>
+    </message>
 </context>
 <context>
     <name>CEnterRecoveryModeView</name>
@@ -652,6 +720,58 @@
     <message>
         <source>Please try to enter DFU mode</source>
         <translation>Versuchen Sie den DFU-Modus</translation>
+    </message>
+    <message>
+        <source>Connect the device to your computer.</source>
+        <translation>Verbinden Sie das Gerät mit Ihrem Computer.</translation>
+    </message>
+    <message>
+        <source>Quickly press the Volume Up button. Then quickly press the Volume Down button.</source>
+        <translation>Drücken Sie kurz die Lauter-Taste. Drücken Sie dann kurz die Leiser-Taste.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power button until you see the &quot;Connect to iTunes&quot; logo. Don&apos;t release the button when you see Apple logo.</source>
+        <translation>Halten Sie die Ein-/Aus-Taste gedrückt, bis das Symbol „Mit iTunes verbinden“ erscheint. Lassen Sie die Taste nicht los, wenn das Apple-Logo erscheint.</translation>
+    </message>
+    <message>
+        <source>Please make sure your device is connected.</source>
+        <translation>Bitte stellen Sie sicher, dass Ihr Gerät verbunden ist.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Side and Volume Down buttons at the same time. Don&apos;t release the buttons when you see the Apple logo.</source>
+        <translation>Halten Sie die Seitentaste und die Leiser-Taste gleichzeitig gedrückt. Lassen Sie die Tasten nicht los, wenn das Apple-Logo erscheint.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power and Home buttons at the same time. Don&apos;t release the buttons when you see the Apple logo.</source>
+        <translation>Halten Sie die Ein-/Aus-Taste und die Home-Taste gleichzeitig gedrückt. Lassen Sie die Tasten nicht los, wenn das Apple-Logo erscheint.</translation>
+    </message>
+    <message>
+        <source>Press and hold the Power and Volume Down buttons at the same time. Don&apos;t release the buttons when you see the Apple logo.</source>
+        <translation>Halten Sie die Ein-/Aus-Taste und die Leiser-Taste gleichzeitig gedrückt. Lassen Sie die Tasten nicht los, wenn das Apple-Logo erscheint.</translation>
+    </message>
+    <message>
+        <source>Keep holding both buttons until you see the icon &quot;Connect to iTunes&quot; on your device.</source>
+        <translation>Halten Sie beide Tasten gedrückt, bis auf Ihrem Gerät das Symbol „Mit iTunes verbinden“ erscheint.</translation>
+    </message>
+    <message>
+        <source>Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug in the power cord. For 2nd generation, leave it unplugged.</source>
+        <translation>Verbinden Sie Ihr Apple TV mit einem Micro-USB-Kabel mit dem Computer. Bei der 3. Generation schließen Sie das Netzkabel an, bei der 2. Generation lassen Sie es abgezogen.</translation>
+    </message>
+    <message>
+        <source>Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.</source>
+        <translation>Verbinden Sie Ihr Apple TV mit einem USB-C-Kabel mit dem Computer. Schließen Sie das Netzkabel an.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>Halten Sie auf der Fernbedienung die Tasten „Menu“ und „Ab“ gedrückt, bis die Statusanzeige am Gerät schnell blinkt, und lassen Sie sie dann los.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
+        <translation>Halten Sie auf der Fernbedienung die Tasten „Menu“ und „Home“ gedrückt, bis die Statusanzeige am Gerät schnell blinkt, und lassen Sie sie dann los.</translation>
+    </message>
+    <message>
+        <source>Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When your Apple TV enters recovery mode, the program will proceed to the next step.</source>
+        <translation>Halten Sie die Tasten „Menu“ und „Play/Pause“ gedrückt und lassen Sie sie nach etwa 6 Sekunden los. Sobald Ihr Apple TV im Wiederherstellungsmodus ist, fährt das Programm mit dem nächsten Schritt fort.</translation>
     </message>
 </context>
 <context>

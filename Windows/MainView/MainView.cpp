@@ -104,7 +104,8 @@ CMainView::~CMainView()
 {
     const QString downloadsFolder = QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware/";
     const QString firmwareFolder = CommonTools::GetFirmwareDownloadPath() + "/Firmware files/";
-    // Only ".ipsw" packages stay; links are not followed, home, "/" and mount points are refused.
+    // Only folders the program made are cleared; ".ipsw" packages and the chosen local package
+    // stay; links are not followed, home, "/" and mount points are refused.
     CommonTools::ClearFirmwareFolder(downloadsFolder);
     CommonTools::ClearFirmwareFolder(firmwareFolder);
     for (QTranslator *translator : {m_pHarpwellTranslator.data(), m_pProgramTranslator.data()}) {

@@ -152,6 +152,9 @@ void CFirmwareMgrView::InitView()
 {
     ui->btn_selectPath->setCursor(Qt::PointingHandCursor);
     ui->widget_nativeSystem->hide();
+    // The model name, the device's version and the chosen folder come from outside: never markup.
+    for (QLabel *label : {ui->label_deviceName, ui->label_nativeSystemStr, ui->label_downloadPathStr})
+        label->setTextFormat(Qt::PlainText);
 
     // The combo box owns the view.
     ui->comboBox_FirmwareVersion->setView(new QListView());
@@ -442,6 +445,8 @@ void CFirmwareMgrView::SelectLocalFirmware()
                                   : QFileDialog::getOpenFileName(this, strCaption, strStartFolder, strFilter);
 
     const QString strLocalFolder = strStartFolder + QLatin1String(kLocalFirmwareFolder);
+    if (!strFile.isEmpty())
+        CommonTools::SetChosenLocalPackage(strFile);
     if (!strFile.isEmpty() && LiesInside(strFile, strLocalFolder)) {
         // The clean-up would delete the chosen package before the fix step unpacks it.
         CommonTools::PrintLogInfo(QStringLiteral(
@@ -449,7 +454,7 @@ void CFirmwareMgrView::SelectLocalFirmware()
     } else {
         CommonTools::ClearFirmwareFolder(strLocalFolder);
     }
-    CommonTools::MakeDir(strLocalFolder);
+    CommonTools::MakeFirmwareDir(strLocalFolder);
 
     if (strFile.isEmpty())
         return;
@@ -553,14 +558,15 @@ void CFirmwareMgrView::SlotListWaitTimeOut()
 {
     CommonTools::PrintLogInfo(QStringLiteral("[CFirmwareMgrView::SlotListWaitTimeOut] No firmware list; "
                                              "showing an empty one."));
-    // Whatever an earlier run listed is not this device's list.
-    m_deviceInfo = DeviceInfo();
-    ShowNoFirmware();
-    UpdateTexts();
+    // The same state as an empty answer; whatever an earlier run listed is not this device's list.
+    m_betaDeviceInfo = DeviceInfo();
+    SlotGetFirmwareInfoOver(DeviceInfo());
 }
 
 void CFirmwareMgrView::ShowNoFirmware()
 {
+    // Nothing to offer for this model: the titles must not invite a download.
+    m_bHasFirmware = false;
     SetViewEnabled(true);
     ui->comboBox_FirmwareVersion->clear();
     ui->comboBox_FirmwareVersion->addItem(QString::fromLatin1(kNotAvailable));

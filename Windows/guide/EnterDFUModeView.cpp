@@ -17,51 +17,51 @@ struct DfuModel {
     const char *steps[3];
 };
 
-const char kClickStart[] = "Click Start button.";
-const char kAppleTvStep3[] = "Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When "
-                             "your Apple TV enters recovery mode, the program will proceed to the next step.";
+const char kClickStart[] = QT_TRANSLATE_NOOP("CEnterDFUModeView", "Click Start button.");
+const char kAppleTvStep3[] = QT_TRANSLATE_NOOP("CEnterDFUModeView", "Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When "
+                             "your Apple TV enters recovery mode, the program will proceed to the next step.");
 
 // Indexed by the guide model.
 const DfuModel kModels[] = {
     { "/DFURecoveryGuide/dfu_iphone8.png", false, nullptr,
-      { "Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Side "
-        "button until the screen turns black.",
-        "As soon as the screen goes black, press and hold the Volume Down button together with the Power button "
-        "for 5 seconds.",
-        "After 5 seconds, release the Power button but keep holding the Volume Down button for at least 5 "
-        "seconds." } },
+      { QT_TRANSLATE_NOOP("CEnterDFUModeView", "Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Side "
+        "button until the screen turns black."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "As soon as the screen goes black, press and hold the Volume Down button together with the Power button "
+        "for 5 seconds."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "After 5 seconds, release the Power button but keep holding the Volume Down button for at least 5 "
+        "seconds.") } },
     { "/DFURecoveryGuide/dfu_iphone7.png", true, nullptr,
-      { kClickStart, "Press and hold the Side button and Volume Down button together for 8-10 seconds.",
-        "Release the Side button but continue holding the Volume Down button for at least 5 seconds." } },
-    { "/DFURecoveryGuide/dfu_iphone_other.png", true, "Keep Holding Home Button",
-      { kClickStart, "Press and hold Side button and Home button simultaneously for 8-10 seconds.",
-        "Release the Side button but continue holding the Home button for at least 5 seconds." } },
+      { kClickStart, QT_TRANSLATE_NOOP("CEnterDFUModeView", "Press and hold the Side button and Volume Down button together for 8-10 seconds."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "Release the Side button but continue holding the Volume Down button for at least 5 seconds.") } },
+    { "/DFURecoveryGuide/dfu_iphone_other.png", true, QT_TRANSLATE_NOOP("CEnterDFUModeView", "Keep Holding Home Button"),
+      { kClickStart, QT_TRANSLATE_NOOP("CEnterDFUModeView", "Press and hold Side button and Home button simultaneously for 8-10 seconds."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "Release the Side button but continue holding the Home button for at least 5 seconds.") } },
     { "/DFURecoveryGuide/dfu_ipad_pro.png", false, nullptr,
-      { "Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Power "
-        "button until the screen turns black.",
-        "As soon as the screen goes black, press and hold the Volume Down button together with the Power button "
-        "for 5 seconds.",
-        "After 5 seconds, release the Power button but keep holding the Volume Down button for at least 5 "
-        "seconds." } },
+      { QT_TRANSLATE_NOOP("CEnterDFUModeView", "Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Power "
+        "button until the screen turns black."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "As soon as the screen goes black, press and hold the Volume Down button together with the Power button "
+        "for 5 seconds."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "After 5 seconds, release the Power button but keep holding the Volume Down button for at least 5 "
+        "seconds.") } },
     { "/DFURecoveryGuide/dfu_ipad.png", true, nullptr,
-      { kClickStart, "Press and hold the Power button and Home button simultaneously for 8-10 seconds.",
-        "Release the Power button but continue holding the Home button for at least 5 seconds." } },
+      { kClickStart, QT_TRANSLATE_NOOP("CEnterDFUModeView", "Press and hold the Power button and Home button simultaneously for 8-10 seconds."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "Release the Power button but continue holding the Home button for at least 5 seconds.") } },
     { "/DFURecoveryGuide/dfu_ipod7.png", true, nullptr,
-      { kClickStart, "Press and hold the Power button and Volume Down button together for 8-10 seconds.",
-        "Release the Power button but continue holding the Volume Down button for at least 5 seconds." } },
+      { kClickStart, QT_TRANSLATE_NOOP("CEnterDFUModeView", "Press and hold the Power button and Volume Down button together for 8-10 seconds."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "Release the Power button but continue holding the Volume Down button for at least 5 seconds.") } },
     { "/DFURecoveryGuide/dfu_ipod6.png", true, nullptr,
-      { kClickStart, "Press and hold the Power button and Home button simultaneously for 8-10 seconds.",
-        "Release the Power button but continue holding the Home button for at least 5 seconds." } },
+      { kClickStart, QT_TRANSLATE_NOOP("CEnterDFUModeView", "Press and hold the Power button and Home button simultaneously for 8-10 seconds."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "Release the Power button but continue holding the Home button for at least 5 seconds.") } },
     { "/DFURecoveryGuide/dfu-appleTV.png", false, nullptr,
-      { "Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug in the power cord. "
-        "For 2nd generation, leave it unplugged.",
-        "Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the "
-        "box begins flashing rapidly.",
+      { QT_TRANSLATE_NOOP("CEnterDFUModeView", "Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug in the power cord. "
+        "For 2nd generation, leave it unplugged."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the "
+        "box begins flashing rapidly."),
         kAppleTvStep3 } },
     { "/DFURecoveryGuide/dfu-appleTV_hd.png", false, nullptr,
-      { "Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.",
-        "Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the "
-        "box begins flashing rapidly.",
+      { QT_TRANSLATE_NOOP("CEnterDFUModeView", "Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord."),
+        QT_TRANSLATE_NOOP("CEnterDFUModeView", "Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the "
+        "box begins flashing rapidly."),
         kAppleTvStep3 } },
 };
 

@@ -2,27 +2,27 @@
 
 namespace {
 
-const char kA1[] = "Connect the device to your computer.";
-const char kA2[] = "Quickly press the Volume Up button. Then quickly press the Volume Down button.";
-const char kA3[] = "Press and hold the Power button until you see the \"Connect to iTunes\" logo. Don't release the "
-                   "button when you see Apple logo.";
-const char kB1[] = "Please make sure your device is connected.";
-const char kB2Side[] = "Press and hold the Side and Volume Down buttons at the same time. Don't release the buttons "
-                       "when you see the Apple logo.";
-const char kB2Home[] = "Press and hold the Power and Home buttons at the same time. Don't release the buttons when "
-                       "you see the Apple logo.";
-const char kB2Volume[] = "Press and hold the Power and Volume Down buttons at the same time. Don't release the "
-                         "buttons when you see the Apple logo.";
-const char kB3[] = "Keep holding both buttons until you see the icon \"Connect to iTunes\" on your device.";
-const char kT1Generation[] = "Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug "
-                             "in the power cord. For 2nd generation, leave it unplugged.";
-const char kT1HD[] = "Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.";
-const char kT2Generation[] = "Hold down the Menu and Down buttons on the Remote. Release the buttons until the "
-                             "indicator light on the box begins flashing rapidly.";
-const char kT2HD[] = "Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator "
-                     "light on the box begins flashing rapidly.";
-const char kT3[] = "Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When your Apple TV "
-                   "enters recovery mode, the program will proceed to the next step.";
+const char kA1[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Connect the device to your computer.");
+const char kA2[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Quickly press the Volume Up button. Then quickly press the Volume Down button.");
+const char kA3[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Press and hold the Power button until you see the \"Connect to iTunes\" logo. Don't release the "
+                   "button when you see Apple logo.");
+const char kB1[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Please make sure your device is connected.");
+const char kB2Side[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Press and hold the Side and Volume Down buttons at the same time. Don't release the buttons "
+                       "when you see the Apple logo.");
+const char kB2Home[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Press and hold the Power and Home buttons at the same time. Don't release the buttons when "
+                       "you see the Apple logo.");
+const char kB2Volume[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Press and hold the Power and Volume Down buttons at the same time. Don't release the "
+                         "buttons when you see the Apple logo.");
+const char kB3[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Keep holding both buttons until you see the icon \"Connect to iTunes\" on your device.");
+const char kT1Generation[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug "
+                             "in the power cord. For 2nd generation, leave it unplugged.");
+const char kT1HD[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.");
+const char kT2Generation[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Hold down the Menu and Down buttons on the Remote. Release the buttons until the "
+                             "indicator light on the box begins flashing rapidly.");
+const char kT2HD[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator "
+                     "light on the box begins flashing rapidly.");
+const char kT3[] = QT_TRANSLATE_NOOP("CEnterRecoveryModeView", "Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When your Apple TV "
+                   "enters recovery mode, the program will proceed to the next step.");
 
 struct RecoveryModel {
     const char *picture;

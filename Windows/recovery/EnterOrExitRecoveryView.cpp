@@ -13,6 +13,7 @@ CEnterOrExitRecoveryView::CEnterOrExitRecoveryView(QWidget *parent)
     m_pMovie = nullptr;
     m_bIsEnter = true;
     m_bJudging = false;
+    m_bDeviceLeft = false;
 
     // One timer for every run: restarting it drops a check that an earlier run armed.
     m_pCheckTimer = new QTimer(this);
@@ -41,6 +42,7 @@ void CEnterOrExitRecoveryView::Start(ENRecoveryModuleViewType moduleType)
 {
     CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
     m_bJudging = true;
+    m_bDeviceLeft = false;
     // The call's answer is not the outcome: only the mode the device comes back in is.
     if (moduleType == RecoveryModuleView_Enter) {
         m_bIsEnter = true;
@@ -77,12 +79,14 @@ void CEnterOrExitRecoveryView::SlotConnectStatusChange()
     if (!m_bJudging)
         return;
     const int nMode = CMobileEventMgr::GetInstance()->GetConnectMode();
+    if (nMode == DeviceConnect_None)
+        m_bDeviceLeft = true;
     if (m_bIsEnter) {
         // A device still in normal mode is on its way (its trust event can come before it
-        // leaves); the last check judges one that never arrives.
+        // leaves); one that left and came back in normal mode did not make it.
         if (nMode == DeviceConnect_Recovery)
             emit SignalEnterRecovery(true);
-        else if (nMode == DeviceConnect_DFU)
+        else if (nMode == DeviceConnect_DFU || (nMode == DeviceConnect_Normal && m_bDeviceLeft))
             emit SignalEnterRecovery(false);
     } else {
         if (nMode == DeviceConnect_Normal)

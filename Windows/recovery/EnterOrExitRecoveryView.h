@@ -46,4 +46,5 @@ private:
     QTimer *m_pCheckTimer;
     bool m_bIsEnter;
     bool m_bJudging;
+    bool m_bDeviceLeft;   // the device went away since the run started
 };

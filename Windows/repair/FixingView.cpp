@@ -270,10 +270,10 @@ void CFixingView::StartUnzip()
         m_strUnzipPath = root + QLatin1String("firmware/");
     }
 
-    // The shared unpack folder still holds the files of the previous package; the local
-    // folder was cleared when the package was picked.
-    if (!bLocal)
-        CommonTools::ClearFirmwareFolder(m_strUnzipPath);
+    // The unpack folder may still hold the files of an earlier package: the local one too, when
+    // the package lies inside it. The package itself stays.
+    CommonTools::ClearFirmwareFolder(m_strUnzipPath,
+                                     bLocal ? m_stFixFirmwareInfo.strFirmwarePath : QString());
     if (!PrepareUnzipFolder(m_strUnzipPath)) {
         CommonTools::PrintLogInfo(
             QString("[CFixingView::StartUnzip] Unzip folder cannot be used: %1").arg(m_strUnzipPath));
@@ -293,7 +293,7 @@ void CFixingView::StartUnzip()
 
 bool CFixingView::PrepareUnzipFolder(const QString &strFolder)
 {
-    if (strFolder.isEmpty() || !QDir().mkpath(strFolder))
+    if (!CommonTools::MakeFirmwareDir(strFolder))
         return false;
     const QFileInfo info(strFolder);
     return info.isDir() && info.isWritable();

@@ -3,6 +3,7 @@
 // Windows drive paths and machine registry values (both under the system root), file versions,
 // the Windows version and free disk space. Everything here answers quietly: a failure gives
 // false, an empty text or -1, never a message.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -126,10 +127,32 @@ QString WindowsName(const QString &unknownName);
 bool DiskFreeSpace(const QString &path, qint64 *freeForUser, qint64 *totalBytes = nullptr,
                    qint64 *totalFree = nullptr);
 
+// ---------------------------------------------------------------- download drive
+// A "drive" is a mounted volume. Its root is the home folder when the volume holds it (a
+// volume's own root is seldom writable here), otherwise the volume's mount point.
+struct DownloadDrive
+{
+    QString rootPath;           // ends with "/"
+    QByteArray fileSystemType;  // as the mount table names it ("ext4", "nfs4", "fuse.sshfs")
+    bool readOnly = false;
+    bool writable = true;       // the user may create folders in rootPath
+    quint64 freeBytes = 0;      // total free bytes of the volume; 0 when not asked or the query failed
+};
+
+bool IsNetworkFileSystem(const QByteArray &fileSystemType);
+// Volumes held in memory (tmpfs, ramfs) or read-only images (squashfs, ...): no place for
+// packages of several GB.
+bool IsMemoryOrImageFileSystem(const QByteArray &fileSystemType);
+// Every mounted volume, in mount-table order; free space is asked only of the candidates.
+QList<DownloadDrive> MountedDrives();
+// The candidate with the most free bytes (the earlier one on a tie): not read-only, writable,
+// not a network, memory or image file system. Empty when there is none.
+QString ChooseDownloadRoot(const QList<DownloadDrive> &drives);
+
 // ---------------------------------------------------------------- safe removal
 
-// Entries below the folder that a removal keeps (files and links; a folder holding a kept
-// entry stays too).
+// Entries below the folder that a removal keeps: a kept file or link stays, a kept folder stays
+// whole without being entered, and a folder holding a kept entry stays too.
 using KeepRule = std::function<bool(const QFileInfo &entry)>;
 
 // Told of every entry below the folder that a removal tried, after the try: its path, whether

@@ -37,6 +37,11 @@ bool removeEntries(const QString &folder, dev_t device, const KeepRule &keep, co
             removedAll = removed && removedAll;
             continue;
         }
+        if (keep && keep(entry)) {
+            // A kept folder stays whole; nothing inside it is looked at.
+            *keptAny = true;
+            continue;
+        }
         dev_t entryDevice = 0;
         if (!deviceOf(path, &entryDevice) || entryDevice != device) {
             // Another file system mounted inside is not ours to empty.

@@ -1,22 +1,45 @@
 #include "CZV_UnZipMgr.h"
+#include "ZipBlockWriter.h"
 #include "ZipExtractControl.h"
+#include "RvSystem.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSet>
 #include <QStorageInfo>
 #include <QThread>
 #include <QVector>
 #include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace {
 
+using ZVFoundation::ZipBlockWriter;
+
 QMutex g_spaceMutex;
 std::function<qint64(const QString &)> g_spaceProvider;
+std::atomic<int> g_renamesBeforeFault{-1};
+
+// rename(2), failing with EIO once the test seam's count of renames is used up.
+int renameFile(const char *from, const char *to)
+{
+    int left = g_renamesBeforeFault.load();
+    while (left >= 0 && !g_renamesBeforeFault.compare_exchange_weak(left, left - 1)) {
+    }
+    if (left == 0) {
+        errno = EIO;
+        return -1;
+    }
+    return ::rename(from, to);
+}
 
 qint64 freeSpace(const QString &folder)
 {
@@ -29,12 +52,22 @@ qint64 freeSpace(const QString &folder)
     return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
+// Limits on what an archive may ask for; real packages stay far below them.
+constexpr zip_int64_t kMaxEntries = 1000000;
+constexpr int kMaxDepth = 128;
+constexpr int kMaxNameBytes = 4096;
+constexpr size_t kInputSize = 256 * 1024;
+
 struct Entry
 {
     zip_uint64_t index = 0;
     QString relative;     // below the folder, "/"-separated, never empty for a file
     bool directory = false;
     zip_uint64_t size = 0;
+    zip_uint64_t compressedSize = 0;
+    zip_uint32_t crc = 0;
+    zip_int32_t method = ZIP_CM_STORE;
+    bool encrypted = false;
 };
 
 // The entry's place below the folder, or false when it would land anywhere else.
@@ -53,7 +86,7 @@ bool relativePath(const QString &raw, Entry *entry)
         if (part != QLatin1String("."))
             parts.append(part);
     }
-    if (parts.isEmpty() && !entry->directory)
+    if ((parts.isEmpty() && !entry->directory) || parts.size() > kMaxDepth)
         return false;
     entry->relative = parts.join(QLatin1Char('/'));
     return true;
@@ -72,6 +105,33 @@ bool isPlainEntry(zip_t *archive, zip_uint64_t index)
     return type == 0 || type == S_IFREG || type == S_IFDIR;
 }
 
+// A file that another entry also writes, or that stands where another entry needs a folder,
+// would make the result depend on the order of the entries.
+bool entriesCollide(const QVector<Entry> &entries)
+{
+    QSet<QString> files;
+    QSet<QString> folders;
+    for (const Entry &entry : entries) {
+        QStringList parts = entry.relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (!entry.directory) {
+            if (files.contains(entry.relative))
+                return true;
+            files.insert(entry.relative);
+            parts.removeLast();
+        }
+        QString folder;
+        for (const QString &part : qAsConst(parts)) {
+            folder += (folder.isEmpty() ? QString() : QStringLiteral("/")) + part;
+            folders.insert(folder);
+        }
+    }
+    for (const QString &file : qAsConst(files)) {
+        if (folders.contains(file))
+            return true;
+    }
+    return false;
+}
+
 ENServerZip_Status errnoStatus(int error)
 {
     if (error == ENOSPC || error == EDQUOT)
@@ -79,27 +139,6 @@ ENServerZip_Status errnoStatus(int error)
     if (error == ELOOP)
         return ServerZip_UnsafeEntry;
     return ServerZip_ExtractFailed;
-}
-
-// Creates the folders of relative below root one by one, refusing any that is a link.
-ENServerZip_Status makeFolders(const QString &root, const QStringList &parts)
-{
-    QString path = root;
-    for (const QString &part : parts) {
-        path += QLatin1Char('/') + part;
-        const QByteArray native = QFile::encodeName(path);
-        struct stat info;
-        if (::lstat(native.constData(), &info) == 0) {
-            if (S_ISLNK(info.st_mode))
-                return ServerZip_UnsafeEntry;
-            if (!S_ISDIR(info.st_mode))
-                return ServerZip_ExtractFailed;
-            continue;
-        }
-        if (::mkdir(native.constData(), 0755) != 0 && errno != EEXIST)
-            return errnoStatus(errno);
-    }
-    return ServerZip_Success;
 }
 
 class Extraction
@@ -113,7 +152,26 @@ public:
             zip_discard(m_archive);
     }
 
+    // A failed extraction takes back everything it wrote, so the folder is as it was.
     ENServerZip_Status run(const QString &package, const QString &folder, const QString &password)
+    {
+        const ENServerZip_Status status = extract(package, folder, password);
+        if (status != ServerZip_Success)
+            rollBack();
+        return status;
+    }
+
+private:
+    struct Written
+    {
+        QByteArray temporary;   // the new file, until it is renamed to its final name
+        QByteArray final;
+        QByteArray backup;      // a second name of the replaced file while the set is renamed
+        bool replaces = false;  // a file of that name was there before
+        bool committed = false;
+    };
+
+    ENServerZip_Status extract(const QString &package, const QString &folder, const QString &password)
     {
         int error = 0;
         if (!QFileInfo(package).isFile())
@@ -128,24 +186,42 @@ public:
         QVector<Entry> entries;
         zip_uint64_t total = 0;
         const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+        if (count < 0 || count > kMaxEntries)
+            return ServerZip_OpenFailed;
         for (zip_int64_t i = 0; i < count; ++i) {
             zip_stat_t stat;
             zip_stat_init(&stat);
+            const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE
+                                        | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
             if (zip_stat_index(m_archive, zip_uint64_t(i), 0, &stat) != 0
-                || !(stat.valid & ZIP_STAT_NAME))
+                || (stat.valid & needed) != needed)
                 return ServerZip_OpenFailed;
             Entry entry;
             entry.index = zip_uint64_t(i);
-            entry.size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
-            if (!relativePath(QString::fromUtf8(stat.name), &entry)
+            if (qstrlen(stat.name) > uint(kMaxNameBytes)
+                || !relativePath(QString::fromUtf8(stat.name), &entry)
                 || !isPlainEntry(m_archive, entry.index))
                 return ServerZip_UnsafeEntry;
-            total += entry.size;
+            entry.size = stat.size;
+            entry.compressedSize = stat.comp_size;
+            entry.crc = stat.crc;
+            entry.method = stat.comp_method;
+            entry.encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD)
+                              && stat.encryption_method != ZIP_EM_NONE;
+            // Sizes beyond what a file can hold, or a sum that wraps, cannot be real.
+            if (!entry.directory
+                && (entry.size > zip_uint64_t(std::numeric_limits<qint64>::max())
+                    || __builtin_add_overflow(total, entry.size, &total)
+                    || total > zip_uint64_t(std::numeric_limits<qint64>::max())))
+                return ServerZip_OpenFailed;
             entries.append(entry);
         }
+        if (entriesCollide(entries))
+            return ServerZip_UnsafeEntry;
 
-        if (!QDir().mkpath(folder))
-            return ServerZip_ExtractFailed;
+        ENServerZip_Status status = makeTarget(folder);
+        if (status != ServerZip_Success)
+            return status;
         const qint64 available = freeSpace(folder);
         if (available >= 0 && total > zip_uint64_t(available))
             return ServerZip_NoDiskSpace;
@@ -155,16 +231,102 @@ public:
         for (const Entry &entry : qAsConst(entries)) {
             if (m_abort)
                 return ServerZip_Aborted;
-            const ENServerZip_Status status = writeEntry(folder, entry);
+            status = writeEntry(folder, entry);
             if (status != ServerZip_Success)
                 return status;
+        }
+        // Only a complete, checked set of files replaces what was there. A replaced file keeps
+        // a second name until the end, so a failure here can still put it back.
+        for (Written &file : m_written) {
+            if (file.replaces) {
+                file.backup = file.temporary + ".old";
+                if (::link(file.final.constData(), file.backup.constData()) != 0)
+                    file.backup.clear(); // no hard links here: replaced without a way back
+            }
+            if (renameFile(file.temporary.constData(), file.final.constData()) != 0)
+                return errnoStatus(errno);
+            file.committed = true;
+        }
+        for (const Written &file : qAsConst(m_written)) {
+            if (!file.backup.isEmpty())
+                ::unlink(file.backup.constData());
         }
         if (m_lastPercent < 100.0f)
             m_progress(100.0f);
         return ServerZip_Success;
     }
 
-private:
+    void rollBack()
+    {
+        for (auto it = m_written.crbegin(); it != m_written.crend(); ++it) {
+            if (!it->committed)
+                ::unlink(it->temporary.constData());
+            else if (!it->backup.isEmpty())
+                renameFile(it->backup.constData(), it->final.constData());
+            else if (!it->replaces)
+                ::unlink(it->final.constData());
+            if (!it->committed && !it->backup.isEmpty())
+                ::unlink(it->backup.constData());
+        }
+        for (auto it = m_createdFolders.crbegin(); it != m_createdFolders.crend(); ++it)
+            RvSystem::RemoveTree(*it);
+    }
+
+    bool makeFolder(const QString &path)
+    {
+        if (::mkdir(QFile::encodeName(path).constData(), 0755) != 0)
+            return false;
+        m_createdFolders.append(path);
+        return true;
+    }
+
+    // The target folder and its missing parents; the existing part may hold links.
+    ENServerZip_Status makeTarget(const QString &folder)
+    {
+        QStringList missing;
+        QString path = folder;
+        for (;;) {
+            struct stat info;
+            if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+                if (!S_ISDIR(info.st_mode))
+                    return ServerZip_ExtractFailed;
+                break;
+            }
+            if (errno != ENOENT)
+                return errnoStatus(errno);
+            missing.prepend(path);
+            const QString parent = QFileInfo(path).path();
+            if (parent == path)
+                return ServerZip_ExtractFailed;
+            path = parent;
+        }
+        for (const QString &create : qAsConst(missing)) {
+            if (!makeFolder(create))
+                return errnoStatus(errno);
+        }
+        return ServerZip_Success;
+    }
+
+    // Creates the folders of relative below root one by one, refusing any that is a link.
+    ENServerZip_Status makeFolders(const QString &root, const QStringList &parts)
+    {
+        QString path = root;
+        for (const QString &part : parts) {
+            path += QLatin1Char('/') + part;
+            struct stat info;
+            if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
+                if (S_ISLNK(info.st_mode))
+                    return ServerZip_UnsafeEntry;
+                if (!S_ISDIR(info.st_mode))
+                    return ServerZip_ExtractFailed;
+                continue;
+            }
+            if (!makeFolder(path) && errno != EEXIST)
+                return errnoStatus(errno);
+        }
+        return ServerZip_Success;
+    }
+
     ENServerZip_Status writeEntry(const QString &folder, const Entry &entry)
     {
         QStringList parts = entry.relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -175,51 +337,167 @@ private:
         if (status != ServerZip_Success)
             return status;
 
-        const QByteArray target = QFile::encodeName(folder + QLatin1Char('/') + entry.relative);
-        const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        Written file;
+        file.final = QFile::encodeName(folder + QLatin1Char('/') + entry.relative);
+        struct stat info;
+        if (::lstat(file.final.constData(), &info) == 0) {
+            if (S_ISLNK(info.st_mode))
+                return ServerZip_UnsafeEntry;
+            if (!S_ISREG(info.st_mode))
+                return ServerZip_ExtractFailed;
+            file.replaces = true;
+        } else if (errno != ENOENT) {
+            return errnoStatus(errno);
+        }
+        // A new file renamed over the old one: a hard link to the old one keeps its content.
+        file.temporary = QFile::encodeName(QFileInfo(folder + QLatin1Char('/') + entry.relative).path()
+                                           + QLatin1String("/.rvunzip-XXXXXX"));
+        const int fd = ::mkostemp(file.temporary.data(), O_CLOEXEC);
         if (fd < 0)
             return errnoStatus(errno);
-        zip_file_t *file = zip_fopen_index(m_archive, entry.index, 0);
-        status = file ? copy(file, fd) : ServerZip_ExtractFailed;
-        if (file)
-            zip_fclose(file);
+        m_written.append(file);
+        ::fchmod(fd, 0644);
+
+        status = copyEntry(entry, fd);
         if (::close(fd) != 0 && status == ServerZip_Success)
             status = errnoStatus(errno);
         return status;
     }
 
-    ENServerZip_Status copy(zip_file_t *file, int fd)
+    ENServerZip_Status copyEntry(const Entry &entry, int fd)
     {
-        QByteArray buffer(256 * 1024, Qt::Uninitialized);
+        const bool raw = !entry.encrypted
+                         && (entry.method == ZIP_CM_STORE || entry.method == ZIP_CM_DEFLATE);
+        zip_file_t *file = zip_fopen_index(m_archive, entry.index, raw ? ZIP_FL_COMPRESSED : 0);
+        if (!file)
+            return ServerZip_ExtractFailed;
+        m_writer.Begin(fd);
+        ENServerZip_Status status;
+        if (!raw)
+            status = copyDecoded(entry, file);
+        else if (entry.method == ZIP_CM_DEFLATE)
+            status = inflateEntry(entry, file);
+        else
+            status = entry.compressedSize == entry.size ? copyDecoded(entry, file) : ServerZip_ExtractFailed;
+        zip_fclose(file);
+
+        zip_uint32_t crc = 0;
+        zip_uint64_t written = 0;
+        const int error = m_writer.Finish(&crc, &written);
+        if (error != 0)
+            return errnoStatus(error);
+        if (status == ServerZip_Success && (written != entry.size || crc != entry.crc))
+            return ServerZip_ExtractFailed;
+        return status;
+    }
+
+    // Reads the entry as libzip hands it over, never past its declared size.
+    ENServerZip_Status copyDecoded(const Entry &entry, zip_file_t *file)
+    {
+        zip_uint64_t produced = 0;
+        char spare = 0;
         for (;;) {
             if (m_abort)
                 return ServerZip_Aborted;
-            const zip_int64_t n = zip_fread(file, buffer.data(), zip_uint64_t(buffer.size()));
-            if (n < 0)
-                return ServerZip_ExtractFailed; // damaged data or wrong password
-            if (n == 0)
-                return ServerZip_Success;
-            for (zip_int64_t written = 0; written < n;) {
-                const ssize_t w = ::write(fd, buffer.constData() + written, size_t(n - written));
-                if (w < 0) {
-                    if (errno == EINTR)
-                        continue;
-                    return errnoStatus(errno);
+            const zip_uint64_t left = entry.size - produced;
+            char *buffer = left > 0 ? m_writer.Acquire() : &spare;
+            if (!buffer)
+                return ServerZip_Success; // the write failed; Finish says how
+            const zip_uint64_t room = left > 0 ? qMin<zip_uint64_t>(ZipBlockWriter::kBlockSize, left) : 1;
+            const zip_int64_t n = zip_fread(file, buffer, room);
+            if (left == 0)
+                return n == 0 ? ServerZip_Success : ServerZip_ExtractFailed; // holds more
+            if (n <= 0) {
+                m_writer.Release(buffer);
+                return ServerZip_ExtractFailed; // damaged, cut short or wrong password
+            }
+            m_writer.Submit(buffer, size_t(n));
+            produced += zip_uint64_t(n);
+            advance(zip_uint64_t(n));
+        }
+    }
+
+    // Raw deflate with large buffers; the output stops at the declared size.
+    ENServerZip_Status inflateEntry(const Entry &entry, zip_file_t *file)
+    {
+        z_stream stream{};
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+            return ServerZip_ExtractFailed;
+        if (!m_input)
+            m_input.reset(new char[kInputSize]);
+        zip_uint64_t inputLeft = entry.compressedSize;
+        zip_uint64_t produced = 0;
+        char spare = 0;
+        ENServerZip_Status status = ServerZip_Success;
+        bool ended = false;
+        while (!ended && status == ServerZip_Success) {
+            if (m_abort) {
+                status = ServerZip_Aborted;
+                break;
+            }
+            const zip_uint64_t left = entry.size - produced;
+            char *buffer = left > 0 ? m_writer.Acquire() : &spare;
+            if (!buffer)
+                break; // the write failed; Finish says how
+            const uInt room = left > 0 ? uInt(qMin<zip_uint64_t>(ZipBlockWriter::kBlockSize, left)) : 1;
+            stream.next_out = reinterpret_cast<Bytef *>(buffer);
+            stream.avail_out = room;
+            while (stream.avail_out > 0) {
+                if (stream.avail_in == 0 && inputLeft > 0) {
+                    const zip_int64_t n = zip_fread(file, m_input.get(), qMin<zip_uint64_t>(kInputSize, inputLeft));
+                    if (n <= 0) {
+                        status = ServerZip_ExtractFailed;
+                        break;
+                    }
+                    inputLeft -= zip_uint64_t(n);
+                    stream.next_in = reinterpret_cast<Bytef *>(m_input.get());
+                    stream.avail_in = uInt(n);
                 }
-                written += w;
+                const int result = inflate(&stream, Z_NO_FLUSH);
+                if (result == Z_STREAM_END) {
+                    ended = true;
+                    break;
+                }
+                if (result != Z_OK) { // damaged, or cut short (no input left)
+                    status = ServerZip_ExtractFailed;
+                    break;
+                }
             }
-            m_done += zip_uint64_t(n);
-            const float percent = m_total ? float(double(m_done) * 100.0 / double(m_total)) : 100.0f;
-            if (percent - m_lastPercent >= 1.0f || (percent >= 100.0f && m_lastPercent < 100.0f)) {
-                m_lastPercent = percent;
-                m_progress(percent);
+            const size_t got = room - stream.avail_out;
+            if (left == 0) {
+                if (got > 0)
+                    status = ServerZip_ExtractFailed; // holds more than it declares
+            } else if (got > 0 && status == ServerZip_Success) {
+                m_writer.Submit(buffer, got);
+                produced += got;
+                advance(got);
+            } else {
+                m_writer.Release(buffer);
             }
+        }
+        inflateEnd(&stream);
+        if (status == ServerZip_Success && ended && produced != entry.size)
+            status = ServerZip_ExtractFailed; // holds less than it declares
+        return status;
+    }
+
+    void advance(zip_uint64_t bytes)
+    {
+        m_done += bytes;
+        const float percent = m_total ? float(double(m_done) * 100.0 / double(m_total)) : 100.0f;
+        if (percent - m_lastPercent >= 1.0f || (percent >= 100.0f && m_lastPercent < 100.0f)) {
+            m_lastPercent = percent;
+            m_progress(percent);
         }
     }
 
     const std::atomic<bool> &m_abort;
     std::function<void(float)> m_progress;
     zip_t *m_archive = nullptr;
+    ZipBlockWriter m_writer;
+    std::unique_ptr<char[]> m_input;
+    QVector<Written> m_written;
+    QStringList m_createdFolders;
     zip_uint64_t m_total = 0;
     zip_uint64_t m_done = 0;
     float m_lastPercent = 0.0f;
@@ -231,6 +509,16 @@ void ZipExtractControl::SetFreeSpaceProvider(std::function<qint64(const QString 
 {
     QMutexLocker lock(&g_spaceMutex);
     g_spaceProvider = std::move(provider);
+}
+
+void ZipExtractControl::SetRenameFault(int renamesBefore)
+{
+    g_renamesBeforeFault = renamesBefore;
+}
+
+void ZipExtractControl::SetWriteFault(qint64 bytes, int error)
+{
+    ZVFoundation::ZipBlockWriter::SetWriteFault(bytes, error);
 }
 
 namespace ZVFoundation {

@@ -1,7 +1,8 @@
 #pragma once
 // Zip extractor: unpacks an archive into a folder on a worker thread. Every Extract call,
 // also a refused one, ends with exactly one signalExtractFinish, emitted in the thread the
-// extractor lives in.
+// extractor lives in. Each entry must unpack to exactly its declared size and CRC; the files
+// go in place only when all of them did, and a failed unpack leaves the folder as it was.
 #include "ZipExtractStatus.h"
 #include <QObject>
 #include <QString>

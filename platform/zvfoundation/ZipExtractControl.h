@@ -6,4 +6,10 @@
 namespace ZipExtractControl {
 // Free bytes for the folder the archive is unpacked into; null restores the real query.
 void SetFreeSpaceProvider(std::function<qint64(const QString &folder)> provider);
+// Unpacked files fail to be written with `error` (an errno value) once `bytes` more bytes
+// were written; a negative count restores normal writing.
+void SetWriteFault(qint64 bytes, int error);
+// The rename that puts an unpacked file in place fails (EIO) after `renamesBefore` more
+// renames; a negative count restores normal renaming.
+void SetRenameFault(int renamesBefore);
 }

@@ -170,6 +170,8 @@ private slots:
     void eachRequestResetsTheCount();
     void answerForAnEarlierDeviceIsNotDelivered();
     void supersededWaitAsksNothing();
+    void unansweredRequestDoesNotBlockLaterOnes_data();
+    void unansweredRequestDoesNotBlockLaterOnes();
     void productCodeWait_data();
     void productCodeWait();
 
@@ -552,6 +554,38 @@ void TestMobileEventMgr::supersededWaitAsksNothing()
     QCOMPARE(calls("StartGetFirmWareThread"), QStringList{"StartGetFirmWareThread(" + kType + ")"});
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().value<DeviceInfo>().vecFirmwareInfo.size(), 2);
+}
+
+// The library may never answer a request (the first one here answers only after the test).
+// A later request for the same device must still get its list, and so must every one after it.
+void TestMobileEventMgr::unansweredRequestDoesNotBlockLaterOnes_data()
+{
+    QTest::addColumn<bool>("beta");
+    QTest::newRow("normal list") << false;
+    QTest::newRow("beta list") << true;
+}
+
+void TestMobileEventMgr::unansweredRequestDoesNotBlockLaterOnes()
+{
+    QFETCH(bool, beta);
+    const QJsonObject firmware{{kType, firmwareSet("iPhone 14 Pro", {"17.1"})}};
+    load(scenario("normal", false, {{"firmware", firmware}, {"timing", QJsonObject{{"listMs", 600000}}}}));
+    QSignalSpy spy(m_mgr, beta ? SIGNAL(signalGetBetaFirmwareInfoOver(DeviceInfo))
+                               : SIGNAL(signalGetFirmwareInfoOver(DeviceInfo)));
+    const auto ask = [&] {
+        if (beta)
+            m_mgr->StartGetBetaFirmWareThread();
+        else
+            m_mgr->StartGetFirmWareThread();
+    };
+    ask();
+    QVERIFY(m_control->SetTiming("listMs", 0));
+    for (int round = 1; round <= 3; ++round) {
+        ask();
+        QVERIFY2(spy.wait(5000), qPrintable(QString("round %1").arg(round)));
+        QCOMPARE(spy.count(), round);
+        QCOMPARE(spy.last().first().value<DeviceInfo>().strDeviceModel, QString("iPhone 14 Pro"));
+    }
 }
 
 void TestMobileEventMgr::productCodeWait_data()

@@ -113,6 +113,17 @@ void TestFwBench::initTestCase()
     QVERIFY(writeAll(m_dir->filePath(QStringLiteral("damaged.zip")), damaged));
     QVERIFY(makeZip(m_dir->filePath(QStringLiteral("hostile.zip")),
                     {{"ok.txt", "fine", false}, {"../escape.txt", "out", false}}));
+    // A deflated megabyte of zeros whose headers (local and central) declare 100 bytes.
+    const QString lying = m_dir->filePath(QStringLiteral("lying.zip"));
+    QVERIFY(makeZip(lying, {{"ok.txt", "fine", false}, {"small.bin", QByteArray(1 << 20, '\0'), false}}));
+    QByteArray lie = readAll(lying);
+    const auto declare100 = [&lie](int at) {
+        const char size[4] = {100, 0, 0, 0};
+        lie.replace(at, 4, size, 4);
+    };
+    declare100(lie.lastIndexOf("PK\x03\x04") + 22);
+    declare100(lie.lastIndexOf("PK\x01\x02") + 24);
+    QVERIFY(writeAll(lying, lie));
 }
 
 QString TestFwBench::resolve(QString text) const
@@ -177,6 +188,9 @@ void TestFwBench::run_data()
     QTest::newRow("unzip entry leaving the folder")
         << QStringList{"unzip", "%dir%/hostile.zip", "%dir%/exhostile/in"} << 1
         << "unzip result=failure status=14 bytes=" << "";
+    QTest::newRow("unzip entry lying about its size")
+        << QStringList{"unzip", "%dir%/lying.zip", "%dir%/exlying/in"} << 1
+        << "unzip result=failure status=12 bytes=" << "";
     QTest::newRow("sha1 right, upper case")
         << QStringList{"sha1", "%dir%/pkg.bin", "%SHA1%"} << 0
         << "sha1 result=success verify=true bytes=" + payloadBytes << "";
@@ -223,6 +237,7 @@ void TestFwBench::run()
     if (!payloadAt.isEmpty())
         QVERIFY(readAll(resolve(payloadAt)) == m_payload);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("exhostile/escape.txt"))));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("exlying")))); // taken back whole
     if (args.first() == QLatin1String("sha1") && exitCode == 1)
         QVERIFY(!QFileInfo::exists(args.at(1)));
 }

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,6 +43,41 @@ const QByteArray kFullDocument =
     "</root>\n";
 
 enum Outcome { NoSignal, Over, Error };
+
+// Records a signal that a worker thread emits, on the test's own thread: each emission reaches
+// it queued, so the list is never written while the test reads it (a QSignalSpy would be
+// written from the worker thread).
+class MainThreadSpy : public QObject
+{
+public:
+    template <typename Sender, typename... Args>
+    MainThreadSpy(Sender *sender, void (Sender::*signal)(Args...))
+    {
+        connect(sender, signal, this,
+                [this](const std::decay_t<Args> &...args) { m_calls << QVariantList{QVariant::fromValue(args)...}; },
+                Qt::QueuedConnection);
+    }
+
+    int count() const { return m_calls.size(); }
+    QVariantList first() const { return m_calls.value(0); }
+    // Like QSignalSpy::wait: true when a further emission arrives within `ms`.
+    bool wait(int ms)
+    {
+        const int before = m_calls.size();
+        return QTest::qWaitFor([this, before] { return m_calls.size() > before; }, ms);
+    }
+
+private:
+    QList<QVariantList> m_calls;
+};
+
+// Waits for a worker thread to end, then takes in what it reported on the way.
+bool waitForThread(QThread &thread, int ms)
+{
+    const bool ended = thread.wait(ms);
+    QCoreApplication::sendPostedEvents();
+    return ended;
+}
 }
 
 class TestiTunesMgr : public QObject
@@ -276,11 +310,10 @@ void TestiTunesMgr::versionDocument()
     CAppConfig::SetValue(ConfigKey::DownloadService, server.urlString("/"));
 
     CGetiTunesInfoThread thread;
-    QSignalSpy over(&thread, &CGetiTunesInfoThread::signalGetInfoOver);
-    QSignalSpy error(&thread, &CGetiTunesInfoThread::signalGetInfoOverError);
-    QSignalSpy finished(&thread, &QThread::finished);
+    MainThreadSpy over(&thread, &CGetiTunesInfoThread::signalGetInfoOver);
+    MainThreadSpy error(&thread, &CGetiTunesInfoThread::signalGetInfoOverError);
     thread.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(waitForThread(thread, 10000));
 
     QCOMPARE(server.requestCount("/files/public/zovavedadevari.xml"), 1);
     QCOMPARE(server.lastRequest().method, QByteArray("GET"));
@@ -303,11 +336,10 @@ void TestiTunesMgr::versionDocumentRefusedConnection()
     CAppConfig::SetValue(ConfigKey::DownloadService, QString("http://127.0.0.1:%1").arg(port));
 
     CGetiTunesInfoThread thread;
-    QSignalSpy over(&thread, &CGetiTunesInfoThread::signalGetInfoOver);
-    QSignalSpy error(&thread, &CGetiTunesInfoThread::signalGetInfoOverError);
-    QSignalSpy finished(&thread, &QThread::finished);
+    MainThreadSpy over(&thread, &CGetiTunesInfoThread::signalGetInfoOver);
+    MainThreadSpy error(&thread, &CGetiTunesInfoThread::signalGetInfoOverError);
     thread.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(waitForThread(thread, 10000));
     QCOMPARE(over.count(), 0);
     QCOMPARE(error.count(), 0);
 }
@@ -328,10 +360,9 @@ void TestiTunesMgr::versionDocumentOffOrRefusedAddress()
     CAppConfig::SetValue(ConfigKey::DownloadService, address.isEmpty() ? address : address.arg(server.port()));
 
     CGetiTunesInfoThread thread;
-    QSignalSpy over(&thread, &CGetiTunesInfoThread::signalGetInfoOver);
-    QSignalSpy finished(&thread, &QThread::finished);
+    MainThreadSpy over(&thread, &CGetiTunesInfoThread::signalGetInfoOver);
     thread.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(waitForThread(thread, 10000));
     QCOMPARE(over.count(), 0);
     QCOMPARE(server.requestCount(), 0);
 }
@@ -405,14 +436,14 @@ void TestiTunesMgr::watchEndsEveryiTunesOncePerPass()
                 [&]() { endedAt << clock.elapsed(); });
 
     CheckItunesThread watch;
-    QSignalSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
+    MainThreadSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
     clock.start();
     watch.start();
 
     QTRY_COMPARE_WITH_TIMEOUT(endedAt.size(), 2, 1500);
     // One per pass: the second goes a pass after the first.
     QVERIFY2(endedAt.at(1) - endedAt.at(0) >= 300, qPrintable(QString::number(endedAt.at(1) - endedAt.at(0))));
-    QCOMPARE(notice.count(), 1);
+    QTRY_COMPARE(notice.count(), 1);
     QVERIFY(!notice.wait(700));
     QCOMPARE(notice.count(), 1);
     QCOMPARE(other->state(), QProcess::Running);
@@ -425,11 +456,12 @@ void TestiTunesMgr::watchNoticeSuppressed()
     QProcess *p = startStandIn(m_root->path() + "/one", "iTunes.exe");
     QVERIFY(p);
     CheckItunesThread watch;
-    QSignalSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
+    MainThreadSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
     watch.SuppressRunningNotice(true);
     watch.start();
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, 1500);
     watch.StopCheck(true);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(notice.count(), 0);
 }
 
@@ -451,7 +483,7 @@ void TestiTunesMgr::stopCheckEndsThreadAtOnce()
     // Set from inside the pass, so the very next pause is the one being cut short.
     connect(&watch, &CheckItunesThread::checkedItunesIsRunning, &watch,
             [&watch, intervalMs]() { watch.SetCheckInterval(intervalMs); }, Qt::DirectConnection);
-    QSignalSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
+    MainThreadSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
     watch.start();
     QVERIFY(notice.wait(5000));
     // No second notice, and meanwhile the thread has gone into its pause.

@@ -70,6 +70,10 @@ QString probeFile(const QString &ver)
         return QStringLiteral(PROBE_1_2);
     if (ver == "2.0")
         return QStringLiteral(PROBE_2_0);
+    if (ver == "unloadable")
+        return QStringLiteral(PROBE_UNLOADABLE);
+    if (ver == "other-iid")
+        return QStringLiteral(PROBE_OTHER_IID);
     return QStringLiteral(PROBE_ROGUE);
 }
 
@@ -116,6 +120,8 @@ private slots:
     void refuseUnverifiedDownload();
     void skipNonPluginFile_data();
     void skipNonPluginFile();
+    void skipPluginThatCannotServe_data();
+    void skipPluginThatCannotServe();
     void rejectedDownloadRemoved_data();
     void rejectedDownloadRemoved();
     void rejectedDownloadBehindLinkKept();
@@ -364,6 +370,45 @@ void TestAdvPushManager::skipNonPluginFile()
 
     QCOMPARE(AdvPushManagerControl::LoadedFile(), expected);
     QCOMPARE(loadedVer(), inDownloaded ? QString("2.0") : QString("1.2"));
+}
+
+// Files with plug-in metadata that cannot serve: of another interface, or failing to load. Many
+// of them, so that the listing (in no set order) puts some before the real plug-in.
+void TestAdvPushManager::skipPluginThatCannotServe_data()
+{
+    QTest::addColumn<QString>("decoy");
+    QTest::addColumn<bool>("inDownloaded");
+    QTest::newRow("fails to load, program folder") << "unloadable" << false;
+    QTest::newRow("fails to load, downloaded folder") << "unloadable" << true;
+    QTest::newRow("another interface, program folder") << "other-iid" << false;
+    QTest::newRow("another interface, downloaded folder") << "other-iid" << true;
+}
+
+void TestAdvPushManager::skipPluginThatCannotServe()
+{
+    QFETCH(QString, decoy);
+    QFETCH(bool, inDownloaded);
+    const QString names = "ACEGIKMOQS";
+
+    // The real one is written first: folders in memory list the newest entry first.
+    QString expected;
+    if (inDownloaded) {
+        placeLocal("1.2");
+        expected = placeDownloaded("2.0", "plugin-new", "libBulletorD.so");
+        for (const QChar c : names)
+            placeDownloaded(decoy, "plugin-new", QString("libBulletor%1.so").arg(c));
+    } else {
+        expected = placeLocal("1.2", "libBulletorD.so");
+        for (const QChar c : names)
+            placeLocal(decoy, QString("libBulletor%1.so").arg(c));
+    }
+
+    CAdvPushManager::Instance()->LoadPlugin(m_data);
+
+    QVERIFY(AdvPushManagerControl::Interface());
+    QCOMPARE(AdvPushManagerControl::LoadedFile(), expected);
+    QCOMPARE(loadedVer(), inDownloaded ? QString("2.0") : QString("1.2"));
+    QCOMPARE(leftoverCopies(), QStringList());
 }
 
 void TestAdvPushManager::rejectedDownloadRemoved_data()

@@ -439,8 +439,8 @@ void TestAnalytics::threadStoppedBeforeItIsDeleted()
 
     QElapsedTimer timer;
     timer.start();
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    qApp->exec();
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
     CGASupportThread::SetPauses(500, 1000);
     // aboutToQuit has run: the thread is already over, long before its pause would end.
     QVERIFY(alive);

@@ -611,6 +611,11 @@ void TestComSingleton::chooseDownloadRoot_data()
                                                drive("/n3/", "fuse.sshfs", 7000), drive("/n4/", "smb3", 6000),
                                                drive("/n5/", "NFS", 5000), drive("/local/", "ext4", 10)}
         << "/local/";
+    QTest::newRow("memory and image volumes skipped")
+        << QList<CComSingleton::DownloadDrive>{drive("/tmp/", "tmpfs", 9000), drive("/run/user/1000/", "TMPFS", 8000),
+                                               drive("/ram/", "ramfs", 7000), drive("/snap/x/1/", "squashfs", 6000),
+                                               drive("/disk/", "ext4", 10)}
+        << "/disk/";
     QTest::newRow("read-only skipped")
         << QList<CComSingleton::DownloadDrive>{drive("/ro/", "ext4", 9000, true), drive("/rw/", "ext4", 5)}
         << "/rw/";
@@ -656,7 +661,8 @@ void TestComSingleton::mountedDrivesMapHomeVolume()
         QVERIFY2(d.rootPath.endsWith('/'), qPrintable(d.rootPath));
         homeSeen = homeSeen || d.rootPath == QDir::homePath() + "/";
         // Skipped drives are not even asked.
-        if (CComSingleton::IsNetworkFileSystem(d.fileSystemType) || d.readOnly)
+        if (CComSingleton::IsNetworkFileSystem(d.fileSystemType) || d.readOnly
+            || RvSystem::IsMemoryOrImageFileSystem(d.fileSystemType))
             QCOMPARE(d.freeBytes, quint64(0));
     }
     QVERIFY(homeSeen);

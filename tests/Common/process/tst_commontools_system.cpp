@@ -29,6 +29,25 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Whether a child of this process with the given name has not yet been reaped (a zombie counts).
+bool childNotReaped(const QByteArray &name)
+{
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        // "pid (comm) state ppid ...": the name may hold blanks, the last ")" ends it.
+        const QByteArray stat = readFile(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+        const int open = stat.indexOf('(');
+        const int close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> rest = stat.mid(close + 2).split(' ');
+        if (stat.mid(open + 1, close - open - 1) == name && rest.value(1) == self)
+            return true;
+    }
+    return false;
+}
+
 // The records a stand-in program appended: one list of lines per launch, "end" left out.
 QList<QStringList> launches(const QString &logPath)
 {
@@ -507,6 +526,10 @@ void TestCommonToolsSystem::startFeedbackKeepsPasswordOffCommandLine()
     QVERIFY(!readFile(log).contains(password.toUtf8()));
     // The launcher's own environment does not carry the password to other children.
     QVERIFY(!qEnvironmentVariableIsSet("RV_FEEDBACK_MAIL_PASSWORD"));
+
+    // The program ends by itself; once it is reaped its process object goes too.
+    QTRY_VERIFY_WITH_TIMEOUT(!childNotReaped("Feedback.exe"), 10000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestCommonToolsSystem::elideLabelText()

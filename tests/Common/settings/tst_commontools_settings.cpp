@@ -58,6 +58,10 @@ private slots:
     void clearFolder_data();
     void clearFolder();
     void clearFolderEmptyTextAndMissingFolder();
+    void clearFolderOnlyWhenMadeByTheProgram_data();
+    void clearFolderOnlyWhenMadeByTheProgram();
+    void clearFolderKeepsChosenPackage_data();
+    void clearFolderKeepsChosenPackage();
     void clearFolderRemovesLinksNotTheirTargets();
     void clearFolderThatIsALinkIsRefused();
     void clearFolderRefusesHomeAndItsParents_data();
@@ -285,7 +289,7 @@ void TestCommonToolsSettings::clearFolder()
 
     const QString parent = m_root->path() + "/parent";
     const QString folder = parent + "/Firmware files";
-    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(CommonTools::MakeFirmwareDir(folder));
     for (const QString &f : files)
         QVERIFY(writeFile(folder + "/" + f));
 
@@ -307,13 +311,76 @@ void TestCommonToolsSettings::clearFolderEmptyTextAndMissingFolder()
     QVERIFY(CommonTools::ClearFirmwareFolder(m_root->path() + "/missing"));
 }
 
+// The user may pick any folder as the download root: a folder is cleared only when the program
+// made it, which it records in a mark file inside.
+void TestCommonToolsSettings::clearFolderOnlyWhenMadeByTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("made by the program") << "made" << true;
+    QTest::newRow("already there: the user's, never marked") << "existing" << false;
+    QTest::newRow("mark is a link") << "mark-link" << false;
+    QTest::newRow("mark is a folder") << "mark-folder" << false;
+}
+
+void TestCommonToolsSettings::clearFolderOnlyWhenMadeByTheProgram()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, cleared);
+    const QString folder = m_root->path() + "/Firmware files";
+    const QString mark = folder + "/.restovane-firmware";
+    if (how != "made")
+        QVERIFY(QDir().mkpath(folder));
+    QVERIFY(CommonTools::MakeFirmwareDir(folder));
+    QCOMPARE(QFileInfo(mark).isFile(), how == "made");
+    if (how == "mark-link") {
+        QVERIFY(writeFile(m_root->path() + "/elsewhere"));
+        QVERIFY(QFile::link(m_root->path() + "/elsewhere", mark));
+    } else if (how == "mark-folder") {
+        QVERIFY(QDir().mkpath(mark));
+    }
+    QVERIFY(writeFile(folder + "/package.zip"));
+
+    QCOMPARE(CommonTools::ClearFirmwareFolder(folder + "/"), cleared);
+    QCOMPARE(QFileInfo::exists(folder + "/package.zip"), !cleared);
+    QCOMPARE(QFileInfo::exists(folder), !cleared);
+}
+
+void TestCommonToolsSettings::clearFolderKeepsChosenPackage_data()
+{
+    QTest::addColumn<bool>("chosenByUser");
+    QTest::newRow("the local package the user picked") << true;
+    QTest::newRow("the file the caller names") << false;
+}
+
+void TestCommonToolsSettings::clearFolderKeepsChosenPackage()
+{
+    QFETCH(bool, chosenByUser);
+    const QString folder = m_root->path() + "/Quorvia_Mendrel_firmware";
+    QVERIFY(CommonTools::MakeFirmwareDir(folder));
+    QVERIFY(writeFile(folder + "/package.zip"));
+    QVERIFY(writeFile(folder + "/left/over.plist"));
+    QVERIFY(writeFile(folder + "/other.zip"));
+    if (chosenByUser)
+        CommonTools::SetChosenLocalPackage(folder + "/package.zip");
+
+    QVERIFY(!CommonTools::ClearFirmwareFolder(folder, chosenByUser ? QString() : folder + "/package.zip"));
+    CommonTools::SetChosenLocalPackage(QString());
+
+    QVERIFY(QFileInfo(folder + "/package.zip").isFile());
+    QVERIFY(!QFileInfo::exists(folder + "/other.zip"));
+    QVERIFY(!QFileInfo::exists(folder + "/left"));
+    // Still the program's folder: the next clean-up may clear it.
+    QVERIFY(QFileInfo(folder + "/.restovane-firmware").isFile());
+}
+
 void TestCommonToolsSettings::clearFolderRemovesLinksNotTheirTargets()
 {
     const QString outside = m_root->path() + "/outside";
     QVERIFY(writeFile(outside + "/keep.zip"));
     QVERIFY(writeFile(outside + "/dir/inner.tmp"));
     const QString folder = m_root->path() + "/fw";
-    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(CommonTools::MakeFirmwareDir(folder));
     QVERIFY(QFile::link(outside + "/keep.zip", folder + "/file-link.zip"));
     QVERIFY(QFile::link(outside + "/dir", folder + "/dir-link"));
     QVERIFY(writeFile(folder + "/b.zip"));

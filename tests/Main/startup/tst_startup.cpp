@@ -290,6 +290,13 @@ void TestStartUp::crashWritesDumpAndMarker()
     QVERIFY(!SendPendingCrashEvent());
 }
 
+// A real fault; kept from the sanitizers, which would report it and exit instead of faulting.
+__attribute__((no_sanitize("address", "undefined"))) static void WriteThroughNull()
+{
+    volatile int *nowhere = nullptr;
+    *nowhere = 1;
+}
+
 // Never ends: each frame is used after the call returns, so no call becomes a jump.
 static int Recurse(int depth)
 {
@@ -308,8 +315,7 @@ static int RunCrashChild(const char *how, const char *marker)
     SetCrashMarkerPath(QString::fromLocal8Bit(marker));
     InstallCrashFilter();
     if (qstrcmp(how, "segv") == 0) {
-        volatile int *nowhere = nullptr;
-        *nowhere = 1;
+        WriteThroughNull();
     } else if (qstrcmp(how, "overflow") == 0) {
         return Recurse(0);
     } else if (qstrcmp(how, "overflow-qthread") == 0) {

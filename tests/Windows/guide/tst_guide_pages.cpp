@@ -123,6 +123,8 @@ class TestGuidePages : public QObject
 {
     Q_OBJECT
 private slots:
+    void stepsTranslated_data();
+    void stepsTranslated();
     void initTestCase();
     void init();
     void cleanupTestCase();
@@ -892,6 +894,49 @@ void TestGuidePages::countdownAnimation()
         total += movie.nextFrameDelay();
     }
     QVERIFY2(total >= 15000 && total <= 20000, qPrintable(QString::number(total)));
+}
+
+void TestGuidePages::stepsTranslated_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("DFU guide, German") << DfuPage << "German";
+    QTest::newRow("DFU guide, Arabic") << DfuPage << "Arabic";
+    QTest::newRow("recovery guide, German") << RecoveryPage << "German";
+    QTest::newRow("recovery guide, Arabic") << RecoveryPage << "Arabic";
+}
+
+// Every step of the nine models comes out of the language's compiled translations.
+void TestGuidePages::stepsTranslated()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(QString, language);
+    auto page = makePage(kind);
+    const auto stepsOfEveryModel = [&page] {
+        QStringList steps;
+        const int buttons[] = {3, 2, 2, 2};
+        for (int family = DeviceModel_iPhone; family <= DeviceModel_AppleTV; ++family) {
+            for (int button = 0; button < buttons[family - 1]; ++button) {
+                page->SelectDevice(DeviceModel(family), button);
+                for (const char *name : {"label_step1", "label_step2", "label_step3"})
+                    steps << child<QLabel>(page.get(), name)->text();
+            }
+        }
+        return steps;
+    };
+    const QStringList english = stepsOfEveryModel();
+    QCOMPARE(english.size(), 27);
+
+    QTranslator translator;
+    QVERIFY(translator.load(TestPaths::stageDir() + "/Language/" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+    const QStringList translated = stepsOfEveryModel();
+    QCoreApplication::removeTranslator(&translator);
+
+    for (int i = 0; i < english.size(); ++i) {
+        QVERIFY2(!english.at(i).isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY2(translated.at(i) != english.at(i), qPrintable(english.at(i)));
+    }
 }
 
 QTEST_MAIN(TestGuidePages)

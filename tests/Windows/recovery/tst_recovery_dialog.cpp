@@ -355,8 +355,12 @@ void TestRecoveryDialog::judgingTable_data()
         << QStringList{"enter:1"} << "enter success" << QStringList{kEnterSuccess};
     QTest::newRow("enter: back in DFU mode fails") << enter << "normal" << QStringList{"unplug", "plug:3"}
         << QStringList{"enter:0"} << "enter failure" << QStringList{kEnterFailure};
-    QTest::newRow("enter: normal mode again is left to the check")
-        << enter << "normal" << QStringList{"unplug", "plug:1"} << QStringList() << "waiting" << QStringList();
+    QTest::newRow("enter: back in normal mode fails at once")
+        << enter << "normal" << QStringList{"unplug", "plug:1"} << QStringList{"enter:0"} << "enter failure"
+        << QStringList{kEnterFailure};
+    QTest::newRow("enter: back in normal mode, then its trust") << enter << "normal"
+        << QStringList{"unplug", "plug:1", "trust"} << QStringList{"enter:0", "enter:0"} << "enter failure"
+        << QStringList{kEnterFailure, kEnterFailure};
     QTest::newRow("enter: trust in normal mode is not judged")
         << enter << "normal" << QStringList{"trust"} << QStringList() << "waiting" << QStringList();
     QTest::newRow("enter: trust, then recovery mode") << enter << "normal"

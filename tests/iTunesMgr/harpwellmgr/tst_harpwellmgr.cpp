@@ -72,6 +72,9 @@ void TestHarpwellMgr::initTestCase()
 
 void TestHarpwellMgr::cleanupTestCase()
 {
+    // The module's dialogs live under the parent window; the bridge itself lasts the process.
+    delete m_other;
+    delete m_parent;
     KelvaneControl::ClearStartupScenario();
     CAppConfig::Reset();
     delete m_env;

@@ -19,6 +19,11 @@ bool keepIpsw(const QFileInfo &entry)
     return entry.suffix().compare(QLatin1String("ipsw"), Qt::CaseInsensitive) == 0;
 }
 
+bool keepHidden(const QFileInfo &entry)
+{
+    return entry.fileName().startsWith(QLatin1Char('.'));
+}
+
 // Every path below `root`, relative, sorted; links listed as links.
 QStringList listTree(const QString &root)
 {
@@ -49,26 +54,30 @@ private slots:
 void TestSafeRemoval::removes_data()
 {
     QTest::addColumn<bool>("contentsOnly");
-    QTest::addColumn<bool>("keepPackages");
+    QTest::addColumn<QString>("keepRule");
     QTest::addColumn<bool>("expectedResult");
     QTest::addColumn<QStringList>("expectedLeft");
 
     const QStringList outside{"outside", "outside/keep.txt", "outside/linked", "outside/linked/inner.txt",
                               "work"};
     QTest::newRow("whole folder, links inside removed as links")
-        << false << false << true << outside;
+        << false << QString() << true << outside;
     QTest::newRow("contents only keeps the folder")
-        << true << false << true << (QStringList(outside) << "work/target");
+        << true << QString() << true << (QStringList(outside) << "work/target");
     QTest::newRow("kept packages stay with their folders")
-        << false << true << true
+        << false << "ipsw" << true
         << (QStringList(outside) << "work/target" << "work/target/a.ipsw" << "work/target/sub"
                                  << "work/target/sub/b.IPSW");
+    QTest::newRow("a kept folder stays whole")
+        << false << "hidden" << true
+        << (QStringList(outside) << "work/target" << "work/target/.cache" << "work/target/.cache/d.tmp"
+                                 << "work/target/.hidden");
 }
 
 void TestSafeRemoval::removes()
 {
     QFETCH(bool, contentsOnly);
-    QFETCH(bool, keepPackages);
+    QFETCH(QString, keepRule);
     QFETCH(bool, expectedResult);
     QFETCH(QStringList, expectedLeft);
 
@@ -80,6 +89,7 @@ void TestSafeRemoval::removes()
     QVERIFY(writeFile(target + "/a.ipsw"));
     QVERIFY(writeFile(target + "/a.zip"));
     QVERIFY(writeFile(target + "/.hidden"));
+    QVERIFY(writeFile(target + "/.cache/d.tmp"));
     QVERIFY(writeFile(target + "/sub/b.IPSW"));
     QVERIFY(writeFile(target + "/sub/deeper/c.bin"));
     // Links to a file and to a folder outside: removed as entries, their targets untouched.
@@ -97,7 +107,9 @@ void TestSafeRemoval::removes()
         if (isFolder)
             reportedFolders << reported.last();
     };
-    const RvSystem::KeepRule keep = keepPackages ? RvSystem::KeepRule(keepIpsw) : RvSystem::KeepRule();
+    const RvSystem::KeepRule keep = keepRule == "ipsw"     ? RvSystem::KeepRule(keepIpsw)
+                                    : keepRule == "hidden" ? RvSystem::KeepRule(keepHidden)
+                                                           : RvSystem::KeepRule();
     const bool result = RvSystem::RemoveTree(
         target, contentsOnly ? RvSystem::RemoveScope::ContentsOnly : RvSystem::RemoveScope::Folder, keep, report);
     QCOMPARE(result, expectedResult);
@@ -112,7 +124,7 @@ void TestSafeRemoval::removes()
     sortedReported.sort();
     QCOMPARE(sortedReported, gone);
     QVERIFY(reported.indexOf("sub/deeper") > reported.indexOf("sub/deeper/c.bin"));
-    QCOMPARE(reportedFolders.contains("sub"), !keepPackages);
+    QCOMPARE(reportedFolders.contains("sub"), keepRule != "ipsw");
     QVERIFY(!reportedFolders.contains("sub/folder-link"));
 }
 

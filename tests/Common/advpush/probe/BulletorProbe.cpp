@@ -1,11 +1,12 @@
 // A stand-in message-center plug-in. One source, built once per variant:
 // BULLETOR_PROBE_VARIANT 1 is version "1.2", 2 is version "2.0", and 3 is a
-// plug-in with version "3.0" that does not offer the interface.
+// plug-in with version "3.0" that does not offer the interface, 4 a plug-in whose library cannot
+// be loaded (it needs a symbol nothing defines), 5 a plug-in of another interface id.
 #include "Common/BulletorInterface.h"
 #include <QObject>
 #include <QStringList>
 
-#if BULLETOR_PROBE_VARIANT != 3
+#if BULLETOR_PROBE_VARIANT == 1 || BULLETOR_PROBE_VARIANT == 2
 
 // Carries the notifications; tests emit them by name.
 class BulletorProbeNotifier : public QObject
@@ -61,12 +62,33 @@ private:
     QObject *m_pNotifier = new BulletorProbeNotifier(this);
 };
 
-#else
+#elif BULLETOR_PROBE_VARIANT == 3
 
 class BulletorProbe : public QObject
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID BulletorInterface_iid FILE "probe_rogue.json")
+};
+
+#elif BULLETOR_PROBE_VARIANT == 4
+
+// A data reference is bound when the library is loaded, so loading fails.
+extern "C" int bulletor_probe_symbol_nobody_defines;
+
+class BulletorProbe : public QObject
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID BulletorInterface_iid FILE "probe_2_0.json")
+public:
+    BulletorProbe() { setProperty("ver", bulletor_probe_symbol_nobody_defines); }
+};
+
+#else
+
+class BulletorProbe : public QObject
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.example.NotBulletor/1.0" FILE "probe_2_0.json")
 };
 
 #endif

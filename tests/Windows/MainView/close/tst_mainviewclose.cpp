@@ -435,13 +435,17 @@ void TestMainViewClose::itunesTipOnce()
 void TestMainViewClose::firmwareFoldersCleaned_data()
 {
     QTest::addColumn<bool>("downloadsIsLink");
-    QTest::newRow("real folders") << false;
-    QTest::newRow("downloads folder is a link") << true;
+    QTest::addColumn<bool>("madeByProgram");
+    QTest::newRow("real folders") << false << true;
+    QTest::newRow("downloads folder is a link") << true << true;
+    // The download root is any folder the user picks: a "Firmware files" of their own stays.
+    QTest::newRow("the user's own folders") << false << false;
 }
 
 void TestMainViewClose::firmwareFoldersCleaned()
 {
     QFETCH(bool, downloadsIsLink);
+    QFETCH(bool, madeByProgram);
 
     QTemporaryDir outside;
     QVERIFY(writeFile(outside.path() + "/keep.txt", "outside"));
@@ -461,7 +465,10 @@ void TestMainViewClose::firmwareFoldersCleaned()
         folders << downloads;
     }
     for (const QString &folder : folders) {
+        if (madeByProgram)
+            QVERIFY(CommonTools::MakeFirmwareDir(folder));
         QVERIFY(writeFile(folder + "/iOS17.ipsw", "package"));
+        QVERIFY(writeFile(folder + "/chosen.zip", "local package"));
         QVERIFY(writeFile(folder + "/notes.zip", "junk"));
         QVERIFY(writeFile(folder + "/sub/unpacked.txt", "junk"));
         QVERIFY(writeFile(folder + "/sub/iOS16.IPSW", "package"));
@@ -469,19 +476,23 @@ void TestMainViewClose::firmwareFoldersCleaned()
         QVERIFY(QFile::link(outside.path() + "/keep.txt", folder + "/linkedFile"));
     }
 
+    // The local package the user picked stays wherever it lies.
+    CommonTools::SetChosenLocalPackage(folders.last() + "/chosen.zip");
     {
         CMainView window(nullptr);
         watchOf(&window)->StopCheck(true);
     }
+    CommonTools::SetChosenLocalPackage(QString());
 
     for (const QString &folder : folders) {
         QVERIFY(exists(folder + "/iOS17.ipsw"));
         QVERIFY(exists(folder + "/sub/iOS16.IPSW"));
-        QVERIFY(!exists(folder + "/notes.zip"));
-        QVERIFY(!exists(folder + "/sub/unpacked.txt"));
+        QCOMPARE(exists(folder + "/chosen.zip"), !madeByProgram || folder == folders.last());
+        QCOMPARE(exists(folder + "/notes.zip"), !madeByProgram);
+        QCOMPARE(exists(folder + "/sub/unpacked.txt"), !madeByProgram);
         // Links go as entries; what they point at stays.
-        QVERIFY(!exists(folder + "/linkedFolder"));
-        QVERIFY(!exists(folder + "/linkedFile"));
+        QCOMPARE(exists(folder + "/linkedFolder"), !madeByProgram);
+        QCOMPARE(exists(folder + "/linkedFile"), !madeByProgram);
     }
     QVERIFY(exists(outside.path() + "/keep.txt"));
     QVERIFY(exists(outside.path() + "/sub/keep2.txt"));
@@ -498,6 +509,8 @@ void TestMainViewClose::restartInChildProcess()
     // Stands for the program started again: records where it runs.
     QVERIFY(writeFile(path + "/Restovane", "#!/bin/sh\npwd > restarted.txt\n"));
     QVERIFY(QFile::setPermissions(path + "/Restovane", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QDir(QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware").removeRecursively();
+    QVERIFY(CommonTools::MakeFirmwareDir(QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware"));
     QVERIFY(writeFile(QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware/left.txt", "junk"));
 
     QProcess child;

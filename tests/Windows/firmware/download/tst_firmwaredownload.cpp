@@ -268,9 +268,9 @@ void TestFirmwareDownload::downloadFromStartToFinish()
     trickle.trickleBytes = 3;
     trickle.trickleIntervalMs = 40;
     m_server->setRoute(QStringLiteral("/fw/") + kPackage, trickle);
-    // What a clean-up must remove and what it must keep.
+    // What a clean-up must remove and what it must keep, in a folder the program made.
     const QString firmwareFiles = root() + "/Firmware files/";
-    QVERIFY(QDir().mkpath(firmwareFiles));
+    QVERIFY(CommonTools::MakeFirmwareDir(firmwareFiles));
     QFile stale(firmwareFiles + "part.tmp");
     QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("x") == 1);
     stale.close();

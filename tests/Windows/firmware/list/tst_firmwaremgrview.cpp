@@ -130,6 +130,7 @@ private slots:
     void versionFilter_data();
     void versionFilter();
     void upgradeWithoutNewerFirmware();
+    void outsideTextShownPlain();
     void emptyListEvents_data();
     void emptyListEvents();
     void downloadThroughPage();
@@ -144,12 +145,13 @@ private slots:
     void localPackage();
     void browserLink_data();
     void browserLink();
+    void listWaitTimesOut_data();
     void listWaitTimesOut();
     void arabicLayout();
 
 private:
     void loadDevice(const QString &version, const QJsonArray &normal, const QJsonArray &beta = QJsonArray(),
-                    const QString &code = "iPhone15,2");
+                    const QString &code = "iPhone15,2", const QString &model = kModelName);
     std::unique_ptr<CFirmwareMgrView> startPage(FixModelIndex model);
     QString root() const { return m_root->path() + "/"; }
     QString url(const QString &path) const { return m_server->urlString(path); }
@@ -211,17 +213,17 @@ void TestFirmwareMgrView::cleanupTestCase()
 }
 
 void TestFirmwareMgrView::loadDevice(const QString &version, const QJsonArray &normal, const QJsonArray &beta,
-                                     const QString &code)
+                                     const QString &code, const QString &model)
 {
     KelvaneControl control;
     control.LoadScenario(QJsonObject{
         {"appleService", true},
         {"device", QJsonObject{{"connected", true}, {"mode", "normal"}, {"trusted", true},
-                               {"productType", "iPhone15,2"}, {"productName", kModelName},
+                               {"productType", "iPhone15,2"}, {"productName", model},
                                {"productVersion", version}}},
         {"timing", QJsonObject{{"connectMs", 0}, {"trustMs", 0}, {"listMs", 0}, {"progressIntervalMs", 0},
                                {"downloadStallMs", 60000}}},
-        {"firmware", QJsonObject{{code, QJsonObject{{"model", kModelName}, {"normal", normal}, {"beta", beta}}}}}});
+        {"firmware", QJsonObject{{code, QJsonObject{{"model", model}, {"normal", normal}, {"beta", beta}}}}}});
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), 1);
@@ -406,6 +408,21 @@ void TestFirmwareMgrView::versionFilter()
     const QStringList calls = KelvaneControl().Calls().filter("FirmWareThread");
     QCOMPARE(calls.first().startsWith("StartGetBetaFirmWareThread"), model == 5);
     QVERIFY(calls.last().startsWith("StartGetFirmWareThread"));
+}
+
+// The model name comes with the list and the version from the device: markup in them is text.
+void TestFirmwareMgrView::outsideTextShownPlain()
+{
+    const QString model = "<img src=x><b>iPhone</b>";
+    const QString version = "16.1<a href='https://example.invalid'>x</a>";
+    loadDevice(version, entries({"16.2"}), QJsonArray(), "iPhone15,2", model);
+    auto page = startPage(FixModel_Upgrade);
+    QLabel *name = child<QLabel>(page.get(), "label_deviceName");
+    QLabel *system = child<QLabel>(page.get(), "label_nativeSystemStr");
+    QCOMPARE(name->text(), model);
+    QCOMPARE(system->text(), "iOS" + version);
+    for (QLabel *label : {name, system, child<QLabel>(page.get(), "label_downloadPathStr")})
+        QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 void TestFirmwareMgrView::upgradeWithoutNewerFirmware()
@@ -691,7 +708,7 @@ void TestFirmwareMgrView::localPackage()
 
     const QString downloads = QDir::homePath() + "/Downloads/";
     const QString unpack = downloads + "Quorvia_Mendrel_firmware/";
-    QVERIFY(QDir().mkpath(unpack));
+    QVERIFY(CommonTools::MakeFirmwareDir(unpack));
     for (const QString &name : {QStringLiteral("keep.ipsw"), QStringLiteral("stale.plist"),
                                 QStringLiteral("package.zip")}) {
         QFile file(unpack + name);
@@ -781,16 +798,35 @@ void TestFirmwareMgrView::browserLink()
         QCOMPARE(sink.opened.first(), QUrl(address));
 }
 
+void TestFirmwareMgrView::listWaitTimesOut_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("emptyTitle");
+    QTest::addColumn<QString>("readyTitle");
+    QTest::newRow("standard repair") << 0
+                                     << "Before starting the repair, you need to download or import the firmware"
+                                     << "Before starting the repair, you need to download or import the firmware";
+    QTest::newRow("upgrade") << 5
+                             << "Your current device cannot be upgraded, it is already the highest version "
+                                "officially supported by Apple"
+                             << "Before starting the Upgrate, you need to download or import the firmware";
+}
+
 void TestFirmwareMgrView::listWaitTimesOut()
 {
+    QFETCH(int, model);
+    QFETCH(QString, emptyTitle);
+    QFETCH(QString, readyTitle);
     // The list answers late; the page gives up waiting first and takes the answer when it comes.
     KelvaneControl().SetTiming("listMs", 1500);
     CFirmwareMgrView::SetListWaitTimeout(50);
     CFirmwareMgrView page;
     QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
-    page.Start(FixModel_StandardRepair);
+    Control::ClearRecorded();
+    page.Start(FixModelIndex(model));
     QVERIFY(!child<QPushButton>(&page, "btn_back")->isEnabled());
 
+    // The same state as an empty answer, with its events.
     QTRY_VERIFY(child<QPushButton>(&page, "btn_back")->isEnabled());
     QCOMPARE(list.count(), 0);
     QCOMPARE(comboEntries(&page), QStringList{"N/A"});
@@ -798,12 +834,15 @@ void TestFirmwareMgrView::listWaitTimesOut()
     QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), QStringLiteral("N/A"));
     QVERIFY(!child<QPushButton>(&page, "btn_download")->isEnabled());
     QVERIFY(!child<QComboBox>(&page, "comboBox_FirmwareVersion")->isEnabled());
-    QCOMPARE(recordedEvents(), QStringList());
+    QCOMPARE(child<QLabel>(&page, "label_title")->text(), emptyTitle);
+    QCOMPARE(recordedEvents(), (QStringList{"Firmware_No-N/A_16.1", "Device_Information_Device_model-N/A",
+                                            "Device_Information_system_version-16.1"}));
 
     QVERIFY(list.wait(5000));
-    QCOMPARE(comboEntries(&page).first(), QStringLiteral("iOS 16.2"));
+    QVERIFY(comboEntries(&page).contains(QStringLiteral("iOS 16.2")));
     QCOMPARE(shownStatus(&page), 1);
     QVERIFY(child<QPushButton>(&page, "btn_download")->isEnabled());
+    QCOMPARE(child<QLabel>(&page, "label_title")->text(), readyTitle);
 }
 
 void TestFirmwareMgrView::arabicLayout()

@@ -161,6 +161,7 @@ private slots:
     void restartChecksTheSamePaths();
     void unzipFolderMadeWhole_data();
     void unzipFolderMadeWhole();
+    void localUnpackFolderClearedKeepingThePackage();
     void languageChange();
     void barTextColourFollowsProperty();
 
@@ -323,6 +324,7 @@ void TestFixingView::constructed()
 void TestFixingView::standardRepairFromCheckToSuccess()
 {
     // What an earlier package left behind is cleared; packages in the folder stay.
+    QVERIFY(CommonTools::MakeFirmwareDir(unzipFolder()));
     QVERIFY(writeFile(unzipFolder() + "stale/old.bin", "old"));
     QVERIFY(writeFile(unzipFolder() + "kept.ipsw", "package"));
 
@@ -941,6 +943,35 @@ void TestFixingView::unzipFolderMadeWhole()
     QVERIFY(QFileInfo(folder + "BuildManifest.plist").isFile());
     QVERIFY2(KelvaneControl().Calls().contains(QString("startFix(%1, 0)").arg(folder)),
              qPrintable(KelvaneControl().Calls().join("\n")));
+}
+
+// A local package picked inside its own unpack folder: the list page leaves that folder as it
+// is, so the fix must not reach the files of an earlier unpack.
+void TestFixingView::localUnpackFolderClearedKeepingThePackage()
+{
+    const QString localFolder = m_dir->filePath("Downloads/Quorvia_Mendrel_firmware/");
+    QVERIFY(CommonTools::MakeFirmwareDir(localFolder));
+    const QString package = localFolder + "package.zip";
+    QVERIFY(QFile::copy(m_package, package));
+    QVERIFY(writeFile(localFolder + "Restore.plist", "earlier unpack"));
+    QVERIFY(writeFile(localFolder + "Firmware/old.im4p", "earlier unpack"));
+
+    resetDevice(Scenario{true, false, true, true});
+    CFixingView page;
+    STFixFirmwareInfo info = record();
+    info.strFirmwarePath = package;
+    info.bLocalFirmware = true;
+    info.strMd5.clear();
+    info.strVersion.clear();
+    info.strLocalFirmwareDir = localFolder;
+    QVERIFY(reachFix(page, info));
+
+    QVERIFY(QFileInfo(package).isFile());
+    QVERIFY(!QFileInfo::exists(localFolder + "Restore.plist"));
+    QVERIFY(!QFileInfo::exists(localFolder + "Firmware/old.im4p"));
+    QVERIFY(QFileInfo(localFolder + "BuildManifest.plist").isFile());
+    QVERIFY(QFileInfo(localFolder + "Firmware/dfu/iBSS.im4p").isFile());
+    emit CMobileEventMgr::GetInstance()->signalFixFailed();
 }
 
 void TestFixingView::languageChange()

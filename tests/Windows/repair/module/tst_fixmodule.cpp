@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QStackedWidget>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -316,8 +317,15 @@ void TestFixModule::fixAgain()
     } else {
         QVERIFY(current<CDFURecoveryGuideMgrView>(&module));
         QVERIFY(control.Calls().filter("fileCheck").isEmpty());
+        // The fix may end before a poll sees its page: the pages shown are recorded instead.
+        QList<QWidget *> shown;
+        QStackedWidget *stack = stackOf(&module);
+        connect(stack, &QStackedWidget::currentChanged, this,
+                [&shown, stack](int) { shown << stack->currentWidget(); });
         control.SwitchMode(2);
-        QTRY_COMPARE(currentPage(&module), fixing);
+        QTRY_VERIFY_WITH_TIMEOUT(current<CFixSuccessView>(&module), kWait);
+        disconnect(stack, &QStackedWidget::currentChanged, this, nullptr);
+        QVERIFY(shown.contains(fixing));
     }
     QCOMPARE(control.Calls().filter("fileCheck").size(), 1);
     QVERIFY(waitForOutcome(module));

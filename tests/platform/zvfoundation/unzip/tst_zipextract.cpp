@@ -1,4 +1,5 @@
 #include "CZV_UnZipMgr.h"
+#include "ZipCrc32.h"
 #include "ZipExtractControl.h"
 #include <QDir>
 #include <QDirIterator>
@@ -6,16 +7,23 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <sys/stat.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace {
 
 struct ZipEntry
 {
+    ZipEntry(const QByteArray &name, const QByteArray &data, bool symlink = false,
+             zip_int32_t method = ZIP_CM_DEFAULT, const QByteArray &password = QByteArray())
+        : name(name), data(data), symlink(symlink), method(method), password(password) {}
     QByteArray name;
     QByteArray data;
-    bool symlink = false;
+    bool symlink;
+    zip_int32_t method;
+    QByteArray password;
 };
 
 bool makeZip(const QString &path, const QList<ZipEntry> &entries)
@@ -37,11 +45,124 @@ bool makeZip(const QString &path, const QList<ZipEntry> &entries)
             zip_discard(archive);
             return false;
         }
+        if (entry.method != ZIP_CM_DEFAULT)
+            zip_set_file_compression(archive, zip_uint64_t(index), entry.method, 0);
+        if (!entry.password.isEmpty())
+            zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
+                                    entry.password.constData());
         if (entry.symlink)
             zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
                                              zip_uint32_t(S_IFLNK | 0777) << 16);
     }
     return zip_close(archive) == 0;
+}
+
+// An entry written byte by byte, so it can declare what it likes.
+struct RawEntry
+{
+    QByteArray name;
+    QByteArray stored;      // the bytes in the archive (raw deflate when method is 8)
+    quint16 method = 0;
+    quint32 crc = 0;
+    quint64 size = 0;       // the unpacked size it declares
+};
+
+QByteArray deflated(const QByteArray &data)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+quint32 crcOf(const QByteArray &data)
+{
+    return quint32(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())));
+}
+
+// An honest entry; tests then change what it declares.
+RawEntry rawEntry(const QByteArray &name, const QByteArray &data, quint16 method)
+{
+    return {name, method == 8 ? deflated(data) : data, method, crcOf(data), quint64(data.size())};
+}
+
+QByteArray rawZip(const QList<RawEntry> &entries)
+{
+    QByteArray archive;
+    QByteArray directory;
+    const auto put = [](QByteArray &to, quint64 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to.append(char((value >> (8 * i)) & 0xff));
+    };
+    for (const RawEntry &entry : entries) {
+        const bool zip64 = entry.size >= 0xffffffffu;
+        QByteArray extra;
+        if (zip64) {
+            put(extra, 1, 2);
+            put(extra, 16, 2);
+            put(extra, entry.size, 8);
+            put(extra, quint64(entry.stored.size()), 8);
+        }
+        const auto common = [&](QByteArray &to) {
+            put(to, zip64 ? 45 : 20, 2);          // version needed
+            put(to, 0, 2);                        // flags
+            put(to, entry.method, 2);
+            put(to, 0, 2);                        // time
+            put(to, 0x21, 2);                     // date: 1980-01-01
+            put(to, entry.crc, 4);
+            put(to, zip64 ? 0xffffffffu : quint64(entry.stored.size()), 4);
+            put(to, zip64 ? 0xffffffffu : entry.size, 4);
+            put(to, quint64(entry.name.size()), 2);
+            put(to, quint64(extra.size()), 2);
+        };
+        const quint64 offset = quint64(archive.size());
+        put(archive, 0x04034b50, 4);
+        common(archive);
+        archive += entry.name + extra + entry.stored;
+
+        put(directory, 0x02014b50, 4);
+        put(directory, 0x031e, 2);                // made by: Unix
+        common(directory);
+        put(directory, 0, 2);                     // comment
+        put(directory, 0, 2);                     // disk
+        put(directory, 0, 2);                     // internal attributes
+        put(directory, quint64(S_IFREG | 0644) << 16, 4);
+        put(directory, offset, 4);
+        directory += entry.name + extra;
+    }
+    const quint64 directoryOffset = quint64(archive.size());
+    archive += directory;
+    put(archive, 0x06054b50, 4);
+    put(archive, 0, 4);
+    put(archive, quint64(entries.size()), 2);
+    put(archive, quint64(entries.size()), 2);
+    put(archive, quint64(directory.size()), 4);
+    put(archive, directoryOffset, 4);
+    put(archive, 0, 2);
+    return archive;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Damages the byte at 1/part of the file.
+bool flipByte(const QString &path, int part)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(file.size() / part))
+        return false;
+    char byte = 0;
+    return file.getChar(&byte) && file.seek(file.size() / part) && file.putChar(char(byte ^ 0x5a));
 }
 
 QByteArray pattern(int bytes)
@@ -59,6 +180,38 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every file and folder below `folder` with the content of each file.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        state.insert(QDir(folder).relativeFilePath(path),
+                     it.fileInfo().isDir() ? QByteArray("<dir>") : readAll(path));
+    }
+    return state;
+}
+
+// A target folder that already holds files: "keep.txt" and "sub/old.txt".
+bool makeFilledTarget(const QString &target)
+{
+    return QDir().mkpath(target + "/sub") && writeFile(target + "/keep.txt", "old keep")
+           && writeFile(target + "/sub/old.txt", "old sub");
+}
+
+int extractAndWait(const QString &zipPath, const QString &target)
+{
+    CZV_UnZipMgr extractor;
+    QSignalSpy finished(&extractor, &CZV_UnZipMgr::signalExtractFinish);
+    extractor.Extract(zipPath, target);
+    if (!finished.wait(20000))
+        return -1;
+    QCoreApplication::processEvents();
+    return finished.count() == 1 ? int(finished.first().first().value<ENServerZip_Status>()) : -2;
 }
 
 QStringList filesBelow(const QString &folder)
@@ -87,24 +240,68 @@ class TestZipExtract : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { ZipExtractControl::SetFreeSpaceProvider(nullptr); }
+    void cleanup()
+    {
+        ZipExtractControl::SetFreeSpaceProvider(nullptr);
+        ZipExtractControl::SetWriteFault(-1, 0);
+        ZipExtractControl::SetRenameFault(-1);
+    }
+    void crcMatchesZlib_data();
+    void crcMatchesZlib();
     void extractsWithProgress();
+    void otherMethods_data();
+    void otherMethods();
     void refuses_data();
     void refuses();
+    void lyingEntries_data();
+    void lyingEntries();
+    void failureLeavesTargetAsItWas();
+    void failedRenameTakesBackReplacedFiles_data();
+    void failedRenameTakesBackReplacedFiles();
+    void writeFailureTakesBackEverything_data();
+    void writeFailureTakesBackEverything();
+    void replacesWithoutWritingThroughLinks();
+    void abortTakesBackWhatWasMade();
     void neverFollowsLinkInTarget();
     void notEnoughSpace();
     void refusedStartStillFinishesOnce();
     void secondExtractWhileBusy();
 };
 
+void TestZipExtract::crcMatchesZlib_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("length");
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("shorter than a fold") << 1 << 63;
+    QTest::newRow("one fold") << 0 << 64;
+    QTest::newRow("one fold and a tail") << 3 << 64 + 16 + 5;
+    QTest::newRow("many folds, unaligned") << 7 << 1024 * 1024 + 13;
+}
+
+// The unpacked bytes are checked with our own CRC: it must be zlib's, for every length.
+void TestZipExtract::crcMatchesZlib()
+{
+    QFETCH(int, offset);
+    QFETCH(int, length);
+    const QByteArray data = pattern(offset + length);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData()) + offset;
+    for (const quint32 seed : {0u, 0x12345678u}) {
+        QCOMPARE(ZVFoundation::ZipCrc32(seed, bytes, size_t(length)),
+                 quint32(crc32(seed, bytes, uInt(length))));
+    }
+}
+
 void TestZipExtract::extractsWithProgress()
 {
     QTemporaryDir dir;
     const QString zipPath = dir.filePath("pkg.ipsw");
     const QByteArray big = pattern(3 * 1024 * 1024);
+    const QByteArray stored = pattern(1536 * 1024 + 7); // more than one write block
     QVERIFY(makeZip(zipPath, {{"BuildManifest.plist", "<plist/>"},
                               {"Firmware/", {}},
                               {"Firmware/all_flash/iBoot.img4", big},
+                              {"Firmware/stored.dmg", stored, false, ZIP_CM_STORE},
                               {"./dot/empty.txt", {}}}));
     const QString target = dir.filePath("out\\firmware"); // callers may hand "\" over
 
@@ -134,7 +331,49 @@ void TestZipExtract::extractsWithProgress()
     const QString out = dir.filePath("out/firmware");
     QCOMPARE(readAll(out + "/BuildManifest.plist"), QByteArray("<plist/>"));
     QCOMPARE(readAll(out + "/Firmware/all_flash/iBoot.img4"), big);
+    QCOMPARE(readAll(out + "/Firmware/stored.dmg"), stored);
     QCOMPARE(readAll(out + "/dot/empty.txt"), QByteArray());
+    // Nothing but the entries: no temporary file is left behind.
+    QCOMPARE(filesBelow(out), (QStringList{"BuildManifest.plist", "Firmware", "Firmware/all_flash",
+                                           "Firmware/all_flash/iBoot.img4", "Firmware/stored.dmg",
+                                           "dot", "dot/empty.txt"}));
+}
+
+void TestZipExtract::otherMethods_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<bool>("corrupt");
+    QTest::newRow("bzip2") << int(ZIP_CM_BZIP2) << QByteArray() << false;
+    QTest::newRow("bzip2, damaged") << int(ZIP_CM_BZIP2) << QByteArray() << true;
+    QTest::newRow("encrypted deflate") << int(ZIP_CM_DEFLATE) << QByteArray("secret") << false;
+    QTest::newRow("encrypted stored, damaged") << int(ZIP_CM_STORE) << QByteArray("secret") << true;
+}
+
+// Entries libzip decodes itself are held to the same checks.
+void TestZipExtract::otherMethods()
+{
+    QFETCH(int, method);
+    QFETCH(QByteArray, password);
+    QFETCH(bool, corrupt);
+    if (!zip_compression_method_supported(method, 1))
+        QSKIP("libzip built without this method");
+    QTemporaryDir dir;
+    const QString zipPath = dir.filePath("pkg.zip");
+    QByteArray data = pattern(300000);
+    data.append(QByteArray(300000, 'z'));
+    QVERIFY(makeZip(zipPath, {{"a.bin", data, false, method, password}}));
+    if (corrupt)
+        QVERIFY(flipByte(zipPath, 3));
+    CZV_UnZipMgr extractor;
+    QSignalSpy finished(&extractor, &CZV_UnZipMgr::signalExtractFinish);
+    extractor.Extract(zipPath, dir.filePath("out"), QString::fromUtf8(password));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(int(finished.first().first().value<ENServerZip_Status>()), corrupt ? 12 : 13);
+    if (corrupt)
+        QVERIFY(!QFileInfo::exists(dir.filePath("out")));
+    else
+        QCOMPARE(readAll(dir.filePath("out/a.bin")), data);
 }
 
 void TestZipExtract::refuses_data()
@@ -150,6 +389,9 @@ void TestZipExtract::refuses_data()
     QTest::newRow("absolute entry") << "/ABSOLUTE/escape.txt" << 14;
     QTest::newRow("drive entry") << "C:/escape.txt" << 14;
     QTest::newRow("link entry") << "link" << 14;
+    QTest::newRow("too deep") << "deep" << 14;
+    QTest::newRow("same file twice") << "twice" << 11;
+    QTest::newRow("file where a folder goes") << "file/folder" << 14;
 }
 
 void TestZipExtract::refuses()
@@ -167,12 +409,13 @@ void TestZipExtract::refuses()
         file.write(pattern(5000));
     } else if (kind == "damaged") {
         QVERIFY(makeZip(zipPath, {{"a.bin", payload}}));
-        QFile file(zipPath);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x5a);
-        file.seek(0);
-        file.write(bytes);
+        QVERIFY(flipByte(zipPath, 2));
+    } else if (kind == "deep") {
+        QVERIFY(makeZip(zipPath, {{"ok.txt", "fine"}, {QByteArray("d/").repeated(129) + "escape.txt", "x"}}));
+    } else if (kind == "twice") {
+        QVERIFY(writeFile(zipPath, rawZip({rawEntry("a.txt", "one", 0), rawEntry("a.txt", "two", 8)})));
+    } else if (kind == "file/folder") {
+        QVERIFY(writeFile(zipPath, rawZip({rawEntry("a/b", "file", 0), rawEntry("a/b/c.txt", "x", 0)})));
     } else if (kind == "link") {
         QVERIFY(makeZip(zipPath, {{"ok.txt", "fine"}, {"link", dir.path().toUtf8(), true}}));
     } else if (kind != "missing") {
@@ -194,6 +437,167 @@ void TestZipExtract::refuses()
         QVERIFY2(!file.contains("escape"), qPrintable(file));
     if (status == 14)
         QCOMPARE(filesBelow(target), QStringList()); // checked before the first byte is written
+}
+
+void TestZipExtract::lyingEntries_data()
+{
+    QTest::addColumn<QString>("lie");
+    QTest::addColumn<int>("status");
+    QTest::newRow("deflated, holds more than declared") << "deflate more" << 12;
+    QTest::newRow("deflated, holds less than declared") << "deflate less" << 12;
+    QTest::newRow("deflated, bad CRC") << "deflate crc" << 12;
+    QTest::newRow("deflated, stream cut short") << "deflate cut" << 12;
+    QTest::newRow("stored, holds more than declared") << "stored more" << 12;
+    QTest::newRow("stored, holds less than declared") << "stored less" << 12;
+    QTest::newRow("stored, bad CRC") << "stored crc" << 12;
+    QTest::newRow("zip64 sizes wrap the sum") << "wrap" << 11;
+    QTest::newRow("zip64 size beyond 2^63") << "huge" << 11;
+}
+
+// An entry that lies about itself fails the extraction, and the entries before it go too.
+void TestZipExtract::lyingEntries()
+{
+    QFETCH(QString, lie);
+    QFETCH(int, status);
+    const QByteArray zeros(1024 * 1024, '\0'); // deflates to about a kilobyte
+    const QByteArray data = pattern(70000);
+    RawEntry entry = rawEntry("b/lying.bin", lie.startsWith("deflate") ? zeros : data,
+                              lie.startsWith("stored") ? 0 : 8);
+    QList<RawEntry> extra;
+    if (lie.endsWith("more"))
+        entry.size = 100;
+    else if (lie.endsWith("less"))
+        entry.size += 1;
+    else if (lie.endsWith("crc"))
+        entry.crc ^= 1;
+    else if (lie == "deflate cut")
+        entry.stored.chop(entry.stored.size() / 2);
+    else if (lie == "wrap") {
+        entry.size = quint64(1) << 62; // four of these sum to 2^64, i.e. 0
+        extra = {entry, entry, entry};
+        for (int i = 0; i < extra.size(); ++i)
+            extra[i].name += QByteArray::number(i);
+    } else if (lie == "huge") {
+        entry.size = (quint64(1) << 63) + 5;
+    }
+
+    QTemporaryDir dir;
+    const QString zipPath = dir.filePath("pkg.zip");
+    QVERIFY(writeFile(zipPath, rawZip(QList<RawEntry>{rawEntry("a/first.txt", "first", 0)} << entry << extra)));
+    // Nothing else is in the way: the free space would hold any sum.
+    ZipExtractControl::SetFreeSpaceProvider([](const QString &) { return std::numeric_limits<qint64>::max(); });
+    QCOMPARE(extractAndWait(zipPath, dir.filePath("out/firmware")), status);
+    QCOMPARE(filesBelow(dir.path()), QStringList{"pkg.zip"}); // even "out" went: it was made here
+}
+
+void TestZipExtract::failureLeavesTargetAsItWas()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(makeFilledTarget(target));
+    const QMap<QString, QByteArray> before = snapshot(target);
+
+    RawEntry bad = rawEntry("sub/bad.bin", pattern(5000), 8);
+    bad.crc ^= 0x80000000u;
+    const QString zipPath = dir.filePath("pkg.zip");
+    QVERIFY(writeFile(zipPath, rawZip({rawEntry("keep.txt", "new keep", 0),
+                                       rawEntry("sub/old.txt", pattern(3 * 1024 * 1024), 8),
+                                       rawEntry("sub/new.txt", "new", 0),
+                                       rawEntry("newdir/deeper/x.txt", "x", 8),
+                                       bad})));
+    QCOMPARE(extractAndWait(zipPath, target), 12);
+    QCOMPARE(snapshot(target), before);
+}
+
+void TestZipExtract::failedRenameTakesBackReplacedFiles_data()
+{
+    QTest::addColumn<int>("renamesBefore");
+    QTest::newRow("first rename") << 0;
+    QTest::newRow("after a replaced file") << 1;
+    QTest::newRow("after a new file") << 2;
+    QTest::newRow("last rename") << 3;
+}
+
+// Putting the checked files in place can still fail; the files already replaced come back.
+void TestZipExtract::failedRenameTakesBackReplacedFiles()
+{
+    QFETCH(int, renamesBefore);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(makeFilledTarget(target));
+    const QMap<QString, QByteArray> before = snapshot(target);
+    const QString zipPath = dir.filePath("pkg.zip");
+    QVERIFY(makeZip(zipPath, {{"keep.txt", "new keep"}, {"sub/new.txt", "new"},
+                              {"sub/old.txt", "new sub"}, {"last/x.txt", "x"}}));
+
+    ZipExtractControl::SetRenameFault(renamesBefore);
+    QCOMPARE(extractAndWait(zipPath, target), 12);
+    QCOMPARE(snapshot(target), before);
+}
+
+void TestZipExtract::writeFailureTakesBackEverything_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("status");
+    QTest::newRow("disk full") << ENOSPC << 10;
+    QTest::newRow("quota") << EDQUOT << 10;
+    QTest::newRow("input/output error") << EIO << 12;
+}
+
+void TestZipExtract::writeFailureTakesBackEverything()
+{
+    QFETCH(int, error);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(writeFile(target + "/big.bin", "old"));
+    const QMap<QString, QByteArray> before = snapshot(target);
+    const QString zipPath = dir.filePath("pkg.zip");
+    QVERIFY(makeZip(zipPath, {{"small.txt", "small"}, {"new/big.bin", pattern(3 * 1024 * 1024)},
+                              {"big.bin", pattern(100)}}));
+
+    ZipExtractControl::SetWriteFault(2 * 1024 * 1024, error); // in the middle of the large entry
+    QCOMPARE(extractAndWait(zipPath, target), status);
+    QCOMPARE(snapshot(target), before);
+}
+
+void TestZipExtract::replacesWithoutWritingThroughLinks()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(QDir().mkpath(dir.filePath("elsewhere")));
+    QVERIFY(writeFile(dir.filePath("elsewhere/victim.txt"), "victim"));
+    QCOMPARE(::link(QFile::encodeName(dir.filePath("elsewhere/victim.txt")).constData(),
+                    QFile::encodeName(target + "/planted.txt").constData()), 0);
+    QVERIFY(writeFile(target + "/plain.txt", "old plain"));
+    const QString zipPath = dir.filePath("pkg.zip");
+    QVERIFY(makeZip(zipPath, {{"planted.txt", "from the archive"}, {"plain.txt", pattern(70000)}}));
+
+    QCOMPARE(extractAndWait(zipPath, target), 13);
+    QCOMPARE(readAll(target + "/planted.txt"), QByteArray("from the archive"));
+    QCOMPARE(readAll(target + "/plain.txt"), pattern(70000));
+    QCOMPARE(readAll(dir.filePath("elsewhere/victim.txt")), QByteArray("victim"));
+    QCOMPARE(filesBelow(target), (QStringList{"plain.txt", "planted.txt"}));
+}
+
+void TestZipExtract::abortTakesBackWhatWasMade()
+{
+    QTemporaryDir dir;
+    const QString zipPath = dir.filePath("pkg.zip");
+    QVERIFY(makeZip(zipPath, {{"a/b.bin", pattern(100000)}}));
+    CZV_UnZipMgr extractor;
+    // Asked on the worker after the target folder was made and before the first entry.
+    ZipExtractControl::SetFreeSpaceProvider([&extractor](const QString &) {
+        extractor.Abort();
+        return std::numeric_limits<qint64>::max();
+    });
+    QSignalSpy finished(&extractor, &CZV_UnZipMgr::signalExtractFinish);
+    extractor.Extract(zipPath, dir.filePath("new/target"));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(int(finished.first().first().value<ENServerZip_Status>()), 15);
+    QCOMPARE(filesBelow(dir.path()), QStringList{"pkg.zip"});
 }
 
 void TestZipExtract::neverFollowsLinkInTarget()
