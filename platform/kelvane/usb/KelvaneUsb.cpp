@@ -2,6 +2,9 @@
 #include "Kelvane.h"
 #include "KelvaneCatalogue.h"
 #include "KelvaneDevice.h"
+#include "KelvaneRestore.h"
+#include <QDir>
+#include <QFileInfo>
 #include "Common/AppConfig.h"
 #include "KelvaneScenario.h"
 #include <QCoreApplication>
@@ -75,8 +78,20 @@ void KelvaneUsb::setTrustRetryMs(int ms) { g_trustRetryMs = qMax(1, ms); }
 
 KelvaneUsb::KelvaneUsb(QObject *parent)
     : QObject(parent), m_local(new KelvaneDevice(KelvaneScenario(), this)),
-      m_catalogue(new KelvaneCatalogue(this))
+      m_catalogue(new KelvaneCatalogue(this)), m_restore(new KelvaneRestore(this))
 {
+    connect(m_restore, &KelvaneRestore::progress, this, [this](int percent) {
+        m_fixProgress = percent;
+        post(KelvaneEvent::m_kelvaneProgressChangeEvent);
+    });
+    // Only the program's own status says success: a device that left fails the restore.
+    connect(m_restore, &KelvaneRestore::finished, this, [this](bool ok) {
+        m_fixError = ok ? 0 : m_restore->exitCode();
+        m_fixErrorText = ok ? QString() : m_restore->lastError();
+        if (ok)
+            m_fixProgress = 100;
+        post(ok ? KelvaneEvent::m_kelvaneSuccessEvent : KelvaneEvent::m_kelvaneFailedEvent);
+    });
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("KelvaneUsb"));
     m_worker = new QObject;
@@ -333,15 +348,38 @@ QString KelvaneUsb::downloadFilePath() const { return m_local->downloadFilePath(
 int KelvaneUsb::downloadError() const { return m_local->downloadError(); }
 void KelvaneUsb::fileCheck(const QString &file, const QString &md5) { m_local->fileCheck(file, md5); }
 int KelvaneUsb::fileCheckProgress() const { return m_local->fileCheckProgress(); }
-void KelvaneUsb::requestFixWay(const QString &version, int model) { m_local->requestFixWay(version, model); }
-bool KelvaneUsb::fixWayResult() const { return m_local->fixWayResult(); }
+void KelvaneUsb::requestFixWay(const QString &, int)
+{
+    // The restore program works on the package file itself.
+    QTimer::singleShot(0, this, [this] { post(KelvaneEvent::m_getFirmWareFixMode); });
+}
+
+bool KelvaneUsb::fixWayResult() const { return true; }
+
 bool KelvaneUsb::startFix(const QString &path, bool advanced, bool onPackageFile)
 {
-    qCInfo(lcKelvane) << "restore is not available on the USB back end yet";
-    return m_local->startFix(path, advanced, onPackageFile); // no device there: not started
+    qint64 ecid = 0;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (m_connected)
+            ecid = m_ecid;
+    }
+    const QString package = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    // The ECID of the device the page shows goes to the program, which then touches no other.
+    if (!onPackageFile || ecid == 0 || !QFileInfo(package).isFile() || m_restore->isRunning()
+        || !m_restore->start(package, ecid, advanced)) {
+        qCInfo(lcKelvane) << "restore not started";
+        return false;
+    }
+    m_fixProgress = 0;
+    m_fixError = 0;
+    m_fixErrorText.clear();
+    post(KelvaneEvent::m_kelvaneFixingEvent);
+    return true;
 }
-int KelvaneUsb::fixProgress() const { return m_local->fixProgress(); }
-int KelvaneUsb::fixError() const { return m_local->fixError(); }
-QString KelvaneUsb::fixErrorText() const { return m_local->fixErrorText(); }
+
+int KelvaneUsb::fixProgress() const { return m_fixProgress; }
+int KelvaneUsb::fixError() const { return m_fixError; }
+QString KelvaneUsb::fixErrorText() const { return m_fixErrorText; }
 int KelvaneUsb::unzipProgress() const { return m_local->unzipProgress(); }
 int KelvaneUsb::unzipError() const { return m_local->unzipError(); }

@@ -12,6 +12,7 @@
 
 class KelvaneCatalogue;
 class KelvaneDevice;
+class KelvaneRestore;
 class QThread;
 
 class KelvaneUsb : public QObject, public KelvaneBackend
@@ -69,6 +70,10 @@ private:
 
     KelvaneDevice *m_local = nullptr;   // download and file check
     KelvaneCatalogue *m_catalogue = nullptr;
+    KelvaneRestore *m_restore = nullptr;
+    std::atomic<int> m_fixProgress{0};
+    std::atomic<int> m_fixError{0};
+    QString m_fixErrorText;             // GUI thread
     QThread *m_thread = nullptr;
     QObject *m_worker = nullptr;        // lives in m_thread
     bool m_subscribed = false;

@@ -69,6 +69,9 @@ private slots:
     void firmwareList();
     void betaListNeedsItsOwnCatalogue();
     void catalogueTimeLimit();
+    void restore_data();
+    void restore();
+    void restoreRefused();
 
 private:
     // Starts the fake and a Kelvane on the USB back end whose events go to m_receiver.
@@ -78,11 +81,13 @@ private:
     std::unique_ptr<FakeUsbmuxd> m_mux;
     std::unique_ptr<Receiver> m_receiver;
     std::unique_ptr<Kelvane> m_kelvane;
+    QByteArray m_path;
 };
 
 void TestKelvaneUsb::init()
 {
     m_env.reset(new TestEnvScope);
+    m_path = qgetenv("PATH");
     CAppConfig::Reset();
     CAppConfig::SetFilePath(m_env->workDir() + QStringLiteral("/RestovaneConfig.ini"));
     qputenv("RV_DEVICE_BACKEND", "usb");
@@ -102,6 +107,9 @@ void TestKelvaneUsb::cleanup()
     m_receiver.reset();
     qunsetenv("USBMUXD_SOCKET_ADDRESS");
     qunsetenv("RV_DEVICE_BACKEND");
+    qunsetenv("RV_FAKE_RESTORE_OUTPUT");
+    qunsetenv("RV_FAKE_RESTORE_STATUS");
+    qputenv("PATH", m_path);
     CAppConfig::Reset();
     m_env.reset();
 }
@@ -366,6 +374,114 @@ void TestKelvaneUsb::catalogueTimeLimit()
     QTRY_COMPARE(answers, 1);
     QVERIFY(answer.vecFirmwareInfo.isEmpty());
     QCOMPARE(answer.strDeviceModel, QString());
+}
+
+namespace {
+
+// A stand-in restore program first on PATH: records its arguments, prints the lines in
+// RV_FAKE_RESTORE_OUTPUT and ends with RV_FAKE_RESTORE_STATUS.
+QString installRestoreStandIn(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/idevicerestore");
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write("#!/bin/sh\n"
+                 "printf '%s\\n' \"$@\" > \"$0.args\"\n"
+                 "printf '%b' \"$RV_FAKE_RESTORE_OUTPUT\"\n"
+                 "exit \"$RV_FAKE_RESTORE_STATUS\"\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", folder.toUtf8() + ':' + qgetenv("PATH"));
+    return path;
+}
+
+} // namespace
+
+void TestKelvaneUsb::restore_data()
+{
+    QTest::addColumn<bool>("advanced");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("lastPercent");
+    QTest::addColumn<QString>("errorText");
+
+    QTest::newRow("success") << false
+        << QByteArray("progress: 0 0.5\\nprogress: 2 1.0\\nprogress: 6 1.0\\n") << 0 << 100 << QString();
+    QTest::newRow("failure, erasing") << true
+        << QByteArray("progress: 1 0.5\\nERROR: Unable to send iBEC\\nsome detail\\n") << 255 << 21
+        << QStringLiteral("ERROR: Unable to send iBEC");
+    QTest::newRow("device gone") << false
+        << QByteArray("progress: 2 0.25\\nERROR: Device disconnected\\n") << 254 << 32
+        << QStringLiteral("ERROR: Device disconnected");
+    QTest::newRow("no error line, endless line dropped") << false
+        << QByteArray(8000, 'x') + QByteArray("\\nprogress: 9 1.0\\nprogress: 1 7\\n") << 251 << 28
+        << QStringLiteral("The restore ended with status 251.");
+}
+
+void TestKelvaneUsb::restore()
+{
+    QFETCH(bool, advanced);
+    QFETCH(QByteArray, output);
+    QFETCH(int, status);
+    QFETCH(int, lastPercent);
+    QFETCH(QString, errorText);
+
+    const QString standIn = installRestoreStandIn(m_env->workDir());
+    QVERIFY(!standIn.isEmpty());
+    qputenv("RV_FAKE_RESTORE_OUTPUT", output);
+    qputenv("RV_FAKE_RESTORE_STATUS", QByteArray::number(status));
+    const QString package = m_env->workDir() + QStringLiteral("/iPhone15,2_17.1_21B74_Restore.ipsw");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("zip");
+    file.close();
+
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    m_kelvane->StartGetFixWay(QStringLiteral("17.1"), advanced ? eAdvanceModel : eStandardModel);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_getFirmWareFixMode), 1);
+    QVERIFY(m_kelvane->GetFixWayResult());
+    QVERIFY(m_kelvane->startFix_OpenSource(package, advanced));
+    QVERIFY(!m_kelvane->startFix_OpenSource(package, advanced)); // one at a time
+    const QEvent::Type end = status == 0 ? KelvaneEvent::m_kelvaneSuccessEvent : KelvaneEvent::m_kelvaneFailedEvent;
+    QTRY_COMPARE(m_receiver->count(end), 1);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent) + m_receiver->count(KelvaneEvent::m_kelvaneFailedEvent), 1);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_kelvaneFixingEvent), 1);
+    QCOMPARE(m_kelvane->getFixProgress(), lastPercent);
+    QCOMPARE(m_kelvane->getFixError(), status);
+    QCOMPARE(m_kelvane->getStrFixError(), errorText);
+
+    QFile args(standIn + QStringLiteral(".args"));
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QStringList expected{QStringLiteral("-i"), QStringLiteral("6520270080270374"), QStringLiteral("-P"), QStringLiteral("-y")};
+    if (advanced)
+        expected << QStringLiteral("-e");
+    expected << package;
+    QCOMPARE(QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+}
+
+void TestKelvaneUsb::restoreRefused()
+{
+    const QString standIn = installRestoreStandIn(m_env->workDir());
+    qputenv("RV_FAKE_RESTORE_STATUS", "0");
+    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    startUsb();
+    QVERIFY(!m_kelvane->startFix_OpenSource(package, false)); // no device shown
+
+    FakeUsbmuxd::Device noEcid = phone();
+    noEcid.values.remove(QStringLiteral("UniqueChipID"));
+    m_mux->plug(noEcid);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QVERIFY(!m_kelvane->startFix_OpenSource(package, false)); // the device's ECID is unknown
+    QVERIFY(!m_kelvane->startFix(m_env->workDir(), false));   // a folder, not a package
+    QVERIFY(!QFile::exists(standIn + QStringLiteral(".args")));
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_kelvaneFixingEvent), 0);
 }
 
 QTEST_MAIN(TestKelvaneUsb)
