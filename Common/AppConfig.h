@@ -44,6 +44,9 @@ inline constexpr const char *AnalyticsSecret   = "Secrets/AnalyticsApiSecret";
 inline constexpr const char *UrlCipherKey      = "Secrets/UrlCipherKey";
 inline constexpr const char *PluginPublicKey   = "Secrets/PluginPublicKey";
 inline constexpr const char *DeviceScenario    = "Device/Scenario";
+inline constexpr const char *DeviceBackend     = "Device/Backend";
+inline constexpr const char *FirmwareCatalogue = "Device/FirmwareCatalogue";
+inline constexpr const char *BetaFirmwareCatalogue = "Device/BetaFirmwareCatalogue";
 inline constexpr const char *ProductMailAddress = "Addresses/ProductMailAddress";
 inline constexpr const char *SystemRoot        = "System/Root";
 }

@@ -3,6 +3,7 @@
 #include "logging/LogFront.h"
 #include "CZV_UnZipMgr.h"
 #include "Kelvane.h"
+#include "KelvaneBackend.h"
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
@@ -38,6 +39,8 @@ CMobileEventMgr::CMobileEventMgr()
     // The library keeps posting to this object until the process ends; neither is deleted.
     m_pKelvane = new Kelvane;
     m_pKelvane->init(this);
+    CommonTools::PrintLogInfo(QString("[CMobileEventMgr::CMobileEventMgr] Device back end = %1")
+                                  .arg(KelvaneBackendChoice::Name()));
 }
 
 // ---- device events ---------------------------------------------------------------------

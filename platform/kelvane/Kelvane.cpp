@@ -1,6 +1,7 @@
 #include "Kelvane.h"
 #include "KelvaneControl.h"
 #include "KelvaneDevice.h"
+#include "usb/KelvaneUsb.h"
 #include "Common/AppConfig.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -86,8 +87,25 @@ KelvaneScenario startupScenario()
 
 } // namespace
 
-Kelvane::Kelvane() : d(new KelvaneDevice(startupScenario()))
+QString KelvaneBackendChoice::Name()
 {
+    QString name = qEnvironmentVariable("RV_DEVICE_BACKEND");
+    if (name.isEmpty())
+        name = CAppConfig::Value(QLatin1String(ConfigKey::DeviceBackend));
+    return name.trimmed().compare(QLatin1String("usb"), Qt::CaseInsensitive) == 0
+        ? QStringLiteral("usb") : QStringLiteral("virtual");
+}
+
+Kelvane::Kelvane() : v(nullptr), d(nullptr)
+{
+    const QString backend = KelvaneBackendChoice::Name();
+    qCInfo(lcKelvane).noquote() << "device back end:" << backend;
+    if (backend == QLatin1String("usb")) {
+        d = new KelvaneUsb;
+    } else {
+        v = new KelvaneDevice(startupScenario());
+        d = v;
+    }
     Registry &r = registry();
     QMutexLocker lock(&r.mutex);
     r.objects.append(this);
@@ -135,15 +153,15 @@ bool Kelvane::exitRecoveryMode() { return d->exitRecovery(); }
 void Kelvane::StartStandardHard(const QString &uuid) { d->standardReset(uuid); }
 bool Kelvane::StandardResetAccepted(const QString &uuid) const { return d->resetAccepted(uuid); }
 
-QString Kelvane::deviceProductType() { return d->property(KelvaneDevice::ProductType); }
-QString Kelvane::productCode() { return d->property(KelvaneDevice::ProductCode); }
-QString Kelvane::deviceProductVersion() { return d->property(KelvaneDevice::ProductVersion); }
-QString Kelvane::deviceProductName() { return d->property(KelvaneDevice::ProductName); }
-QString Kelvane::deviceUUID() { return d->property(KelvaneDevice::UUID); }
-QString Kelvane::deviceBuildVersion() { return d->property(KelvaneDevice::BuildVersion); }
-QString Kelvane::serialNumber() { return d->property(KelvaneDevice::SerialNumber); }
-QString Kelvane::deviceClass() { return d->property(KelvaneDevice::DeviceClass); }
-QString Kelvane::deviceProductCode() { return d->property(KelvaneDevice::DeviceProductCode); }
+QString Kelvane::deviceProductType() { return d->property(KelvaneBackend::ProductType); }
+QString Kelvane::productCode() { return d->property(KelvaneBackend::ProductCode); }
+QString Kelvane::deviceProductVersion() { return d->property(KelvaneBackend::ProductVersion); }
+QString Kelvane::deviceProductName() { return d->property(KelvaneBackend::ProductName); }
+QString Kelvane::deviceUUID() { return d->property(KelvaneBackend::UUID); }
+QString Kelvane::deviceBuildVersion() { return d->property(KelvaneBackend::BuildVersion); }
+QString Kelvane::serialNumber() { return d->property(KelvaneBackend::SerialNumber); }
+QString Kelvane::deviceClass() { return d->property(KelvaneBackend::DeviceClass); }
+QString Kelvane::deviceProductCode() { return d->property(KelvaneBackend::DeviceProductCode); }
 qint64 Kelvane::deviceECID() { return d->ecid(); }
 
 // ---- control ---------------------------------------------------------------------------
@@ -176,11 +194,12 @@ void KelvaneControl::SetRenovexSettingFile(const QString &path)
     KelvaneDevice::setRenovexSettingFile(path);
 }
 
-KelvaneControl::KelvaneControl(Kelvane *kelvane) : m_kelvane(kelvane) {}
+// Only the virtual device can be driven; on the USB back end the control is not valid.
+KelvaneControl::KelvaneControl(Kelvane *kelvane) : m_kelvane(kelvane && kelvane->v ? kelvane : nullptr) {}
 
 void KelvaneControl::LoadScenario(const QJsonObject &scenario)
 {
-    m_kelvane->d->loadScenario(KelvaneScenario::fromJson(scenario, QCoreApplication::applicationDirPath()));
+    m_kelvane->v->loadScenario(KelvaneScenario::fromJson(scenario, QCoreApplication::applicationDirPath()));
 }
 
 bool KelvaneControl::LoadScenarioFile(const QString &path, QString *error)
@@ -188,29 +207,29 @@ bool KelvaneControl::LoadScenarioFile(const QString &path, QString *error)
     QJsonObject json;
     if (!KelvaneScenario::readFile(path, &json, error))
         return false;
-    m_kelvane->d->loadScenario(KelvaneScenario::fromJson(json, QFileInfo(path).absolutePath()));
+    m_kelvane->v->loadScenario(KelvaneScenario::fromJson(json, QFileInfo(path).absolutePath()));
     return true;
 }
 
-bool KelvaneControl::SetTiming(const QString &name, int value) { return m_kelvane->d->timings().set(name, value); }
-void KelvaneControl::SetAllDelays(int ms) { m_kelvane->d->timings().setAllDelays(ms); }
+bool KelvaneControl::SetTiming(const QString &name, int value) { return m_kelvane->v->timings().set(name, value); }
+void KelvaneControl::SetAllDelays(int ms) { m_kelvane->v->timings().setAllDelays(ms); }
 
-void KelvaneControl::Plug(int mode) { m_kelvane->d->plug(KelvaneMode(mode)); }
-void KelvaneControl::Unplug() { m_kelvane->d->unplug(); }
-void KelvaneControl::SwitchMode(int mode) { m_kelvane->d->switchMode(KelvaneMode(mode)); }
-void KelvaneControl::Trust() { m_kelvane->d->trust(); }
-int KelvaneControl::Mode() const { return int(m_kelvane->d->mode()); }
-bool KelvaneControl::IsTrusted() const { return m_kelvane->d->trustReported(); }
+void KelvaneControl::Plug(int mode) { m_kelvane->v->plug(KelvaneMode(mode)); }
+void KelvaneControl::Unplug() { m_kelvane->v->unplug(); }
+void KelvaneControl::SwitchMode(int mode) { m_kelvane->v->switchMode(KelvaneMode(mode)); }
+void KelvaneControl::Trust() { m_kelvane->v->trust(); }
+int KelvaneControl::Mode() const { return int(m_kelvane->v->mode()); }
+bool KelvaneControl::IsTrusted() const { return m_kelvane->v->trustReported(); }
 
-void KelvaneControl::ReportAppleService(bool ok) { m_kelvane->d->reportAppleService(ok); }
-void KelvaneControl::SetUnzipState(int progress, int errCode) { m_kelvane->d->setUnzipState(progress, errCode); }
-void KelvaneControl::PostEvent(QEvent::Type type) { m_kelvane->d->post(type); }
+void KelvaneControl::ReportAppleService(bool ok) { m_kelvane->v->reportAppleService(ok); }
+void KelvaneControl::SetUnzipState(int progress, int errCode) { m_kelvane->v->setUnzipState(progress, errCode); }
+void KelvaneControl::PostEvent(QEvent::Type type) { m_kelvane->v->post(type); }
 
-QStringList KelvaneControl::Calls() const { return m_kelvane->d->calls(); }
-void KelvaneControl::ClearCalls() { m_kelvane->d->clearCalls(); }
+QStringList KelvaneControl::Calls() const { return m_kelvane->v->calls(); }
+void KelvaneControl::ClearCalls() { m_kelvane->v->clearCalls(); }
 int KelvaneControl::ListRequestCount(const QString &code, bool beta) const
 {
-    return m_kelvane->d->listRequestCount(code, beta);
+    return m_kelvane->v->listRequestCount(code, beta);
 }
-bool KelvaneControl::IsDownloading() const { return m_kelvane->d->isDownloading(); }
-bool KelvaneControl::IsFixRunning() const { return m_kelvane->d->isFixRunning(); }
+bool KelvaneControl::IsDownloading() const { return m_kelvane->v->isDownloading(); }
+bool KelvaneControl::IsFixRunning() const { return m_kelvane->v->isFixRunning(); }

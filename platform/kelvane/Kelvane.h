@@ -8,6 +8,7 @@
 #include <QString>
 
 class QObject;
+class KelvaneBackend;
 class KelvaneDevice;
 
 class KelvaneEvent : public QEvent
@@ -102,6 +103,7 @@ private:
     Kelvane(const Kelvane &) = delete;
     Kelvane &operator=(const Kelvane &) = delete;
 
-    KelvaneDevice *d;
+    KelvaneDevice *v;       // the virtual device, null on the USB back end
+    KelvaneBackend *d;      // the back end every call goes to
     friend class KelvaneControl;
 };

@@ -2,6 +2,7 @@
 // The virtual device behind Kelvane: its state, its scripted behaviour and its transfers.
 // Lives in the thread that created the Kelvane object; the getters and the reset are safe
 // from any thread.
+#include "KelvaneBackend.h"
 #include "KelvaneScenario.h"
 #include <QEvent>
 #include <QHash>
@@ -18,7 +19,7 @@ class QSemaphore;
 class QThread;
 class QWidget;
 
-class KelvaneDevice : public QObject
+class KelvaneDevice : public QObject, public KelvaneBackend
 {
     Q_OBJECT
 public:
@@ -59,8 +60,6 @@ public:
     bool resetAccepted(const QString &uuid) const;
 
     // Properties the device shows in its current mode; empty when it is not there.
-    enum Property { ProductType, ProductCode, ProductVersion, ProductName, UUID, BuildVersion,
-                    SerialNumber, DeviceClass, DeviceProductCode };
     QString property(Property which) const;
     qint64 ecid() const;
     KelvaneMode mode() const;

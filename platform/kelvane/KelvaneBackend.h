@@ -1,0 +1,53 @@
+#pragma once
+// What a device back end does for Kelvane: the virtual device or real devices over USB.
+// Kelvane forwards every call to the one back end it chose at construction.
+#include "KelvaneTypes.h"
+#include <QString>
+
+class QObject;
+
+class KelvaneBackend
+{
+public:
+    virtual ~KelvaneBackend() = default;
+
+    virtual bool init(QObject *receiver) = 0;
+
+    virtual void requestList(const QString &code, bool beta) = 0;
+    virtual DeviceInfo firmwareList() const = 0;
+
+    virtual void download(const QString &url, const QString &folder) = 0;
+    virtual void terminateDownload() = 0;
+    virtual DownloadingInfo *downloadInfo() = 0;
+    virtual QString downloadFilePath() const = 0;
+    virtual int downloadError() const = 0;
+
+    virtual void fileCheck(const QString &file, const QString &md5) = 0;
+    virtual int fileCheckProgress() const = 0;
+
+    virtual void requestFixWay(const QString &version, int model) = 0;
+    virtual bool fixWayResult() const = 0;
+    virtual bool startFix(const QString &path, bool advanced, bool onPackageFile) = 0;
+    virtual int fixProgress() const = 0;
+    virtual int fixError() const = 0;
+    virtual QString fixErrorText() const = 0;
+
+    virtual int unzipProgress() const = 0;
+    virtual int unzipError() const = 0;
+
+    virtual bool enterRecovery() = 0;
+    virtual bool exitRecovery() = 0;
+    virtual void standardReset(const QString &uuid) = 0;
+
+    // Properties the device shows in its current mode; empty when it is not there.
+    enum Property { ProductType, ProductCode, ProductVersion, ProductName, UUID, BuildVersion,
+                    SerialNumber, DeviceClass, DeviceProductCode };
+    virtual QString property(Property which) const = 0;
+    virtual qint64 ecid() const = 0;
+};
+
+// The back end a new Kelvane uses: the environment variable RV_DEVICE_BACKEND, else the
+// configuration key Device/Backend; "usb" selects real devices, anything else the virtual one.
+namespace KelvaneBackendChoice {
+QString Name();             // "usb" or "virtual"
+}

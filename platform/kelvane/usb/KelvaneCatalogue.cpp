@@ -1,0 +1,148 @@
+#include "KelvaneCatalogue.h"
+#include "Common/AppConfig.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
+
+Q_DECLARE_LOGGING_CATEGORY(lcKelvane)
+
+namespace {
+
+// Product types look like "iPhone15,2"; anything else would change the address's path.
+bool isIdentifier(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]{2,16}[0-9]{1,3},[0-9]{1,3}$"));
+    return pattern.match(text).hasMatch();
+}
+
+QString limited(const QJsonValue &value, int max = 2048)
+{
+    const QString text = value.isDouble() ? QString::number(value.toDouble(), 'f', 0) : value.toString();
+    return text.size() > max ? QString() : text;
+}
+
+} // namespace
+
+KelvaneCatalogue::KelvaneCatalogue(QObject *parent)
+    : QObject(parent), m_nam(new QNetworkAccessManager(this))
+{
+}
+
+KelvaneCatalogue::~KelvaneCatalogue()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+bool KelvaneCatalogue::parse(const QByteArray &json, DeviceInfo *list, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (!document.isObject() || !document.object().value(QLatin1String("firmwares")).isArray()) {
+        *error = QStringLiteral("not a firmware catalogue answer");
+        return false;
+    }
+    const QJsonObject root = document.object();
+    *list = DeviceInfo();
+    list->strDeviceModel = limited(root.value(QLatin1String("name")), 128);
+    const QJsonArray firmwares = root.value(QLatin1String("firmwares")).toArray();
+    if (firmwares.size() > kMaxEntries) {
+        *error = QStringLiteral("too many firmware entries");
+        return false;
+    }
+    for (const QJsonValue &value : firmwares) {
+        const QJsonObject entry = value.toObject();
+        if (!entry.value(QLatin1String("signed")).toBool())
+            continue; // the signing service refuses a restore to it
+        FirmwareInfo info;
+        info.strVersion = limited(entry.value(QLatin1String("version")), 64);
+        info.strMd5 = limited(entry.value(QLatin1String("md5sum")), 64);
+        info.strUrl = limited(entry.value(QLatin1String("url")));
+        info.llSize = qint64(entry.value(QLatin1String("filesize")).toDouble());
+        if (info.strVersion.isEmpty() || info.llSize <= 0
+            || !CAppConfig::IsServiceUrlAllowed(QUrl(info.strUrl)))
+            continue;
+        list->vecFirmwareInfo.append(info);
+    }
+    return true;
+}
+
+void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
+                             const std::function<void(const DeviceInfo &)> &done)
+{
+    if (m_reply) {
+        QNetworkReply *old = m_reply;
+        m_reply = nullptr;
+        old->disconnect(this);
+        old->abort();
+        old->deleteLater();
+        finish(DeviceInfo(), QStringLiteral("replaced by a new request"));
+    }
+    m_done = done;
+    if (address.trimmed().isEmpty()) {
+        finish(DeviceInfo(), QStringLiteral("no catalogue address configured"));
+        return;
+    }
+    if (!isIdentifier(identifier)) {
+        finish(DeviceInfo(), QStringLiteral("no usable product type"));
+        return;
+    }
+    QUrl url(address.trimmed());
+    url.setPath(url.path().remove(QRegularExpression(QStringLiteral("/+$")))
+                + QStringLiteral("/v4/device/") + identifier);
+    url.setQuery(QStringLiteral("type=ipsw"));
+    if (!url.isValid() || !CAppConfig::IsServiceUrlAllowed(url)) {
+        finish(DeviceInfo(), QStringLiteral("catalogue address not allowed"));
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(m_timeoutMs);
+    QNetworkReply *reply = m_nam->get(request);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+        if (received > kMaxAnswerBytes || total > kMaxAnswerBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        if (m_reply != reply)
+            return;
+        m_reply = nullptr;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status != 200) {
+            finish(DeviceInfo(), QStringLiteral("catalogue not reached: %1 %2").arg(status).arg(reply->errorString()));
+            return;
+        }
+        const QByteArray body = reply->read(kMaxAnswerBytes + 1);
+        if (body.size() > kMaxAnswerBytes) {
+            finish(DeviceInfo(), QStringLiteral("catalogue answer too large"));
+            return;
+        }
+        DeviceInfo list;
+        QString error;
+        if (!parse(body, &list, &error)) {
+            finish(DeviceInfo(), error);
+            return;
+        }
+        finish(list, QString());
+    });
+}
+
+void KelvaneCatalogue::finish(const DeviceInfo &list, const QString &error)
+{
+    if (!error.isEmpty())
+        qCInfo(lcKelvane).noquote() << "firmware list empty:" << error;
+    const auto done = m_done;
+    m_done = nullptr;
+    if (done)
+        done(list);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Firmware lists of real devices from a public IPSW catalogue: GET
+// <address>/v4/device/<identifier>?type=ipsw answers a JSON object with the model's "name" and
+// its "firmwares" (version, buildid, url, md5sum, sha1sum, filesize, signed). Only signed
+// versions are offered. The address is a configuration value; an empty one gives empty lists.
+#include "KelvaneTypes.h"
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class KelvaneCatalogue : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxAnswerBytes = 4 * 1024 * 1024;
+    static constexpr int kMaxEntries = 1000;
+    static constexpr int kDefaultTimeoutMs = 30000;
+
+    explicit KelvaneCatalogue(QObject *parent = nullptr);
+    ~KelvaneCatalogue() override;
+
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+
+    // Calls done once with the list (empty on any failure); a new fetch cancels the old one.
+    void fetch(const QString &address, const QString &identifier,
+               const std::function<void(const DeviceInfo &)> &done);
+
+    // The signed firmwares of one answer; false when the answer is not a catalogue's.
+    static bool parse(const QByteArray &json, DeviceInfo *list, QString *error);
+
+private:
+    void finish(const DeviceInfo &list, const QString &error);
+
+    QNetworkAccessManager *m_nam = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    std::function<void(const DeviceInfo &)> m_done;
+    int m_timeoutMs = kDefaultTimeoutMs;
+};

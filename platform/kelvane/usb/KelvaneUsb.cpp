@@ -1,0 +1,385 @@
+#include "KelvaneUsb.h"
+#include "Kelvane.h"
+#include "KelvaneCatalogue.h"
+#include "KelvaneDevice.h"
+#include "KelvaneRestore.h"
+#include <QDir>
+#include <QFileInfo>
+#include "Common/AppConfig.h"
+#include "KelvaneScenario.h"
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QThread>
+#include <QTimer>
+#include <libimobiledevice/libimobiledevice.h>
+#include <libimobiledevice/lockdown.h>
+#include <plist/plist.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcKelvane)
+
+namespace {
+
+const char kLabel[] = "Restovane";
+std::atomic<int> g_trustRetryMs{2000};
+
+// libimobiledevice keeps one event callback for the whole process.
+QMutex g_subscriberMutex;
+KelvaneUsb *g_subscriber = nullptr;
+
+void onDeviceEvent(const idevice_event_t *event, void *)
+{
+    if (!event || !event->udid)
+        return;
+    QMutexLocker lock(&g_subscriberMutex);
+    if (g_subscriber)
+        g_subscriber->deviceEvent(int(event->event),
+                                  QString::fromUtf8(event->udid).left(KelvaneUsb::kMaxValueLength),
+                                  event->conn_type == CONNECTION_USBMUXD);
+}
+
+// One lockdownd value as text; absent, not a text or a number, or too long: empty.
+QString readValue(lockdownd_client_t client, const char *key)
+{
+    plist_t node = nullptr;
+    if (lockdownd_get_value(client, nullptr, key, &node) != LOCKDOWN_E_SUCCESS || !node)
+        return QString();
+    QString text;
+    if (plist_get_node_type(node) == PLIST_STRING) {
+        char *value = nullptr;
+        plist_get_string_val(node, &value);
+        if (value) {
+            text = QString::fromUtf8(value);
+            free(value);
+        }
+    } else if (plist_get_node_type(node) == PLIST_UINT) {
+        uint64_t value = 0;
+        plist_get_uint_val(node, &value);
+        text = QString::number(value);
+    }
+    plist_free(node);
+    return text.size() > KelvaneUsb::kMaxValueLength ? QString() : text;
+}
+
+QString lockdownErrorName(lockdownd_error_t error)
+{
+    switch (error) {
+    case LOCKDOWN_E_PAIRING_DIALOG_RESPONSE_PENDING: return QStringLiteral("trust pending");
+    case LOCKDOWN_E_USER_DENIED_PAIRING: return QStringLiteral("trust denied");
+    case LOCKDOWN_E_PASSWORD_PROTECTED: return QStringLiteral("device locked");
+    case LOCKDOWN_E_INVALID_HOST_ID: return QStringLiteral("not trusted");
+    default: break;
+    }
+    return QStringLiteral("not trusted (lockdown error %1)").arg(int(error));
+}
+
+} // namespace
+
+void KelvaneUsb::setTrustRetryMs(int ms) { g_trustRetryMs = qMax(1, ms); }
+
+KelvaneUsb::KelvaneUsb(QObject *parent)
+    : QObject(parent), m_local(new KelvaneDevice(KelvaneScenario(), this)),
+      m_catalogue(new KelvaneCatalogue(this)), m_restore(new KelvaneRestore(this))
+{
+    connect(m_restore, &KelvaneRestore::progress, this, [this](int percent) {
+        m_fixProgress = percent;
+        post(KelvaneEvent::m_kelvaneProgressChangeEvent);
+    });
+    // Only the program's own status says success: a device that left fails the restore.
+    connect(m_restore, &KelvaneRestore::finished, this, [this](bool ok) {
+        m_fixError = ok ? 0 : m_restore->exitCode();
+        m_fixErrorText = ok ? QString() : m_restore->lastError();
+        if (ok)
+            m_fixProgress = 100;
+        post(ok ? KelvaneEvent::m_kelvaneSuccessEvent : KelvaneEvent::m_kelvaneFailedEvent);
+    });
+    m_thread = new QThread(this);
+    m_thread->setObjectName(QStringLiteral("KelvaneUsb"));
+    m_worker = new QObject;
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start();
+}
+
+KelvaneUsb::~KelvaneUsb()
+{
+    {
+        QMutexLocker lock(&g_subscriberMutex);
+        if (g_subscriber == this)
+            g_subscriber = nullptr;
+    }
+    if (m_subscribed)
+        idevice_event_unsubscribe();
+    {
+        QMutexLocker lock(&m_receiverMutex);
+        m_receiver = nullptr;
+    }
+    m_thread->quit();
+    m_thread->wait();
+}
+
+bool KelvaneUsb::init(QObject *receiver)
+{
+    {
+        QMutexLocker lock(&m_receiverMutex);
+        m_receiver = receiver;
+        if (receiver) {
+            connect(receiver, &QObject::destroyed, this, [this] {
+                QMutexLocker lock(&m_receiverMutex);
+                m_receiver = nullptr;
+            }, Qt::DirectConnection);
+        }
+    }
+    const bool ok = m_local->init(receiver);
+    if (!receiver || m_subscribed)
+        return ok;
+    {
+        QMutexLocker lock(&g_subscriberMutex);
+        g_subscriber = this;
+    }
+    // Devices already attached are announced by the listener as well.
+    m_subscribed = idevice_event_subscribe(onDeviceEvent, nullptr) == IDEVICE_E_SUCCESS;
+    if (!m_subscribed)
+        qCWarning(lcKelvane) << "usbmuxd events not available";
+    return ok;
+}
+
+void KelvaneUsb::post(int type)
+{
+    QMutexLocker lock(&m_receiverMutex);
+    if (m_receiver)
+        QCoreApplication::postEvent(m_receiver, new KelvaneEvent(QEvent::Type(type)));
+}
+
+void KelvaneUsb::deviceEvent(int event, const QString &udid, bool overUsb)
+{
+    if (!overUsb || udid.isEmpty())
+        return;
+    if (event == IDEVICE_DEVICE_ADD)
+        QMetaObject::invokeMethod(m_worker, [this, udid] { attach(udid); }, Qt::QueuedConnection);
+    else if (event == IDEVICE_DEVICE_REMOVE)
+        QMetaObject::invokeMethod(m_worker, [this, udid] { detach(udid); }, Qt::QueuedConnection);
+}
+
+// ---- normal mode (worker thread) -------------------------------------------------------
+
+void KelvaneUsb::attach(const QString &udid)
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (!m_udid.isEmpty())
+            return; // a second device never replaces the one shown
+    }
+    idevice_t device = nullptr;
+    if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX)
+        != IDEVICE_E_SUCCESS) {
+        qCWarning(lcKelvane) << "device" << udid << "not reachable";
+        return;
+    }
+    lockdownd_client_t client = nullptr;
+    const lockdownd_error_t error = lockdownd_client_new(device, &client, kLabel);
+    if (error != LOCKDOWN_E_SUCCESS) {
+        qCWarning(lcKelvane) << "lockdownd not reachable on" << udid << "error" << int(error);
+        idevice_free(device);
+        return;
+    }
+    QHash<int, QString> values;
+    values[ProductType] = readValue(client, "ProductType");
+    values[ProductCode] = values[ProductType];
+    values[ProductVersion] = readValue(client, "ProductVersion");
+    values[ProductName] = readValue(client, "DeviceName");
+    values[BuildVersion] = readValue(client, "BuildVersion");
+    values[SerialNumber] = readValue(client, "SerialNumber");
+    values[DeviceClass] = readValue(client, "DeviceClass");
+    values[DeviceProductCode] = readValue(client, "HardwareModel");
+    const QString reportedUdid = readValue(client, "UniqueDeviceID");
+    values[UUID] = reportedUdid.isEmpty() ? udid : reportedUdid;
+    bool ecidOk = false;
+    const qint64 ecid = readValue(client, "UniqueChipID").toLongLong(&ecidOk);
+    lockdownd_client_free(client);
+    idevice_free(device);
+
+    quint64 generation;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_udid = udid;
+        m_connected = true;
+        m_trusted = false;
+        m_values = values;
+        m_ecid = ecidOk ? ecid : 0;
+        generation = ++m_generation;
+    }
+    qCInfo(lcKelvane).noquote() << "device connected over USB:" << values.value(ProductType);
+    post(KelvaneEvent::m_normalDevConnectEvent);
+    checkTrust(udid, generation);
+}
+
+void KelvaneUsb::checkTrust(const QString &udid, quint64 generation)
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (generation != m_generation || m_trusted)
+            return;
+    }
+    idevice_t device = nullptr;
+    if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX)
+        != IDEVICE_E_SUCCESS)
+        return; // gone: the detach event follows
+    lockdownd_client_t client = nullptr;
+    // Pairs when no pair record exists: the device then asks its user to trust this computer.
+    const lockdownd_error_t error = lockdownd_client_new_with_handshake(device, &client, kLabel);
+    if (client)
+        lockdownd_client_free(client);
+    idevice_free(device);
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (generation != m_generation)
+            return;
+        if (error == LOCKDOWN_E_SUCCESS)
+            m_trusted = true;
+    }
+    if (error == LOCKDOWN_E_SUCCESS) {
+        qCInfo(lcKelvane) << "device trusts this computer";
+        post(KelvaneEvent::m_normalDevHasTrustEvent);
+        return;
+    }
+    qCInfo(lcKelvane).noquote() << "device:" << lockdownErrorName(error);
+    QTimer::singleShot(g_trustRetryMs.load(), m_worker,
+                       [this, udid, generation] { checkTrust(udid, generation); });
+}
+
+void KelvaneUsb::detach(const QString &udid)
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (udid != m_udid)
+            return;
+        m_udid.clear();
+        m_connected = false;
+        m_trusted = false;
+        m_values.clear();
+        m_ecid = 0;
+        ++m_generation;
+    }
+    qCInfo(lcKelvane) << "device disconnected from USB";
+    post(KelvaneEvent::m_normalDevDisconnectEvent);
+}
+
+QString KelvaneUsb::property(Property which) const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return m_connected ? m_values.value(which) : QString();
+}
+
+qint64 KelvaneUsb::ecid() const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return m_connected ? m_ecid : 0;
+}
+
+// ---- recovery mode ---------------------------------------------------------------------
+
+// Asked on the worker thread so the caller's thread never waits for the device; the device
+// then leaves normal mode and comes back in recovery mode.
+bool KelvaneUsb::enterRecovery()
+{
+    QString udid;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        udid = m_udid;
+    }
+    if (udid.isEmpty())
+        return false;
+    QMetaObject::invokeMethod(m_worker, [udid] {
+        idevice_t device = nullptr;
+        if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX)
+            != IDEVICE_E_SUCCESS)
+            return;
+        lockdownd_client_t client = nullptr;
+        const bool ok = lockdownd_client_new(device, &client, kLabel) == LOCKDOWN_E_SUCCESS
+            && lockdownd_enter_recovery(client) == LOCKDOWN_E_SUCCESS;
+        if (client)
+            lockdownd_client_free(client);
+        idevice_free(device);
+        qCInfo(lcKelvane) << "enter recovery mode:" << ok;
+    }, Qt::QueuedConnection);
+    return true;
+}
+
+bool KelvaneUsb::exitRecovery()
+{
+    qCInfo(lcKelvane) << "leaving recovery mode is not available on this back end yet";
+    return false;
+}
+
+void KelvaneUsb::standardReset(const QString &)
+{
+    // libimobiledevice 1.3.0 offers no erase request; the page says so.
+    qCInfo(lcKelvane) << "standard reset is not offered by the USB back end";
+}
+
+// ---- firmware lists --------------------------------------------------------------------
+
+void KelvaneUsb::requestList(const QString &code, bool beta)
+{
+    const QString address = CAppConfig::Value(QLatin1String(
+        beta ? ConfigKey::BetaFirmwareCatalogue : ConfigKey::FirmwareCatalogue));
+    m_catalogue->fetch(address, code, [this, beta](const DeviceInfo &list) {
+        {
+            QMutexLocker lock(&m_stateMutex);
+            m_list = list;
+        }
+        post(beta ? KelvaneEvent::m_getBetaFirmWare_ListernSuccess
+                  : KelvaneEvent::m_getFirmWare_ListernSuccess);
+    });
+}
+
+DeviceInfo KelvaneUsb::firmwareList() const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return m_list;
+}
+
+// ---- work that needs no device ---------------------------------------------------------
+
+void KelvaneUsb::download(const QString &url, const QString &folder) { m_local->download(url, folder); }
+void KelvaneUsb::terminateDownload() { m_local->terminateDownload(); }
+DownloadingInfo *KelvaneUsb::downloadInfo() { return m_local->downloadInfo(); }
+QString KelvaneUsb::downloadFilePath() const { return m_local->downloadFilePath(); }
+int KelvaneUsb::downloadError() const { return m_local->downloadError(); }
+void KelvaneUsb::fileCheck(const QString &file, const QString &md5) { m_local->fileCheck(file, md5); }
+int KelvaneUsb::fileCheckProgress() const { return m_local->fileCheckProgress(); }
+void KelvaneUsb::requestFixWay(const QString &, int)
+{
+    // The restore program works on the package file itself.
+    QTimer::singleShot(0, this, [this] { post(KelvaneEvent::m_getFirmWareFixMode); });
+}
+
+bool KelvaneUsb::fixWayResult() const { return true; }
+
+bool KelvaneUsb::startFix(const QString &path, bool advanced, bool onPackageFile)
+{
+    qint64 ecid = 0;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (m_connected)
+            ecid = m_ecid;
+    }
+    const QString package = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    // The ECID of the device the page shows goes to the program, which then touches no other.
+    if (!onPackageFile || ecid == 0 || !QFileInfo(package).isFile() || m_restore->isRunning()
+        || !m_restore->start(package, ecid, advanced)) {
+        qCInfo(lcKelvane) << "restore not started";
+        return false;
+    }
+    m_fixProgress = 0;
+    m_fixError = 0;
+    m_fixErrorText.clear();
+    post(KelvaneEvent::m_kelvaneFixingEvent);
+    return true;
+}
+
+int KelvaneUsb::fixProgress() const { return m_fixProgress; }
+int KelvaneUsb::fixError() const { return m_fixError; }
+QString KelvaneUsb::fixErrorText() const { return m_fixErrorText; }
+int KelvaneUsb::unzipProgress() const { return m_local->unzipProgress(); }
+int KelvaneUsb::unzipError() const { return m_local->unzipError(); }

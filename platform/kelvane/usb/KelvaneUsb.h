@@ -1,0 +1,92 @@
+#pragma once
+// The USB back end: real devices through usbmuxd and lockdownd. Device work that does not
+// need the device (download, file check) is done by an inner virtual device with no device.
+// Lives in the thread that created the Kelvane object; blocking device talk runs on a worker
+// thread of its own; the getters are safe from any thread.
+#include "KelvaneBackend.h"
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <atomic>
+
+class KelvaneCatalogue;
+class KelvaneDevice;
+class KelvaneRestore;
+class QThread;
+
+class KelvaneUsb : public QObject, public KelvaneBackend
+{
+    Q_OBJECT
+public:
+    explicit KelvaneUsb(QObject *parent = nullptr);
+    ~KelvaneUsb() override;
+
+    // Longest text accepted from a device for one value; longer answers count as absent.
+    static constexpr int kMaxValueLength = 256;
+    // Pause between two trust checks while the device has not trusted this computer.
+    static void setTrustRetryMs(int ms);
+
+    bool init(QObject *receiver) override;
+
+    void requestList(const QString &code, bool beta) override;
+    DeviceInfo firmwareList() const override;
+
+    void download(const QString &url, const QString &folder) override;
+    void terminateDownload() override;
+    DownloadingInfo *downloadInfo() override;
+    QString downloadFilePath() const override;
+    int downloadError() const override;
+
+    void fileCheck(const QString &file, const QString &md5) override;
+    int fileCheckProgress() const override;
+
+    void requestFixWay(const QString &version, int model) override;
+    bool fixWayResult() const override;
+    bool startFix(const QString &path, bool advanced, bool onPackageFile) override;
+    int fixProgress() const override;
+    int fixError() const override;
+    QString fixErrorText() const override;
+
+    int unzipProgress() const override;
+    int unzipError() const override;
+
+    bool enterRecovery() override;
+    bool exitRecovery() override;
+    void standardReset(const QString &uuid) override;
+
+    QString property(Property which) const override;
+    qint64 ecid() const override;
+
+    // Called on libimobiledevice's event thread.
+    void deviceEvent(int event, const QString &udid, bool overUsb);
+
+private:
+    void post(int type);
+    // Worker thread.
+    void attach(const QString &udid);
+    void detach(const QString &udid);
+    void checkTrust(const QString &udid, quint64 generation);
+
+    KelvaneDevice *m_local = nullptr;   // download and file check
+    KelvaneCatalogue *m_catalogue = nullptr;
+    KelvaneRestore *m_restore = nullptr;
+    std::atomic<int> m_fixProgress{0};
+    std::atomic<int> m_fixError{0};
+    QString m_fixErrorText;             // GUI thread
+    QThread *m_thread = nullptr;
+    QObject *m_worker = nullptr;        // lives in m_thread
+    bool m_subscribed = false;
+
+    mutable QMutex m_receiverMutex;
+    QObject *m_receiver = nullptr;
+
+    mutable QMutex m_stateMutex;        // everything below
+    QString m_udid;                     // the one device shown; others wait their turn
+    bool m_connected = false;
+    bool m_trusted = false;
+    quint64 m_generation = 0;           // bumped on every attach and detach
+    QHash<int, QString> m_values;
+    DeviceInfo m_list;
+    qint64 m_ecid = 0;
+};

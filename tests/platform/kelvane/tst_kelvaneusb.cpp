@@ -1,0 +1,488 @@
+#include "Kelvane.h"
+#include "KelvaneBackend.h"
+#include "KelvaneControl.h"
+#include "usb/KelvaneCatalogue.h"
+#include "usb/KelvaneUsb.h"
+#include "Common/AppConfig.h"
+#include "FakeUsbmuxd.h"
+#include "TestEnvScope.h"
+#include "TestHttpServer.h"
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kUdid = QStringLiteral("00008120-0011223344556677");
+
+class Receiver : public QObject
+{
+public:
+    QList<QEvent::Type> events;
+    int count(QEvent::Type type) const { return events.count(type); }
+    bool event(QEvent *e) override
+    {
+        if (e->type() < QEvent::User)
+            return QObject::event(e);
+        events << e->type();
+        return true;
+    }
+};
+
+FakeUsbmuxd::Device phone(int id = 1, const QString &udid = kUdid)
+{
+    FakeUsbmuxd::Device d;
+    d.id = id;
+    d.udid = udid;
+    d.values = {
+        {QStringLiteral("ProductType"), QStringLiteral("iPhone15,2")},
+        {QStringLiteral("ProductVersion"), QStringLiteral("17.0.3")},
+        {QStringLiteral("DeviceName"), QStringLiteral("Test iPhone")},
+        {QStringLiteral("BuildVersion"), QStringLiteral("21A360")},
+        {QStringLiteral("SerialNumber"), QStringLiteral("F2LXK0ABCD12")},
+        {QStringLiteral("DeviceClass"), QStringLiteral("iPhone")},
+        {QStringLiteral("HardwareModel"), QStringLiteral("D73AP")},
+        {QStringLiteral("UniqueDeviceID"), udid},
+        {QStringLiteral("UniqueChipID"), qint64(6520270080270374)},
+    };
+    return d;
+}
+
+} // namespace
+
+class TestKelvaneUsb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void backendChoice_data();
+    void backendChoice();
+    void noDeviceAndNoUsbmuxd();
+    void connectReadsPropertiesAndTrust();
+    void untrustedUntilTheUserTrusts();
+    void unplugDisconnects();
+    void secondDeviceDoesNotReplaceTheFirst();
+    void oversizedValueCountsAsAbsent();
+    void enterRecoveryAsksLockdownd();
+    void firmwareList_data();
+    void firmwareList();
+    void betaListNeedsItsOwnCatalogue();
+    void catalogueTimeLimit();
+    void restore_data();
+    void restore();
+    void restoreRefused();
+
+private:
+    // Starts the fake and a Kelvane on the USB back end whose events go to m_receiver.
+    void startUsb();
+
+    std::unique_ptr<TestEnvScope> m_env;
+    std::unique_ptr<FakeUsbmuxd> m_mux;
+    std::unique_ptr<Receiver> m_receiver;
+    std::unique_ptr<Kelvane> m_kelvane;
+    QByteArray m_path;
+};
+
+void TestKelvaneUsb::init()
+{
+    m_env.reset(new TestEnvScope);
+    m_path = qgetenv("PATH");
+    CAppConfig::Reset();
+    CAppConfig::SetFilePath(m_env->workDir() + QStringLiteral("/RestovaneConfig.ini"));
+    qputenv("RV_DEVICE_BACKEND", "usb");
+    KelvaneUsb::setTrustRetryMs(20);
+    m_receiver.reset(new Receiver);
+    m_mux.reset(new FakeUsbmuxd);
+    QVERIFY(m_mux->start());
+    qputenv("USBMUXD_SOCKET_ADDRESS", m_mux->address().toUtf8());
+}
+
+void TestKelvaneUsb::cleanup()
+{
+    // The fake first: a worker waiting for its answer then fails at once instead of waiting
+    // for this thread, which waits for the worker.
+    m_mux.reset();
+    m_kelvane.reset();
+    m_receiver.reset();
+    qunsetenv("USBMUXD_SOCKET_ADDRESS");
+    qunsetenv("RV_DEVICE_BACKEND");
+    qunsetenv("RV_FAKE_RESTORE_OUTPUT");
+    qunsetenv("RV_FAKE_RESTORE_STATUS");
+    qputenv("PATH", m_path);
+    CAppConfig::Reset();
+    m_env.reset();
+}
+
+void TestKelvaneUsb::startUsb()
+{
+    m_kelvane.reset(new Kelvane);
+    QVERIFY(m_kelvane->init(m_receiver.get()));
+    QTRY_VERIFY(m_mux->count(QStringLiteral("Listen")) >= 1);
+}
+
+void TestKelvaneUsb::backendChoice_data()
+{
+    QTest::addColumn<QByteArray>("env");
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("default") << QByteArray() << QString() << "virtual";
+    QTest::newRow("setting") << QByteArray() << "usb" << "usb";
+    QTest::newRow("setting, other case and blanks") << QByteArray() << " USB " << "usb";
+    QTest::newRow("environment") << QByteArray("usb") << QString() << "usb";
+    QTest::newRow("environment wins") << QByteArray("virtual") << "usb" << "virtual";
+    QTest::newRow("unknown name") << QByteArray() << "bluetooth" << "virtual";
+}
+
+void TestKelvaneUsb::backendChoice()
+{
+    QFETCH(QByteArray, env);
+    QFETCH(QString, config);
+    QFETCH(QString, expected);
+    if (env.isEmpty())
+        qunsetenv("RV_DEVICE_BACKEND");
+    else
+        qputenv("RV_DEVICE_BACKEND", env);
+    CAppConfig::SetValue(QLatin1String(ConfigKey::DeviceBackend), config);
+    QCOMPARE(KelvaneBackendChoice::Name(), expected);
+
+    // Only the virtual device can be driven by tests' control.
+    Kelvane kelvane;
+    QCOMPARE(KelvaneControl(&kelvane).IsValid(), expected == QLatin1String("virtual"));
+}
+
+void TestKelvaneUsb::noDeviceAndNoUsbmuxd()
+{
+    // No device: nothing connects, the getters are empty.
+    startUsb();
+    QTest::qWait(50);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 0);
+    QCOMPARE(m_kelvane->deviceProductType(), QString());
+    QCOMPARE(m_kelvane->deviceECID(), qint64(0));
+    QVERIFY(!m_kelvane->enterRecoveryMode());
+
+    // No usbmuxd at all: the back end starts and stays quiet.
+    m_kelvane.reset();
+    m_mux.reset();
+    m_kelvane.reset(new Kelvane);
+    QVERIFY(m_kelvane->init(m_receiver.get()));
+    QCOMPARE(m_kelvane->deviceUUID(), QString());
+}
+
+void TestKelvaneUsb::connectReadsPropertiesAndTrust()
+{
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QCOMPARE(m_receiver->events.indexOf(KelvaneEvent::m_normalDevConnectEvent), m_receiver->events.indexOf(KelvaneEvent::m_normalDevHasTrustEvent) - 1);
+    QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
+    QCOMPARE(m_kelvane->productCode(), QStringLiteral("iPhone15,2"));
+    QCOMPARE(m_kelvane->deviceProductVersion(), QStringLiteral("17.0.3"));
+    QCOMPARE(m_kelvane->deviceProductName(), QStringLiteral("Test iPhone"));
+    QCOMPARE(m_kelvane->deviceBuildVersion(), QStringLiteral("21A360"));
+    QCOMPARE(m_kelvane->serialNumber(), QStringLiteral("F2LXK0ABCD12"));
+    QCOMPARE(m_kelvane->deviceClass(), QStringLiteral("iPhone"));
+    QCOMPARE(m_kelvane->deviceProductCode(), QStringLiteral("D73AP"));
+    QCOMPARE(m_kelvane->deviceUUID(), kUdid);
+    QCOMPARE(m_kelvane->deviceECID(), qint64(6520270080270374));
+    // Lockdownd's port went through the multiplexer in network byte order.
+    QVERIFY(m_mux->requests().contains(QStringLiteral("Connect 32498")));
+    QVERIFY(m_mux->requests().contains(QStringLiteral("StartSession")));
+}
+
+void TestKelvaneUsb::untrustedUntilTheUserTrusts()
+{
+    FakeUsbmuxd::Device device = phone();
+    device.sessionError = QStringLiteral("InvalidHostID");
+    m_mux->plug(device);
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QTRY_VERIFY(m_mux->count(QStringLiteral("StartSession")) >= 2); // asked again and again
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 0);
+    QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
+
+    m_mux->setSessionError(1, QString());
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+}
+
+void TestKelvaneUsb::unplugDisconnects()
+{
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    m_mux->unplug(1);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 1);
+    QCOMPARE(m_kelvane->deviceProductType(), QString());
+    QCOMPARE(m_kelvane->deviceECID(), qint64(0));
+
+    // Plugged in again, it is shown again.
+    m_mux->plug(phone());
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 2);
+}
+
+void TestKelvaneUsb::secondDeviceDoesNotReplaceTheFirst()
+{
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    FakeUsbmuxd::Device other = phone(2, QStringLiteral("00008030-AAAABBBBCCCCDDDD"));
+    other.values[QStringLiteral("UniqueChipID")] = qint64(42);
+    m_mux->plug(other);
+    QTRY_VERIFY(m_mux->count(QStringLiteral("Listen")) >= 1);
+    QTest::qWait(100);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QCOMPARE(m_kelvane->deviceECID(), qint64(6520270080270374));
+
+    // The second device leaving does not disconnect the first.
+    m_mux->unplug(2);
+    QTest::qWait(100);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 0);
+    QCOMPARE(m_kelvane->deviceUUID(), kUdid);
+}
+
+void TestKelvaneUsb::oversizedValueCountsAsAbsent()
+{
+    FakeUsbmuxd::Device device = phone();
+    device.values[QStringLiteral("DeviceName")] = QString(100000, QLatin1Char('x'));
+    device.values[QStringLiteral("ProductVersion")] = QString(KelvaneUsb::kMaxValueLength + 1, QLatin1Char('1'));
+    device.values[QStringLiteral("UniqueChipID")] = QStringLiteral("not a number");
+    m_mux->plug(device);
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QCOMPARE(m_kelvane->deviceProductName(), QString());
+    QCOMPARE(m_kelvane->deviceProductVersion(), QString());
+    QCOMPARE(m_kelvane->deviceECID(), qint64(0));
+    QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
+}
+
+void TestKelvaneUsb::enterRecoveryAsksLockdownd()
+{
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QVERIFY(m_kelvane->enterRecoveryMode());
+    QTRY_COMPARE(m_mux->count(QStringLiteral("EnterRecovery")), 1);
+}
+
+// Two signed versions (one with an address the program may not use) and one unsigned.
+const QByteArray kCatalogue = R"({"name":"iPhone 14 Pro","identifier":"iPhone15,2","firmwares":[
+ {"identifier":"iPhone15,2","version":"17.1","buildid":"21B74","url":"https://files.example/17.1.ipsw",
+  "md5sum":"0123456789abcdef0123456789abcdef","sha1sum":"x","filesize":6442450944,"signed":true},
+ {"identifier":"iPhone15,2","version":"17.0.3","buildid":"21A360","url":"https://files.example/17.0.3.ipsw",
+  "md5sum":"fedcba9876543210fedcba9876543210","sha1sum":"x","filesize":6000000000,"signed":false},
+ {"identifier":"iPhone15,2","version":"17.0","buildid":"21A329","url":"http://files.example/17.0.ipsw",
+  "md5sum":"00","sha1sum":"x","filesize":6000000000,"signed":true}]})";
+
+void TestKelvaneUsb::firmwareList_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<qint64>("virtualSize");   // >= 0: an answer of this many pattern bytes
+    QTest::addColumn<bool>("serverAddress");   // false: an address the rule refuses
+    QTest::addColumn<QStringList>("versions");
+    QTest::addColumn<int>("requests");
+
+    const QString code = QStringLiteral("iPhone15,2");
+    QTest::newRow("signed only") << code << 200 << kCatalogue << qint64(-1) << true
+                                 << QStringList{QStringLiteral("17.1")} << 1;
+    QTest::newRow("broken answer") << code << 200 << QByteArray("{\"firmwares\": [") << qint64(-1)
+                                   << true << QStringList() << 1;
+    QTest::newRow("not a catalogue") << code << 200 << QByteArray("[1,2,3]") << qint64(-1)
+                                     << true << QStringList() << 1;
+    QTest::newRow("server error") << code << 500 << kCatalogue << qint64(-1) << true << QStringList() << 1;
+    QTest::newRow("answer too large") << code << 200 << QByteArray()
+                                      << qint64(KelvaneCatalogue::kMaxAnswerBytes + 1) << true
+                                      << QStringList() << 1;
+    QTest::newRow("address refused") << code << 200 << kCatalogue << qint64(-1) << false
+                                     << QStringList() << 0;
+    QTest::newRow("product type with a path") << QStringLiteral("../../admin?x=1,2") << 200 << kCatalogue
+                                              << qint64(-1) << true << QStringList() << 0;
+    QTest::newRow("no product type") << QString() << 200 << kCatalogue << qint64(-1) << true
+                                     << QStringList() << 0;
+}
+
+void TestKelvaneUsb::firmwareList()
+{
+    QFETCH(QString, code);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(qint64, virtualSize);
+    QFETCH(bool, serverAddress);
+    QFETCH(QStringList, versions);
+    QFETCH(int, requests);
+
+    TestHttpServer server;
+    QVERIFY(server.isListening());
+    const QString path = QStringLiteral("/catalogue/v4/device/iPhone15,2");
+    server.setRoute(path, virtualSize >= 0 ? TestHttpRoute::fromPattern(virtualSize)
+                                           : TestHttpRoute::fromBody(body, status, "application/json"));
+    CAppConfig::SetValue(QLatin1String(ConfigKey::FirmwareCatalogue),
+                         serverAddress ? server.urlString(QStringLiteral("/catalogue/"))
+                                       : QStringLiteral("http://files.example/catalogue"));
+    startUsb();
+    m_kelvane->StartGetFirmWareThread(code);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_getFirmWare_ListernSuccess), 1);
+    const DeviceInfo list = m_kelvane->GetFirmWareList();
+    QStringList got;
+    for (const FirmwareInfo &info : list.vecFirmwareInfo)
+        got << info.strVersion;
+    QCOMPARE(got, versions);
+    QCOMPARE(server.requestCount(), requests);
+    if (requests > 0)
+        QCOMPARE(server.lastRequest().target, QByteArray("/catalogue/v4/device/iPhone15,2?type=ipsw"));
+    if (!versions.isEmpty()) {
+        QCOMPARE(list.strDeviceModel, QStringLiteral("iPhone 14 Pro"));
+        QCOMPARE(list.vecFirmwareInfo.first().strMd5, QStringLiteral("0123456789abcdef0123456789abcdef"));
+        QCOMPARE(list.vecFirmwareInfo.first().llSize, qint64(6442450944));
+        QCOMPARE(list.vecFirmwareInfo.first().strUrl, QStringLiteral("https://files.example/17.1.ipsw"));
+    }
+}
+
+void TestKelvaneUsb::betaListNeedsItsOwnCatalogue()
+{
+    TestHttpServer server;
+    server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), TestHttpRoute::fromBody(kCatalogue));
+    CAppConfig::SetValue(QLatin1String(ConfigKey::FirmwareCatalogue), server.urlString());
+    startUsb();
+    m_kelvane->StartGetBetaFirmWareThread(QStringLiteral("iPhone15,2"));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_getBetaFirmWare_ListernSuccess), 1);
+    QVERIFY(m_kelvane->GetFirmWareList().vecFirmwareInfo.isEmpty());
+    QCOMPARE(server.requestCount(), 0);
+
+    CAppConfig::SetValue(QLatin1String(ConfigKey::BetaFirmwareCatalogue), server.urlString());
+    m_kelvane->StartGetBetaFirmWareThread(QStringLiteral("iPhone15,2"));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_getBetaFirmWare_ListernSuccess), 2);
+    QCOMPARE(m_kelvane->GetFirmWareList().vecFirmwareInfo.size(), 1);
+}
+
+void TestKelvaneUsb::catalogueTimeLimit()
+{
+    TestHttpServer server;
+    TestHttpRoute stalled = TestHttpRoute::fromBody(kCatalogue);
+    stalled.stallBeforeHeaders = true;
+    server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), stalled);
+    KelvaneCatalogue catalogue;
+    catalogue.setTimeoutMs(200);
+    int answers = 0;
+    DeviceInfo answer;
+    answer.strDeviceModel = QStringLiteral("untouched");
+    catalogue.fetch(server.urlString(), QStringLiteral("iPhone15,2"), [&](const DeviceInfo &list) {
+        ++answers;
+        answer = list;
+    });
+    QTRY_COMPARE(answers, 1);
+    QVERIFY(answer.vecFirmwareInfo.isEmpty());
+    QCOMPARE(answer.strDeviceModel, QString());
+}
+
+namespace {
+
+// A stand-in restore program first on PATH: records its arguments, prints the lines in
+// RV_FAKE_RESTORE_OUTPUT and ends with RV_FAKE_RESTORE_STATUS.
+QString installRestoreStandIn(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/idevicerestore");
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write("#!/bin/sh\n"
+                 "printf '%s\\n' \"$@\" > \"$0.args\"\n"
+                 "printf '%b' \"$RV_FAKE_RESTORE_OUTPUT\"\n"
+                 "exit \"$RV_FAKE_RESTORE_STATUS\"\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", folder.toUtf8() + ':' + qgetenv("PATH"));
+    return path;
+}
+
+} // namespace
+
+void TestKelvaneUsb::restore_data()
+{
+    QTest::addColumn<bool>("advanced");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("lastPercent");
+    QTest::addColumn<QString>("errorText");
+
+    QTest::newRow("success") << false
+        << QByteArray("progress: 0 0.5\\nprogress: 2 1.0\\nprogress: 6 1.0\\n") << 0 << 100 << QString();
+    QTest::newRow("failure, erasing") << true
+        << QByteArray("progress: 1 0.5\\nERROR: Unable to send iBEC\\nsome detail\\n") << 255 << 21
+        << QStringLiteral("ERROR: Unable to send iBEC");
+    QTest::newRow("device gone") << false
+        << QByteArray("progress: 2 0.25\\nERROR: Device disconnected\\n") << 254 << 32
+        << QStringLiteral("ERROR: Device disconnected");
+    QTest::newRow("no error line, endless line dropped") << false
+        << QByteArray(8000, 'x') + QByteArray("\\nprogress: 9 1.0\\nprogress: 1 7\\n") << 251 << 28
+        << QStringLiteral("The restore ended with status 251.");
+}
+
+void TestKelvaneUsb::restore()
+{
+    QFETCH(bool, advanced);
+    QFETCH(QByteArray, output);
+    QFETCH(int, status);
+    QFETCH(int, lastPercent);
+    QFETCH(QString, errorText);
+
+    const QString standIn = installRestoreStandIn(m_env->workDir());
+    QVERIFY(!standIn.isEmpty());
+    qputenv("RV_FAKE_RESTORE_OUTPUT", output);
+    qputenv("RV_FAKE_RESTORE_STATUS", QByteArray::number(status));
+    const QString package = m_env->workDir() + QStringLiteral("/iPhone15,2_17.1_21B74_Restore.ipsw");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("zip");
+    file.close();
+
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    m_kelvane->StartGetFixWay(QStringLiteral("17.1"), advanced ? eAdvanceModel : eStandardModel);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_getFirmWareFixMode), 1);
+    QVERIFY(m_kelvane->GetFixWayResult());
+    QVERIFY(m_kelvane->startFix_OpenSource(package, advanced));
+    QVERIFY(!m_kelvane->startFix_OpenSource(package, advanced)); // one at a time
+    const QEvent::Type end = status == 0 ? KelvaneEvent::m_kelvaneSuccessEvent : KelvaneEvent::m_kelvaneFailedEvent;
+    QTRY_COMPARE(m_receiver->count(end), 1);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent) + m_receiver->count(KelvaneEvent::m_kelvaneFailedEvent), 1);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_kelvaneFixingEvent), 1);
+    QCOMPARE(m_kelvane->getFixProgress(), lastPercent);
+    QCOMPARE(m_kelvane->getFixError(), status);
+    QCOMPARE(m_kelvane->getStrFixError(), errorText);
+
+    QFile args(standIn + QStringLiteral(".args"));
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QStringList expected{QStringLiteral("-i"), QStringLiteral("6520270080270374"), QStringLiteral("-P"), QStringLiteral("-y")};
+    if (advanced)
+        expected << QStringLiteral("-e");
+    expected << package;
+    QCOMPARE(QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+}
+
+void TestKelvaneUsb::restoreRefused()
+{
+    const QString standIn = installRestoreStandIn(m_env->workDir());
+    qputenv("RV_FAKE_RESTORE_STATUS", "0");
+    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    startUsb();
+    QVERIFY(!m_kelvane->startFix_OpenSource(package, false)); // no device shown
+
+    FakeUsbmuxd::Device noEcid = phone();
+    noEcid.values.remove(QStringLiteral("UniqueChipID"));
+    m_mux->plug(noEcid);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QVERIFY(!m_kelvane->startFix_OpenSource(package, false)); // the device's ECID is unknown
+    QVERIFY(!m_kelvane->startFix(m_env->workDir(), false));   // a folder, not a package
+    QVERIFY(!QFile::exists(standIn + QStringLiteral(".args")));
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_kelvaneFixingEvent), 0);
+}
+
+QTEST_MAIN(TestKelvaneUsb)
+#include "tst_kelvaneusb.moc"
