@@ -38,6 +38,8 @@ public:
     virtual bool enterRecovery() = 0;
     virtual bool exitRecovery() = 0;
     virtual void standardReset(const QString &uuid) = 0;
+    // Whether the device took the latest erase request; a reset counts only then.
+    virtual bool resetAccepted(const QString &uuid) const = 0;
 
     // Properties the device shows in its current mode; empty when it is not there.
     enum Property { ProductType, ProductCode, ProductVersion, ProductName, UUID, BuildVersion,

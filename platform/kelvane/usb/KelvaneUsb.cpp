@@ -317,6 +317,12 @@ void KelvaneUsb::standardReset(const QString &)
     qCInfo(lcKelvane) << "standard reset is not offered by the USB back end";
 }
 
+bool KelvaneUsb::resetAccepted(const QString &) const
+{
+    // Nothing was asked of the device, so nothing was erased: the reset page reports a failure.
+    return false;
+}
+
 // ---- firmware lists --------------------------------------------------------------------
 
 void KelvaneUsb::requestList(const QString &code, bool beta)

@@ -54,6 +54,7 @@ public:
     bool enterRecovery() override;
     bool exitRecovery() override;
     void standardReset(const QString &uuid) override;
+    bool resetAccepted(const QString &uuid) const override;
 
     QString property(Property which) const override;
     qint64 ecid() const override;
