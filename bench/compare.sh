@@ -220,11 +220,6 @@ print_ranged() {
     return 0
 }
 
-tool download "$size" curl -sS -o "$work/curl/pkg.zip" --create-dirs "$url"
-rm -rf "$work/curl"
-fwbench download download "$url" "$work/dl"
-cmp -s "$pkg" "$work/dl/pkg.zip" || echo "fwbench download: file differs from the package" >&2
-rm -rf "$work/dl"
 # Download: curl and fwbench take turns (curl first in odd rounds), each after a sync, and the
 # medians are compared. fwbench's time includes its final flush to disk; curl's does not.
 median() { sort -n | awk '{ a[NR] = $1 } END { if (NR == 0) print 0; else if (NR % 2) print a[(NR + 1) / 2]; else printf "%.3f", (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
