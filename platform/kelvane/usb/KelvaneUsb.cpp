@@ -2,6 +2,7 @@
 #include "Kelvane.h"
 #include "KelvaneCatalogue.h"
 #include "KelvaneDevice.h"
+#include "KelvaneRecoveryPort.h"
 #include "KelvaneRestore.h"
 #include <QDir>
 #include <QFileInfo>
@@ -60,6 +61,37 @@ QString readValue(lockdownd_client_t client, const char *key)
     return text.size() > KelvaneUsb::kMaxValueLength ? QString() : text;
 }
 
+// A disconnect event that tells the back end when the receiver has had it.
+class DisconnectEvent : public KelvaneEvent
+{
+public:
+    DisconnectEvent(QEvent::Type type, std::shared_ptr<std::atomic<int>> undelivered)
+        : KelvaneEvent(type), m_undelivered(std::move(undelivered)) {}
+    ~DisconnectEvent() override { --*m_undelivered; }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_undelivered;
+};
+
+QEvent::Type disconnectEventOf(KelvaneMode mode)
+{
+    switch (mode) {
+    case KelvaneMode::Recovery: return KelvaneEvent::m_recoveryDevDisconnectEvent;
+    case KelvaneMode::DFU: return KelvaneEvent::m_dfuDevDisconnectEvent;
+    default: break;
+    }
+    return KelvaneEvent::m_normalDevDisconnectEvent;
+}
+
+// "iPhone13,2" -> "iPhone", "AppleTV5,3" -> "AppleTV".
+QString deviceClassOf(const QString &productType)
+{
+    int letters = 0;
+    while (letters < productType.size() && productType.at(letters).isLetter())
+        ++letters;
+    return letters < productType.size() ? productType.left(letters) : QString();
+}
+
 QString lockdownErrorName(lockdownd_error_t error)
 {
     switch (error) {
@@ -78,7 +110,8 @@ void KelvaneUsb::setTrustRetryMs(int ms) { g_trustRetryMs = qMax(1, ms); }
 
 KelvaneUsb::KelvaneUsb(QObject *parent)
     : QObject(parent), m_local(new KelvaneDevice(KelvaneScenario(), this)),
-      m_catalogue(new KelvaneCatalogue(this)), m_restore(new KelvaneRestore(this))
+      m_catalogue(new KelvaneCatalogue(this)), m_restore(new KelvaneRestore(this)),
+      m_port(KelvaneRecoveryPort::create()), m_undelivered(std::make_shared<std::atomic<int>>(0))
 {
     connect(m_restore, &KelvaneRestore::progress, this, [this](int percent) {
         m_fixProgress = percent;
@@ -109,12 +142,14 @@ KelvaneUsb::~KelvaneUsb()
     }
     if (m_subscribed)
         idevice_event_unsubscribe();
+    m_port->unsubscribe();
     {
         QMutexLocker lock(&m_receiverMutex);
         m_receiver = nullptr;
     }
     m_thread->quit();
     m_thread->wait();
+    delete m_port;
 }
 
 bool KelvaneUsb::init(QObject *receiver)
@@ -140,6 +175,11 @@ bool KelvaneUsb::init(QObject *receiver)
     m_subscribed = idevice_event_subscribe(onDeviceEvent, nullptr) == IDEVICE_E_SUCCESS;
     if (!m_subscribed)
         qCWarning(lcKelvane) << "usbmuxd events not available";
+    m_portSubscribed = m_port->subscribe([this](const KelvaneRecoveryEvent &event) {
+        QMetaObject::invokeMethod(m_worker, [this, event] { recoveryEvent(event); }, Qt::QueuedConnection);
+    });
+    if (!m_portSubscribed)
+        qCWarning(lcKelvane) << "recovery and DFU mode events not available";
     return ok;
 }
 
@@ -166,7 +206,7 @@ void KelvaneUsb::attach(const QString &udid)
 {
     {
         QMutexLocker lock(&m_stateMutex);
-        if (!m_udid.isEmpty())
+        if (m_mode != KelvaneMode::None)
             return; // a second device never replaces the one shown
     }
     idevice_t device = nullptr;
@@ -198,16 +238,9 @@ void KelvaneUsb::attach(const QString &udid)
     lockdownd_client_free(client);
     idevice_free(device);
 
-    quint64 generation;
-    {
-        QMutexLocker lock(&m_stateMutex);
-        m_udid = udid;
-        m_connected = true;
-        m_trusted = false;
-        m_values = values;
-        m_ecid = ecidOk ? ecid : 0;
-        generation = ++m_generation;
-    }
+    quint64 generation = 0;
+    if (!show(KelvaneMode::Normal, udid, values, ecidOk ? ecid : 0, &generation))
+        return;
     qCInfo(lcKelvane).noquote() << "device connected over USB:" << values.value(ProductType);
     post(KelvaneEvent::m_normalDevConnectEvent);
     checkTrust(udid, generation);
@@ -251,29 +284,94 @@ void KelvaneUsb::detach(const QString &udid)
 {
     {
         QMutexLocker lock(&m_stateMutex);
-        if (udid != m_udid)
+        if (m_mode != KelvaneMode::Normal || udid != m_udid)
             return;
+    }
+    hide();
+}
+
+bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QString> &values, qint64 ecid,
+                      quint64 *generation)
+{
+    QMutexLocker lock(&m_stateMutex);
+    if (m_mode != KelvaneMode::None)
+        return false;
+    m_mode = mode;
+    m_udid = udid;
+    m_trusted = false;
+    m_values = values;
+    m_ecid = ecid;
+    ++m_generation;
+    if (generation)
+        *generation = m_generation;
+    return true;
+}
+
+void KelvaneUsb::hide()
+{
+    KelvaneMode mode;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        mode = m_mode;
+        m_mode = KelvaneMode::None;
         m_udid.clear();
-        m_connected = false;
         m_trusted = false;
         m_values.clear();
         m_ecid = 0;
         ++m_generation;
+        // Counted before the state can change again, so startFix() never misses it.
+        ++*m_undelivered;
     }
     qCInfo(lcKelvane) << "device disconnected from USB";
-    post(KelvaneEvent::m_normalDevDisconnectEvent);
+    const QEvent::Type type = disconnectEventOf(mode);
+    QMutexLocker lock(&m_receiverMutex);
+    if (m_receiver)
+        QCoreApplication::postEvent(m_receiver, new DisconnectEvent(type, m_undelivered));
+    else
+        --*m_undelivered;
+}
+
+// ---- recovery and DFU mode (worker thread) ---------------------------------------------
+
+void KelvaneUsb::recoveryEvent(const KelvaneRecoveryEvent &event)
+{
+    if (event.ecid == 0)
+        return; // a device that cannot be told apart from others is never shown
+    const KelvaneMode mode = event.dfu ? KelvaneMode::DFU : KelvaneMode::Recovery;
+    if (!event.attached) {
+        {
+            QMutexLocker lock(&m_stateMutex);
+            if ((m_mode != KelvaneMode::Recovery && m_mode != KelvaneMode::DFU) || m_ecid != event.ecid)
+                return;
+        }
+        hide();
+        return;
+    }
+    // A model newer than libirecovery's table stays unknown: the code is then empty.
+    const QString productType = event.productType.left(kMaxValueLength);
+    QHash<int, QString> values;
+    values[ProductCode] = productType;
+    values[DeviceProductCode] = event.hardwareModel.left(kMaxValueLength);
+    values[DeviceClass] = deviceClassOf(productType);
+    values[SerialNumber] = event.serialNumber.left(kMaxValueLength);
+    if (!show(mode, QString(), values, event.ecid))
+        return;
+    qCInfo(lcKelvane).noquote() << "device connected over USB in" << (event.dfu ? "DFU" : "recovery")
+                                << "mode:"
+                                << (productType.isEmpty() ? QStringLiteral("unknown model") : productType);
+    post(event.dfu ? KelvaneEvent::m_dfuDevConnectEvent : KelvaneEvent::m_recoveryDevConnectEvent);
 }
 
 QString KelvaneUsb::property(Property which) const
 {
     QMutexLocker lock(&m_stateMutex);
-    return m_connected ? m_values.value(which) : QString();
+    return m_mode != KelvaneMode::None ? m_values.value(which) : QString();
 }
 
 qint64 KelvaneUsb::ecid() const
 {
     QMutexLocker lock(&m_stateMutex);
-    return m_connected ? m_ecid : 0;
+    return m_mode != KelvaneMode::None ? m_ecid : 0;
 }
 
 // ---- recovery mode ---------------------------------------------------------------------
@@ -285,7 +383,8 @@ bool KelvaneUsb::enterRecovery()
     QString udid;
     {
         QMutexLocker lock(&m_stateMutex);
-        udid = m_udid;
+        if (m_mode == KelvaneMode::Normal)
+            udid = m_udid;
     }
     if (udid.isEmpty())
         return false;
@@ -305,11 +404,29 @@ bool KelvaneUsb::enterRecovery()
     return true;
 }
 
+// Asked on the worker thread: libirecovery blocks while it talks to the device, which then
+// restarts and comes back in normal mode.
 bool KelvaneUsb::exitRecovery()
 {
-    qCInfo(lcKelvane) << "leaving recovery mode is not available on this back end yet";
-    return false;
+    qint64 ecid = 0;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (m_mode == KelvaneMode::Recovery)
+            ecid = m_ecid;
+    }
+    if (ecid == 0) {
+        qCInfo(lcKelvane) << "leave recovery mode: no device in recovery mode";
+        return false;
+    }
+    QMetaObject::invokeMethod(m_worker, [this, ecid] {
+        QString error;
+        const bool ok = m_port->leaveRecovery(ecid, &error);
+        qCInfo(lcKelvane).noquote() << "leave recovery mode:" << (ok ? QStringLiteral("true") : error);
+    }, Qt::QueuedConnection);
+    return true;
 }
+
+bool KelvaneUsb::standardResetAvailable() const { return false; }
 
 void KelvaneUsb::standardReset(const QString &)
 {
@@ -367,7 +484,9 @@ bool KelvaneUsb::startFix(const QString &path, bool advanced, bool onPackageFile
     qint64 ecid = 0;
     {
         QMutexLocker lock(&m_stateMutex);
-        if (m_connected)
+        if (*m_undelivered > 0)
+            qCInfo(lcKelvane) << "the device changed since the program last looked";
+        else if (m_mode != KelvaneMode::None)
             ecid = m_ecid;
     }
     const QString package = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));

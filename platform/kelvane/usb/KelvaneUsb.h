@@ -1,18 +1,23 @@
 #pragma once
-// The USB back end: real devices through usbmuxd and lockdownd. Device work that does not
+// The USB back end: real devices through usbmuxd and lockdownd in normal mode, through
+// libirecovery (KelvaneRecoveryPort) in recovery and DFU mode. Device work that does not
 // need the device (download, file check) is done by an inner virtual device with no device.
 // Lives in the thread that created the Kelvane object; blocking device talk runs on a worker
 // thread of its own; the getters are safe from any thread.
 #include "KelvaneBackend.h"
+#include "KelvaneScenario.h"
 #include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <memory>
 
 class KelvaneCatalogue;
 class KelvaneDevice;
+class KelvaneRecoveryPort;
 class KelvaneRestore;
+struct KelvaneRecoveryEvent;
 class QThread;
 
 class KelvaneUsb : public QObject, public KelvaneBackend
@@ -53,6 +58,7 @@ public:
 
     bool enterRecovery() override;
     bool exitRecovery() override;
+    bool standardResetAvailable() const override;
     void standardReset(const QString &uuid) override;
     bool resetAccepted(const QString &uuid) const override;
 
@@ -68,26 +74,37 @@ private:
     void attach(const QString &udid);
     void detach(const QString &udid);
     void checkTrust(const QString &udid, quint64 generation);
+    void recoveryEvent(const KelvaneRecoveryEvent &event);
+    // The device shown from now on; false when another one is shown already.
+    bool show(KelvaneMode mode, const QString &udid, const QHash<int, QString> &values, qint64 ecid,
+              quint64 *generation = nullptr);
+    // No device shown any more: posts the disconnect event of the mode it was in.
+    void hide();
 
     KelvaneDevice *m_local = nullptr;   // download and file check
     KelvaneCatalogue *m_catalogue = nullptr;
     KelvaneRestore *m_restore = nullptr;
+    KelvaneRecoveryPort *m_port = nullptr;  // used on the worker thread
     std::atomic<int> m_fixProgress{0};
     std::atomic<int> m_fixError{0};
     QString m_fixErrorText;             // GUI thread
     QThread *m_thread = nullptr;
     QObject *m_worker = nullptr;        // lives in m_thread
     bool m_subscribed = false;
+    bool m_portSubscribed = false;
 
     mutable QMutex m_receiverMutex;
     QObject *m_receiver = nullptr;
 
     mutable QMutex m_stateMutex;        // everything below
-    QString m_udid;                     // the one device shown; others wait their turn
-    bool m_connected = false;
+    KelvaneMode m_mode = KelvaneMode::None; // of the one device shown; others wait their turn
+    QString m_udid;                     // normal mode only
     bool m_trusted = false;
     quint64 m_generation = 0;           // bumped on every attach and detach
     QHash<int, QString> m_values;
     DeviceInfo m_list;
     qint64 m_ecid = 0;
+    // Disconnect events posted and not yet delivered: the receiver still believes in a device
+    // that has gone, so no restore may start on the one shown now.
+    std::shared_ptr<std::atomic<int>> m_undelivered;
 };

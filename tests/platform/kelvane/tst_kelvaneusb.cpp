@@ -4,6 +4,7 @@
 #include "usb/KelvaneCatalogue.h"
 #include "usb/KelvaneUsb.h"
 #include "Common/AppConfig.h"
+#include "FakeRecoveryPort.h"
 #include "FakeUsbmuxd.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
@@ -65,6 +66,11 @@ private slots:
     void secondDeviceDoesNotReplaceTheFirst();
     void oversizedValueCountsAsAbsent();
     void enterRecoveryAsksLockdownd();
+    void recoveryAndDfu_data();
+    void recoveryAndDfu();
+    void leaveRecovery();
+    void normalAndRecoveryDeviceAtOnce();
+    void noStandardReset();
     void firmwareList_data();
     void firmwareList();
     void betaListNeedsItsOwnCatalogue();
@@ -72,6 +78,8 @@ private slots:
     void restore_data();
     void restore();
     void restoreRefused();
+    void restoreOnRecoveryDevice();
+    void noRestoreBeforeTheProgramSawTheChange();
 
 private:
     // Starts the fake and a Kelvane on the USB back end whose events go to m_receiver.
@@ -79,6 +87,7 @@ private:
 
     std::unique_ptr<TestEnvScope> m_env;
     std::unique_ptr<FakeUsbmuxd> m_mux;
+    std::unique_ptr<FakeRecoveryDevices> m_recovery;
     std::unique_ptr<Receiver> m_receiver;
     std::unique_ptr<Kelvane> m_kelvane;
     QByteArray m_path;
@@ -93,6 +102,7 @@ void TestKelvaneUsb::init()
     qputenv("RV_DEVICE_BACKEND", "usb");
     KelvaneUsb::setTrustRetryMs(20);
     m_receiver.reset(new Receiver);
+    m_recovery.reset(new FakeRecoveryDevices);
     m_mux.reset(new FakeUsbmuxd);
     QVERIFY(m_mux->start());
     qputenv("USBMUXD_SOCKET_ADDRESS", m_mux->address().toUtf8());
@@ -104,6 +114,7 @@ void TestKelvaneUsb::cleanup()
     // for this thread, which waits for the worker.
     m_mux.reset();
     m_kelvane.reset();
+    m_recovery.reset();
     m_receiver.reset();
     qunsetenv("USBMUXD_SOCKET_ADDRESS");
     qunsetenv("RV_DEVICE_BACKEND");
@@ -119,6 +130,7 @@ void TestKelvaneUsb::startUsb()
     m_kelvane.reset(new Kelvane);
     QVERIFY(m_kelvane->init(m_receiver.get()));
     QTRY_VERIFY(m_mux->count(QStringLiteral("Listen")) >= 1);
+    QCOMPARE(m_recovery->subscribers(), 1);
 }
 
 void TestKelvaneUsb::backendChoice_data()
@@ -262,6 +274,129 @@ void TestKelvaneUsb::enterRecoveryAsksLockdownd()
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
     QVERIFY(m_kelvane->enterRecoveryMode());
     QTRY_COMPARE(m_mux->count(QStringLiteral("EnterRecovery")), 1);
+}
+
+void TestKelvaneUsb::recoveryAndDfu_data()
+{
+    QTest::addColumn<bool>("dfu");
+    QTest::addColumn<QString>("productType");   // from libirecovery's table
+    QTest::addColumn<QString>("hardwareModel");
+    QTest::addColumn<QString>("deviceClass");
+    QTest::addColumn<bool>("plugFirst");         // attached before the back end started
+
+    QTest::newRow("recovery") << false << "iPhone13,2" << "D53gAP" << "iPhone" << false;
+    QTest::newRow("recovery, already attached") << false << "iPhone13,2" << "D53gAP" << "iPhone" << true;
+    QTest::newRow("dfu") << true << "iPad8,1" << "J317AP" << "iPad" << false;
+    QTest::newRow("apple tv") << false << "AppleTV5,3" << "J42dAP" << "AppleTV" << false;
+    // Newer than libirecovery's table: shown, as an unknown model.
+    QTest::newRow("recovery, unknown model") << false << QString() << QString() << QString() << false;
+    QTest::newRow("dfu, unknown model") << true << QString() << QString() << QString() << false;
+}
+
+void TestKelvaneUsb::recoveryAndDfu()
+{
+    QFETCH(bool, dfu);
+    QFETCH(QString, productType);
+    QFETCH(QString, hardwareModel);
+    QFETCH(QString, deviceClass);
+    QFETCH(bool, plugFirst);
+
+    const qint64 ecid = 0x1A2B3C4D5E6F;
+    if (plugFirst)
+        m_recovery->plug(FakeRecoveryDevices::device(ecid, dfu, productType, hardwareModel));
+    startUsb();
+    if (!plugFirst)
+        m_recovery->plug(FakeRecoveryDevices::device(ecid, dfu, productType, hardwareModel));
+    const QEvent::Type connected = dfu ? KelvaneEvent::m_dfuDevConnectEvent : KelvaneEvent::m_recoveryDevConnectEvent;
+    const QEvent::Type gone = dfu ? KelvaneEvent::m_dfuDevDisconnectEvent : KelvaneEvent::m_recoveryDevDisconnectEvent;
+    QTRY_COMPARE(m_receiver->count(connected), 1);
+    QCOMPARE(m_receiver->events, QList<QEvent::Type>{connected});
+    QCOMPARE(m_kelvane->productCode(), productType);
+    QCOMPARE(m_kelvane->deviceProductCode(), hardwareModel);
+    QCOMPARE(m_kelvane->deviceClass(), deviceClass);
+    QCOMPARE(m_kelvane->serialNumber(), dfu ? QString() : QStringLiteral("F2LXK0ABCD12"));
+    QCOMPARE(m_kelvane->deviceECID(), ecid);
+    // What only a normal-mode device tells.
+    QCOMPARE(m_kelvane->deviceProductType(), QString());
+    QCOMPARE(m_kelvane->deviceUUID(), QString());
+    QCOMPARE(m_kelvane->deviceProductVersion(), QString());
+
+    // Another ECID leaving changes nothing; the device's own leaving disconnects it.
+    m_recovery->plug(FakeRecoveryDevices::device(77, dfu));
+    m_recovery->unplug(77);
+    m_recovery->unplug(ecid);
+    QTRY_COMPARE(m_receiver->count(gone), 1);
+    QCOMPARE(m_receiver->events, (QList<QEvent::Type>{connected, gone}));
+    QCOMPARE(m_kelvane->productCode(), QString());
+    QCOMPARE(m_kelvane->deviceECID(), qint64(0));
+}
+
+void TestKelvaneUsb::leaveRecovery()
+{
+    startUsb();
+    QVERIFY(!m_kelvane->exitRecoveryMode()); // no device
+
+    // DFU mode has no environment to change.
+    m_recovery->plug(FakeRecoveryDevices::device(5, true));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_dfuDevConnectEvent), 1);
+    QVERIFY(!m_kelvane->exitRecoveryMode());
+    m_recovery->unplug(5);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_dfuDevDisconnectEvent), 1);
+
+    m_recovery->plug(FakeRecoveryDevices::device(6));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent), 1);
+    QVERIFY(m_kelvane->exitRecoveryMode());
+    QTRY_COMPARE(m_recovery->leaveRequests(), QList<qint64>{6});
+
+    // A failure is the device's to show: it stays in recovery mode.
+    m_recovery->setLeaveError(QStringLiteral("saveenv: Unable to connect to device"));
+    QVERIFY(m_kelvane->exitRecoveryMode());
+    QTRY_COMPARE(m_recovery->leaveRequests(), (QList<qint64>{6, 6}));
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevDisconnectEvent), 0);
+}
+
+void TestKelvaneUsb::normalAndRecoveryDeviceAtOnce()
+{
+    // A normal device shown: a recovery device waits, and its leaving changes nothing.
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    m_recovery->plug(FakeRecoveryDevices::device(42));
+    m_recovery->unplug(42);
+    QTest::qWait(100);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent), 0);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevDisconnectEvent), 0);
+    QCOMPARE(m_kelvane->deviceECID(), qint64(6520270080270374));
+    QVERIFY(!m_kelvane->exitRecoveryMode());
+
+    // A recovery device shown: a normal device waits, and its leaving changes nothing.
+    m_mux->unplug(1);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 1);
+    m_recovery->plug(FakeRecoveryDevices::device(43));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent), 1);
+    m_mux->plug(phone(2));
+    QTest::qWait(100);
+    m_mux->unplug(2);
+    QTest::qWait(100);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 1);
+    QCOMPARE(m_kelvane->deviceECID(), qint64(43));
+    QVERIFY(!m_kelvane->enterRecoveryMode()); // lockdownd is for normal mode only
+}
+
+void TestKelvaneUsb::noStandardReset()
+{
+    // libimobiledevice 1.3.0 has no erase request: the back end says so before anything starts.
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QVERIFY(!m_kelvane->StandardResetAvailable());
+    m_kelvane->StartStandardHard(kUdid);
+    QVERIFY(!m_kelvane->StandardResetAccepted(kUdid));
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 0);
+
+    qputenv("RV_DEVICE_BACKEND", "virtual");
+    QVERIFY(Kelvane().StandardResetAvailable());
 }
 
 // Two signed versions (one with an address the program may not use) and one unsigned.
@@ -482,6 +617,76 @@ void TestKelvaneUsb::restoreRefused()
     QVERIFY(!m_kelvane->startFix(m_env->workDir(), false));   // a folder, not a package
     QVERIFY(!QFile::exists(standIn + QStringLiteral(".args")));
     QCOMPARE(m_receiver->count(KelvaneEvent::m_kelvaneFixingEvent), 0);
+}
+
+namespace {
+
+// The ECID the stand-in was given.
+QString restoredEcid(const QString &standIn)
+{
+    QFile args(standIn + QStringLiteral(".args"));
+    if (!args.open(QIODevice::ReadOnly))
+        return QString();
+    const QStringList list = QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'));
+    return list.size() > 1 && list.first() == QLatin1String("-i") ? list.at(1) : QString();
+}
+
+} // namespace
+
+void TestKelvaneUsb::restoreOnRecoveryDevice()
+{
+    const QString standIn = installRestoreStandIn(m_env->workDir());
+    qputenv("RV_FAKE_RESTORE_OUTPUT", "progress: 1 0.5\\nERROR: Device disconnected\\n");
+    qputenv("RV_FAKE_RESTORE_STATUS", "254");
+    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    startUsb();
+    m_recovery->plug(FakeRecoveryDevices::device(0x0011223344556677, false, QString(), QString()));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent), 1);
+    QVERIFY(m_kelvane->startFix_OpenSource(package, false));
+    // The device goes while the program runs: the program's failure, never success.
+    m_recovery->unplug(0x0011223344556677);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_kelvaneFailedEvent), 1);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent), 0);
+    QCOMPARE(m_kelvane->getStrFixError(), QStringLiteral("ERROR: Device disconnected"));
+    QCOMPARE(m_kelvane->getFixError(), 254);
+    QCOMPARE(restoredEcid(standIn), QStringLiteral("4822678189205111"));
+}
+
+void TestKelvaneUsb::noRestoreBeforeTheProgramSawTheChange()
+{
+    const QString standIn = installRestoreStandIn(m_env->workDir());
+    qputenv("RV_FAKE_RESTORE_STATUS", "0");
+    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    startUsb();
+    m_recovery->plug(FakeRecoveryDevices::device(1001));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent), 1);
+
+    // The device shown is swapped for another while this thread handles no events: its
+    // disconnect event is still on its way, so the restore must not start on the newcomer.
+    m_recovery->unplug(1001);
+    m_recovery->plug(FakeRecoveryDevices::device(2002));
+    QElapsedTimer clock;
+    clock.start();
+    while (m_kelvane->deviceECID() != 2002 && clock.elapsed() < 10000)
+        QThread::yieldCurrentThread();
+    QCOMPARE(m_kelvane->deviceECID(), qint64(2002));
+    QVERIFY(!m_kelvane->startFix_OpenSource(package, false));
+    QVERIFY(!QFile::exists(standIn + QStringLiteral(".args")));
+
+    // Once the program has had the disconnect and the connect, the device shown is restored.
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent), 2);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevDisconnectEvent), 1);
+    QVERIFY(m_kelvane->startFix_OpenSource(package, false));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent), 1);
+    QCOMPARE(restoredEcid(standIn), QStringLiteral("2002"));
 }
 
 QTEST_MAIN(TestKelvaneUsb)
