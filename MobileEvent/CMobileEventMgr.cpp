@@ -408,6 +408,11 @@ bool CMobileEventMgr::ExitRecoveryModel()
     return m_pKelvane->exitRecoveryMode();
 }
 
+bool CMobileEventMgr::IsStandardResetAvailable() const
+{
+    return m_pKelvane->StandardResetAvailable();
+}
+
 void CMobileEventMgr::StartStandardHard(QString strUUID)
 {
     m_pKelvane->StartStandardHard(strUUID);

@@ -53,6 +53,8 @@ public:
     // Recovery mode and standard reset
     bool EnterRecoveryModel();
     bool ExitRecoveryModel();
+    // False when the device connection offers no standard reset (the page then says so).
+    bool IsStandardResetAvailable() const;
     void StartStandardHard(QString strUUID);   // blocks the calling worker thread
     // The device with this id accepted the erase of the latest StartStandardHard (any thread).
     bool IsStandardResetAccepted(QString strUUID) const;

@@ -525,6 +525,10 @@
         <translation>تلميح: يرجى فتح قفل شاشة جهازك والوثوق بهذا الكمبيوتر</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>إعادة الضبط القياسية غير متاحة لهذا الاتصال. استخدم إعادة ضبط كاملة بدلاً من ذلك.</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>بدء إعادة الضبط القياسية</translation>
     </message>

@@ -837,6 +837,10 @@
         <translation>提示：请解锁设备屏幕并信任此电脑</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>此连接不支持标准重置。请改用深度重置。</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>开始标准重置</translation>
     </message>

@@ -837,6 +837,10 @@
         <translation>提示：請解鎖裝置螢幕並信任此電腦</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>此連線不支援標準重設。請改用深度重設。</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>開始標準重設</translation>
     </message>

@@ -837,6 +837,10 @@
         <translation>Tip: ontgrendel het scherm van uw apparaat en vertrouw deze computer</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>Standaardreset is niet beschikbaar voor deze verbinding. Gebruik in plaats daarvan Volledige reset.</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>Standaardreset starten</translation>
     </message>

@@ -837,6 +837,10 @@
         <translation>Astuce : déverrouillez l'écran de votre appareil et faites confiance à cet ordinateur</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>La réinitialisation standard n&apos;est pas disponible pour cette connexion. Utilisez plutôt la réinitialisation complète.</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>Lancer la réinitialisation standard</translation>
     </message>

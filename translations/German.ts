@@ -525,6 +525,10 @@
         <translation>Tipp: Bitte entsperren Sie den Bildschirm Ihres Geräts und vertrauen Sie diesem Computer</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>Die Standard-Zurücksetzung ist für diese Verbindung nicht verfügbar. Verwenden Sie stattdessen die vollständige Zurücksetzung.</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>Standard-Zurücksetzung starten</translation>
     </message>

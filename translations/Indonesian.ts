@@ -837,6 +837,10 @@
         <translation>Tips: Buka kunci layar perangkat Anda dan percayai komputer ini</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>Reset Standar tidak tersedia untuk koneksi ini. Gunakan Reset Total sebagai gantinya.</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>Mulai Reset Standar</translation>
     </message>

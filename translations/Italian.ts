@@ -837,6 +837,10 @@
         <translation>Suggerimento: sblocca lo schermo del dispositivo e autorizza questo computer</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>Il ripristino standard non è disponibile per questa connessione. Usa invece il ripristino completo.</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>Avvia ripristino standard</translation>
     </message>

@@ -837,6 +837,10 @@
         <translation>ヒント：デバイスの画面ロックを解除し、このコンピュータを信頼してください</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>この接続では標準リセットを利用できません。代わりに完全リセットを使用してください。</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>標準リセットを開始</translation>
     </message>

@@ -837,6 +837,10 @@
         <translation>Petua: Sila buka kunci skrin peranti anda dan percayai komputer ini</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>Tetapan Semula Standard tidak tersedia untuk sambungan ini. Gunakan Tetapan Semula Penuh sebagai gantinya.</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>Mula Tetapan Semula Standard</translation>
     </message>

@@ -837,6 +837,10 @@
         <translation>Dica: desbloqueie a tela do dispositivo e confie neste computador</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>A redefinição padrão não está disponível para esta conexão. Use a redefinição completa.</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>Iniciar redefinição padrão</translation>
     </message>

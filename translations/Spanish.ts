@@ -837,6 +837,10 @@
         <translation>Consejo: desbloquee la pantalla del dispositivo y confíe en este ordenador</translation>
     </message>
     <message>
+        <source>Standard reset is not available for this connection. Use Hard Reset instead.</source>
+        <translation>El restablecimiento estándar no está disponible para esta conexión. Use el restablecimiento completo en su lugar.</translation>
+    </message>
+    <message>
         <source>Start Standard Reset</source>
         <translation>Iniciar restablecimiento estándar</translation>
     </message>

@@ -53,7 +53,12 @@ void CStartStandardResetView::InitConnect()
 void CStartStandardResetView::SetViewText()
 {
     ui->label_title->setText(tr("Standard reset device"));
-    ui->label_note->setText(tr("Tip: Please unlock your device screen and trust this computer"));
+    // Said before the user starts: a connection without an erase request cannot reset.
+    const bool bAvailable = CMobileEventMgr::GetInstance()->IsStandardResetAvailable();
+    ui->label_note->setText(bAvailable ? tr("Tip: Please unlock your device screen and trust this computer")
+                                       : tr("Standard reset is not available for this connection. Use Hard Reset "
+                                            "instead."));
+    ui->btn_startStandarReset->setEnabled(bAvailable);
     ui->btn_startStandarReset->setText(tr("Start Standard Reset"));
     ULFitLabelText(ui->label_note);
     ULFitButtonText(ui->btn_startStandarReset);
@@ -73,7 +78,7 @@ void CStartStandardResetView::Start()
     const QString strText = QStringLiteral("%1 (%2)").arg(strProductName, strModelName);
     m_strShowDeviceName = strText;
     m_strDeviceNameToolTip = strText;
-    ShowDeviceNameOnLabel(ui->label_deviceName, m_strShowDeviceName, m_strDeviceNameToolTip);
+    SetViewText();
 
     if (m_pMovie) {
         m_pMovie->stop();

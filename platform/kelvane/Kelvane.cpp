@@ -150,6 +150,7 @@ int Kelvane::getUnzipErrCode() { return d->unzipError(); }
 
 bool Kelvane::enterRecoveryMode() { return d->enterRecovery(); }
 bool Kelvane::exitRecoveryMode() { return d->exitRecovery(); }
+bool Kelvane::StandardResetAvailable() const { return d->standardResetAvailable(); }
 void Kelvane::StartStandardHard(const QString &uuid) { d->standardReset(uuid); }
 bool Kelvane::StandardResetAccepted(const QString &uuid) const { return d->resetAccepted(uuid); }
 

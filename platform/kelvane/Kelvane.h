@@ -81,6 +81,8 @@ public:
     bool enterRecoveryMode();
     bool exitRecoveryMode();
 
+    // False when the connection has no way to ask the device to erase itself.
+    bool StandardResetAvailable() const;
     // Blocks the calling (worker) thread while the device erases, then the device reboots.
     void StartStandardHard(const QString &uuid);
     // True once the device with this id has accepted the erase of the latest StartStandardHard;

@@ -37,6 +37,8 @@ public:
 
     virtual bool enterRecovery() = 0;
     virtual bool exitRecovery() = 0;
+    // Whether this connection can ask the device to erase itself at all.
+    virtual bool standardResetAvailable() const = 0;
     virtual void standardReset(const QString &uuid) = 0;
     // Whether the device took the latest erase request; a reset counts only then.
     virtual bool resetAccepted(const QString &uuid) const = 0;

@@ -25,7 +25,8 @@
 //   "fixWay": { "standard": false, "advanced": false },   // GetFixWayResult per fix-way model
 //   "fix": { "result": "success" | "failure", "steps": 20, "failAtPercent": 50,
 //            "errorCode": 0, "errorText": "", "rebootToNormal": true },
-//   "reset": { "reboot": true },      // false: StartStandardHard returns and nothing happens
+//   "reset": { "reboot": true,        // false: StartStandardHard returns and nothing happens
+//              "available": true },   // false: the connection offers no standard reset
 //   "recovery": { "enter": true, "exit": true }
 // }
 // A "file:" URL with a relative path resolves against the scenario file's folder (the

@@ -594,6 +594,8 @@ bool KelvaneDevice::exitRecovery()
     return true;
 }
 
+bool KelvaneDevice::standardResetAvailable() const { return m_scenario.resetAvailable; }
+
 void KelvaneDevice::standardReset(const QString &uuid)
 {
     logCall(QStringLiteral("StartStandardHard"), {uuid});

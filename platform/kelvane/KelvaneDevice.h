@@ -56,6 +56,7 @@ public:
 
     bool enterRecovery();
     bool exitRecovery();
+    bool standardResetAvailable() const;
     void standardReset(const QString &uuid);
     bool resetAccepted(const QString &uuid) const;
 

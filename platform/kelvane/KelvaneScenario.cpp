@@ -142,6 +142,7 @@ KelvaneScenario KelvaneScenario::fromJson(const QJsonObject &json, const QString
     s.fix.rebootToNormal = fix.value("rebootToNormal").toBool(true);
 
     s.resetReboots = json.value("reset").toObject().value("reboot").toBool(true);
+    s.resetAvailable = json.value("reset").toObject().value("available").toBool(true);
     const QJsonObject recovery = json.value("recovery").toObject();
     s.recoveryEnterWorks = recovery.value("enter").toBool(true);
     s.recoveryExitWorks = recovery.value("exit").toBool(true);

@@ -78,6 +78,7 @@ struct KelvaneScenario
     bool fixWayAdvanced = false;
     KelvaneFixScript fix;
     bool resetReboots = true;
+    bool resetAvailable = true;
     bool recoveryEnterWorks = true;
     bool recoveryExitWorks = true;
 

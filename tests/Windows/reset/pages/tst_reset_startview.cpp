@@ -37,6 +37,7 @@ private slots:
     void lossOfDeviceOrTrust();
     void backButton();
     void languageChangeKeepsTheName();
+    void notAvailableOnTheConnection();
 
 private:
     void writeTable(const QString &fileName, const QString &content)
@@ -243,6 +244,41 @@ void TestResetStartView::languageChangeKeepsTheName()
     QCOMPARE(shownToolTip(label(&page, "label_deviceName")), shown);
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(label(&page, "label_title")->text(), QString("Standard reset device"));
+}
+
+void TestResetStartView::notAvailableOnTheConnection()
+{
+    const QString tip = "Tip: Please unlock your device screen and trust this computer";
+    const QString notAvailable = "Standard reset is not available for this connection. Use Hard Reset instead.";
+    QJsonObject json = scenario("normal", true);
+    json.insert("reset", QJsonObject{{"available", false}});
+    QVERIFY(loadDevice(*m_control, json));
+
+    CStartStandardResetView page;
+    page.Start();
+    QCOMPARE(label(&page, "label_note")->text(), notAvailable);
+    QAbstractButton *start = button(&page, "btn_startStandarReset");
+    QVERIFY(!start->isEnabled());
+    QSignalSpy started(&page, &CStartStandardResetView::SignalStartStandarReset);
+    start->click();
+    QCOMPARE(started.count(), 0);
+    QVERIFY(analytics().isEmpty());
+    QCOMPARE(label(&page, "label_deviceName")->text(), QString("Anna's iPhone (iPhone 14 Pro)"));
+
+    MarkingTranslator translator("[de] ");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QTRY_COMPARE(label(&page, "label_note")->text(), "[de] " + notAvailable);
+    QVERIFY(!start->isEnabled());
+    QCoreApplication::removeTranslator(&translator);
+
+    // Shown again on a connection that has it: the usual tip, and the button works.
+    QVERIFY(loadDevice(*m_control, scenario(QString())));
+    QVERIFY(loadDevice(*m_control, scenario("normal", true)));
+    page.Start();
+    QCOMPARE(label(&page, "label_note")->text(), tip);
+    QVERIFY(start->isEnabled());
+    start->click();
+    QCOMPARE(started.count(), 1);
 }
 
 QTEST_MAIN(TestResetStartView)
