@@ -1,0 +1,171 @@
+// The repair pages on the USB back end: a device in recovery mode from a fake libirecovery,
+// a fake usbmuxd, and a stand-in restore program on PATH.
+#include "DeviceTestSupport.h"
+#include "FakeRecoveryPort.h"
+#include "FakeUsbmuxd.h"
+#include "TestEnvScope.h"
+#include "Windows/firmware/FirmwareMgrView.h"
+#include "Windows/repair/FixingView.h"
+#include "logging/LogFront.h"
+#include "platform/kelvane/Kelvane.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace DeviceTest;
+
+namespace {
+const qint64 kEcid = 0x000A1B2C3D4E5F60;
+}
+
+class TestRepairUsb : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void unknownModelInRecovery();
+    void unplugDuringTheRestoreFails();
+
+private:
+    // The device shown by the program: in recovery mode, with this product type (empty: a
+    // model newer than libirecovery's table).
+    bool plugRecovery(const QString &productType);
+    QString logText() const { return QString::fromUtf8(readFile(m_dir->filePath("Log/repairusb.log"))); }
+
+    std::unique_ptr<TestEnvScope> m_env;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeUsbmuxd> m_mux;
+    std::unique_ptr<FakeRecoveryDevices> m_recovery;
+    QByteArray m_path;
+};
+
+void TestRepairUsb::initTestCase()
+{
+    m_env.reset(new TestEnvScope);
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    SetLogScramble(0);
+    InitLogA("repairusb.log", m_dir->filePath("Log").toUtf8().constData());
+    QVERIFY(QDir().mkpath(m_dir->filePath("program")));
+    QVERIFY(pointProgramFolder(m_dir->filePath("program")));
+    CommonTools::SetFirmwareDownloadPath(m_dir->filePath("Firmware files"));
+
+    m_mux.reset(new FakeUsbmuxd);
+    QVERIFY(m_mux->start());
+    qputenv("USBMUXD_SOCKET_ADDRESS", m_mux->address().toUtf8());
+    qputenv("RV_DEVICE_BACKEND", "usb");
+    m_recovery.reset(new FakeRecoveryDevices);
+    CMobileEventMgr::GetInstance();
+    QTRY_COMPARE(m_recovery->subscribers(), 1);
+    QVERIFY(logText().contains("Device back end = usb"));
+
+    // The stand-in: reports progress, then waits until the test unplugs the device and fails
+    // the way the restore program does then.
+    const QString standIn = m_dir->filePath("bin/idevicerestore");
+    QVERIFY(QDir().mkpath(QFileInfo(standIn).path()));
+    QFile script(standIn);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "echo 'progress: 1 0.5'\n"
+                 "while [ ! -e \"$0.unplugged\" ]; do sleep 0.05; done\n"
+                 "echo 'ERROR: Device disconnected'\n"
+                 "echo 'Cleaning up...'\n"
+                 "exit 254\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    m_path = qgetenv("PATH");
+    qputenv("PATH", QFileInfo(standIn).path().toUtf8() + ':' + m_path);
+}
+
+void TestRepairUsb::cleanup()
+{
+    m_recovery->unplug(kEcid);
+    QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), int(DeviceConnect_None));
+    CMobileEventMgr::GetInstance()->StopFixTimer();
+}
+
+void TestRepairUsb::cleanupTestCase()
+{
+    qputenv("PATH", m_path);
+    qunsetenv("RV_DEVICE_BACKEND");
+    qunsetenv("USBMUXD_SOCKET_ADDRESS");
+    releaseProgramFolder();
+}
+
+bool TestRepairUsb::plugRecovery(const QString &productType)
+{
+    m_recovery->plug(FakeRecoveryDevices::device(kEcid, false, productType, QString()));
+    return QTest::qWaitFor([] { return CMobileEventMgr::GetInstance()->GetConnectMode() == DeviceConnect_Recovery; },
+                           kWait);
+}
+
+void TestRepairUsb::unknownModelInRecovery()
+{
+    // Newer than libirecovery's table: no product code, so no list to ask for; the page says
+    // no package matches instead of breaking.
+    CMobileEventMgr::SetProductCodeWaitInterval(0);
+    QVERIFY(plugRecovery(QString()));
+    QVERIFY(logText().contains(QStringLiteral("DeviceECID = %1").arg(kEcid)));
+    CFirmwareMgrView page;
+    QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
+    page.Start(FixModel_StandardRepair);
+    QVERIFY(list.wait(kWait));
+    CMobileEventMgr::SetProductCodeWaitInterval(-1);
+    QComboBox *combo = child<QComboBox>(&page, "comboBox_FirmwareVersion");
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->itemText(0), QStringLiteral("N/A"));
+    QVERIFY(!child<QPushButton>(&page, "btn_download")->isEnabled());
+    QVERIFY(child<QPushButton>(&page, "btn_back")->isEnabled());
+    QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), QStringLiteral("N/A"));
+}
+
+void TestRepairUsb::unplugDuringTheRestoreFails()
+{
+    const QString package = m_dir->filePath("packages/") + kPackage;
+    QVERIFY(QDir().mkpath(QFileInfo(package).path()));
+    const QByteArray bytes = makeTestPackage(package);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(plugRecovery(QStringLiteral("iPhone15,2")));
+
+    STFixFirmwareInfo info;
+    info.eFixModel = FixModel_StandardRepair;
+    info.strFirmwarePath = package;
+    info.strMd5 = md5Hex(bytes);
+    info.strVersion = QStringLiteral("17.1");
+    info.strDeviceModel = QString::fromLatin1(kModelName);
+
+    CFixingView page;
+    QSignalSpy success(&page, &CFixingView::SignalFixSuccess);
+    QSignalSpy fail(&page, &CFixingView::SignalFixFail);
+    QSignalSpy progress(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalFixProgressResult);
+    page.Start(info);
+    QVERIFY(progress.wait(kWait)); // the restore program runs
+    QCOMPARE(fail.count(), 0);
+
+    // Unplugged: the device leaves, then the program fails.
+    m_recovery->unplug(kEcid);
+    QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), int(DeviceConnect_None));
+    QFile marker(QFileInfo(QStandardPaths::findExecutable("idevicerestore")).filePath() + ".unplugged");
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QVERIFY(fail.wait(kWait));
+    QTest::qWait(100);
+    QCOMPARE(success.count(), 0);
+    QCOMPARE(fail.count(), 1);
+    const QString log = logText();
+    QVERIFY2(log.contains("FixerrorStr = ERROR: Device disconnected"), qPrintable(log.right(2000)));
+    QVERIFY(log.contains("Fixerror = 254"));
+    marker.remove();
+}
+
+QTEST_MAIN(TestRepairUsb)
+#include "tst_repair_usb.moc"
