@@ -89,6 +89,23 @@ public:
     // Creates a missing folder with its parents and marks it as the program's; an existing one
     // is left as it is. True when the folder is there.
     static bool MakeFirmwareDir(QString strFolder);
+    // The firmware folders, named here only. The download folder is the download root itself
+    // (the device library stores the package and its temporary file there); the unpack folder
+    // is its "firmware/" sub-folder; a local package is unpacked in the local firmware folder.
+    // Each ends with "/".
+    static QString GetDefaultFirmwareDownloadPath();  // "<program folder>/Firmware files/"
+    static QString GetFirmwareDownloadFolder();       // the root, else the default
+    static QString GetFirmwareUnpackFolder();
+    static QString GetLocalFirmwareFolder();          // "<home>/Downloads/Quorvia_Mendrel_firmware/"
+    // The device library's temporary name of a package being downloaded: "<package>.ipsw"
+    // followed by "." and six letters. Such a file is left behind when the download is killed.
+    static bool IsDownloadLeftoverName(const QString &strFileName);
+    // Removes the leftovers of killed downloads from a folder the program made: regular files
+    // of that name only, never through a link. Run before anything downloads again. Answers
+    // how many were removed.
+    static int RemoveDownloadLeftovers(const QString &strFolder);
+    // The clean-up at exit: unpacked files go, ".ipsw" packages and the chosen package stay.
+    static void ClearFirmwareFoldersAtExit();
     // The local package the user picked; every clean-up keeps it.
     static void SetChosenLocalPackage(const QString &strPath);
     static QString GetChosenLocalPackage();

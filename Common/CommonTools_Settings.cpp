@@ -10,11 +10,19 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <sys/stat.h>
+#include <unistd.h>
 
 
 namespace {
 const char kFirstStartKey[] = "global/IsFirstStart";
 const char kDownloadPathKey[] = "global/FirmwareDownloadPath";
+
+// The firmware folders: the default download root beside the program, the unpack folder inside
+// the root, and the unpack folder of a local package inside the user's "Downloads".
+const char kDefaultDownloadFolder[] = "/Firmware files/";
+const char kUnpackSubFolder[] = "firmware/";
+const char kLocalFirmwareFolder[] = "/Downloads/Quorvia_Mendrel_firmware/";
 
 // Written into each folder the program creates for firmware work; only such folders are cleared.
 const char kFirmwareFolderMark[] = ".restovane-firmware";
@@ -151,8 +159,8 @@ void CommonTools::SetFirmwareDownloadPath(QString strPath)
         QSettings settings(CheckedSettingsFile(), QSettings::IniFormat);
         settings.setValue(QLatin1String(kDownloadPathKey), strPath);
     }
-    if (!QDir(strPath).exists())
-        QDir().mkpath(strPath);
+    // A folder made here is the program's; one the user picked is left unmarked.
+    MakeFirmwareDir(strPath);
 }
 
 void CommonTools::SetRunFirmwareDownloadPath(QString strPath)
@@ -160,8 +168,8 @@ void CommonTools::SetRunFirmwareDownloadPath(QString strPath)
     if (!strPath.isEmpty() && !strPath.endsWith(QLatin1Char('/')))
         strPath.append(QLatin1Char('/'));
     RunDownloadPath() = strPath;
-    if (!strPath.isEmpty() && !QDir(strPath).exists())
-        QDir().mkpath(strPath);
+    if (!strPath.isEmpty())
+        MakeFirmwareDir(strPath);
 }
 
 quint64 CommonTools::GetFreeDiskSpace()
@@ -204,6 +212,83 @@ bool CommonTools::ClearFirmwareFolder(QString strFolder, const QString &strKeepF
         return false;
     // Only the folder itself: a parent left empty belongs to someone else.
     return QFile::remove(folder + QLatin1Char('/') + QLatin1String(kFirmwareFolderMark)) && QDir().rmdir(folder);
+}
+
+QString CommonTools::GetDefaultFirmwareDownloadPath()
+{
+    return QDir(RvSystem::ProgramFolder()).absolutePath() + QLatin1String(kDefaultDownloadFolder);
+}
+
+QString CommonTools::GetFirmwareDownloadFolder()
+{
+    QString root = GetFirmwareDownloadPath();
+    if (root.isEmpty())
+        return GetDefaultFirmwareDownloadPath();
+    if (!root.endsWith(QLatin1Char('/')))
+        root.append(QLatin1Char('/'));
+    return root;
+}
+
+QString CommonTools::GetFirmwareUnpackFolder()
+{
+    return GetFirmwareDownloadFolder() + QLatin1String(kUnpackSubFolder);
+}
+
+QString CommonTools::GetLocalFirmwareFolder()
+{
+    return QDir::homePath() + QLatin1String(kLocalFirmwareFolder);
+}
+
+bool CommonTools::IsDownloadLeftoverName(const QString &strFileName)
+{
+    // The six letters are the temporary-file template of the library's file writer.
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.[iI][pP][sS][wW]\\.[A-Za-z]{6}$"));
+    return leftover.match(strFileName).hasMatch();
+}
+
+int CommonTools::RemoveDownloadLeftovers(const QString &strFolder)
+{
+    if (strFolder.isEmpty())
+        return 0;
+    const QString folder = QDir::cleanPath(strFolder);
+    const QFileInfo info(folder);
+    if (!info.exists() && !info.isSymLink())
+        return 0;
+    if (info.isSymLink() || !info.isDir() || !IsMarkedFirmwareFolder(folder)) {
+        PrintLogInfo(QStringLiteral("[CommonTools::RemoveDownloadLeftovers] %1 was not made by the program; "
+                                    "not looked at.")
+                         .arg(strFolder));
+        return 0;
+    }
+    // Only plain files of the temporary name, of this user and with no second name, directly
+    // in the folder; links, folders and everything else stay.
+    const uid_t user = ::getuid();
+    const auto keep = [user](const QFileInfo &entry) {
+        if (entry.isSymLink() || entry.isDir() || !IsDownloadLeftoverName(entry.fileName()))
+            return true;
+        struct stat st {};
+        return ::lstat(QFile::encodeName(entry.absoluteFilePath()).constData(), &st) != 0
+            || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != user;
+    };
+    int removed = 0;
+    const auto report = [&removed](const QString &path, bool gone, bool) {
+        if (gone)
+            ++removed;
+        PrintLogInfo(QStringLiteral("[CommonTools::RemoveDownloadLeftovers] %1 %2")
+                         .arg(gone ? QStringLiteral("Removed the leftover of a stopped download:")
+                                   : QStringLiteral("Cannot remove the leftover of a stopped download:"),
+                              path));
+    };
+    RvSystem::RemoveTree(folder, RvSystem::RemoveScope::ContentsOnly, keep, report);
+    return removed;
+}
+
+void CommonTools::ClearFirmwareFoldersAtExit()
+{
+    // The unpack folder first: it lies in the download folder, which may be the user's own.
+    ClearFirmwareFolder(GetLocalFirmwareFolder());
+    ClearFirmwareFolder(GetFirmwareUnpackFolder());
+    ClearFirmwareFolder(GetFirmwareDownloadFolder());
 }
 
 bool CommonTools::MakeFirmwareDir(QString strFolder)

@@ -103,12 +103,9 @@ CMainView::CMainView(QWidget *parent)
 
 CMainView::~CMainView()
 {
-    const QString downloadsFolder = QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware/";
-    const QString firmwareFolder = CommonTools::GetFirmwareDownloadPath() + "/Firmware files/";
     // Only folders the program made are cleared; ".ipsw" packages and the chosen local package
     // stay; links are not followed, home, "/" and mount points are refused.
-    CommonTools::ClearFirmwareFolder(downloadsFolder);
-    CommonTools::ClearFirmwareFolder(firmwareFolder);
+    CommonTools::ClearFirmwareFoldersAtExit();
     for (QTranslator *translator : {m_pHarpwellTranslator.data(), m_pProgramTranslator.data()}) {
         if (translator) {
             QCoreApplication::removeTranslator(translator);
@@ -485,7 +482,15 @@ void CMainView::InitAnalytics()
 
 void CMainView::InitFirmwareDir()
 {
-    const QString defaultPath = QDir(RvSystem::ProgramFolder()).absolutePath() + "/Firmware files/";
+    ChooseFirmwareDir();
+    // A download killed with the program leaves its temporary file; only this copy of the
+    // program runs now, so none of them is still being written.
+    CommonTools::RemoveDownloadLeftovers(CommonTools::GetFirmwareDownloadFolder());
+}
+
+void CMainView::ChooseFirmwareDir()
+{
+    const QString defaultPath = CommonTools::GetDefaultFirmwareDownloadPath();
     if (CommonTools::GetFirmwareDownloadPath().isEmpty())
         CommonTools::SetFirmwareDownloadPath(defaultPath);
     // Relative to the working folder, as the stored path may be.

@@ -83,6 +83,7 @@ private:
     void InitReview();
     void InitAnalytics();
     void InitFirmwareDir();
+    void ChooseFirmwareDir();
     void InitBridgeConnect();
     void SendStartEvents();
     void ConnectRepairModule(CRepairModuleMgrView *page);

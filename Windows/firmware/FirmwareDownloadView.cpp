@@ -24,8 +24,6 @@ const int kTerminatedCode = 5;
 const int kWriteFailedCode = 503;   // the folder or file cannot be written, or the folder went away
 const int kDiskFullCode = 505;      // no room left on the drive
 
-const char kFirmwareSubFolder[] = "/Firmware files/";
-
 CFirmwareDownloadView::FreeDiskSpaceQuery &FreeDiskSpaceQueryRef()
 {
     static CFirmwareDownloadView::FreeDiskSpaceQuery query;
@@ -226,7 +224,7 @@ bool CFirmwareDownloadView::StartDownload()
     ShowDownloadProgressPage();
     ClearDownloadFolder();
     m_bDownloading = true;
-    CMobileEventMgr::GetInstance()->DownloadFirmWare(m_strDownloadUrl, CommonTools::GetFirmwareDownloadPath());
+    CMobileEventMgr::GetInstance()->DownloadFirmWare(m_strDownloadUrl, CommonTools::GetFirmwareDownloadFolder());
     CommonTools::PrintLogInfo(
         QStringLiteral("[CFirmwareDownloadView::StartDownload] Url = %1, Md5 = %2").arg(m_strDownloadUrl, m_strMd5));
     return true;
@@ -235,9 +233,9 @@ bool CFirmwareDownloadView::StartDownload()
 bool CFirmwareDownloadView::IsDiskSpaceNotEnough()
 {
     const QString fileName = QFileInfo(QUrl(m_strDownloadUrl).path(QUrl::FullyDecoded)).fileName();
-    const QString root = CommonTools::GetFirmwareDownloadPath();
-    // Only a package file counts as already there, not the folder an empty name points at.
-    if (!fileName.isEmpty() && QFileInfo(root + QLatin1String(kFirmwareSubFolder) + fileName).isFile())
+    // Where the download would put it. Only a package file counts as already there, not the
+    // folder an empty name points at.
+    if (!fileName.isEmpty() && QFileInfo(CommonTools::GetFirmwareDownloadFolder() + fileName).isFile())
         return false;
 
     const FreeDiskSpaceQuery &query = FreeDiskSpaceQueryRef();
@@ -252,11 +250,8 @@ bool CFirmwareDownloadView::IsDiskSpaceNotEnough()
 
 void CFirmwareDownloadView::ClearDownloadFolder()
 {
-    const QString root = CommonTools::GetFirmwareDownloadPath();
-    // Without a root the folder would lie at the top of the file system, which is not ours.
-    if (root.isEmpty())
-        return;
-    CommonTools::ClearFirmwareFolder(root + QLatin1String(kFirmwareSubFolder));
+    // The folder the download writes into: what a stopped download left there goes too.
+    CommonTools::ClearFirmwareFolder(CommonTools::GetFirmwareDownloadFolder());
 }
 
 void CFirmwareDownloadView::SlotRefreshDownloadInfo(double nDownloadProgress, QString qsDownloadSpeed,

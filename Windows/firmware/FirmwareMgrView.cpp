@@ -31,7 +31,6 @@ const int kGAPageBrowserDownload = 42;
 const int kPathTextWidth = 400;
 const char kNotAvailable[] = "N/A";
 const char kVersionPrefix[] = "iOS ";
-const char kLocalFirmwareFolder[] = "Quorvia_Mendrel_firmware/";
 
 // Marks the entry shown while the list is pending, whatever language its text is in. Set as
 // the entry is made, so the text-change handler already sees it.
@@ -447,7 +446,7 @@ void CFirmwareMgrView::SelectLocalFirmware()
     const QString strFile = query ? query(this, strCaption, strStartFolder, strFilter)
                                   : QFileDialog::getOpenFileName(this, strCaption, strStartFolder, strFilter);
 
-    const QString strLocalFolder = strStartFolder + QLatin1String(kLocalFirmwareFolder);
+    const QString strLocalFolder = CommonTools::GetLocalFirmwareFolder();
     if (!strFile.isEmpty())
         CommonTools::SetChosenLocalPackage(strFile);
     if (!strFile.isEmpty() && LiesInside(strFile, strLocalFolder)) {

@@ -4,7 +4,6 @@
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
 #include "MobileEvent/CMobileEventMgr.h"
-#include "RvSystem.h"
 #include "controls/ULTitleMessageBox.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include <QDebug>
@@ -266,12 +265,7 @@ void CFixingView::StartUnzip()
     if (bLocal) {
         m_strUnzipPath = m_stFixFirmwareInfo.strLocalFirmwareDir;
     } else {
-        QString root = CommonTools::GetFirmwareDownloadPath();
-        if (root.isEmpty())
-            root = RvSystem::ProgramFolder() + QLatin1String("/Firmware files/");
-        if (!root.endsWith(QLatin1Char('/')))
-            root += QLatin1Char('/');
-        m_strUnzipPath = root + QLatin1String("firmware/");
+        m_strUnzipPath = CommonTools::GetFirmwareUnpackFolder();
     }
 
     // The unpack folder may still hold the files of an earlier package: the local one too, when

@@ -13,6 +13,16 @@
 #include <QtTest>
 
 namespace {
+// The program's log, in a folder of the test; opened once per process, before any line is
+// written. Answers the log file.
+QString openTestLog()
+{
+    static QTemporaryDir logFolder;
+    static const bool logOpened = (InitLogA("Restovane.log", QFile::encodeName(logFolder.path()).constData()), true);
+    Q_UNUSED(logOpened);
+    return logFolder.path() + "/Restovane.log";
+}
+
 bool writeFile(const QString &path, const QByteArray &content = QByteArray("x"))
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -47,6 +57,8 @@ private slots:
     void downloadPath_data();
     void downloadPath();
     void runDownloadPathKeepsTheChoice();
+    void firmwareFoldersAgree_data();
+    void firmwareFoldersAgree();
     void settingsLiveInTheProgramFolder();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
@@ -155,6 +167,58 @@ void TestCommonToolsSettings::downloadPath()
     QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
 }
 
+void TestCommonToolsSettings::firmwareFoldersAgree_data()
+{
+    QTest::addColumn<QString>("stored");     // "global/FirmwareDownloadPath"; <root> is a temporary folder
+    QTest::addColumn<QString>("runFolder");  // the folder used for this run only
+    QTest::addColumn<QString>("download");   // where the package and its temporary file go
+    QTest::newRow("stored with its slash") << "<root>/fw/" << "" << "<root>/fw/";
+    QTest::newRow("stored without it") << "<root>/fw" << "" << "<root>/fw/";
+    QTest::newRow("nothing stored: beside the program") << "" << "" << "<program>/Firmware files/";
+    QTest::newRow("the run's own folder") << "<root>/absent/" << "<root>/default/Firmware files"
+                                          << "<root>/default/Firmware files/";
+}
+
+// The download, the unpack step and both clean-ups name the same folders.
+void TestCommonToolsSettings::firmwareFoldersAgree()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, runFolder);
+    QFETCH(QString, download);
+    const auto resolve = [this](QString text) {
+        return text.replace("<root>", m_root->path()).replace("<program>", m_program->path());
+    };
+    {
+        QSettings settings(CommonTools::SettingsFileName(), QSettings::IniFormat);
+        settings.setValue("global/FirmwareDownloadPath", resolve(stored));
+    }
+    CommonTools::SetRunFirmwareDownloadPath(resolve(runFolder));
+    download = resolve(download);
+
+    QCOMPARE(CommonTools::GetFirmwareDownloadFolder(), download);
+    QCOMPARE(CommonTools::GetFirmwareUnpackFolder(), download + "firmware/");
+    QCOMPARE(CommonTools::GetLocalFirmwareFolder(), QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware/");
+    QCOMPARE(CommonTools::GetDefaultFirmwareDownloadPath(), m_program->path() + "/Firmware files/");
+
+    // What a killed download and an unpack leave there, in folders the program made.
+    QVERIFY(CommonTools::MakeFirmwareDir(download));
+    QVERIFY(CommonTools::MakeFirmwareDir(CommonTools::GetFirmwareUnpackFolder()));
+    QVERIFY(writeFile(download + "pkg.ipsw.AbCdEf", "part"));
+    QVERIFY(writeFile(download + "pkg.ipsw", "package"));
+    QVERIFY(writeFile(download + "firmware/kernel.bin", "unpacked"));
+    const QString logPath = openTestLog();
+    QCOMPARE(CommonTools::RemoveDownloadLeftovers(download), 1);
+    QVERIFY(!QFileInfo::exists(download + "pkg.ipsw.AbCdEf"));
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("[CommonTools::RemoveDownloadLeftovers] Removed the leftover of a stopped "
+                                   "download: " + QFile::encodeName(download + "pkg.ipsw.AbCdEf")));
+    CommonTools::ClearFirmwareFoldersAtExit();
+    QVERIFY(!QFileInfo::exists(download + "firmware"));
+    QVERIFY(QFileInfo::exists(download + "pkg.ipsw"));
+    CommonTools::SetRunFirmwareDownloadPath(QString());
+}
+
 void TestCommonToolsSettings::runDownloadPathKeepsTheChoice()
 {
     const QString chosen = m_root->path() + "/stick/fw/";
@@ -211,10 +275,7 @@ void TestCommonToolsSettings::damagedFileIsKeptAside()
     QFETCH(QByteArray, content);
     const QString file = m_program->path() + "/MendrelSetting.ini";
     QVERIFY(writeFile(file, content));
-    // The log is opened once per process.
-    static QTemporaryDir logFolder;
-    static const bool logOpened = (InitLogA("Restovane.log", QFile::encodeName(logFolder.path()).constData()), true);
-    Q_UNUSED(logOpened);
+    const QString logPath = openTestLog();
 
     CommonTools::SetFirstStart(false);
 
@@ -227,7 +288,7 @@ void TestCommonToolsSettings::damagedFileIsKeptAside()
     QSettings fresh(file, QSettings::IniFormat);
     QCOMPARE(fresh.allKeys(), QStringList{"global/IsFirstStart"});
     QCOMPARE(fresh.status(), QSettings::NoError);
-    QFile log(logFolder.path() + "/Restovane.log");
+    QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY2(log.readAll().contains("MendrelSetting.ini is damaged; kept as " + QFile::encodeName(kept.fileName())),
              qPrintable(kept.fileName()));

@@ -3,6 +3,7 @@
 #include "KelvaneControl.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
+#include "TestHttpServer.h"
 #include "TestPaths.h"
 #include "VovodozezControl.h"
 #include "Windows/MainView/MainView.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -179,6 +182,7 @@ private slots:
     void itunesTipOnce();
     void firmwareFoldersCleaned_data();
     void firmwareFoldersCleaned();
+    void killedDownloadLeftoverRemovedAtStart();
     void restartInChildProcess();
     void missingStandInKeepsProgramOpen_data();
     void missingStandInKeepsProgramOpen();
@@ -435,70 +439,150 @@ void TestMainViewClose::itunesTipOnce()
 void TestMainViewClose::firmwareFoldersCleaned_data()
 {
     QTest::addColumn<bool>("downloadsIsLink");
-    QTest::addColumn<bool>("madeByProgram");
-    QTest::newRow("real folders") << false << true;
-    QTest::newRow("downloads folder is a link") << true << true;
-    // The download root is any folder the user picks: a "Firmware files" of their own stays.
-    QTest::newRow("the user's own folders") << false << false;
+    QTest::addColumn<bool>("rootMadeByProgram");
+    QTest::addColumn<bool>("madeByProgram");     // the unpack and the local folder
+    QTest::newRow("real folders") << false << true << true;
+    QTest::newRow("downloads folder is a link") << true << true << true;
+    // The download root is any folder the user picks: their own files there stay, while the
+    // unpack folder the program made inside it is cleared.
+    QTest::newRow("the user's root, the program's unpack folder") << false << false << true;
+    QTest::newRow("the user's own folders") << false << false << false;
 }
 
 void TestMainViewClose::firmwareFoldersCleaned()
 {
     QFETCH(bool, downloadsIsLink);
+    QFETCH(bool, rootMadeByProgram);
     QFETCH(bool, madeByProgram);
 
     QTemporaryDir outside;
     QVERIFY(writeFile(outside.path() + "/keep.txt", "outside"));
     QVERIFY(writeFile(outside.path() + "/sub/keep2.txt", "outside"));
-    QTemporaryDir root;
-    CommonTools::SetFirmwareDownloadPath(root.path() + "/");
+    QTemporaryDir parent;
+    const QString root = parent.path() + "/Firmware files";
+    const QString unpack = root + "/firmware";
     const QString downloads = QDir::homePath() + "/Downloads/Quorvia_Mendrel_firmware";
-    const QString firmware = root.path() + "/Firmware files";
     QDir(downloads).removeRecursively();
     QFile::remove(downloads);
 
-    QStringList folders{firmware};
+    // The download root first: the unpack folder lies inside it.
+    QList<QPair<QString, bool>> folders{{root, rootMadeByProgram}, {unpack, madeByProgram}};
     if (downloadsIsLink) {
         QVERIFY(QDir().mkpath(QDir::homePath() + "/Downloads"));
         QVERIFY(QFile::link(outside.path(), downloads));
     } else {
-        folders << downloads;
+        folders.append({downloads, madeByProgram});
     }
-    for (const QString &folder : folders) {
-        if (madeByProgram)
-            QVERIFY(CommonTools::MakeFirmwareDir(folder));
-        QVERIFY(writeFile(folder + "/iOS17.ipsw", "package"));
-        QVERIFY(writeFile(folder + "/chosen.zip", "local package"));
-        QVERIFY(writeFile(folder + "/notes.zip", "junk"));
-        QVERIFY(writeFile(folder + "/sub/unpacked.txt", "junk"));
-        QVERIFY(writeFile(folder + "/sub/iOS16.IPSW", "package"));
-        QVERIFY(QFile::link(outside.path() + "/sub", folder + "/linkedFolder"));
-        QVERIFY(QFile::link(outside.path() + "/keep.txt", folder + "/linkedFile"));
+    for (const auto &folder : qAsConst(folders)) {
+        if (folder.second)
+            QVERIFY(CommonTools::MakeFirmwareDir(folder.first));
+        else
+            QVERIFY(QDir().mkpath(folder.first));
+    }
+    CommonTools::SetFirmwareDownloadPath(root);
+    for (const auto &folder : qAsConst(folders)) {
+        const QString path = folder.first;
+        QVERIFY(writeFile(path + "/iOS17.ipsw", "package"));
+        QVERIFY(writeFile(path + "/chosen.zip", "local package"));
+        QVERIFY(writeFile(path + "/notes.zip", "junk"));
+        QVERIFY(writeFile(path + "/sub/unpacked.txt", "junk"));
+        QVERIFY(writeFile(path + "/sub/iOS16.IPSW", "package"));
+        QVERIFY(QFile::link(outside.path() + "/sub", path + "/linkedFolder"));
+        QVERIFY(QFile::link(outside.path() + "/keep.txt", path + "/linkedFile"));
     }
 
     // The local package the user picked stays wherever it lies.
-    CommonTools::SetChosenLocalPackage(folders.last() + "/chosen.zip");
+    const QString chosen = folders.last().first + "/chosen.zip";
+    CommonTools::SetChosenLocalPackage(chosen);
     {
         CMainView window(nullptr);
         watchOf(&window)->StopCheck(true);
     }
     CommonTools::SetChosenLocalPackage(QString());
 
-    for (const QString &folder : folders) {
-        QVERIFY(exists(folder + "/iOS17.ipsw"));
-        QVERIFY(exists(folder + "/sub/iOS16.IPSW"));
-        QCOMPARE(exists(folder + "/chosen.zip"), !madeByProgram || folder == folders.last());
-        QCOMPARE(exists(folder + "/notes.zip"), !madeByProgram);
-        QCOMPARE(exists(folder + "/sub/unpacked.txt"), !madeByProgram);
+    for (const auto &folder : qAsConst(folders)) {
+        const QString path = folder.first;
+        const bool cleared = folder.second;
+        QVERIFY2(exists(path + "/iOS17.ipsw"), qPrintable(path));
+        QVERIFY(exists(path + "/sub/iOS16.IPSW"));
+        QCOMPARE(exists(path + "/chosen.zip"), !cleared || path + "/chosen.zip" == chosen);
+        QCOMPARE(exists(path + "/notes.zip"), !cleared);
+        QCOMPARE(exists(path + "/sub/unpacked.txt"), !cleared);
         // Links go as entries; what they point at stays.
-        QCOMPARE(exists(folder + "/linkedFolder"), !madeByProgram);
-        QCOMPARE(exists(folder + "/linkedFile"), !madeByProgram);
+        QCOMPARE(exists(path + "/linkedFolder"), !cleared);
+        QCOMPARE(exists(path + "/linkedFile"), !cleared);
     }
     QVERIFY(exists(outside.path() + "/keep.txt"));
     QVERIFY(exists(outside.path() + "/sub/keep2.txt"));
     if (downloadsIsLink)
         QVERIFY(QFileInfo(downloads).isSymLink());
     QFile::remove(downloads);
+}
+
+// A download killed with the program, on a folder where its temporary file has a name (as on
+// exFAT): the next start removes that file and nothing that only looks like it.
+void TestMainViewClose::killedDownloadLeftoverRemovedAtStart()
+{
+    TestHttpServer server;
+    QVERIFY(server.isListening());
+    TestHttpRoute slow = TestHttpRoute::fromPattern(qint64(256) << 20);
+    slow.trickleBytes = 64 * 1024;
+    slow.trickleIntervalMs = 20;
+    server.setRoute("/fw/pkg.ipsw", slow);
+
+    QTemporaryDir parent;
+    const QString folder = parent.path() + "/Firmware files/";
+    CommonTools::SetFirmwareDownloadPath(folder);
+    QVERIFY(writeFile(parent.path() + "/scenario.json", "{}"));
+
+    QProcess download;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RV_DEVICE_SCENARIO", parent.path() + "/scenario.json");
+    env.insert("LD_PRELOAD", NOTMPFILE_PATH);
+    // The preloaded library comes before a sanitizer's run time.
+    if (env.contains("ASAN_OPTIONS"))
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    download.setProcessEnvironment(env);
+    download.start(FWBENCH_PATH, {"download", server.urlString("/fw/pkg.ipsw"), folder});
+    QVERIFY(download.waitForStarted());
+    const auto partFiles = [&folder] {
+        return QDir(folder).entryInfoList({"pkg.ipsw*"}, QDir::Files | QDir::Hidden);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!partFiles().isEmpty() && partFiles().first().size() > 0, 30000);
+    download.kill();
+    QVERIFY(download.waitForFinished(10000));
+    QCOMPARE(download.exitStatus(), QProcess::CrashExit);
+
+    const QFileInfoList left = partFiles();
+    QCOMPARE(left.size(), 1);
+    const QString leftover = left.first().absoluteFilePath();
+    QVERIFY2(QRegularExpression("^pkg\\.ipsw\\.[A-Za-z]{6}$").match(left.first().fileName()).hasMatch(),
+             qPrintable(leftover));
+
+    // What the user keeps: other names, a finished package, a link to such a file elsewhere,
+    // a second name of a file elsewhere, and the same name in a folder inside.
+    QTemporaryDir outside;
+    const QString elsewhere = outside.path() + "/pkg.ipsw.QwErTy";
+    QVERIFY(writeFile(elsewhere, "the user's"));
+    const QStringList kept{"notes.ipsw.txt", "finished.ipsw", "pkg.ipsw.backup1", "pkg.ipsw.Ab3dEf",
+                           "link.ipsw.ZxCvBn", "second.ipsw.PoIuYt", "sub/pkg.ipsw.AsDfGh"};
+    for (const QString &name : kept) {
+        if (name.startsWith("link"))
+            QVERIFY(QFile::link(elsewhere, folder + name));
+        else if (name.startsWith("second"))
+            QCOMPARE(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(folder + name).constData()), 0);
+        else
+            QVERIFY(writeFile(folder + name, "the user's"));
+    }
+
+    {
+        CMainView window(nullptr);
+        watchOf(&window)->StopCheck(true);
+        QVERIFY(!exists(leftover));
+        for (const QString &name : kept)
+            QVERIFY2(exists(folder + name), qPrintable(name));
+        QVERIFY(exists(elsewhere));
+    }
 }
 
 void TestMainViewClose::restartInChildProcess()

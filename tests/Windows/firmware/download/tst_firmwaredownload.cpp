@@ -138,7 +138,8 @@ private:
     DeviceInfo listFor(const QString &path, qint64 size) const;
     std::unique_ptr<CFirmwareDownloadView> makePanel(const DeviceInfo &info, FixModelIndex model = FixModel_StandardRepair,
                                                      bool complete = false, const QString &completeFile = QString());
-    QString root() const { return m_root->path() + "/"; }
+    // Made by the program (marked) when the test sets it.
+    QString root() const { return m_root->path() + "/Firmware files/"; }
     QString url(const QString &path) const { return m_server->urlString(path); }
 
     std::unique_ptr<TestEnvScope> m_env;
@@ -270,9 +271,8 @@ void TestFirmwareDownload::downloadFromStartToFinish()
     trickle.trickleBytes = 3;
     trickle.trickleIntervalMs = 40;
     m_server->setRoute(QStringLiteral("/fw/") + kPackage, trickle);
-    // What a clean-up must remove and what it must keep, in a folder the program made.
-    const QString firmwareFiles = root() + "/Firmware files/";
-    QVERIFY(CommonTools::MakeFirmwareDir(firmwareFiles));
+    // What a clean-up must remove and what it must keep, in the folder the download writes into.
+    const QString firmwareFiles = root();
     QFile stale(firmwareFiles + "part.tmp");
     QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("x") == 1);
     stale.close();
@@ -406,8 +406,8 @@ void TestFirmwareDownload::freeSpace()
 
 void TestFirmwareDownload::packageOnDiskSkipsSpaceTest()
 {
-    const QString firmwareFiles = root() + "/Firmware files/";
-    QVERIFY(QDir().mkpath(firmwareFiles));
+    // Where the download would put it.
+    const QString firmwareFiles = root();
     QFile present(firmwareFiles + kPackage);
     QVERIFY(present.open(QIODevice::WriteOnly) && present.write(kBody) == kBody.size());
     present.close();
