@@ -97,13 +97,11 @@ public:
     static QString GetFirmwareDownloadFolder();       // the root, else the default
     static QString GetFirmwareUnpackFolder();
     static QString GetLocalFirmwareFolder();          // "<home>/Downloads/Quorvia_Mendrel_firmware/"
-    // The device library's temporary name of a package being downloaded: "<package>.ipsw"
-    // followed by "." and six letters. Such a file is left behind when the download is killed.
-    static bool IsDownloadLeftoverName(const QString &strFileName);
-    // Removes the leftovers of killed downloads from a folder the program made: regular files
-    // of that name only, never through a link. Run before anything downloads again. Answers
-    // how many were removed.
-    static int RemoveDownloadLeftovers(const QString &strFolder);
+    // Removes the named temporary files that killed downloads left, wherever they lie: only
+    // those the download journal names, each still the very file noted (a regular file of this
+    // user, same device and inode, not through a link). Run before anything downloads again.
+    // Answers how many were removed.
+    static int RemoveDownloadLeftovers();
     // The clean-up at exit: unpacked files go, ".ipsw" packages and the chosen package stay.
     static void ClearFirmwareFoldersAtExit();
     // The local package the user picked; every clean-up keeps it.

@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <sys/stat.h>
-#include <unistd.h>
 
 
 namespace {
@@ -239,37 +237,8 @@ QString CommonTools::GetLocalFirmwareFolder()
     return QDir::homePath() + QLatin1String(kLocalFirmwareFolder);
 }
 
-bool CommonTools::IsDownloadLeftoverName(const QString &strFileName)
+int CommonTools::RemoveDownloadLeftovers()
 {
-    // The six letters are the temporary-file template of the library's file writer.
-    static const QRegularExpression leftover(QStringLiteral("^.+\\.[iI][pP][sS][wW]\\.[A-Za-z]{6}$"));
-    return leftover.match(strFileName).hasMatch();
-}
-
-int CommonTools::RemoveDownloadLeftovers(const QString &strFolder)
-{
-    if (strFolder.isEmpty())
-        return 0;
-    const QString folder = QDir::cleanPath(strFolder);
-    const QFileInfo info(folder);
-    if (!info.exists() && !info.isSymLink())
-        return 0;
-    if (info.isSymLink() || !info.isDir() || !IsMarkedFirmwareFolder(folder)) {
-        PrintLogInfo(QStringLiteral("[CommonTools::RemoveDownloadLeftovers] %1 was not made by the program; "
-                                    "not looked at.")
-                         .arg(strFolder));
-        return 0;
-    }
-    // Only plain files of the temporary name, of this user and with no second name, directly
-    // in the folder; links, folders and everything else stay.
-    const uid_t user = ::getuid();
-    const auto keep = [user](const QFileInfo &entry) {
-        if (entry.isSymLink() || entry.isDir() || !IsDownloadLeftoverName(entry.fileName()))
-            return true;
-        struct stat st {};
-        return ::lstat(QFile::encodeName(entry.absoluteFilePath()).constData(), &st) != 0
-            || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != user;
-    };
     int removed = 0;
     const auto report = [&removed](const QString &path, bool gone, bool) {
         if (gone)
@@ -279,7 +248,10 @@ int CommonTools::RemoveDownloadLeftovers(const QString &strFolder)
                                    : QStringLiteral("Cannot remove the leftover of a stopped download:"),
                               path));
     };
-    RvSystem::RemoveTree(folder, RvSystem::RemoveScope::ContentsOnly, keep, report);
+    if (RvSystem::RemoveNotedDownloadFiles(report) == RvSystem::JournalState::Damaged)
+        PrintLogInfo(QStringLiteral("[CommonTools::RemoveDownloadLeftovers] %1 is damaged; nothing in it was "
+                                    "removed, an empty one is written.")
+                         .arg(RvSystem::DownloadJournalPath()));
     return removed;
 }
 

@@ -483,9 +483,9 @@ void CMainView::InitAnalytics()
 void CMainView::InitFirmwareDir()
 {
     ChooseFirmwareDir();
-    // A download killed with the program leaves its temporary file; only this copy of the
-    // program runs now, so none of them is still being written.
-    CommonTools::RemoveDownloadLeftovers(CommonTools::GetFirmwareDownloadFolder());
+    // A download killed with the program leaves its temporary file, in whatever folder it
+    // went to; only this copy of the program runs now, so none of them is still being written.
+    CommonTools::RemoveDownloadLeftovers();
 }
 
 void CMainView::ChooseFirmwareDir()

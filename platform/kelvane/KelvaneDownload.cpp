@@ -1,6 +1,7 @@
 #include "KelvaneDownload.h"
 #include "Common/AppConfig.h"
 #include "KelvaneControl.h"
+#include "RvSystem.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,7 +114,7 @@ public:
     ~KelvaneTransfer() override
     {
         dropReply();
-        // An uncommitted QSaveFile removes its temporary file.
+        dropFile();
     }
 
     void begin();
@@ -141,6 +142,7 @@ private:
     void complete();
     void stop(int code);
     void cleanUp();
+    void dropFile();
     void dropReply();
     void report(int code);
 
@@ -157,6 +159,7 @@ private:
     QFile m_source;
     std::unique_ptr<QSaveFile> m_file;
     int m_fd = -1;
+    RvSystem::NotedFile m_noted;  // the temporary file, while it has a name on disk
     std::vector<char> m_buffer;
     QTimer m_chunkTimer;
     QElapsedTimer m_clock;
@@ -189,6 +192,9 @@ void KelvaneTransfer::begin()
         return;
     }
     m_fd = m_file->handle();
+    // Noted before the first byte: a download killed from here on leaves a file the next
+    // start can find, wherever the folder is.
+    m_noted = RvSystem::NoteDownloadFile(m_fd);
     // The folder is watched: writes into an open file go on after it was deleted.
     if (::stat(QFile::encodeName(QFileInfo(m_finalPath).absolutePath()).constData(), &m_folder) != 0) {
         stop(KelvaneDownloadError::Write);
@@ -450,13 +456,13 @@ void KelvaneTransfer::complete()
     m_source.close();
     dropReply();
     if (!m_link->leaveRunning(KelvaneDownloadLink::Committing)) {
-        m_file->cancelWriting();
-        m_file.reset(); // the caller's side has ended it: nothing may appear under the name
+        dropFile(); // the caller's side has ended it: nothing may appear under the name
         return;
     }
     // QSaveFile's own flush ignores errors; a failed one must not be reported as success.
     const bool written = ::fdatasync(m_fd) == 0 && m_file->commit();
     m_file.reset();
+    RvSystem::ForgetDownloadFile(m_noted);
     m_link->state.store(KelvaneDownloadLink::Ended);
     if (!written) {
         report(KelvaneDownloadError::Write);
@@ -487,10 +493,16 @@ void KelvaneTransfer::cleanUp()
     m_chunkTimer.stop();
     m_source.close();
     dropReply();
-    if (m_file) {
-        m_file->cancelWriting();
-        m_file.reset(); // removes the temporary file
-    }
+    dropFile();
+}
+
+void KelvaneTransfer::dropFile()
+{
+    if (!m_file)
+        return;
+    m_file->cancelWriting();
+    m_file.reset(); // removes the temporary file
+    RvSystem::ForgetDownloadFile(m_noted);
 }
 
 void KelvaneTransfer::dropReply()

@@ -178,4 +178,38 @@ bool IsMountPoint(const QString &path);
 bool RemoveTree(const QString &folder, RemoveScope scope = RemoveScope::Folder,
                 const KeepRule &keep = KeepRule(), const RemoveReport &report = RemoveReport());
 
+// ---------------------------------------------------------------- download journal
+// The named temporary files of running downloads, each by its path, device and inode, in
+// "<program folder>/DownloadJournal.json". A download killed with the program leaves its
+// entry; the next start removes that very file, wherever it lies.
+struct NotedFile
+{
+    QString path;        // absolute; empty when nothing was noted
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+
+QString DownloadJournalPath();
+
+// Notes the file open as `fd` when it has a name on disk; call it before anything is written.
+// A file without a name (O_TMPFILE) leaves nothing behind and is not noted, nor is anything
+// when the journal cannot be written: the answer's path is empty then.
+NotedFile NoteDownloadFile(int fd);
+// Drops the entry once the file is gone from its noted path (committed under its own name or
+// removed); a file still there stays noted for the next start.
+void ForgetDownloadFile(const NotedFile &file);
+
+enum class JournalState {
+    Missing,    // no journal: nothing to do
+    Read,
+    Damaged     // not the journal's form, too large or too many entries: nothing removed,
+                // an empty journal took its place
+};
+
+// Removes each noted file that is still the very file noted: a regular file of this user,
+// not a link, on the noted device with the noted inode. Entries whose file is gone or is
+// another file now are dropped; one whose removal failed stays. Run before anything
+// downloads. `report` hears of each removal tried.
+JournalState RemoveNotedDownloadFiles(const RemoveReport &report = RemoveReport());
+
 } // namespace RvSystem

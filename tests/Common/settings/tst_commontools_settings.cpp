@@ -1,5 +1,6 @@
 #include "Common/AppConfig.h"
 #include "Common/CommonTools.h"
+#include "RvSystem.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
 #include "logging/LogFront.h"
@@ -59,6 +60,8 @@ private slots:
     void runDownloadPathKeepsTheChoice();
     void firmwareFoldersAgree_data();
     void firmwareFoldersAgree();
+    void leftoverOnlyAsNoted_data();
+    void leftoverOnlyAsNoted();
     void settingsLiveInTheProgramFolder();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
@@ -203,11 +206,16 @@ void TestCommonToolsSettings::firmwareFoldersAgree()
     // What a killed download and an unpack leave there, in folders the program made.
     QVERIFY(CommonTools::MakeFirmwareDir(download));
     QVERIFY(CommonTools::MakeFirmwareDir(CommonTools::GetFirmwareUnpackFolder()));
-    QVERIFY(writeFile(download + "pkg.ipsw.AbCdEf", "part"));
+    {
+        QFile part(download + "pkg.ipsw.AbCdEf");
+        QVERIFY(part.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        QCOMPARE(RvSystem::NoteDownloadFile(part.handle()).path, part.fileName());
+        QVERIFY(part.write("part") == 4);
+    }
     QVERIFY(writeFile(download + "pkg.ipsw", "package"));
     QVERIFY(writeFile(download + "firmware/kernel.bin", "unpacked"));
     const QString logPath = openTestLog();
-    QCOMPARE(CommonTools::RemoveDownloadLeftovers(download), 1);
+    QCOMPARE(CommonTools::RemoveDownloadLeftovers(), 1);
     QVERIFY(!QFileInfo::exists(download + "pkg.ipsw.AbCdEf"));
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -217,6 +225,89 @@ void TestCommonToolsSettings::firmwareFoldersAgree()
     QVERIFY(!QFileInfo::exists(download + "firmware"));
     QVERIFY(QFileInfo::exists(download + "pkg.ipsw"));
     CommonTools::SetRunFirmwareDownloadPath(QString());
+}
+
+void TestCommonToolsSettings::leftoverOnlyAsNoted_data()
+{
+    QTest::addColumn<QString>("change");       // what happens after the file was noted
+    QTest::addColumn<QByteArray>("journal");   // written in place of the journal; <path>, <dev>, <ino>
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("damaged");
+    const QByteArray entry = R"({"path": "<path>", "device": "<dev>", "inode": "<ino>"})";
+    QTest::newRow("as noted") << "" << QByteArray() << true << false;
+    QTest::newRow("a link to it put at the path") << "link" << QByteArray() << false << false;
+    QTest::newRow("another file put at the path") << "swap" << QByteArray() << false << false;
+    QTest::newRow("not JSON") << "" << QByteArray("{\"files\": [") << false << true;
+    QTest::newRow("numbers, not texts") << "" << QByteArray(R"({"files": [{"path": "<path>", "device": <dev>, "inode": <ino>}]})")
+                                      << false << true;
+    QTest::newRow("a path not clean") << "dotdot" << "{\"files\": [" + entry + "]}" << false << true;
+    QTest::newRow("too many entries") << "" << "{\"files\": [" + (entry + ",").repeated(16) + entry + "]}"
+                                      << false << true;
+    QTest::newRow("too large") << "" << "{\"files\": [" + entry + "]}" + QByteArray(600 * 1024, ' ') << false << true;
+    QTest::newRow("the journal a link") << "journalLink" << QByteArray() << false << true;
+}
+
+// The start removes a leftover only when the journal names it and it is still the very file
+// noted; a journal not in its form removes nothing and is replaced.
+void TestCommonToolsSettings::leftoverOnlyAsNoted()
+{
+    QFETCH(QString, change);
+    QFETCH(QByteArray, journal);
+    QFETCH(bool, removed);
+    QFETCH(bool, damaged);
+
+    // A folder the user made: no mark.
+    const QString path = m_root->path() + "/stick/pkg.ipsw.QwErTy";
+    QVERIFY(writeFile(m_root->path() + "/elsewhere.txt", "the user's"));
+    RvSystem::NotedFile noted;
+    {
+        QVERIFY(writeFile(path, QByteArray()));
+        QFile part(path);
+        QVERIFY(part.open(QIODevice::ReadWrite));
+        noted = RvSystem::NoteDownloadFile(part.handle());
+        QCOMPARE(noted.path, path);
+        QVERIFY(part.write("part") == 4);
+    }
+    const QString journalPath = m_program->path() + "/DownloadJournal.json";
+    if (change == "link") {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::link(m_root->path() + "/elsewhere.txt", path));
+    } else if (change == "swap") {
+        // Made while the noted file is there: another inode.
+        QVERIFY(writeFile(path + ".new", "the user's"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(path + ".new", path));
+    } else if (change == "journalLink") {
+        QVERIFY(QFile::rename(journalPath, m_root->path() + "/journal.json"));
+        QVERIFY(QFile::link(m_root->path() + "/journal.json", journalPath));
+    }
+    if (!journal.isEmpty()) {
+        const QString written = change == "dotdot" ? m_root->path() + "/stick/../stick/pkg.ipsw.QwErTy" : path;
+        journal.replace("<path>", QFile::encodeName(written))
+            .replace("<dev>", QByteArray::number(noted.device))
+            .replace("<ino>", QByteArray::number(noted.inode));
+        QVERIFY(writeFile(journalPath, journal));
+    }
+    const QString logPath = openTestLog();
+    const qint64 logSize = QFileInfo(logPath).size();
+
+    QCOMPARE(CommonTools::RemoveDownloadLeftovers(), removed ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(path), !removed);
+    QVERIFY(QFileInfo::exists(m_root->path() + "/elsewhere.txt"));
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.seek(logSize);
+    QCOMPARE(log.readAll().contains("DownloadJournal.json is damaged; nothing in it was removed"), damaged);
+    // Replaced, and read again without complaint.
+    const QFileInfo after(journalPath);
+    QVERIFY(after.isFile() && !after.isSymLink() && after.size() < 1024);
+    QCOMPARE(CommonTools::RemoveDownloadLeftovers(), 0);
+    // What a linked journal pointed at is not written through the link.
+    if (change == "journalLink") {
+        QFile target(m_root->path() + "/journal.json");
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QVERIFY(target.readAll().contains(QFile::encodeName(path)));
+    }
 }
 
 void TestCommonToolsSettings::runDownloadPathKeepsTheChoice()

@@ -182,6 +182,7 @@ private slots:
     void itunesTipOnce();
     void firmwareFoldersCleaned_data();
     void firmwareFoldersCleaned();
+    void killedDownloadLeftoverRemovedAtStart_data();
     void killedDownloadLeftoverRemovedAtStart();
     void restartInChildProcess();
     void missingStandInKeepsProgramOpen_data();
@@ -519,10 +520,26 @@ void TestMainViewClose::firmwareFoldersCleaned()
     QFile::remove(downloads);
 }
 
+void TestMainViewClose::killedDownloadLeftoverRemovedAtStart_data()
+{
+    QTest::addColumn<bool>("userFolder");     // a folder the user made (a stick), not the program
+    QTest::addColumn<QString>("afterKill");   // "", "swap": another file at the path, "damage", "oversize"
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("the program's folder") << false << "" << true;
+    QTest::newRow("the user's own folder") << true << "" << true;
+    QTest::newRow("another file put at the path") << false << "swap" << false;
+    QTest::newRow("damaged journal") << false << "damage" << false;
+    QTest::newRow("oversized journal") << true << "oversize" << false;
+}
+
 // A download killed with the program, on a folder where its temporary file has a name (as on
-// exFAT): the next start removes that file and nothing that only looks like it.
+// exFAT): the next start removes that very file, in whatever folder, and nothing else.
 void TestMainViewClose::killedDownloadLeftoverRemovedAtStart()
 {
+    QFETCH(bool, userFolder);
+    QFETCH(QString, afterKill);
+    QFETCH(bool, removed);
+
     TestHttpServer server;
     QVERIFY(server.isListening());
     TestHttpRoute slow = TestHttpRoute::fromPattern(qint64(256) << 20);
@@ -532,9 +549,17 @@ void TestMainViewClose::killedDownloadLeftoverRemovedAtStart()
 
     QTemporaryDir parent;
     const QString folder = parent.path() + "/Firmware files/";
+    if (userFolder)
+        QVERIFY(QDir().mkpath(folder));
     CommonTools::SetFirmwareDownloadPath(folder);
+    QCOMPARE(exists(folder + ".restovane-firmware"), !userFolder);
     QVERIFY(writeFile(parent.path() + "/scenario.json", "{}"));
 
+    // The tool runs from the program folder, so its journal is the program's.
+    const QString journal = m_program->path() + "/DownloadJournal.json";
+    const QString tool = m_program->path() + "/fwbench";
+    QVERIFY(QFile::exists(tool) || QFile::copy(FWBENCH_PATH, tool));
+    QFile::remove(journal);
     QProcess download;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("RV_DEVICE_SCENARIO", parent.path() + "/scenario.json");
@@ -543,7 +568,7 @@ void TestMainViewClose::killedDownloadLeftoverRemovedAtStart()
     if (env.contains("ASAN_OPTIONS"))
         env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     download.setProcessEnvironment(env);
-    download.start(FWBENCH_PATH, {"download", server.urlString("/fw/pkg.ipsw"), folder});
+    download.start(tool, {"download", server.urlString("/fw/pkg.ipsw"), folder});
     QVERIFY(download.waitForStarted());
     const auto partFiles = [&folder] {
         return QDir(folder).entryInfoList({"pkg.ipsw*"}, QDir::Files | QDir::Hidden);
@@ -558,14 +583,29 @@ void TestMainViewClose::killedDownloadLeftoverRemovedAtStart()
     const QString leftover = left.first().absoluteFilePath();
     QVERIFY2(QRegularExpression("^pkg\\.ipsw\\.[A-Za-z]{6}$").match(left.first().fileName()).hasMatch(),
              qPrintable(leftover));
+    // Noted before its first byte was written.
+    QVERIFY2(readFile(journal).contains(QFile::encodeName(leftover)), readFile(journal).constData());
+
+    if (afterKill == "swap") {
+        // Made while the leftover is there: another inode.
+        QVERIFY(writeFile(leftover + ".new", "the user's"));
+        QVERIFY(QFile::remove(leftover));
+        QVERIFY(QFile::rename(leftover + ".new", leftover));
+    } else if (afterKill == "damage") {
+        QByteArray text = readFile(journal);
+        text.chop(text.size() / 3);
+        QVERIFY(writeFile(journal, text));
+    } else if (afterKill == "oversize") {
+        QVERIFY(writeFile(journal, readFile(journal) + QByteArray(1 << 20, ' ')));
+    }
 
     // What the user keeps: other names, a finished package, a link to such a file elsewhere,
     // a second name of a file elsewhere, and the same name in a folder inside.
     QTemporaryDir outside;
     const QString elsewhere = outside.path() + "/pkg.ipsw.QwErTy";
     QVERIFY(writeFile(elsewhere, "the user's"));
-    const QStringList kept{"notes.ipsw.txt", "finished.ipsw", "pkg.ipsw.backup1", "pkg.ipsw.Ab3dEf",
-                           "link.ipsw.ZxCvBn", "second.ipsw.PoIuYt", "sub/pkg.ipsw.AsDfGh"};
+    const QStringList kept{"notes.ipsw.txt", "finished.ipsw", "x.ipsw.backup", "pkg.ipsw.backup1",
+                           "pkg.ipsw.Ab3dEf", "link.ipsw.ZxCvBn", "second.ipsw.PoIuYt", "sub/pkg.ipsw.AsDfGh"};
     for (const QString &name : kept) {
         if (name.startsWith("link"))
             QVERIFY(QFile::link(elsewhere, folder + name));
@@ -578,11 +618,16 @@ void TestMainViewClose::killedDownloadLeftoverRemovedAtStart()
     {
         CMainView window(nullptr);
         watchOf(&window)->StopCheck(true);
-        QVERIFY(!exists(leftover));
+        QCOMPARE(exists(leftover), !removed);
+        if (afterKill == "swap")
+            QCOMPARE(readFile(leftover), QByteArray("the user's"));
         for (const QString &name : kept)
             QVERIFY2(exists(folder + name), qPrintable(name));
         QVERIFY(exists(elsewhere));
     }
+    // Done with: the entry is gone, and a damaged journal was replaced.
+    QVERIFY(!readFile(journal).contains(QFile::encodeName(leftover)));
+    QVERIFY(QFileInfo(journal).size() < 1024);
 }
 
 void TestMainViewClose::restartInChildProcess()
