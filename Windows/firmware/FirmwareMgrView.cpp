@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QListView>
 #include <QSettings>
 #include <QStyle>
@@ -193,6 +194,22 @@ void CFirmwareMgrView::Start(FixModelIndex eModel)
     RequestFirmwareList();
 }
 
+void CFirmwareMgrView::FitDeviceName()
+{
+    // One line while the model name fits its box; a longer one takes two lines, for which the
+    // box gives up most of its upper and lower margin.
+    QLabel *label = ui->label_deviceName;
+    QLayout *layout = ui->widget_deviceName->layout();
+    const QMargins margins = layout->contentsMargins();
+    const int room = ui->widget_deviceName->maximumWidth() - margins.left() - margins.right();
+    label->ensurePolished();
+    label->setWordWrap(false);
+    const bool wrap = label->sizeHint().width() > room;
+    label->setWordWrap(wrap);
+    label->setMinimumWidth(wrap ? room : 30);
+    layout->setContentsMargins(margins.left(), wrap ? 3 : 11, margins.right(), wrap ? 3 : 11);
+}
+
 void CFirmwareMgrView::ResetView()
 {
     m_bDownloading = false;
@@ -209,6 +226,7 @@ void CFirmwareMgrView::ResetView()
     ui->label_nativeSystem->setVisible(bShowNativeSystem);
     ui->widget_nativeSystem->setVisible(bShowNativeSystem);
     ui->widget_deviceName->setFixedSize(bShowNativeSystem ? 230 : 476, 44);
+    FitDeviceName();
     UpdateTexts();
 }
 
@@ -299,8 +317,10 @@ void CFirmwareMgrView::UpdateTexts()
 
     if (m_bListReady) {
         ui->label_deviceName->setText(ShownModel(m_deviceInfo));
+        FitDeviceName();
     } else {
         ui->label_deviceName->setText(tr("Getting..."));
+        FitDeviceName();
         ShowPlaceholderEntry();
     }
 
@@ -541,6 +561,7 @@ void CFirmwareMgrView::SlotGetFirmwareInfoOver(DeviceInfo deviceInfo)
 
     const QString strShownModel = ShownModel(m_deviceInfo);
     ui->label_deviceName->setText(strShownModel);
+    FitDeviceName();
     const QString strDeviceVersion = CMobileEventMgr::GetInstance()->GetDeviceProductVersion();
 
     if (!m_deviceInfo.vecFirmwareInfo.isEmpty()) {
