@@ -5,6 +5,7 @@
 #include "Common/GASupportManager.h"
 #include "MobileEvent/CMobileEventMgr.h"
 #include "controls/ULBottomBackWidget.h"
+#include "controls/ULLayoutDirection.h"
 #include "controls/ULStyleWidget.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "ui_FirmwareMgrView.h"
@@ -354,7 +355,9 @@ void CFirmwareMgrView::ShowPlaceholderEntry()
 void CFirmwareMgrView::ShowDownloadPath(const QString &strShown)
 {
     const QFontMetrics metrics(ui->label_downloadPathStr->font());
-    ui->label_downloadPathStr->setText(metrics.elidedText(strShown, Qt::ElideRight, kPathTextWidth));
+    // A path reads left to right, also in a right-to-left language.
+    ui->label_downloadPathStr->setText(
+        ULKeepLeftToRight(metrics.elidedText(strShown, Qt::ElideRight, kPathTextWidth), isRightToLeft()));
     ui->label_downloadPathStr->setToolTip(CommonTools::GetFirmwareDownloadPath());
 }
 
