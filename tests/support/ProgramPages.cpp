@@ -1,4 +1,5 @@
 #include "ProgramPages.h"
+#include "Common/CommonTools.h"
 #include "Main/StartUp.h"
 #include "TestEnvScope.h"
 #include "TestPaths.h"
@@ -30,6 +31,8 @@ ProgramPages::ProgramPages() : m_env(new TestEnvScope), m_dir(new QTemporaryDir)
         ZVApplicationInfo::addQss(name, true);
     ZVApplicationInfo::InitSkin(true, QString());
     QApplication::setFont(QFont("Segoe UI"));
+    // The download folder the program sets at its first start.
+    CommonTools::SetFirmwareDownloadPath(root + "/Firmware files/");
 }
 
 ProgramPages::~ProgramPages()
