@@ -69,9 +69,7 @@ QStringList StyleSheetNames()
              "ZVReview.qss", "ULControl.qss", "Mendrel.qss" };
 }
 
-// The pages name Windows font families. Here they are the common sans font, then the CJK font
-// whose Han forms suit the chosen language, so Chinese and Japanese texts never show boxes.
-static void SubstituteWindowsFonts(const QString &language)
+void SubstituteWindowsFonts(const QString &language)
 {
     QStringList cjk = { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
                         QStringLiteral("Noto Sans CJK JP") };
@@ -80,8 +78,10 @@ static void SubstituteWindowsFonts(const QString &language)
     else if (language == QLatin1String("ChineseTW"))
         cjk.move(1, 0);
     const QStringList fallback = QStringList{ QStringLiteral("DejaVu Sans") } + cjk;
-    for (const char *family : { "Segoe UI", "Segoe UI Semibold" })
+    for (const char *family : { "Segoe UI", "Segoe UI Semibold" }) {
+        QFont::removeSubstitutions(QLatin1String(family));
         QFont::insertSubstitutions(QLatin1String(family), fallback);
+    }
 }
 
 void ConfigureApplication(QApplication *app)

@@ -30,6 +30,9 @@ void ConfigureApplication(QApplication *app);
 void SetApplicationProperties(QCoreApplication *app);
 QStringList BuildUpdaterArguments();
 QStringList StyleSheetNames();
+// The pages name Windows font families. Here they are the common sans font, then the CJK font
+// whose Han forms suit the language, so Chinese and Japanese texts never show boxes.
+void SubstituteWindowsFonts(const QString &language);
 
 // Where a window of the given size goes: with one screen the middle of the desktop, with
 // several the middle of the screen given.

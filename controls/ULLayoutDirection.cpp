@@ -23,3 +23,11 @@ void ULApplyLanguageDirection(const QString &language)
         }
     }
 }
+
+QString ULKeepLeftToRight(const QString &text, bool rightToLeftSentence)
+{
+    if (!rightToLeftSentence || text.isEmpty())
+        return text;
+    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
+    return QChar(0x2066) + text + QChar(0x2069);
+}

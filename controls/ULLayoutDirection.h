@@ -6,3 +6,7 @@
 // (arrows, back chevrons).
 bool ULIsRightToLeftLanguage(const QString &language);
 void ULApplyLanguageDirection(const QString &language);
+
+// A left-to-right piece set into a sentence ("17.2 beta 3") keeps its order: in a right-to-left
+// sentence it is isolated as left to right, elsewhere it is returned as it is.
+QString ULKeepLeftToRight(const QString &text, bool rightToLeftSentence);

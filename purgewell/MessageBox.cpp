@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 #include "LanguageManager.h"
 #include "ZVWindowBlending.h"
+#include "controls/ULTextFit.h"
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -117,6 +118,9 @@ CMessageBox::CMessageBox(QWidget *parent, const QString &title, const QString &t
     const CLanguageManager *lang = CLanguageManager::GetInstance();
     m_ok->setText(lang->Translate(QStringLiteral("Yes")));
     m_cancel->setText(lang->Translate(QStringLiteral("Cancel")));
+    // 90 wide at least, wider for a longer translation.
+    ULFitButtonText(m_ok);
+    ULFitButtonText(m_cancel);
     connect(m_ok, &QPushButton::clicked, this, [this] { done(Ok); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(Cancel); });
     if (lang->IsArabic())

@@ -5,6 +5,7 @@
 #include "Common/GASupportManager.h"
 #include "MobileEvent/CMobileEventMgr.h"
 #include "controls/ULBottomBackWidget.h"
+#include "controls/ULLayoutDirection.h"
 #include "controls/ULStyleWidget.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "ui_FirmwareMgrView.h"
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QListView>
 #include <QSettings>
 #include <QStyle>
@@ -192,6 +194,22 @@ void CFirmwareMgrView::Start(FixModelIndex eModel)
     RequestFirmwareList();
 }
 
+void CFirmwareMgrView::FitDeviceName()
+{
+    // One line while the model name fits its box; a longer one takes two lines, for which the
+    // box gives up most of its upper and lower margin.
+    QLabel *label = ui->label_deviceName;
+    QLayout *layout = ui->widget_deviceName->layout();
+    const QMargins margins = layout->contentsMargins();
+    const int room = ui->widget_deviceName->maximumWidth() - margins.left() - margins.right();
+    label->ensurePolished();
+    label->setWordWrap(false);
+    const bool wrap = label->sizeHint().width() > room;
+    label->setWordWrap(wrap);
+    label->setMinimumWidth(wrap ? room : 30);
+    layout->setContentsMargins(margins.left(), wrap ? 3 : 11, margins.right(), wrap ? 3 : 11);
+}
+
 void CFirmwareMgrView::ResetView()
 {
     m_bDownloading = false;
@@ -208,6 +226,7 @@ void CFirmwareMgrView::ResetView()
     ui->label_nativeSystem->setVisible(bShowNativeSystem);
     ui->widget_nativeSystem->setVisible(bShowNativeSystem);
     ui->widget_deviceName->setFixedSize(bShowNativeSystem ? 230 : 476, 44);
+    FitDeviceName();
     UpdateTexts();
 }
 
@@ -298,8 +317,10 @@ void CFirmwareMgrView::UpdateTexts()
 
     if (m_bListReady) {
         ui->label_deviceName->setText(ShownModel(m_deviceInfo));
+        FitDeviceName();
     } else {
         ui->label_deviceName->setText(tr("Getting..."));
+        FitDeviceName();
         ShowPlaceholderEntry();
     }
 
@@ -333,7 +354,9 @@ void CFirmwareMgrView::ShowPlaceholderEntry()
 void CFirmwareMgrView::ShowDownloadPath(const QString &strShown)
 {
     const QFontMetrics metrics(ui->label_downloadPathStr->font());
-    ui->label_downloadPathStr->setText(metrics.elidedText(strShown, Qt::ElideRight, kPathTextWidth));
+    // A path reads left to right, also in a right-to-left language.
+    ui->label_downloadPathStr->setText(
+        ULKeepLeftToRight(metrics.elidedText(strShown, Qt::ElideRight, kPathTextWidth), isRightToLeft()));
     ui->label_downloadPathStr->setToolTip(CommonTools::GetFirmwareDownloadPath());
 }
 
@@ -540,6 +563,7 @@ void CFirmwareMgrView::SlotGetFirmwareInfoOver(DeviceInfo deviceInfo)
 
     const QString strShownModel = ShownModel(m_deviceInfo);
     ui->label_deviceName->setText(strShownModel);
+    FitDeviceName();
     const QString strDeviceVersion = CMobileEventMgr::GetInstance()->GetDeviceProductVersion();
 
     if (!m_deviceInfo.vecFirmwareInfo.isEmpty()) {

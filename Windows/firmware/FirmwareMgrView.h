@@ -77,6 +77,7 @@ private:
     void UpdateTexts();
     void UpdateNoteText(bool enabled);
     void UpdateLayoutDirection();
+    void FitDeviceName();
     void ShowDownloadPath(const QString &strShown);
     void ShowPlaceholderEntry();
     void SelectLocalFirmware();

@@ -1,4 +1,5 @@
 #include "FirmwareStatusImageView.h"
+#include "controls/ULLayoutDirection.h"
 #include "controls/ULTextFit.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "ui_FirmwareStatusImageView.h"
@@ -95,16 +96,16 @@ void CFirmwareStatusImageView::RefreshTexts()
     // The version is outside input: escaped so it shows as text inside the rich caption.
     const QString sentence = QStringLiteral(
         "<p>%1 <a href=\"dowork\"><span style=\"text-decoration:none; color:#1B2128; font-weight:700;\">%2</span></a> %3</p>");
+    const QString version = ULKeepLeftToRight(m_strVersion.toHtmlEscaped(), isRightToLeft());
     switch (m_eStatus) {
     case FirmwareStatus_Fetching:
         ui->label_note->setText(tr("Fetching firmware, please wait..."));
         break;
     case FirmwareStatus_NotDownloaded:
-        ui->label_note->setText(sentence.arg(tr("Firmware version"), m_strVersion.toHtmlEscaped(),
-                                             tr("is available for download")));
+        ui->label_note->setText(sentence.arg(tr("Firmware version"), version, tr("is available for download")));
         break;
     case FirmwareStatus_Complete:
-        ui->label_note->setText(sentence.arg(tr("Firmware version"), m_strVersion.toHtmlEscaped(), tr("is ready")));
+        ui->label_note->setText(sentence.arg(tr("Firmware version"), version, tr("is ready")));
         break;
     case FirmwareStatus_NoFirmware:
         if (m_eFixModel == FixModel_StandardRepair || m_eFixModel == FixModel_AdvancedRepair
@@ -125,6 +126,9 @@ void CFirmwareStatusImageView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        RefreshTexts();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        // The version keeps its order in a sentence that now runs the other way.
         RefreshTexts();
     }
 }

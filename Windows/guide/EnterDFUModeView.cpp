@@ -9,6 +9,9 @@
 namespace {
 
 const char kCountdownGif[] = "/DFURecoveryGuide/TimeNum.gif";
+// Over the timed pictures, as drawn: the Start button in the first panel, the caption in the second.
+const int kStartX = 69;
+const int kCaptionX = 620;
 
 struct DfuModel {
     const char *picture;
@@ -88,7 +91,7 @@ CEnterDFUModeView::CEnterDFUModeView(QWidget *parent)
 
     m_pLabelText = new QLabel(m_pWidgetImage);
     m_pLabelText->setObjectName(QStringLiteral("label_text"));
-    m_pLabelText->setGeometry(620, 170, 200, 40);
+    m_pLabelText->setGeometry(kCaptionX, 170, 200, 40);
     m_pLabelText->setFixedSize(200, 40);
     m_pLabelText->setAlignment(Qt::AlignCenter);
     m_pLabelText->setWordWrap(true);
@@ -98,7 +101,7 @@ CEnterDFUModeView::CEnterDFUModeView(QWidget *parent)
 
     m_pButtonStart = new ZVStyleButton(m_pWidgetImage);
     m_pButtonStart->setObjectName(QStringLiteral("pushButton_start"));
-    m_pButtonStart->setGeometry(69, 124, 120, 38);
+    m_pButtonStart->setGeometry(kStartX, 124, 120, 38);
     m_pButtonStart->setFixedSize(120, 38);
     m_pButtonStart->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     m_pButtonStart->setFont(ZVApplicationInfo::GetInstance()->GetSkinObject().GetFontStyle(8));
@@ -128,7 +131,10 @@ void CEnterDFUModeView::ShowModel(GuideModel model)
     const DfuModel &content = kModels[model];
     m_pLabelText->setText(content.caption ? Tr(content.caption) : QString());
     m_pButtonStart->setVisible(content.bStart);
-    SetPicture(content.picture);
+    SetPicture(content.picture, content.bStart ? TimedPanels() : StepPanels());
+    // The Start button and the caption move with their panels.
+    m_pButtonStart->move(PictureX(kStartX), m_pButtonStart->y());
+    m_pLabelText->move(PictureX(kCaptionX), m_pLabelText->y());
     ResetCountdown();
     SetSteps(content.steps[0], content.steps[1], content.steps[2]);
 }
@@ -150,10 +156,10 @@ void CEnterDFUModeView::startOperating()
     switch (FamilyComboIndex()) {
     case 0:
     case 2:
-        m_pLabelGif->setGeometry(394, 90, 419, 97);
+        m_pLabelGif->setGeometry(PictureX(394), 90, 419, 97);
         break;
     case 1:
-        m_pLabelGif->setGeometry(395, 102, 419, 97);
+        m_pLabelGif->setGeometry(PictureX(395), 102, 419, 97);
         break;
     default:
         break;

@@ -65,6 +65,6 @@ CEnterRecoveryModeView::~CEnterRecoveryModeView() = default;
 void CEnterRecoveryModeView::ShowModel(GuideModel model)
 {
     const RecoveryModel &content = kModels[model];
-    SetPicture(content.picture);
+    SetPicture(content.picture, StepPanels());
     SetSteps(content.steps[0], content.steps[1], content.steps[2]);
 }

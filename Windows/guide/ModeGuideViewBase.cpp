@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -71,6 +72,9 @@ const char *const kButtonTexts[4][3] = {
     { "iPod touch 7", "iPod touch 6 and ealier", nullptr },
     { "Apple TV (3rd/2nd Generation)", "Apple TV HD", nullptr },
 };
+
+// The steps under the picture, left to right; right to left they take the mirrored places.
+const int kStepX[3] = { 56, 363, 671 };
 
 bool IsRightToLeftLanguage(const QString &language) { return language == QLatin1String("Arabic"); }
 
@@ -191,11 +195,10 @@ void CModeGuideViewBase::SetupUi()
     m_pLabelSeparate->setFixedSize(998, 1);
     m_pLabelSeparate->setStyleSheet(QStringLiteral("background-color: rgb(229, 229, 229);"));
 
-    const int stepX[3] = { 56, 363, 671 };
     for (int i = 0; i < 3; ++i) {
         m_pWidgetStep[i] = new QWidget(m_pWidget);
         m_pWidgetStep[i]->setObjectName(QStringLiteral("widget_step%1").arg(i + 1));
-        m_pWidgetStep[i]->setGeometry(stepX[i], 369, 273, 100);
+        m_pWidgetStep[i]->setGeometry(kStepX[i], 369, 273, 100);
         m_pWidgetStep[i]->setMinimumSize(273, 100);
         auto *stepLayout = new QHBoxLayout(m_pWidgetStep[i]);
         stepLayout->setSpacing(6);
@@ -209,8 +212,10 @@ void CModeGuideViewBase::SetupUi()
         m_pLabelNumber[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_pLabelStep[i] = new QLabel(m_pWidgetStep[i]);
         m_pLabelStep[i]->setObjectName(QStringLiteral("label_step%1").arg(i + 1));
-        // 250 wide, giving the number beside it what its font needs.
+        // 250 wide, giving the number beside it what its font needs: its least width is set, so
+        // that the longest word of a step does not take that room from the number.
         m_pLabelStep[i]->setFixedHeight(100);
+        m_pLabelStep[i]->setMinimumWidth(200);
         m_pLabelStep[i]->setMaximumWidth(250);
         m_pLabelStep[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_pLabelStep[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -359,10 +364,47 @@ QString CModeGuideViewBase::ImagePath(const char *relativePath) const
     return ZVApplicationInfo::GetInstance()->GetSkinObject().GetImagePath() + QLatin1String(relativePath);
 }
 
-void CModeGuideViewBase::SetPicture(const char *relativePath)
+const QVector<CModeGuideViewBase::PicturePanel> &CModeGuideViewBase::StepPanels()
+{
+    static const QVector<PicturePanel> panels = { { 10, 262 }, { 294, 262 }, { 578, 262 } };
+    return panels;
+}
+
+const QVector<CModeGuideViewBase::PicturePanel> &CModeGuideViewBase::TimedPanels()
+{
+    static const QVector<PicturePanel> panels = { { 10, 366 }, { 386, 454 } };
+    return panels;
+}
+
+void CModeGuideViewBase::SetPicture(const char *relativePath, const QVector<PicturePanel> &panels)
 {
     // A missing file gives a null pixmap, which leaves the label empty.
-    m_pLabelBackground->setPixmap(QPixmap(ImagePath(relativePath)));
+    const QPixmap picture(ImagePath(relativePath));
+    m_picturePanels.clear();
+    if (picture.isNull() || !IsRightToLeftLanguage(ZVApplicationInfo::GetInstance()->GetCurrentLanguage())) {
+        m_pLabelBackground->setPixmap(picture);
+        return;
+    }
+    // The whole picture mirrored, then each panel copied unmirrored onto its mirrored place.
+    const QImage drawn = picture.toImage();
+    QImage shown = drawn.mirrored(true, false);
+    QPainter painter(&shown);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const PicturePanel &panel : panels)
+        painter.drawImage(drawn.width() - panel.x - panel.width, 0, drawn, panel.x, 0, panel.width, drawn.height());
+    painter.end();
+    m_pLabelBackground->setPixmap(QPixmap::fromImage(shown));
+    m_picturePanels = panels;
+}
+
+int CModeGuideViewBase::PictureX(int x) const
+{
+    const int width = m_pLabelBackground->width();
+    for (const PicturePanel &panel : m_picturePanels) {
+        if (x >= panel.x && x < panel.x + panel.width)
+            return width - panel.x - panel.width + (x - panel.x);
+    }
+    return x;
 }
 
 void CModeGuideViewBase::SetSteps(const char *step1, const char *step2, const char *step3)
@@ -545,8 +587,10 @@ void CModeGuideViewBase::UpdateLayoutDirection()
             m_pComboDeviceType->move(labelX + 50, m_pComboDeviceType->y());
         }
         m_bRightToLeft = true;
-        for (QWidget *step : m_pWidgetStep)
-            step->setLayoutDirection(Qt::RightToLeft);
+        for (int i = 0; i < 3; ++i) {
+            m_pWidgetStep[i]->setLayoutDirection(Qt::RightToLeft);
+            m_pWidgetStep[i]->move(m_pWidget->width() - kStepX[i] - m_pWidgetStep[i]->width(), m_pWidgetStep[i]->y());
+        }
         m_pLabelLink->setAlignment(Qt::AlignLeft | Qt::AlignHCenter);
     } else {
         if (m_bRightToLeft) {
@@ -555,8 +599,10 @@ void CModeGuideViewBase::UpdateLayoutDirection()
             m_pComboDeviceType->move(labelX, m_pComboDeviceType->y());
         }
         m_bRightToLeft = false;
-        for (QWidget *step : m_pWidgetStep)
-            step->setLayoutDirection(Qt::LeftToRight);
+        for (int i = 0; i < 3; ++i) {
+            m_pWidgetStep[i]->setLayoutDirection(Qt::LeftToRight);
+            m_pWidgetStep[i]->move(kStepX[i], m_pWidgetStep[i]->y());
+        }
         m_pLabelLink->setAlignment(Qt::AlignRight | Qt::AlignHCenter);
     }
 }

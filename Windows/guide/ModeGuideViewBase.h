@@ -1,5 +1,6 @@
 #pragma once
 #include "DeviceModel.h"
+#include <QVector>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -73,7 +74,21 @@ protected:
     QString Tr(const char *text) const;       // the page class's own translation context
     QString FormTr(const char *text) const;   // the form's translation context
     QString ImagePath(const char *relativePath) const;
-    void SetPicture(const char *relativePath);
+    // A picture's panels, left to right, as x and width inside it.
+    struct PicturePanel {
+        int x;
+        int width;
+    };
+    // The guide's pictures: the step panels with arrows between them, or the Start panel and the
+    // countdown's panel.
+    static const QVector<PicturePanel> &StepPanels();
+    static const QVector<PicturePanel> &TimedPanels();
+    // In a right-to-left language the panels change places, each keeping its drawing (devices
+    // keep their sides, numbers read as before), and what lies between them, the arrows, is
+    // mirrored to point the other way.
+    void SetPicture(const char *relativePath, const QVector<PicturePanel> &panels);
+    // Where a point of the picture as drawn lies in the picture shown: it moves with its panel.
+    int PictureX(int x) const;
     void SetSteps(const char *step1, const char *step2, const char *step3);
     int FamilyComboIndex() const;   // 0 iPhone, 1 iPad, 2 iPod touch, 3 Apple TV
 
@@ -118,6 +133,7 @@ private:
     DeviceModel m_eDeviceModel = DeviceModel_iPhone;
     int m_nBtnIndex = 0;
     bool m_bRightToLeft = false;
+    QVector<PicturePanel> m_picturePanels;   // as drawn; empty while the picture is not mirrored
 
     QWidget *m_pWidgetMainBg = nullptr;
     QWidget *m_pWidgetTitle = nullptr;

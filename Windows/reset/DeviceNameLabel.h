@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/ULTextFit.h"
 #include <QLabel>
 #include <QString>
 #include <QTextDocument>
@@ -11,4 +12,13 @@ inline void ShowDeviceNameOnLabel(QLabel *pLabel, const QString &strName, const 
     pLabel->setText(strName);
     pLabel->setToolTip(strToolTip.isEmpty() ? QString()
                                             : Qt::convertFromPlainText(strToolTip, Qt::WhiteSpaceNoWrap));
+    // The whole name shows: the label and the pill around it ("widget_device") keep the page's
+    // width as their least and grow for a longer name.
+    ULFitLabelText(pLabel);
+    for (QWidget *pParent = pLabel->parentWidget(); pParent; pParent = pParent->parentWidget()) {
+        if (pParent->objectName() == QLatin1String("widget_device")) {
+            pParent->setMaximumWidth(QWIDGETSIZE_MAX);
+            break;
+        }
+    }
 }

@@ -139,6 +139,7 @@ void CFinishedDetectingView::ShowDamagedView()
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     horizontalLayout_3->setContentsMargins(0, 0, 0, 0);
     horizontalLayout->setContentsMargins(0, 15, 0, 0);
+    FitTexts();
 }
 
 void CFinishedDetectingView::SetNoticeMargins()
@@ -158,6 +159,7 @@ void CFinishedDetectingView::ShowNotOfficialView()
     SetPageTexts(NotOfficialPage);
     label_note_1->setWordWrap(true);
     SetNoticeMargins();
+    FitTexts();
 }
 
 void CFinishedDetectingView::ShowConflictView()
@@ -170,6 +172,7 @@ void CFinishedDetectingView::ShowConflictView()
     label_note_2->show();
     label_image->show();
     SetNoticeMargins();
+    FitTexts();
 }
 
 void CFinishedDetectingView::SlotUpdateGraphicView(QList<ST_COMPONENT_INFO *> *pInfo)

@@ -173,6 +173,7 @@ void CFinishedView::ShowSuccessView()
     SetIconState(true);
     btn_tryagain->setFixedWidth(100);
     btn_done->setFixedWidth(100);
+    FitTexts();
 }
 
 void CFinishedView::ShowFailView(int reason)
@@ -185,6 +186,7 @@ void CFinishedView::ShowFailView(int reason)
     SetFailTexts();
     if (m_nReason == 2)
         btn_tryagain->hide();
+    FitTexts();
 }
 
 void CFinishedView::ShowNoRepairView()
@@ -193,6 +195,7 @@ void CFinishedView::ShowNoRepairView()
     btn_tryagain->hide();
     SetIconState(true);
     SetNoRepairTexts();
+    FitTexts();
 }
 
 void CFinishedView::SlotTryAgain()

@@ -127,6 +127,7 @@ void CFixAppleServiceView::ShowLoadingView()
     frame->setFixedHeight(202);
     verticalLayout->setContentsMargins(0, 50, 0, 0);
     verticalLayout_4->setContentsMargins(0, 0, 0, 0);
+    FitTexts();
 }
 
 void CFixAppleServiceView::ShowProblemView()
@@ -152,6 +153,7 @@ void CFixAppleServiceView::ShowProblemView()
         m_pMovie->stop();
     m_bProblemShown = true;
     label_title->setText(tr("There may be a problem with your iTunes, please fix it first. "));
+    FitTexts();
 }
 
 void CFixAppleServiceView::SlotSwitchPage(int page)

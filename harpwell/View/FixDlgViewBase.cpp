@@ -1,10 +1,13 @@
 #include "FixDlgViewBase.h"
+#include "FixStyleButton.h"
 #include "FixStyleWidget.h"
 #include "FixUiConfig.h"
 #include "ZVWindowBlending.h"
+#include "controls/ULTextFit.h"
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSpacerItem>
@@ -116,9 +119,28 @@ void CFixDlgViewBase::UpdateShape()
 bool CFixDlgViewBase::event(QEvent *event)
 {
     // The translucent attribute is set after construction; the shape follows at showing.
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
+        FitTexts();
         UpdateShape();
-    return QDialog::event(event);
+    }
+    const bool handled = QDialog::event(event);
+    // The page has retranslated itself in its change handler.
+    if (event->type() == QEvent::LanguageChange)
+        FitTexts();
+    return handled;
+}
+
+void CFixDlgViewBase::FitTexts()
+{
+    // The widths the forms give are the least a button or a fixed-width note gets.
+    for (CFixStyleButton *button : findChildren<CFixStyleButton *>()) {
+        if (!button->text().isEmpty())
+            ULFitButtonText(button);
+    }
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->wordWrap() && label->minimumWidth() == label->maximumWidth() && !label->text().isEmpty())
+            ULFitLabelText(label);
+    }
 }
 
 void CFixDlgViewBase::resizeEvent(QResizeEvent *event)

@@ -31,6 +31,9 @@ protected:
     static QHBoxLayout *CentredRow(const char *name, QWidget *first, QWidget *second);
     // Shows a dynamic property the skin's style sheet reads at once.
     static void Repolish(QWidget *widget);
+    // Every text whole after the page's texts changed: styled buttons and fixed-width wrapped
+    // labels grow from the size the form gives. Also run at showing and on a language change.
+    void FitTexts();
 
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

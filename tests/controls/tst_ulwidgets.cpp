@@ -1,5 +1,6 @@
 #include "controls/ULBottomBackWidget.h"
 #include "controls/ULHRIconButton.h"
+#include "controls/ULLayoutDirection.h"
 #include "controls/ULStyleWidget.h"
 #include "controls/ULTagLabel.h"
 #include "controls/ULVIconButton.h"
@@ -12,6 +13,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QtTest>
+#include <QTextLayout>
 #include <memory>
 
 class TestULWidgets : public QObject
@@ -34,6 +36,8 @@ private slots:
     void hrIconButton();
     void vIconButtonWidthFollowsText();
     void iconButtonsMirrorOnLanguageChange();
+    void mixedTextKeepsOrder_data();
+    void mixedTextKeepsOrder();
 
 private:
     void SwitchLanguage(const QString &language);
@@ -280,6 +284,39 @@ void TestULWidgets::iconButtonsMirrorOnLanguageChange()
     QCOMPARE(wide.layoutDirection(), Qt::LeftToRight);
     QCOMPARE(slim.layoutDirection(), Qt::LeftToRight);
     QCOMPARE(slimLabel->alignment(), Qt::Alignment(Qt::AlignLeft));
+}
+
+void TestULWidgets::mixedTextKeepsOrder_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("beta") << "17.2 beta 3" << "17.2" << "beta";
+    QTest::newRow("build") << "16.7.10 (20H350)" << "16.7.10" << "(20H";
+}
+
+// A version inside an Arabic sentence reads as written: its first part stays left of its second.
+void TestULWidgets::mixedTextKeepsOrder()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QString before = QString::fromUtf8("\xd8\xa5\xd8\xb5\xd8\xaf\xd8\xa7\xd8\xb1 ");   // "version "
+    const QString after = QString::fromUtf8(" \xd9\x85\xd8\xaa\xd8\xa7\xd8\xad");         // " available"
+    const QString sentence = before + ULKeepLeftToRight(version, true) + after;
+    QTextLayout layout(sentence, QFont());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    const qreal firstX = line.cursorToX(sentence.indexOf(first));
+    const qreal secondX = line.cursorToX(sentence.indexOf(second));
+    QVERIFY2(firstX < secondX, qPrintable(QString("%1 at %2, %3 at %4").arg(first).arg(firstX).arg(second).arg(secondX)));
+    // In a left-to-right sentence nothing is added.
+    QCOMPARE(ULKeepLeftToRight(version, false), version);
 }
 
 QTEST_MAIN(TestULWidgets)

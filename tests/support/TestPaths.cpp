@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 namespace {
 // A prime period, so a slice taken at the wrong offset never matches by chance.
@@ -26,6 +27,13 @@ QString TestPaths::sourceDir()
 {
     const QString env = qEnvironmentVariable("RV_SOURCE_DIR");
     return env.isEmpty() ? QStringLiteral(RV_TESTSUPPORT_SOURCE_DIR) : env;
+}
+
+QStringList TestPaths::offeredLanguages()
+{
+    QSettings ini(sourceDir() + "/resources/Language/language.ini", QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Language"));
+    return ini.childKeys();
 }
 
 QByteArray TestFiles::patternBytes(qint64 offset, int length)

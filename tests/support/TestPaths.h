@@ -1,12 +1,15 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Folders a test may read from. Both come from the environment CTest sets; a test run by hand
 // falls back to the build's stage folder and the source tree it was built from.
 namespace TestPaths {
 QString stageDir();  // RV_STAGE_DIR
 QString sourceDir(); // RV_SOURCE_DIR
+// The languages the program offers ("[Language]" of its language.ini), English first.
+QStringList offeredLanguages();
 }
 
 namespace TestFiles {

@@ -157,6 +157,8 @@ private slots:
     void noMovieGrowthAfterFiftyChanges();
     void layoutByLanguage_data();
     void layoutByLanguage();
+    void arabicMirrorsStepsAndPicture_data();
+    void arabicMirrorsStepsAndPicture();
     void arabicTwiceMovesOnceAndBack_data();
     void arabicTwiceMovesOnceAndBack();
     void retranslationKeepsSelection_data();
@@ -781,6 +783,81 @@ void TestGuidePages::layoutByLanguage()
     QCOMPARE(child<QLabel>(p, "label_device2")->geometry(), underline2);
     QCOMPARE(child<QPushButton>(p, "pushButton_device3")->geometry(), QRect(470, 6, 200, 36));
     QCOMPARE(child<QLabel>(p, "label_device3")->geometry(), QRect(502, 47, 142, 2));
+}
+
+void TestGuidePages::arabicMirrorsStepsAndPicture_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("timed");
+    QTest::newRow("DFU iPhone 8") << DfuPage << 1 << 0 << "dfu_iphone8.png" << false;
+    QTest::newRow("DFU Apple TV HD") << DfuPage << 4 << 1 << "dfu-appleTV_hd.png" << false;
+    QTest::newRow("recovery iPad") << RecoveryPage << 2 << 1 << "recovery_ipad.png" << false;
+    QTest::newRow("recovery iPod touch 7") << RecoveryPage << 3 << 0 << "recovery_ipod7.png" << false;
+    QTest::newRow("DFU iPhone 7") << DfuPage << 1 << 1 << "dfu_iphone7.png" << true;
+    QTest::newRow("DFU other iPhone") << DfuPage << 1 << 2 << "dfu_iphone_other.png" << true;
+}
+
+// In Arabic the steps run right to left: step 1 on the right, the picture's panels in the same
+// order with their drawings as they are, the arrows between them pointing left.
+void TestGuidePages::arabicMirrorsStepsAndPicture()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(int, family);
+    QFETCH(int, button);
+    QFETCH(QString, picture);
+    QFETCH(bool, timed);
+    auto page = makePage(kind);
+    QWidget *p = page.get();
+    p->show();
+    changeLanguage(p, "Arabic");
+    page->SelectDevice(DeviceModel(family), button);
+    QCoreApplication::sendPostedEvents();
+
+    const QRect step1 = child<QWidget>(p, "widget_step1")->geometry();
+    const QRect step2 = child<QWidget>(p, "widget_step2")->geometry();
+    const QRect step3 = child<QWidget>(p, "widget_step3")->geometry();
+    QVERIFY2(step1.left() > step2.right() && step2.left() > step3.right(), "steps not right to left");
+    QCOMPARE(step1.right() + 1, child<QWidget>(p, "widget")->width() - 56);
+
+    const QImage drawn = QPixmap::fromImage(QImage(skinImage("/DFURecoveryGuide/" + picture)))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = shownPicture(p).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    const int width = drawn.width(), height = drawn.height();
+    const QList<QPair<int, int>> panels = timed ? QList<QPair<int, int>>{ { 10, 366 }, { 386, 454 } }
+                                                : QList<QPair<int, int>>{ { 10, 262 }, { 294, 262 }, { 578, 262 } };
+    for (const auto &panel : panels) {
+        const QRect from(panel.first, 0, panel.second, height);
+        const QRect to(width - panel.first - panel.second, 0, panel.second, height);
+        QVERIFY2(shown.copy(to) == drawn.copy(from), qPrintable(QString("panel at %1").arg(panel.first)));
+    }
+    if (timed) {
+        // The Start button moves with its panel to the right, the countdown with its own to the left.
+        auto *start = child<QPushButton>(p, "pushButton_start");
+        QVERIFY(start->isVisible());
+        QCOMPARE(start->x(), 69 + (width - 10 - 366) - 10);
+        start->click();
+        QCOMPARE(child<QLabel>(p, "label_gif")->x(), 394 - 386 + (width - 386 - 454));
+    } else {
+        // The arrow between the first two panels, mirrored, lies between them still.
+        const QRect gap(272, 0, 22, height);
+        const QImage arrow = drawn.copy(gap);
+        QVERIFY(arrow.mirrored(true, false) != arrow);
+        QCOMPARE(shown.copy(QRect(width - 294, 0, 22, height)), arrow.mirrored(true, false));
+    }
+
+    // Back in English: the form's places and the picture as drawn.
+    changeLanguage(p, "English");
+    page->SelectDevice(DeviceModel(family), button);
+    QCOMPARE(child<QWidget>(p, "widget_step1")->x(), 56);
+    QCOMPARE(child<QWidget>(p, "widget_step3")->x(), 671);
+    QCOMPARE(shownPicture(p).convertToFormat(QImage::Format_ARGB32), drawn);
+    if (timed)
+        QCOMPARE(child<QPushButton>(p, "pushButton_start")->x(), 69);
 }
 
 void TestGuidePages::arabicTwiceMovesOnceAndBack_data() { familyChangeSelectsFirstButton_data(); }

@@ -1,7 +1,5 @@
-#include "Main/StartUp.h"
-#include "TestEnvScope.h"
-#include "TestPaths.h"
-#include "VovodozezControl.h"
+#include "ProgramPages.h"
+#include "TextFitCheck.h"
 #include "Windows/MainView/MainViewWidget.h"
 #include "Windows/firmware/FirmwareDownloadFailView.h"
 #include "Windows/firmware/FirmwareDownloadView.h"
@@ -26,23 +24,14 @@
 #include "Windows/reset/StandardResetIngView.h"
 #include "Windows/reset/StandardResetSuccessView.h"
 #include "Windows/reset/StartStandardResetView.h"
+#include "Windows/firmware/FirmwareStatus.h"
 #include "Windows/upgrade/UpgradeModuleSelectView.h"
-#include "controls/ULLayoutDirection.h"
-#include "platform/vovodozez/ZVApplicationInfo.h"
+#include "controls/ULMessageBox.h"
+#include "controls/ULTitleMessageBox.h"
 #include "platform/zvreview/ReviewDialog.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTextDocument>
-#include <QTextLayout>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -57,7 +46,7 @@ template <class T> PageFactory page()
     return [] { return new T(nullptr); };
 }
 
-QList<QPair<const char *, PageFactory>> pages()
+QList<TextFit::Page> pages()
 {
     return {
         { "home", page<CMainViewWidget>() },
@@ -86,6 +75,31 @@ QList<QPair<const char *, PageFactory>> pages()
         { "verify failed", page<CVerifyFirmwareFailView>() },
         { "dfu guide", page<CEnterDFUModeView>() },
         { "recovery guide", page<CEnterRecoveryModeView>() },
+        { "fixing stuck", [] {
+              // The question the fixing page asks when the fix seems stuck.
+              auto *box = new ULTitleMessageBox(
+                  QCoreApplication::translate("CFixingView", "(a) If you can see the progress bar on your device and it is still moving, keep waiting."),
+                  QCoreApplication::translate("CFixingView", "(b) If there is no progress bar or your device is stuck in other modes, click the button \"Quit\" "
+                                                             "to close the program, and then restart it to try again."),
+                  QString(), QCoreApplication::translate("CFixingView", "The fixing process is stuck."), 3, nullptr, true);
+              box->SetButtonText(1, QCoreApplication::translate("CFixingView", "Wait"));
+              box->SetButtonText(2, QCoreApplication::translate("CFixingView", "Quit"));
+              return box;
+          } },
+        { "stop download", [] {
+              auto *box = new ULMessageBox(QString(), QString(), 3, nullptr, true);
+              box->SetTipText(QCoreApplication::translate("CFirmwareDownloadView", "Are you sure you want to stop downloading the firmware package?"));
+              box->SetButtonText(1, QCoreApplication::translate("CFirmwareDownloadView", "Stop"));
+              box->SetButtonText(2, QCoreApplication::translate("CFirmwareDownloadView", "Cancel"));
+              return box;
+          } },
+        { "firmware list long version", &ProgramPages::FilledFirmwareList },
+        { "reset success long name", [] {
+              auto *view = new CStandardResetSuccessView(nullptr);
+              view->Start(QStringLiteral("Quorvia Mendrel's iPad Pro (12.9-inch) (6th generation)"), QString());
+              return view;
+          } },
+        { "fixing progress", &ProgramPages::FixingInProgress },
         { "recovery wait", page<CEnterOrExitRecoveryView>() },
         { "recovery entered", page<CEnterRecoveryResultView>() },
         { "recovery left", page<CExitRecoveryResultView>() },
@@ -99,93 +113,58 @@ QList<QPair<const char *, PageFactory>> pages()
     };
 }
 
-// Style-sheet complaints Qt prints while pages are polished and painted.
-QStringList g_styleWarnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void CollectStyleWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+template <class T> PageFactory guide(DeviceModel family, int button)
 {
-    if (message.startsWith(QLatin1String("Unknown property"))
-        || message.contains(QLatin1String("Could not parse"), Qt::CaseInsensitive))
-        g_styleWarnings << message;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
+    return [family, button] {
+        auto *view = new T(nullptr);
+        view->SelectDevice(family, button);
+        return view;
+    };
 }
 
-// Collects them while it lives: a page's construction, polish and painting.
-class StyleWarnings
+template <class T> PageFactory modelPage(FixModelIndex model)
 {
-public:
-    StyleWarnings()
-    {
-        g_styleWarnings.clear();
-        g_previousHandler = qInstallMessageHandler(CollectStyleWarnings);
-    }
-    ~StyleWarnings() { qInstallMessageHandler(g_previousHandler); }
-    QStringList List() const { return g_styleWarnings; }
-};
-
-QStringList offeredLanguages()
-{
-    QSettings ini(TestPaths::sourceDir() + "/resources/Language/language.ini", QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Language"));
-    return ini.childKeys();
+    return [model] {
+        auto *view = new T(nullptr);
+        view->SetFixModel(model);
+        return view;
+    };
 }
 
-// Where a shown text does not fit the space its widget gives it; empty when it fits.
-QString clipped(QWidget *widget)
+PageFactory firmwareStatus(FixModelIndex model, FirmwareStatusIndex status)
 {
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (label->text().isEmpty())
-            return QString();
-        const QRect room = label->contentsRect();
-        if (label->wordWrap()) {
-            // Wrapped: the lines must fit the height, and no single word may be wider than a line.
-            const int needed = label->heightForWidth(label->width());
-            if (needed > label->height() + 1)
-                return QStringLiteral("needs height %1, has %2 (width %3)").arg(needed).arg(label->height()).arg(label->width());
-            if (Qt::mightBeRichText(label->text()))
-                return QString();
-            // Lines break where the text allows (between words, between ideographs, at soft
-            // hyphens); a piece that cannot break must still fit the width.
-            QTextLayout layout(label->text(), label->font());
-            QTextOption option(label->alignment());
-            option.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(room.width());
-                if (line.naturalTextWidth() > room.width() + 1)
-                    return QStringLiteral("\"%1\" wider than %2")
-                        .arg(label->text().mid(line.textStart(), line.textLength()))
-                        .arg(room.width());
-            }
-            layout.endLayout();
-            return QString();
-        }
-        const QSize needed = label->sizeHint();
-        if (needed.width() > label->width() + 1)
-            return QStringLiteral("needs width %1, has %2").arg(needed.width()).arg(label->width());
-        return QString();
+    return [model, status] {
+        auto *view = new CFirmwareStatusImageView(nullptr);
+        view->SetFirmwareStatus(model, status, QStringLiteral("17.2 beta 3 (21C5029e)"));
+        return view;
+    };
+}
+
+// The pages in the states that change their texts: every model of both guides, the result
+// pages of every fix model, the firmware status of every model and state.
+QList<TextFit::Page> statePages()
+{
+    QList<TextFit::Page> list;
+    const QPair<DeviceModel, int> models[] = { { DeviceModel_iPhone, 1 }, { DeviceModel_iPhone, 2 },
+                                               { DeviceModel_iPad, 0 },   { DeviceModel_iPad, 1 },
+                                               { DeviceModel_iPodTouch, 0 }, { DeviceModel_iPodTouch, 1 },
+                                               { DeviceModel_AppleTV, 0 }, { DeviceModel_AppleTV, 1 } };
+    for (const auto &model : models) {
+        const QString suffix = QStringLiteral(" %1-%2").arg(int(model.first)).arg(model.second);
+        list << qMakePair("dfu guide" + suffix, guide<CEnterDFUModeView>(model.first, model.second));
+        list << qMakePair("recovery guide" + suffix, guide<CEnterRecoveryModeView>(model.first, model.second));
     }
-    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        QString text = button->text();
-        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        if (text.isEmpty())
-            return QString();
-        // The room inside the style's padding and border, as the button paints its text.
-        QRect room = button->contentsRect();
-        if (auto *push = qobject_cast<QPushButton *>(button)) {
-            QStyleOptionButton option;
-            option.initFrom(push);
-            option.text = push->text();
-            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-        }
-        const int width = button->fontMetrics().horizontalAdvance(text);
-        if (width > room.width())
-            return QStringLiteral("text width %1, has %2").arg(width).arg(room.width());
+    const FixModelIndex fixModels[] = { FixModel_StandardRepair, FixModel_AdvancedRepair, FixModel_HardReset,
+                                        FixModel_Upgrade, FixModel_DowngradeRetainData, FixModel_DowngradeDeleteData };
+    for (FixModelIndex model : fixModels) {
+        const QString suffix = QStringLiteral(" model %1").arg(int(model));
+        list << qMakePair("fix success" + suffix, modelPage<CFixSuccessView>(model));
+        list << qMakePair("fix failed" + suffix, modelPage<CFixFailView>(model));
+        for (int status = FirmwareStatus_Fetching; status <= FirmwareStatus_Downloading; ++status)
+            list << qMakePair(QStringLiteral("firmware status%1 state %2").arg(suffix).arg(status),
+                              firmwareStatus(model, FirmwareStatusIndex(status)));
     }
-    return QString();
+    return list;
 }
 
 } // namespace
@@ -199,101 +178,42 @@ private slots:
     void cleanupTestCase();
     void everyTextFits_data();
     void everyTextFits();
+    void everyStateTextFits_data();
+    void everyStateTextFits();
     void clippedTextIsFound();
     void styleWarningsAreFound();
 
 private:
-    void useLanguage(const QString &language);
-
-    std::unique_ptr<TestEnvScope> m_env;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QTranslator> m_program;
-    QString m_language;
+    std::unique_ptr<ProgramPages> m_pages;
 };
 
 void TestTextFits::initTestCase()
 {
-    m_env.reset(new TestEnvScope);
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    // A program folder of our own (the language choice is written into it) with the staged skin.
-    const QString root = m_dir->path();
-    QVERIFY(QFile::link(TestPaths::stageDir() + "/skin", root + "/skin"));
-    QVERIFY(QDir().mkpath(root + "/Language"));
-    QVERIFY(QFile::copy(TestPaths::stageDir() + "/Language/language.ini", root + "/Language/language.ini"));
-    VovodozezControl::Reset();
-    VovodozezControl::SetProgramFolder(root);
-    for (const QString &name : StyleSheetNames())
-        ZVApplicationInfo::addQss(name, true);
-    ZVApplicationInfo::InitSkin(true, QString());
-    QApplication::setFont(QFont("Segoe UI"));
+    m_pages.reset(new ProgramPages);
+    QVERIFY(m_pages->IsValid());
 }
 
-void TestTextFits::cleanupTestCase()
-{
-    if (m_program)
-        QCoreApplication::removeTranslator(m_program.get());
-    ULApplyLanguageDirection(QStringLiteral("English"));
-    VovodozezControl::Reset();
-    VovodozezControl::SetProgramFolder(QString());
-    m_dir.reset();
-    m_env.reset();
-}
+void TestTextFits::cleanupTestCase() { m_pages.reset(); }
 
-void TestTextFits::useLanguage(const QString &language)
-{
-    if (language == m_language)
-        return;
-    if (m_program)
-        QCoreApplication::removeTranslator(m_program.get());
-    m_program.reset(new QTranslator);
-    if (language != QLatin1String("English")) {
-        QVERIFY2(m_program->load(TestPaths::stageDir() + "/Language/" + language + ".qm"), qPrintable(language));
-        QCoreApplication::installTranslator(m_program.get());
-    }
-    QVERIFY(ZVApplicationInfo::SetCurrentLanguage(language));
-    ULApplyLanguageDirection(language);
-    QCoreApplication::sendPostedEvents();
-    m_language = language;
-}
-
-void TestTextFits::everyTextFits_data()
-{
-    QTest::addColumn<QString>("language");
-    for (const QString &language : offeredLanguages())
-        QTest::newRow(qPrintable(language)) << language;
-}
+void TestTextFits::everyTextFits_data() { TextFit::LanguageRows(); }
 
 // Every page, in every language, shows each label's and button's text whole.
 void TestTextFits::everyTextFits()
 {
     QFETCH(QString, language);
-    useLanguage(language);
-    QStringList problems;
-    for (const auto &entry : pages()) {
-        StyleWarnings styleWarnings;
-        std::unique_ptr<QWidget> shown(entry.second());
-        shown->show();
-        QCoreApplication::sendPostedEvents();
-        // For a person to look at: RV_PAGE_SHOTS=<folder> saves each page as it is checked.
-        const QString shots = qEnvironmentVariable("RV_PAGE_SHOTS");
-        const QString shotPath = shots.isEmpty() ? QString()
-                                                 : QStringLiteral("%1/%2_%3.png")
-                                                       .arg(shots, language, QString(entry.first).replace(' ', '_'));
-        const QPixmap shot = shown->grab();
-        if (!shotPath.isEmpty())
-            shot.save(shotPath);
-        for (const QString &warning : styleWarnings.List())
-            problems << QStringLiteral("%1: style sheet: %2").arg(entry.first, warning);
-        QList<QWidget *> widgets = shown->findChildren<QWidget *>();
-        for (QWidget *widget : widgets) {
-            if (!widget->isVisibleTo(shown.get()))
-                continue;
-            const QString problem = clipped(widget);
-            if (!problem.isEmpty())
-                problems << QStringLiteral("%1 / %2: %3").arg(entry.first, widget->objectName(), problem);
-        }
-    }
+    QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
+    const QStringList problems = TextFit::CheckPages(pages(), language);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestTextFits::everyStateTextFits_data() { everyTextFits_data(); }
+
+// The same in the states that change a page's texts.
+void TestTextFits::everyStateTextFits()
+{
+    QFETCH(QString, language);
+    QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
+    const QStringList problems = TextFit::CheckPages(statePages(), language);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -311,10 +231,10 @@ void TestTextFits::clippedTextIsFound()
     auto *fits = new QLabel(QStringLiteral("OK"), &page);
     fits->setFixedSize(200, 30);
     page.show();
-    QVERIFY(!clipped(label).isEmpty());
-    QVERIFY(!clipped(wrapped).isEmpty());
-    QVERIFY(!clipped(button).isEmpty());
-    QVERIFY(clipped(fits).isEmpty());
+    QVERIFY(!TextFit::Clipped(label).isEmpty());
+    QVERIFY(!TextFit::Clipped(wrapped).isEmpty());
+    QVERIFY(!TextFit::Clipped(button).isEmpty());
+    QVERIFY(TextFit::Clipped(fits).isEmpty());
 }
 
 // A property Qt does not know is reported while the page is painted.
@@ -325,13 +245,13 @@ void TestTextFits::styleWarningsAreFound()
     label->setStyleSheet(QStringLiteral("color: #207CFB; font-bold:true; font-size:14px;"));
     page.resize(100, 40);
     {
-        StyleWarnings warnings;
+        TextFit::StyleWarnings warnings;
         page.show();
         page.grab();
         QVERIFY(!warnings.List().isEmpty());
         QVERIFY(warnings.List().first().contains(QLatin1String("font-bold")));
     }
-    StyleWarnings warnings;
+    TextFit::StyleWarnings warnings;
     label->setStyleSheet(QStringLiteral("color: #207CFB; font-weight:bold; font-size:14px;"));
     page.grab();
     QVERIFY(warnings.List().isEmpty());

@@ -1,0 +1,157 @@
+// The uninstaller's pages and message boxes in every language the program offers, as Purgewell
+// shows them: its own style sheet and language files, right to left in Arabic.
+#include "Common/AppConfig.h"
+#include "ConfigMgr.h"
+#include "HttpRequestMgr.h"
+#include "LanguageManager.h"
+#include "MessageBox.h"
+#include "PurgewellTestSupport.h"
+#include "SystemControl.h"
+#include "TestEnvScope.h"
+#include "TestHttpServer.h"
+#include "TextFitCheck.h"
+#include "UnstallDlg.h"
+#include "popover_reply.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QThread>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using PageFactory = std::function<QWidget *()>;
+
+// The questionnaire, then confirmed and ticked `ticks` times; waits for the worker's answer
+// once the uninstall has run, so that the page is in its last state.
+PageFactory dialogAfter(int ticks)
+{
+    return [ticks] {
+        auto *dialog = new CUnstallDlg;
+        dialog->show();
+        if (ticks < 0)
+            return dialog;
+        dialog->SlotContinueBtnClicked();
+        dialog->CountdownTimer()->stop();
+        for (int k = 0; k < qMin(ticks, 13); ++k)
+            dialog->SlotTimeOut();
+        if (ticks >= 13) {
+            QTest::qWaitFor([dialog] { return dialog->IsUninstallFinished() || dialog->HasUninstallFailed(); }, 10000);
+            for (int k = 13; k < ticks; ++k)
+                dialog->SlotTimeOut();
+        }
+        return dialog;
+    };
+}
+
+PageFactory box(const char *text, bool question)
+{
+    return [text, question] {
+        const QString appName = CConfigMgr::GetInstance()->GetAppName();
+        auto *shown = new CMessageBox(nullptr, CLanguageManager::GetInstance()->Translate(QStringLiteral("Uninstall")),
+                                      TranslateWith(QString::fromUtf8(text), appName));
+        shown->ShowButton(question ? CMessageBox::Yes : CMessageBox::Ok);
+        if (question)
+            shown->ShowButton(CMessageBox::Cancel);
+        return shown;
+    };
+}
+
+} // namespace
+
+class TestPurgewellTextFits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyTextFits_data();
+    void everyTextFits();
+
+private:
+    QStringList walk(const QString &language, bool uninstallFails);
+
+    TestEnvScope m_env;
+    TestHttpServer m_server;
+    QTemporaryDir m_tmp;
+};
+
+void TestPurgewellTextFits::initTestCase()
+{
+    Q_INIT_RESOURCE(purgewell);
+    QVERIFY(m_server.isListening());
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    RvSystemControl::SetProgramFolder(m_tmp.path());
+    m_server.setBody("/guest", "ok");
+    m_server.setBody("/member", "ok");
+    m_server.setBody("/submitFeedback", "{\"code\":1}", 200, "application/json");
+    QByteArray popover = kPopover;
+    popover.replace("LOGO", m_server.urlString("/logo.png").toUtf8());
+    m_server.setBody("/getPopoverConfig", popover, 200, "application/json");
+    PurgewellTest::AnswerBoxes(true);
+    QFile qss(":/res/qss/Purgewell.qss");
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    CAppConfig::Reset();
+    CAppConfig::SetValue(PurgewellKey::GetConfigUrl, m_server.urlString("/getPopoverConfig?pid=p5021"));
+    CAppConfig::SetValue(PurgewellKey::SubmitFeedbackUrl, m_server.urlString("/submitFeedback"));
+    CConfigMgr *config = CConfigMgr::GetInstance();
+    config->LoadConfig();
+    ST_UNINSTALL_DATA &data = config->GetUninstallData();
+    data = ST_UNINSTALL_DATA();
+    data.guest_request = m_server.urlString("/guest");
+    data.member_request = m_server.urlString("/member");
+    QVERIFY(CHttpRequestMgr::GetInstance()->GetPopoverConfig());
+}
+
+void TestPurgewellTextFits::cleanupTestCase()
+{
+    PurgewellTest::AnswerBoxes(false);
+    qApp->setLayoutDirection(Qt::LeftToRight);
+    RvSystemControl::Reset();
+    CAppConfig::Reset();
+}
+
+void TestPurgewellTextFits::everyTextFits_data() { TextFit::LanguageRows(); }
+
+QStringList TestPurgewellTextFits::walk(const QString &language, bool uninstallFails)
+{
+    // A fresh installation for each run of the uninstaller, in the language chosen for it.
+    const QString install = PurgewellTest::MakeInstall(m_tmp.path() + "/" + language + (uninstallFails ? "-failed" : ""),
+                                                             uninstallFails ? 2 : 0);
+    QDir().mkpath(install + "/Language");
+    QFile file(install + "/Language/language");
+    if (!file.open(QIODevice::WriteOnly))
+        return { "cannot write the language choice" };
+    file.write(language.toUtf8());
+    file.close();
+    CConfigMgr::GetInstance()->SetInstallDir(install);
+    CLanguageManager::GetInstance()->LoadLanguage(install);
+    qApp->setLayoutDirection(CLanguageManager::GetInstance()->IsArabic() ? Qt::RightToLeft : Qt::LeftToRight);
+    const QString prefix = "Purgewell_" + language;
+    if (uninstallFails)
+        return TextFit::CheckPage("failed", dialogAfter(13), prefix);
+    return TextFit::CheckPages({
+        { "questionnaire", dialogAfter(-1) },
+        { "countdown", dialogAfter(6) },
+        { "finished", dialogAfter(16) },
+        { "confirm", box("Are you sure to completely remove X and all its components?", true) },
+        { "could not", box("The uninstall could not be completed.", false) },
+        { "running", box("The program is running, please close the program and then uninstall it.", false) },
+    }, prefix);
+}
+
+// Every page and box, in every language, shows each label's and button's text whole.
+void TestPurgewellTextFits::everyTextFits()
+{
+    QFETCH(QString, language);
+    const QStringList problems = walk(language, false) + walk(language, true);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestPurgewellTextFits)
+#include "tst_purgewell_textfits.moc"

@@ -1,0 +1,90 @@
+#include "ProgramPages.h"
+#include "Common/CommonTools.h"
+#include "Main/StartUp.h"
+#include "TestEnvScope.h"
+#include "TestPaths.h"
+#include "Windows/firmware/FirmwareMgrView.h"
+#include "Windows/repair/FixingView.h"
+#include "controls/ULLayoutDirection.h"
+#include "platform/kelvane/KelvaneTypes.h"
+#include "platform/vovodozez/VovodozezControl.h"
+#include "platform/vovodozez/ZVApplicationInfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+ProgramPages::ProgramPages() : m_env(new TestEnvScope), m_dir(new QTemporaryDir)
+{
+    // The language choice is written into the program folder, so it is one of our own.
+    const QString root = m_dir->path();
+    m_valid = m_dir->isValid() && QFile::link(TestPaths::stageDir() + "/skin", root + "/skin")
+              && QDir().mkpath(root + "/Language")
+              && QFile::copy(TestPaths::stageDir() + "/Language/language.ini", root + "/Language/language.ini");
+    VovodozezControl::Reset();
+    VovodozezControl::SetProgramFolder(root);
+    for (const QString &name : StyleSheetNames())
+        ZVApplicationInfo::addQss(name, true);
+    ZVApplicationInfo::InitSkin(true, QString());
+    QApplication::setFont(QFont("Segoe UI"));
+    // The download folder the program sets at its first start.
+    CommonTools::SetFirmwareDownloadPath(root + "/Firmware files/");
+}
+
+ProgramPages::~ProgramPages()
+{
+    if (m_program)
+        QCoreApplication::removeTranslator(m_program.get());
+    ULApplyLanguageDirection(QStringLiteral("English"));
+    VovodozezControl::Reset();
+    VovodozezControl::SetProgramFolder(QString());
+}
+
+bool ProgramPages::UseLanguage(const QString &language)
+{
+    if (language == m_language)
+        return true;
+    if (m_program)
+        QCoreApplication::removeTranslator(m_program.get());
+    m_program.reset(new QTranslator);
+    if (language != QLatin1String("English")) {
+        if (!m_program->load(TestPaths::stageDir() + "/Language/" + language + ".qm"))
+            return false;
+        QCoreApplication::installTranslator(m_program.get());
+    }
+    if (!ZVApplicationInfo::SetCurrentLanguage(language))
+        return false;
+    SubstituteWindowsFonts(language);
+    ULApplyLanguageDirection(language);
+    QCoreApplication::sendPostedEvents();
+    m_language = language;
+    return true;
+}
+
+QWidget *ProgramPages::FilledFirmwareList()
+{
+    auto *view = new CFirmwareMgrView(nullptr);
+    view->Start(FixModel_Upgrade);
+    DeviceInfo info;
+    info.strDeviceModel = QStringLiteral("iPad Pro (12.9-inch) (6th generation)");
+    for (const char *version : { "17.2 beta 3 (21C5029e)", "16.7.10", "15.8.3" }) {
+        FirmwareInfo firmware;
+        firmware.strVersion = QLatin1String(version);
+        firmware.llSize = 7340032000LL;
+        info.vecFirmwareInfo << firmware;
+    }
+    QMetaObject::invokeMethod(view, "SlotGetFirmwareInfoOver", Qt::DirectConnection, Q_ARG(DeviceInfo, info));
+    view->findChild<QLabel *>(QStringLiteral("label_nativeSystemStr"))->setText(QStringLiteral("iOS 17.2 beta 3"));
+    return view;
+}
+
+QWidget *ProgramPages::FixingInProgress()
+{
+    auto *view = new CFixingView(nullptr);
+    view->findChild<QProgressBar *>()->setValue(57);
+    return view;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+
+class QTemporaryDir;
+class QTranslator;
+class QWidget;
+class TestEnvScope;
+
+// The program's pages as the program shows them, without the program: a program folder of our
+// own with the staged skin and style sheets, and a language chosen the way the program chooses
+// it (its translation, its fonts, its direction).
+class ProgramPages
+{
+public:
+    ProgramPages();
+    ~ProgramPages();
+
+    bool IsValid() const { return m_valid; }
+    // False when the language's translation is not staged.
+    bool UseLanguage(const QString &language);
+
+    // Pages in states the walk and the screenshots share.
+    static QWidget *FilledFirmwareList();   // an upgrade's list with a long model name and versions
+    static QWidget *FixingInProgress();
+
+private:
+    ProgramPages(const ProgramPages &) = delete;
+    ProgramPages &operator=(const ProgramPages &) = delete;
+
+    std::unique_ptr<TestEnvScope> m_env;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTranslator> m_program;
+    QString m_language;
+    bool m_valid = false;
+};

@@ -1,0 +1,61 @@
+// Not a test: renders the home page, the firmware list, the fixing page, a guide and a result
+// page in every offered language, offscreen, for a person to look at.
+// Usage: rv_pageshots OUTPUT_FOLDER [LANGUAGE...]; writes OUTPUT_FOLDER/<Language>/<page>.png.
+#include "ProgramPages.h"
+#include "TestPaths.h"
+#include "Windows/MainView/MainViewWidget.h"
+#include "Windows/guide/EnterDFUModeView.h"
+#include "Windows/repair/FixSuccessView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+
+#include <functional>
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        err << "usage: rv_pageshots OUTPUT_FOLDER [LANGUAGE...]\n";
+        return 2;
+    }
+    const QString out = args.first();
+    const QStringList languages = args.size() > 1 ? args.mid(1) : TestPaths::offeredLanguages();
+    const QList<QPair<QString, std::function<QWidget *()>>> pages = {
+        { "home", [] { return new CMainViewWidget(nullptr); } },
+        { "firmware_list", &ProgramPages::FilledFirmwareList },
+        { "fixing", &ProgramPages::FixingInProgress },
+        { "guide", [] { return new CEnterDFUModeView(nullptr); } },
+        { "result", [] { return new CFixSuccessView(nullptr); } },
+    };
+    ProgramPages program;
+    if (!program.IsValid()) {
+        err << "no staged program under " << TestPaths::stageDir() << "\n";
+        return 1;
+    }
+    int failures = 0;
+    for (const QString &language : languages) {
+        if (!program.UseLanguage(language) || !QDir().mkpath(out + "/" + language)) {
+            err << language << ": no translation or no folder\n";
+            ++failures;
+            continue;
+        }
+        for (const auto &page : pages) {
+            std::unique_ptr<QWidget> shown(page.second());
+            shown->show();
+            QCoreApplication::sendPostedEvents();
+            const QString file = QStringLiteral("%1/%2/%3.png").arg(out, language, page.first);
+            if (!shown->grab().save(file)) {
+                err << file << ": not written\n";
+                ++failures;
+            }
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
