@@ -268,6 +268,7 @@ void CModeGuideViewBase::Init()
     InitConnect();
     UpdateLayoutDirection();
     RetranslateUi();
+    UpdateModelButtonGeometry();
 }
 
 void CModeGuideViewBase::InitView()
@@ -579,47 +580,37 @@ void CModeGuideViewBase::slotShowAppTvHD() { ShowGuideModel(Model_AppTvHD); }
 void CModeGuideViewBase::UpdateLayoutDirection()
 {
     const QString language = ZVApplicationInfo::GetInstance()->GetCurrentLanguage();
-    if (IsRightToLeftLanguage(language)) {
-        // The label and the combo change places once, however often Arabic is chosen again.
-        if (!m_bRightToLeft) {
-            const int labelX = m_pLabelDeviceType->x();
-            m_pLabelDeviceType->move(m_pComboDeviceType->x(), m_pLabelDeviceType->y());
-            m_pComboDeviceType->move(labelX + 50, m_pComboDeviceType->y());
-        }
-        m_bRightToLeft = true;
-        for (int i = 0; i < 3; ++i) {
-            m_pWidgetStep[i]->setLayoutDirection(Qt::RightToLeft);
-            m_pWidgetStep[i]->move(m_pWidget->width() - kStepX[i] - m_pWidgetStep[i]->width(), m_pWidgetStep[i]->y());
-        }
-        m_pLabelLink->setAlignment(Qt::AlignLeft | Qt::AlignHCenter);
-    } else {
-        if (m_bRightToLeft) {
-            const int labelX = m_pLabelDeviceType->x();
-            m_pLabelDeviceType->move(m_pComboDeviceType->x() - 50, m_pLabelDeviceType->y());
-            m_pComboDeviceType->move(labelX, m_pComboDeviceType->y());
-        }
-        m_bRightToLeft = false;
-        for (int i = 0; i < 3; ++i) {
-            m_pWidgetStep[i]->setLayoutDirection(Qt::LeftToRight);
-            m_pWidgetStep[i]->move(kStepX[i], m_pWidgetStep[i]->y());
-        }
-        m_pLabelLink->setAlignment(Qt::AlignRight | Qt::AlignHCenter);
+    m_bRightToLeft = IsRightToLeftLanguage(language);
+    // Right to left, the tab row is mirrored whole: the model buttons start at the right and the
+    // family label stands right of its combo, so it is still read first.
+    const int labelWidth = qMax(180, m_pLabelDeviceType->width());   // grown for a long text
+    m_pLabelDeviceType->setGeometry(MirroredInRow(QRect(864 - labelWidth, 6, labelWidth, 36)));
+    m_pComboDeviceType->setGeometry(MirroredInRow(QRect(864, 12, 130, 27)));
+    for (int i = 0; i < 3; ++i) {
+        m_pWidgetStep[i]->setLayoutDirection(m_bRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        m_pWidgetStep[i]->move(m_bRightToLeft ? m_pWidget->width() - kStepX[i] - m_pWidgetStep[i]->width() : kStepX[i],
+                               m_pWidgetStep[i]->y());
     }
+    m_pLabelLink->setAlignment(m_bRightToLeft ? Qt::AlignLeft | Qt::AlignHCenter : Qt::AlignRight | Qt::AlignHCenter);
+}
+
+QRect CModeGuideViewBase::MirroredInRow(const QRect &rect) const
+{
+    if (!m_bRightToLeft)
+        return rect;
+    return QRect(m_pWidget->width() - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
 }
 
 void CModeGuideViewBase::UpdateModelButtonGeometry()
 {
     const QString language = ZVApplicationInfo::GetInstance()->GetCurrentLanguage();
     // The iPad model names are long in these languages.
-    if (HasWideIPadButtons(language) && m_eDeviceModel == DeviceModel_iPad) {
-        m_pBtnDevice[0]->setGeometry(5, 6, 270, 36);
-        m_pBtnDevice[1]->setGeometry(285, 6, 270, 36);
-        m_pLabelDevice[0]->setGeometry(70, 47, 142, 2);
-        m_pLabelDevice[1]->setGeometry(337, 47, 142, 2);
-    } else {
-        m_pBtnDevice[0]->setGeometry(5, 6, 210, 36);
-        m_pBtnDevice[1]->setGeometry(225, 6, 230, 36);
-        m_pLabelDevice[0]->setGeometry(40, 47, 142, 2);
-        m_pLabelDevice[1]->setGeometry(272, 47, 142, 2);
+    const bool wide = HasWideIPadButtons(language) && m_eDeviceModel == DeviceModel_iPad;
+    const QRect buttons[3] = { wide ? QRect(5, 6, 270, 36) : QRect(5, 6, 210, 36),
+                               wide ? QRect(285, 6, 270, 36) : QRect(225, 6, 230, 36), QRect(470, 6, 200, 36) };
+    const int underlineX[3] = { wide ? 70 : 40, wide ? 337 : 272, 502 };
+    for (int i = 0; i < 3; ++i) {
+        m_pBtnDevice[i]->setGeometry(MirroredInRow(buttons[i]));
+        m_pLabelDevice[i]->setGeometry(MirroredInRow(QRect(underlineX[i], 47, 142, 2)));
     }
 }

@@ -123,6 +123,7 @@ private:
     void InitConnect();
     void UpdateLayoutDirection();
     void UpdateModelButtonGeometry();
+    QRect MirroredInRow(const QRect &rect) const;
     void ShowFamily(DeviceModel family);
     void SelectModelButton(int index);
     void ShowGuideModel(GuideModel model);

@@ -738,12 +738,17 @@ void TestGuidePages::layoutByLanguage_data()
     const int alignOther = int(Qt::AlignRight | Qt::AlignHCenter);
     const QRect wide1(5, 6, 270, 36), wide2(285, 6, 270, 36), wideLine1(70, 47, 142, 2), wideLine2(337, 47, 142, 2);
     const QRect form1(5, 6, 210, 36), form2(225, 6, 230, 36), formLine1(40, 47, 142, 2), formLine2(272, 47, 142, 2);
+    // Right to left the row is mirrored in the 1000 px card: the first model button at the right.
+    const QRect wide1Rtl(725, 6, 270, 36), wide2Rtl(445, 6, 270, 36), wideLine1Rtl(788, 47, 142, 2),
+        wideLine2Rtl(521, 47, 142, 2);
+    const QRect form1Rtl(785, 6, 210, 36), form2Rtl(545, 6, 230, 36), formLine1Rtl(818, 47, 142, 2),
+        formLine2Rtl(586, 47, 142, 2);
     for (PageKind kind : { DfuPage, RecoveryPage }) {
         const char *name = kind == DfuPage ? "DFU" : "recovery";
-        QTest::addRow("%s Arabic iPad", name) << kind << "Arabic" << 2 << 864 << 734 << rtl << alignArabic << wide1
-                                              << wide2 << wideLine1 << wideLine2;
-        QTest::addRow("%s Arabic iPhone", name) << kind << "Arabic" << 1 << 864 << 734 << rtl << alignArabic
-                                                << form1 << form2 << formLine1 << formLine2;
+        QTest::addRow("%s Arabic iPad", name) << kind << "Arabic" << 2 << 136 << 6 << rtl << alignArabic << wide1Rtl
+                                              << wide2Rtl << wideLine1Rtl << wideLine2Rtl;
+        QTest::addRow("%s Arabic iPhone", name) << kind << "Arabic" << 1 << 136 << 6 << rtl << alignArabic
+                                                << form1Rtl << form2Rtl << formLine1Rtl << formLine2Rtl;
         QTest::addRow("%s Malaysian iPad", name) << kind << "Malaysian" << 2 << 684 << 864 << ltr << alignOther
                                                  << wide1 << wide2 << wideLine1 << wideLine2;
         QTest::addRow("%s Malaysian iPod", name) << kind << "Malaysian" << 3 << 684 << 864 << ltr << alignOther
@@ -781,8 +786,9 @@ void TestGuidePages::layoutByLanguage()
     QCOMPARE(child<QPushButton>(p, "pushButton_device2")->geometry(), button2);
     QCOMPARE(child<QLabel>(p, "label_device1")->geometry(), underline1);
     QCOMPARE(child<QLabel>(p, "label_device2")->geometry(), underline2);
-    QCOMPARE(child<QPushButton>(p, "pushButton_device3")->geometry(), QRect(470, 6, 200, 36));
-    QCOMPARE(child<QLabel>(p, "label_device3")->geometry(), QRect(502, 47, 142, 2));
+    const bool mirrored = direction == Qt::RightToLeft;
+    QCOMPARE(child<QPushButton>(p, "pushButton_device3")->geometry(), QRect(mirrored ? 330 : 470, 6, 200, 36));
+    QCOMPARE(child<QLabel>(p, "label_device3")->geometry(), QRect(mirrored ? 356 : 502, 47, 142, 2));
 }
 
 void TestGuidePages::arabicMirrorsStepsAndPicture_data()
@@ -873,8 +879,8 @@ void TestGuidePages::arabicTwiceMovesOnceAndBack()
     changeLanguage(p, "Arabic");
     QEvent again(QEvent::LanguageChange);
     QCoreApplication::sendEvent(p, &again);
-    QCOMPARE(label->x(), 864);
-    QCOMPARE(combo->x(), 734);
+    QCOMPARE(label->x(), 136);
+    QCOMPARE(combo->x(), 6);
 
     changeLanguage(p, "English");
     QCOMPARE(label->x(), 684);
