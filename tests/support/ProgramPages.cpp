@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QImageReader>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -86,5 +87,14 @@ QWidget *ProgramPages::FixingInProgress()
 {
     auto *view = new CFixingView(nullptr);
     view->findChild<QProgressBar *>()->setValue(57);
+    // The page starts its animation only with a run; a still frame of it stands in.
+    auto *gif = view->findChild<QLabel *>(QStringLiteral("label_gif"));
+    QImageReader reader(ZVApplicationInfo::GetInstance()->GetSkinObject().GetImagePath()
+                        + QStringLiteral("FixControl/fixing_st.gif"));
+    QImage frame;
+    for (int i = 0, middle = reader.imageCount() / 2; i <= middle && reader.canRead(); ++i)
+        frame = reader.read();
+    if (gif && !frame.isNull())
+        gif->setPixmap(QPixmap::fromImage(frame));
     return view;
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -48,6 +49,11 @@ int main(int argc, char *argv[])
         }
         for (const auto &page : pages) {
             std::unique_ptr<QWidget> shown(page.second());
+            // On the main window's white, as the program shows its pages.
+            QPalette palette = shown->palette();
+            palette.setColor(QPalette::Window, Qt::white);
+            shown->setPalette(palette);
+            shown->setAutoFillBackground(true);
             shown->show();
             QCoreApplication::sendPostedEvents();
             const QString file = QStringLiteral("%1/%2/%3.png").arg(out, language, page.first);
