@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <libimobiledevice/libimobiledevice.h>
 #include <libimobiledevice/lockdown.h>
 #include <plist/plist.h>
@@ -202,25 +203,22 @@ void KelvaneUsb::deviceEvent(int event, const QString &udid, bool overUsb)
 
 // ---- normal mode (worker thread) -------------------------------------------------------
 
-void KelvaneUsb::attach(const QString &udid)
+bool KelvaneUsb::attach(const QString &udid)
 {
-    {
-        QMutexLocker lock(&m_stateMutex);
-        if (m_mode != KelvaneMode::None)
-            return; // a second device never replaces the one shown
-    }
+    if (waitTurn(Waiting{udid, {}}))
+        return false; // a second device never replaces the one shown
     idevice_t device = nullptr;
     if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX)
         != IDEVICE_E_SUCCESS) {
         qCWarning(lcKelvane) << "device" << udid << "not reachable";
-        return;
+        return false;
     }
     lockdownd_client_t client = nullptr;
     const lockdownd_error_t error = lockdownd_client_new(device, &client, kLabel);
     if (error != LOCKDOWN_E_SUCCESS) {
         qCWarning(lcKelvane) << "lockdownd not reachable on" << udid << "error" << int(error);
         idevice_free(device);
-        return;
+        return false;
     }
     QHash<int, QString> values;
     values[ProductType] = readValue(client, "ProductType");
@@ -240,10 +238,11 @@ void KelvaneUsb::attach(const QString &udid)
 
     quint64 generation = 0;
     if (!show(KelvaneMode::Normal, udid, values, ecidOk ? ecid : 0, &generation))
-        return;
+        return false;
     qCInfo(lcKelvane).noquote() << "device connected over USB:" << values.value(ProductType);
     post(KelvaneEvent::m_normalDevConnectEvent);
     checkTrust(udid, generation);
+    return true;
 }
 
 void KelvaneUsb::checkTrust(const QString &udid, quint64 generation)
@@ -284,10 +283,58 @@ void KelvaneUsb::detach(const QString &udid)
 {
     {
         QMutexLocker lock(&m_stateMutex);
-        if (m_mode != KelvaneMode::Normal || udid != m_udid)
+        if (m_mode != KelvaneMode::Normal || udid != m_udid) {
+            forget(Waiting{udid, {}});
             return;
+        }
     }
     hide();
+    showNext();
+}
+
+bool KelvaneUsb::waitTurn(const Waiting &device)
+{
+    QMutexLocker lock(&m_stateMutex);
+    if (m_mode == KelvaneMode::None)
+        return false;
+    // The device shown announced again: nothing to wait for.
+    if (device.udid.isEmpty() ? m_mode != KelvaneMode::Normal && m_ecid == device.recovery.ecid
+                              : m_mode == KelvaneMode::Normal && m_udid == device.udid)
+        return true;
+    const auto known = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                    [&device](const Waiting &w) { return w.sameDevice(device); });
+    if (known != m_waiting.end()) {
+        *known = device;
+    } else if (m_waiting.size() >= kMaxWaiting) {
+        qCWarning(lcKelvane) << "too many devices attached: one more is not shown";
+    } else {
+        m_waiting.append(device);
+        qCInfo(lcKelvane) << "device attached: waits until the one shown leaves";
+    }
+    return true;
+}
+
+void KelvaneUsb::forget(const Waiting &device)
+{
+    m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
+                                   [&device](const Waiting &w) { return w.sameDevice(device); }),
+                    m_waiting.end());
+}
+
+void KelvaneUsb::showNext()
+{
+    for (;;) {
+        Waiting next;
+        {
+            QMutexLocker lock(&m_stateMutex);
+            if (m_mode != KelvaneMode::None || m_waiting.isEmpty())
+                return;
+            next = m_waiting.takeFirst();
+        }
+        // One that cannot be reached any more is passed over; its detach event follows.
+        if (next.udid.isEmpty() ? showRecovery(next.recovery) : attach(next.udid))
+            return;
+    }
 }
 
 bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QString> &values, qint64 ecid,
@@ -337,16 +384,26 @@ void KelvaneUsb::recoveryEvent(const KelvaneRecoveryEvent &event)
 {
     if (event.ecid == 0)
         return; // a device that cannot be told apart from others is never shown
-    const KelvaneMode mode = event.dfu ? KelvaneMode::DFU : KelvaneMode::Recovery;
-    if (!event.attached) {
-        {
-            QMutexLocker lock(&m_stateMutex);
-            if ((m_mode != KelvaneMode::Recovery && m_mode != KelvaneMode::DFU) || m_ecid != event.ecid)
-                return;
-        }
-        hide();
+    if (event.attached) {
+        showRecovery(event);
         return;
     }
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if ((m_mode != KelvaneMode::Recovery && m_mode != KelvaneMode::DFU) || m_ecid != event.ecid) {
+            forget(Waiting{QString(), event});
+            return;
+        }
+    }
+    hide();
+    showNext();
+}
+
+bool KelvaneUsb::showRecovery(const KelvaneRecoveryEvent &event)
+{
+    if (waitTurn(Waiting{QString(), event}))
+        return false;
+    const KelvaneMode mode = event.dfu ? KelvaneMode::DFU : KelvaneMode::Recovery;
     // A model newer than libirecovery's table stays unknown: the code is then empty.
     const QString productType = event.productType.left(kMaxValueLength);
     QHash<int, QString> values;
@@ -355,11 +412,12 @@ void KelvaneUsb::recoveryEvent(const KelvaneRecoveryEvent &event)
     values[DeviceClass] = deviceClassOf(productType);
     values[SerialNumber] = event.serialNumber.left(kMaxValueLength);
     if (!show(mode, QString(), values, event.ecid))
-        return;
+        return false;
     qCInfo(lcKelvane).noquote() << "device connected over USB in" << (event.dfu ? "DFU" : "recovery")
                                 << "mode:"
                                 << (productType.isEmpty() ? QStringLiteral("unknown model") : productType);
     post(event.dfu ? KelvaneEvent::m_dfuDevConnectEvent : KelvaneEvent::m_recoveryDevConnectEvent);
+    return true;
 }
 
 QString KelvaneUsb::property(Property which) const

@@ -5,8 +5,10 @@
 // Lives in the thread that created the Kelvane object; blocking device talk runs on a worker
 // thread of its own; the getters are safe from any thread.
 #include "KelvaneBackend.h"
+#include "KelvaneRecoveryPort.h"
 #include "KelvaneScenario.h"
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -15,9 +17,7 @@
 
 class KelvaneCatalogue;
 class KelvaneDevice;
-class KelvaneRecoveryPort;
 class KelvaneRestore;
-struct KelvaneRecoveryEvent;
 class QThread;
 
 class KelvaneUsb : public QObject, public KelvaneBackend
@@ -29,6 +29,8 @@ public:
 
     // Longest text accepted from a device for one value; longer answers count as absent.
     static constexpr int kMaxValueLength = 256;
+    // Most devices kept waiting while another one is shown; more are not shown until replugged.
+    static constexpr int kMaxWaiting = 16;
     // Pause between two trust checks while the device has not trusted this computer.
     static void setTrustRetryMs(int ms);
 
@@ -69,12 +71,31 @@ public:
     void deviceEvent(int event, const QString &udid, bool overUsb);
 
 private:
+    // A device attached while another one is shown.
+    struct Waiting
+    {
+        QString udid;                   // normal mode; empty: recovery or DFU mode
+        KelvaneRecoveryEvent recovery;  // recovery and DFU mode
+        bool sameDevice(const Waiting &other) const
+        {
+            return udid.isEmpty() ? other.udid.isEmpty() && recovery.ecid == other.recovery.ecid
+                                  : udid == other.udid;
+        }
+    };
+
     void post(int type);
-    // Worker thread.
-    void attach(const QString &udid);
+    // Worker thread. attach() and showRecovery() are true when the device is shown now.
+    bool attach(const QString &udid);
     void detach(const QString &udid);
     void checkTrust(const QString &udid, quint64 generation);
     void recoveryEvent(const KelvaneRecoveryEvent &event);
+    bool showRecovery(const KelvaneRecoveryEvent &event);
+    // While a device is shown, queues this one behind the others and is true.
+    bool waitTurn(const Waiting &device);
+    // A waiting device that left is dropped without a word; m_stateMutex held.
+    void forget(const Waiting &device);
+    // The first waiting device still attached becomes the one shown.
+    void showNext();
     // The device shown from now on; false when another one is shown already.
     bool show(KelvaneMode mode, const QString &udid, const QHash<int, QString> &values, qint64 ecid,
               quint64 *generation = nullptr);
@@ -98,6 +119,7 @@ private:
 
     mutable QMutex m_stateMutex;        // everything below
     KelvaneMode m_mode = KelvaneMode::None; // of the one device shown; others wait their turn
+    QList<Waiting> m_waiting;           // in arrival order
     QString m_udid;                     // normal mode only
     bool m_trusted = false;
     quint64 m_generation = 0;           // bumped on every attach and detach

@@ -20,6 +20,21 @@ class Receiver : public QObject
 public:
     QList<QEvent::Type> events;
     int count(QEvent::Type type) const { return events.count(type); }
+    // The events about devices coming, going and trusting, in order.
+    QList<QEvent::Type> deviceEvents() const
+    {
+        static const QList<QEvent::Type> kinds{
+            KelvaneEvent::m_normalDevConnectEvent, KelvaneEvent::m_normalDevDisconnectEvent,
+            KelvaneEvent::m_normalDevHasTrustEvent, KelvaneEvent::m_recoveryDevConnectEvent,
+            KelvaneEvent::m_recoveryDevDisconnectEvent, KelvaneEvent::m_dfuDevConnectEvent,
+            KelvaneEvent::m_dfuDevDisconnectEvent};
+        QList<QEvent::Type> list;
+        for (QEvent::Type type : events) {
+            if (kinds.contains(type))
+                list << type;
+        }
+        return list;
+    }
     bool event(QEvent *e) override
     {
         if (e->type() < QEvent::User)
@@ -48,6 +63,34 @@ FakeUsbmuxd::Device phone(int id = 1, const QString &udid = kUdid)
     return d;
 }
 
+// A device of one kind, "normal", "recovery" or "dfu"; number n has the ECID n * 1001.
+qint64 ecidOf(int n) { return n * 1001; }
+
+QString udidOf(int n) { return QStringLiteral("00008030-%1").arg(n, 16, 10, QLatin1Char('0')); }
+
+QEvent::Type connectEventOf(const QString &kind)
+{
+    if (kind == QLatin1String("recovery"))
+        return KelvaneEvent::m_recoveryDevConnectEvent;
+    return kind == QLatin1String("dfu") ? KelvaneEvent::m_dfuDevConnectEvent : KelvaneEvent::m_normalDevConnectEvent;
+}
+
+QEvent::Type disconnectEventOf(const QString &kind)
+{
+    if (kind == QLatin1String("recovery"))
+        return KelvaneEvent::m_recoveryDevDisconnectEvent;
+    return kind == QLatin1String("dfu") ? KelvaneEvent::m_dfuDevDisconnectEvent
+                                        : KelvaneEvent::m_normalDevDisconnectEvent;
+}
+
+// The events of a device shown: connect, and trust for a normal-mode device.
+QList<QEvent::Type> shownEventsOf(const QString &kind)
+{
+    if (kind != QLatin1String("normal"))
+        return {connectEventOf(kind)};
+    return {KelvaneEvent::m_normalDevConnectEvent, KelvaneEvent::m_normalDevHasTrustEvent};
+}
+
 } // namespace
 
 class TestKelvaneUsb : public QObject
@@ -70,6 +113,9 @@ private slots:
     void recoveryAndDfu();
     void leaveRecovery();
     void normalAndRecoveryDeviceAtOnce();
+    void waitingDeviceShownWhenTheShownOneLeaves_data();
+    void waitingDeviceShownWhenTheShownOneLeaves();
+    void waitingDevicesInArrivalOrderAndBounded();
     void noStandardReset();
     void firmwareList_data();
     void firmwareList();
@@ -80,10 +126,14 @@ private slots:
     void restoreRefused();
     void restoreOnRecoveryDevice();
     void noRestoreBeforeTheProgramSawTheChange();
+    void restoreAfterAWaitingDeviceIsShown();
 
 private:
     // Starts the fake and a Kelvane on the USB back end whose events go to m_receiver.
     void startUsb();
+    // Device number n of a kind (see ecidOf) comes or goes.
+    void plug(const QString &kind, int n);
+    void unplug(const QString &kind, int n);
 
     std::unique_ptr<TestEnvScope> m_env;
     std::unique_ptr<FakeUsbmuxd> m_mux;
@@ -131,6 +181,27 @@ void TestKelvaneUsb::startUsb()
     QVERIFY(m_kelvane->init(m_receiver.get()));
     QTRY_VERIFY(m_mux->count(QStringLiteral("Listen")) >= 1);
     QCOMPARE(m_recovery->subscribers(), 1);
+}
+
+void TestKelvaneUsb::plug(const QString &kind, int n)
+{
+    if (kind == QLatin1String("normal")) {
+        FakeUsbmuxd::Device device = phone(n, udidOf(n));
+        device.values[QStringLiteral("UniqueChipID")] = ecidOf(n);
+        device.values[QStringLiteral("DeviceName")] = QStringLiteral("iPhone %1").arg(n);
+        m_mux->plug(device);
+    } else {
+        m_recovery->plug(FakeRecoveryDevices::device(ecidOf(n), kind == QLatin1String("dfu"),
+                                                     QStringLiteral("iPad8,%1").arg(n)));
+    }
+}
+
+void TestKelvaneUsb::unplug(const QString &kind, int n)
+{
+    if (kind == QLatin1String("normal"))
+        m_mux->unplug(n);
+    else
+        m_recovery->unplug(ecidOf(n));
 }
 
 void TestKelvaneUsb::backendChoice_data()
@@ -382,6 +453,99 @@ void TestKelvaneUsb::normalAndRecoveryDeviceAtOnce()
     QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 1);
     QCOMPARE(m_kelvane->deviceECID(), qint64(43));
     QVERIFY(!m_kelvane->enterRecoveryMode()); // lockdownd is for normal mode only
+}
+
+void TestKelvaneUsb::waitingDeviceShownWhenTheShownOneLeaves_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("secondLeavesFirst");
+
+    QTest::newRow("two normal devices") << "normal" << "normal" << false;
+    QTest::newRow("normal, then recovery") << "normal" << "recovery" << false;
+    QTest::newRow("recovery, then normal") << "recovery" << "normal" << false;
+    QTest::newRow("dfu, then recovery") << "dfu" << "recovery" << false;
+    QTest::newRow("two normal devices, the waiting one leaves") << "normal" << "normal" << true;
+    QTest::newRow("recovery waits, and leaves") << "normal" << "recovery" << true;
+    QTest::newRow("normal waits, and leaves") << "dfu" << "normal" << true;
+}
+
+void TestKelvaneUsb::waitingDeviceShownWhenTheShownOneLeaves()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, secondLeavesFirst);
+
+    startUsb();
+    plug(first, 1);
+    QList<QEvent::Type> expected = shownEventsOf(first);
+    QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+    plug(second, 2);
+    QTest::qWait(100);
+    QCOMPARE(m_receiver->deviceEvents(), expected);
+    QCOMPARE(m_kelvane->deviceECID(), ecidOf(1));
+
+    if (secondLeavesFirst) {
+        // Dropped without a word: nothing is shown once the first has gone too.
+        unplug(second, 2);
+        QTest::qWait(100);
+        QCOMPARE(m_receiver->deviceEvents(), expected);
+        unplug(first, 1);
+        expected << disconnectEventOf(first);
+        QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+        QTest::qWait(100);
+        QCOMPARE(m_receiver->deviceEvents(), expected);
+        QCOMPARE(m_kelvane->deviceECID(), qint64(0));
+        return;
+    }
+
+    // The waiting device is shown as if it had just been plugged in.
+    unplug(first, 1);
+    expected << disconnectEventOf(first) << shownEventsOf(second);
+    QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+    QCOMPARE(m_kelvane->deviceECID(), ecidOf(2));
+    if (second == QLatin1String("normal")) {
+        QCOMPARE(m_kelvane->deviceUUID(), udidOf(2));
+        QCOMPARE(m_kelvane->deviceProductName(), QStringLiteral("iPhone 2"));
+        QVERIFY(m_kelvane->enterRecoveryMode());
+    } else {
+        QCOMPARE(m_kelvane->productCode(), QStringLiteral("iPad8,2"));
+        QCOMPARE(m_kelvane->deviceUUID(), QString());
+        QVERIFY(m_kelvane->exitRecoveryMode());
+        QTRY_COMPARE(m_recovery->leaveRequests(), QList<qint64>{ecidOf(2)});
+    }
+
+    // The first one back waits its turn in turn.
+    plug(first, 1);
+    QTest::qWait(100);
+    unplug(second, 2);
+    expected << disconnectEventOf(second) << shownEventsOf(first);
+    QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+    QCOMPARE(m_kelvane->deviceECID(), ecidOf(1));
+}
+
+void TestKelvaneUsb::waitingDevicesInArrivalOrderAndBounded()
+{
+    // One shown and one more waiting than are kept: the one over the limit is never shown.
+    startUsb();
+    plug(QStringLiteral("recovery"), 1);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent), 1);
+    for (int n = 2; n <= KelvaneUsb::kMaxWaiting + 2; ++n)
+        plug(n % 2 ? QStringLiteral("recovery") : QStringLiteral("dfu"), n);
+    for (int n = 1; n <= KelvaneUsb::kMaxWaiting; ++n) {
+        QTRY_COMPARE(m_kelvane->deviceECID(), ecidOf(n));
+        unplug(QStringLiteral("recovery"), n);
+        QTRY_COMPARE(m_kelvane->deviceECID(), ecidOf(n + 1));
+    }
+    unplug(QStringLiteral("recovery"), KelvaneUsb::kMaxWaiting + 1);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_dfuDevDisconnectEvent)
+                     + m_receiver->count(KelvaneEvent::m_recoveryDevDisconnectEvent),
+                 KelvaneUsb::kMaxWaiting + 1);
+    QTest::qWait(100);
+    QCOMPARE(m_kelvane->deviceECID(), qint64(0));
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_dfuDevConnectEvent)
+                 + m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent),
+             KelvaneUsb::kMaxWaiting + 1);
 }
 
 void TestKelvaneUsb::noStandardReset()
@@ -684,6 +848,40 @@ void TestKelvaneUsb::noRestoreBeforeTheProgramSawTheChange()
     // Once the program has had the disconnect and the connect, the device shown is restored.
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent), 2);
     QCOMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevDisconnectEvent), 1);
+    QVERIFY(m_kelvane->startFix_OpenSource(package, false));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent), 1);
+    QCOMPARE(restoredEcid(standIn), QStringLiteral("2002"));
+}
+
+void TestKelvaneUsb::restoreAfterAWaitingDeviceIsShown()
+{
+    const QString standIn = installRestoreStandIn(m_env->workDir());
+    qputenv("RV_FAKE_RESTORE_STATUS", "0");
+    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    startUsb();
+    m_recovery->plug(FakeRecoveryDevices::device(1001));
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent), 1);
+    m_recovery->plug(FakeRecoveryDevices::device(2002));
+
+    // The waiting device takes the place of the one shown while this thread handles no
+    // events: the program has not seen the change, so no restore starts on either.
+    m_recovery->unplug(1001);
+    QElapsedTimer clock;
+    clock.start();
+    while (m_kelvane->deviceECID() != 2002 && clock.elapsed() < 5000)
+        QThread::yieldCurrentThread();
+    QCOMPARE(m_kelvane->deviceECID(), qint64(2002));
+    QVERIFY(!m_kelvane->startFix_OpenSource(package, false));
+    QVERIFY(!QFile::exists(standIn + QStringLiteral(".args")));
+
+    QTRY_COMPARE(m_receiver->deviceEvents(),
+                 (QList<QEvent::Type>{KelvaneEvent::m_recoveryDevConnectEvent,
+                                      KelvaneEvent::m_recoveryDevDisconnectEvent,
+                                      KelvaneEvent::m_recoveryDevConnectEvent}));
     QVERIFY(m_kelvane->startFix_OpenSource(package, false));
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent), 1);
     QCOMPARE(restoredEcid(standIn), QStringLiteral("2002"));
