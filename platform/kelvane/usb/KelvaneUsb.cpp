@@ -23,6 +23,7 @@ namespace {
 
 const char kLabel[] = "Restovane";
 std::atomic<int> g_trustRetryMs{2000};
+std::atomic<int> g_returnGraceMs{KelvaneUsb::kReturnGraceMs};
 
 // libimobiledevice keeps one event callback for the whole process.
 QMutex g_subscriberMutex;
@@ -108,6 +109,7 @@ QString lockdownErrorName(lockdownd_error_t error)
 } // namespace
 
 void KelvaneUsb::setTrustRetryMs(int ms) { g_trustRetryMs = qMax(1, ms); }
+void KelvaneUsb::setReturnGraceMs(int ms) { g_returnGraceMs = qMax(1, ms); }
 
 KelvaneUsb::KelvaneUsb(QObject *parent)
     : QObject(parent), m_local(new KelvaneDevice(KelvaneScenario(), this)),
@@ -124,11 +126,27 @@ KelvaneUsb::KelvaneUsb(QObject *parent)
         m_fixErrorText = ok ? QString() : m_restore->lastError();
         if (ok)
             m_fixProgress = 100;
+        {
+            QMutexLocker lock(&m_stateMutex);
+            m_restoring = false;
+        }
         post(ok ? KelvaneEvent::m_kelvaneSuccessEvent : KelvaneEvent::m_kelvaneFailedEvent);
+        // The device the restore rebooted has its while to come back from now on.
+        QMetaObject::invokeMethod(m_worker, [this] {
+            {
+                QMutexLocker lock(&m_stateMutex);
+                if (!m_holding || m_restoring || m_mode != KelvaneMode::None)
+                    return;
+            }
+            m_grace->start(g_returnGraceMs.load());
+        }, Qt::QueuedConnection);
     });
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("KelvaneUsb"));
     m_worker = new QObject;
+    m_grace = new QTimer(m_worker);
+    m_grace->setSingleShot(true);
+    connect(m_grace, &QTimer::timeout, m_worker, [this] { graceOver(); });
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread->start();
@@ -205,7 +223,7 @@ void KelvaneUsb::deviceEvent(int event, const QString &udid, bool overUsb)
 
 bool KelvaneUsb::attach(const QString &udid)
 {
-    if (waitTurn(Waiting{udid, {}}))
+    if (waitTurn(Waiting{udid, {}}, std::nullopt))
         return false; // a second device never replaces the one shown
     idevice_t device = nullptr;
     if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX)
@@ -237,7 +255,8 @@ bool KelvaneUsb::attach(const QString &udid)
     idevice_free(device);
 
     quint64 generation = 0;
-    if (!show(KelvaneMode::Normal, udid, values, ecidOk ? ecid : 0, &generation))
+    if (waitTurn(Waiting{udid, {}}, ecidOk ? ecid : 0)
+        || !show(KelvaneMode::Normal, udid, values, ecidOk ? ecid : 0, &generation))
         return false;
     qCInfo(lcKelvane).noquote() << "device connected over USB:" << values.value(ProductType);
     post(KelvaneEvent::m_normalDevConnectEvent);
@@ -288,19 +307,21 @@ void KelvaneUsb::detach(const QString &udid)
             return;
         }
     }
-    hide();
-    showNext();
+    left(hide());
 }
 
-bool KelvaneUsb::waitTurn(const Waiting &device)
+bool KelvaneUsb::waitTurn(const Waiting &device, std::optional<qint64> ecid)
 {
     QMutexLocker lock(&m_stateMutex);
-    if (m_mode == KelvaneMode::None)
-        return false;
-    // The device shown announced again: nothing to wait for.
-    if (device.udid.isEmpty() ? m_mode != KelvaneMode::Normal && m_ecid == device.recovery.ecid
-                              : m_mode == KelvaneMode::Normal && m_udid == device.udid)
-        return true;
+    if (m_mode == KelvaneMode::None) {
+        // The device that left, back in any mode, is shown at once; a normal-mode device is
+        // asked for its ECID first.
+        if (!m_holding || !ecid || (*ecid != 0 && *ecid == m_returning))
+            return false;
+    } else if (device.udid.isEmpty() ? m_mode != KelvaneMode::Normal && m_ecid == device.recovery.ecid
+                                     : m_mode == KelvaneMode::Normal && m_udid == device.udid) {
+        return true; // the device shown announced again: nothing to wait for
+    }
     const auto known = std::find_if(m_waiting.begin(), m_waiting.end(),
                                     [&device](const Waiting &w) { return w.sameDevice(device); });
     if (known != m_waiting.end()) {
@@ -319,6 +340,35 @@ void KelvaneUsb::forget(const Waiting &device)
     m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
                                    [&device](const Waiting &w) { return w.sameDevice(device); }),
                     m_waiting.end());
+}
+
+void KelvaneUsb::left(qint64 ecid)
+{
+    bool restoring = false;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (m_waiting.isEmpty() && !m_restoring)
+            return;
+        m_holding = true;
+        m_returning = ecid;
+        restoring = m_restoring;
+    }
+    qCInfo(lcKelvane) << "the devices waiting wait for the one that left to come back";
+    if (!restoring)
+        m_grace->start(g_returnGraceMs.load());
+}
+
+void KelvaneUsb::graceOver()
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (!m_holding || m_restoring)
+            return;
+        m_holding = false;
+        m_returning = 0;
+    }
+    qCInfo(lcKelvane) << "the device that left did not come back";
+    showNext();
 }
 
 void KelvaneUsb::showNext()
@@ -343,6 +393,9 @@ bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QS
     QMutexLocker lock(&m_stateMutex);
     if (m_mode != KelvaneMode::None)
         return false;
+    m_holding = false;
+    m_returning = 0;
+    m_grace->stop();
     m_mode = mode;
     m_udid = udid;
     m_trusted = false;
@@ -354,12 +407,14 @@ bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QS
     return true;
 }
 
-void KelvaneUsb::hide()
+qint64 KelvaneUsb::hide()
 {
     KelvaneMode mode;
+    qint64 ecid = 0;
     {
         QMutexLocker lock(&m_stateMutex);
         mode = m_mode;
+        ecid = m_ecid;
         m_mode = KelvaneMode::None;
         m_udid.clear();
         m_trusted = false;
@@ -376,6 +431,7 @@ void KelvaneUsb::hide()
         QCoreApplication::postEvent(m_receiver, new DisconnectEvent(type, m_undelivered));
     else
         --*m_undelivered;
+    return ecid;
 }
 
 // ---- recovery and DFU mode (worker thread) ---------------------------------------------
@@ -395,13 +451,12 @@ void KelvaneUsb::recoveryEvent(const KelvaneRecoveryEvent &event)
             return;
         }
     }
-    hide();
-    showNext();
+    left(hide());
 }
 
 bool KelvaneUsb::showRecovery(const KelvaneRecoveryEvent &event)
 {
-    if (waitTurn(Waiting{QString(), event}))
+    if (waitTurn(Waiting{QString(), event}, event.ecid))
         return false;
     const KelvaneMode mode = event.dfu ? KelvaneMode::DFU : KelvaneMode::Recovery;
     // A model newer than libirecovery's table stays unknown: the code is then empty.
@@ -553,6 +608,10 @@ bool KelvaneUsb::startFix(const QString &path, bool advanced, bool onPackageFile
         || !m_restore->start(package, ecid, advanced)) {
         qCInfo(lcKelvane) << "restore not started";
         return false;
+    }
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_restoring = true;
     }
     m_fixProgress = 0;
     m_fixError = 0;

@@ -14,11 +14,13 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class KelvaneCatalogue;
 class KelvaneDevice;
 class KelvaneRestore;
 class QThread;
+class QTimer;
 
 class KelvaneUsb : public QObject, public KelvaneBackend
 {
@@ -33,6 +35,10 @@ public:
     static constexpr int kMaxWaiting = 16;
     // Pause between two trust checks while the device has not trusted this computer.
     static void setTrustRetryMs(int ms);
+    // How long the device shown that left (a reboot into or out of recovery mode) has to come
+    // back before a waiting device is shown instead.
+    static constexpr int kReturnGraceMs = 30000;
+    static void setReturnGraceMs(int ms);
 
     bool init(QObject *receiver) override;
 
@@ -90,8 +96,14 @@ private:
     void checkTrust(const QString &udid, quint64 generation);
     void recoveryEvent(const KelvaneRecoveryEvent &event);
     bool showRecovery(const KelvaneRecoveryEvent &event);
-    // While a device is shown, queues this one behind the others and is true.
-    bool waitTurn(const Waiting &device);
+    // While a device is shown, or another one may come back, queues this one behind the others
+    // and is true. ecid: the device's; none for a normal-mode device not asked yet.
+    bool waitTurn(const Waiting &device, std::optional<qint64> ecid);
+    // The device shown has left: the others wait for it a while when any are waiting or a
+    // restore runs.
+    void left(qint64 ecid);
+    // The while is over: the first waiting device is shown.
+    void graceOver();
     // A waiting device that left is dropped without a word; m_stateMutex held.
     void forget(const Waiting &device);
     // The first waiting device still attached becomes the one shown.
@@ -99,8 +111,9 @@ private:
     // The device shown from now on; false when another one is shown already.
     bool show(KelvaneMode mode, const QString &udid, const QHash<int, QString> &values, qint64 ecid,
               quint64 *generation = nullptr);
-    // No device shown any more: posts the disconnect event of the mode it was in.
-    void hide();
+    // No device shown any more: posts the disconnect event of the mode it was in; the ECID
+    // the device had.
+    qint64 hide();
 
     KelvaneDevice *m_local = nullptr;   // download and file check
     KelvaneCatalogue *m_catalogue = nullptr;
@@ -111,6 +124,7 @@ private:
     QString m_fixErrorText;             // GUI thread
     QThread *m_thread = nullptr;
     QObject *m_worker = nullptr;        // lives in m_thread
+    QTimer *m_grace = nullptr;          // child of m_worker
     bool m_subscribed = false;
     bool m_portSubscribed = false;
 
@@ -120,6 +134,10 @@ private:
     mutable QMutex m_stateMutex;        // everything below
     KelvaneMode m_mode = KelvaneMode::None; // of the one device shown; others wait their turn
     QList<Waiting> m_waiting;           // in arrival order
+    // Nothing shown and the device that left may come back: none other is shown meanwhile.
+    bool m_holding = false;
+    qint64 m_returning = 0;             // ECID of the device that left, 0: unknown
+    bool m_restoring = false;           // no waiting device is shown while a restore runs
     QString m_udid;                     // normal mode only
     bool m_trusted = false;
     quint64 m_generation = 0;           // bumped on every attach and detach

@@ -116,6 +116,8 @@ private slots:
     void waitingDeviceShownWhenTheShownOneLeaves_data();
     void waitingDeviceShownWhenTheShownOneLeaves();
     void waitingDevicesInArrivalOrderAndBounded();
+    void shownDeviceComesBackFirst_data();
+    void shownDeviceComesBackFirst();
     void noStandardReset();
     void firmwareList_data();
     void firmwareList();
@@ -127,6 +129,8 @@ private slots:
     void restoreOnRecoveryDevice();
     void noRestoreBeforeTheProgramSawTheChange();
     void restoreAfterAWaitingDeviceIsShown();
+    void noWaitingDeviceShownDuringARestore_data();
+    void noWaitingDeviceShownDuringARestore();
 
 private:
     // Starts the fake and a Kelvane on the USB back end whose events go to m_receiver.
@@ -134,6 +138,9 @@ private:
     // Device number n of a kind (see ecidOf) comes or goes.
     void plug(const QString &kind, int n);
     void unplug(const QString &kind, int n);
+    // Device 1 of one kind shown, then device 2 of another plugged in to wait; expected: the
+    // device events so far.
+    void showOneAndQueueAnother(const QString &first, const QString &second, QList<QEvent::Type> *expected);
 
     std::unique_ptr<TestEnvScope> m_env;
     std::unique_ptr<FakeUsbmuxd> m_mux;
@@ -151,6 +158,7 @@ void TestKelvaneUsb::init()
     CAppConfig::SetFilePath(m_env->workDir() + QStringLiteral("/RestovaneConfig.ini"));
     qputenv("RV_DEVICE_BACKEND", "usb");
     KelvaneUsb::setTrustRetryMs(20);
+    KelvaneUsb::setReturnGraceMs(20);
     m_receiver.reset(new Receiver);
     m_recovery.reset(new FakeRecoveryDevices);
     m_mux.reset(new FakeUsbmuxd);
@@ -202,6 +210,19 @@ void TestKelvaneUsb::unplug(const QString &kind, int n)
         m_mux->unplug(n);
     else
         m_recovery->unplug(ecidOf(n));
+}
+
+void TestKelvaneUsb::showOneAndQueueAnother(const QString &first, const QString &second,
+                                            QList<QEvent::Type> *expected)
+{
+    startUsb();
+    plug(first, 1);
+    *expected = shownEventsOf(first);
+    QTRY_COMPARE(m_receiver->deviceEvents(), *expected);
+    plug(second, 2);
+    QTest::qWait(100);
+    QCOMPARE(m_receiver->deviceEvents(), *expected);
+    QCOMPARE(m_kelvane->deviceECID(), ecidOf(1));
 }
 
 void TestKelvaneUsb::backendChoice_data()
@@ -476,14 +497,10 @@ void TestKelvaneUsb::waitingDeviceShownWhenTheShownOneLeaves()
     QFETCH(QString, second);
     QFETCH(bool, secondLeavesFirst);
 
-    startUsb();
-    plug(first, 1);
-    QList<QEvent::Type> expected = shownEventsOf(first);
-    QTRY_COMPARE(m_receiver->deviceEvents(), expected);
-    plug(second, 2);
-    QTest::qWait(100);
-    QCOMPARE(m_receiver->deviceEvents(), expected);
-    QCOMPARE(m_kelvane->deviceECID(), ecidOf(1));
+    QList<QEvent::Type> expected;
+    showOneAndQueueAnother(first, second, &expected);
+    if (QTest::currentTestFailed())
+        return;
 
     if (secondLeavesFirst) {
         // Dropped without a word: nothing is shown once the first has gone too.
@@ -546,6 +563,60 @@ void TestKelvaneUsb::waitingDevicesInArrivalOrderAndBounded()
     QCOMPARE(m_receiver->count(KelvaneEvent::m_dfuDevConnectEvent)
                  + m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent),
              KelvaneUsb::kMaxWaiting + 1);
+}
+
+void TestKelvaneUsb::shownDeviceComesBackFirst_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("back");  // the mode it comes back in; empty: it stays away
+
+    QTest::newRow("normal, back in recovery") << "normal" << "recovery";
+    QTest::newRow("recovery, back in normal") << "recovery" << "normal";
+    QTest::newRow("dfu, back in recovery") << "dfu" << "recovery";
+    QTest::newRow("normal, back in normal") << "normal" << "normal";
+    QTest::newRow("normal, stays away") << "normal" << QString();
+    QTest::newRow("recovery, stays away") << "recovery" << QString();
+}
+
+void TestKelvaneUsb::shownDeviceComesBackFirst()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, back);
+
+    QList<QEvent::Type> expected;
+    showOneAndQueueAnother(first, QStringLiteral("normal"), &expected);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The shown device leaves (a reboot into or out of recovery mode): neither the one waiting
+    // nor one plugged in meanwhile is shown while it may come back.
+    KelvaneUsb::setReturnGraceMs(back.isEmpty() ? 1000 : 60000);
+    unplug(first, 1);
+    expected << disconnectEventOf(first);
+    QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+    plug(QStringLiteral("dfu"), 3);
+    if (back.isEmpty()) {
+        QTest::qWait(100);
+        QCOMPARE(m_receiver->deviceEvents(), expected);
+        QCOMPARE(m_kelvane->deviceECID(), qint64(0));
+    } else {
+        plug(back, 1);
+        expected << shownEventsOf(back);
+        QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+        QCOMPARE(m_kelvane->deviceECID(), ecidOf(1));
+        QTest::qWait(100);
+        QCOMPARE(m_receiver->deviceEvents(), expected);
+        // Now it leaves for good.
+        KelvaneUsb::setReturnGraceMs(20);
+        unplug(back, 1);
+        expected << disconnectEventOf(back);
+    }
+
+    // Once the while is over, the first one waiting is shown, not the newcomer.
+    expected << shownEventsOf(QStringLiteral("normal"));
+    QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+    QCOMPARE(m_kelvane->deviceECID(), ecidOf(2));
+    QCOMPARE(m_kelvane->deviceUUID(), udidOf(2));
 }
 
 void TestKelvaneUsb::noStandardReset()
@@ -678,8 +749,9 @@ void TestKelvaneUsb::catalogueTimeLimit()
 namespace {
 
 // A stand-in restore program first on PATH: records its arguments, prints the lines in
-// RV_FAKE_RESTORE_OUTPUT and ends with RV_FAKE_RESTORE_STATUS.
-QString installRestoreStandIn(const QString &folder)
+// RV_FAKE_RESTORE_OUTPUT and ends with RV_FAKE_RESTORE_STATUS; held, only once the file
+// named as itself plus ".go" exists (at most 30 s).
+QString installRestoreStandIn(const QString &folder, bool held = false)
 {
     const QString path = folder + QStringLiteral("/idevicerestore");
     QFile script(path);
@@ -687,8 +759,11 @@ QString installRestoreStandIn(const QString &folder)
         return QString();
     script.write("#!/bin/sh\n"
                  "printf '%s\\n' \"$@\" > \"$0.args\"\n"
-                 "printf '%b' \"$RV_FAKE_RESTORE_OUTPUT\"\n"
-                 "exit \"$RV_FAKE_RESTORE_STATUS\"\n");
+                 "printf '%b' \"$RV_FAKE_RESTORE_OUTPUT\"\n");
+    if (held)
+        script.write("i=0\n"
+                     "while [ ! -e \"$0.go\" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n");
+    script.write("exit \"$RV_FAKE_RESTORE_STATUS\"\n");
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("PATH", folder.toUtf8() + ':' + qgetenv("PATH"));
@@ -885,6 +960,65 @@ void TestKelvaneUsb::restoreAfterAWaitingDeviceIsShown()
     QVERIFY(m_kelvane->startFix_OpenSource(package, false));
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent), 1);
     QCOMPARE(restoredEcid(standIn), QStringLiteral("2002"));
+}
+
+void TestKelvaneUsb::noWaitingDeviceShownDuringARestore_data()
+{
+    QTest::addColumn<bool>("comesBack");
+    QTest::newRow("restored device back in normal mode") << true;
+    QTest::newRow("restored device stays away") << false;
+}
+
+void TestKelvaneUsb::noWaitingDeviceShownDuringARestore()
+{
+    QFETCH(bool, comesBack);
+
+    const QString standIn = installRestoreStandIn(m_env->workDir(), true);
+    QVERIFY(!standIn.isEmpty());
+    qputenv("RV_FAKE_RESTORE_STATUS", "0");
+    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    KelvaneUsb::setReturnGraceMs(300);
+    startUsb();
+    plug(QStringLiteral("recovery"), 1);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevConnectEvent), 1);
+    plug(QStringLiteral("normal"), 2);
+    QTest::qWait(100);
+    QVERIFY(m_kelvane->startFix_OpenSource(package, false));
+
+    // The restore reboots the device: longer away than the while it has to come back, and
+    // still nothing else is shown.
+    unplug(QStringLiteral("recovery"), 1);
+    QList<QEvent::Type> expected{KelvaneEvent::m_recoveryDevConnectEvent,
+                                 KelvaneEvent::m_recoveryDevDisconnectEvent};
+    QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+    QTest::qWait(600);
+    QCOMPARE(m_receiver->deviceEvents(), expected);
+    if (comesBack) {
+        plug(QStringLiteral("normal"), 1);
+        expected << shownEventsOf(QStringLiteral("normal"));
+        QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+    }
+
+    QFile go(standIn + QStringLiteral(".go"));
+    QVERIFY(go.open(QIODevice::WriteOnly));
+    go.close();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent), 1);
+    QCOMPARE(restoredEcid(standIn), QString::number(ecidOf(1)));
+    QCOMPARE(m_receiver->deviceEvents(), expected);
+    if (comesBack) {
+        QTest::qWait(600);
+        QCOMPARE(m_receiver->deviceEvents(), expected);
+        QCOMPARE(m_kelvane->deviceECID(), ecidOf(1));
+        return;
+    }
+    // The while starts when the restore ends; then the one waiting is shown.
+    expected << shownEventsOf(QStringLiteral("normal"));
+    QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+    QCOMPARE(m_kelvane->deviceECID(), ecidOf(2));
 }
 
 QTEST_MAIN(TestKelvaneUsb)
