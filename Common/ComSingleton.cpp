@@ -87,17 +87,6 @@ QTranslator *installTranslator(const QString &path, QObject *parent)
     }
     return translator;
 }
-
-bool totalFreeBytes(const QString &root, quint64 *bytes)
-{
-    qint64 totalFree = 0;
-    if (root.isEmpty() || !RvSystem::DiskFreeSpace(root, nullptr, nullptr, &totalFree) || totalFree < 0) {
-        qDebug() << "ERROR: Call to GetDiskFreeSpaceEx() failed.";
-        return false;
-    }
-    *bytes = quint64(totalFree);
-    return true;
-}
 }
 
 CComSingleton::CComSingleton(QObject *parent)
@@ -360,7 +349,10 @@ quint64 CComSingleton::GetFreeDiskSpace(QString driveLetter)
                              ? driveLetter
                              : RvSystem::MapDrivePath(driveLetter + QStringLiteral(":/"));
     quint64 bytes = 0;
-    return totalFreeBytes(root, &bytes) ? bytes : 0;
+    if (RvSystem::TotalFreeBytes(root, &bytes))
+        return bytes;
+    qDebug() << "ERROR: Call to GetDiskFreeSpaceEx() failed.";
+    return 0;
 }
 
 bool CComSingleton::IsNetworkFileSystem(const QByteArray &fileSystemType)

@@ -66,19 +66,6 @@ CAesCrypt::CAesCrypt()
 {
 }
 
-CAesCrypt::CAesCrypt(const CAesCrypt &other)
-    : m_rounds(other.m_rounds)
-{
-    std::memcpy(m_roundKeys, other.m_roundKeys, sizeof(m_roundKeys));
-}
-
-CAesCrypt &CAesCrypt::operator=(const CAesCrypt &other)
-{
-    std::memmove(m_roundKeys, other.m_roundKeys, sizeof(m_roundKeys));
-    m_rounds = other.m_rounds;
-    return *this;
-}
-
 CAesCrypt::~CAesCrypt() = default;
 
 bool CAesCrypt::SetEncryptKey(const unsigned char *key, SE_AES_TYPE type)

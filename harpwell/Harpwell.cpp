@@ -9,7 +9,6 @@
 #include "HarpwellController.h"
 #include "HarpwellProgressView.h"
 #include "HarpwellTrace.h"
-#include "NetworkManager.h"
 #include "ZipManager.h"
 #include "platform/system/RvSystem.h"
 #include <QApplication>
@@ -70,10 +69,8 @@ void CHarpwell::InitConnect()
     connect(this, SIGNAL(SignalExtractSuccess()), this, SLOT(SlotDoUninstall()));
     connect(this, SIGNAL(SignalExtractFail()), this, SLOT(SlotShowInstallFailView()));
     connect(this, SIGNAL(SignalUninstallMicrosoftStoreiTunesFail(int)), this, SLOT(SlotShowFinishedView(int)));
+    // The dialog's close stops the download and ends the run.
     connect(P, SIGNAL(SignalStopDownload()), L, SLOT(slotDownloadDoStop()));
-    // The block downloader is the one that runs; the dialog's close stops it and ends the run.
-    connect(m_pHarpwellProgressView, &CHarpwellProgressView::SignalStopDownload, CNetworkManager::GetInstance(),
-            [] { CNetworkManager::GetInstance()->StopDownload(); });
     connect(P, SIGNAL(SignalStopDownload()), this, SLOT(SlotCancelRun()));
     connect(P, SIGNAL(SignalInstallFail()), this, SLOT(SlotShowInstallFailView()));
     connect(P, SIGNAL(SignalUninstallSuccess()), this, SLOT(SlotDoInstall()));
@@ -93,7 +90,7 @@ void CHarpwell::InitConnect()
     // A download that starts after the user closed the dialog is stopped at its first report.
     connect(m_pDownloader, &CDownloadClass::signal_DownloadFresh, this, [this] {
         if (!m_bRunActive)
-            CNetworkManager::GetInstance()->StopDownload();
+            m_pDownloader->slotDownloadDoStop();
     });
     connect(L, SIGNAL(signal_DownloadFail(int)), this, SLOT(SLotChangeCurrentErro(int)));
     connect(P, SIGNAL(Signal_RunningFail(int)), this, SLOT(SLotChangeCurrentErro(int)));

@@ -6,7 +6,6 @@
 
 #include "RvSystem.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,19 +90,13 @@ CDownloadClass *CDownloadClass::GetInstance()
 
 CDownloadClass::CDownloadClass()
 {
-    m_pSizeCallback = new CCallbackDownUrlSize(this);
-    m_pFileCallback = new CCallbackDownProcess(this);
     CNetworkManager *network = CNetworkManager::GetInstance();
     connect(network, &CNetworkManager::signalDownloadFileFailure, this, &CDownloadClass::slotDownloadFileFailure);
     connect(network, &CNetworkManager::signalDownloadFileFinished, this, &CDownloadClass::slotDownloadFileFinished);
     connect(network, &CNetworkManager::signalRefreshDownloadInfo, this, &CDownloadClass::slotRefreshDownloadInfo);
 }
 
-CDownloadClass::~CDownloadClass()
-{
-    delete m_pSizeCallback;
-    delete m_pFileCallback;
-}
+CDownloadClass::~CDownloadClass() = default;
 
 QString CDownloadClass::InstallerFileName(const QString &strUrl)
 {
@@ -203,8 +196,7 @@ void CDownloadClass::slotDownloadStart(bool bNeed)
 
 void CDownloadClass::slotDownloadDoStop()
 {
-    if (m_pCurlDown)
-        m_pCurlDown->DoStop();
+    CNetworkManager::GetInstance()->StopDownload();
 }
 
 void CDownloadClass::slotDownloadFail(int type)
@@ -262,96 +254,4 @@ void CDownloadClass::slotRefreshDownloadInfo(int nDownloadProgress, QString nDow
                                              qlonglong llDownloadedFileSize, qlonglong llTotalFileSize)
 {
     emit signal_DownloadFresh(nDownloadProgress, nDownloadSpeed, llDownloadedFileSize, llTotalFileSize);
-}
-
-void CDownloadClass::CallBack_DownloadSize(qulonglong ullSize)
-{
-    qDebug() << "MainWindow CallBack_DownloadSize" << ullSize;
-    Trace("CDownloadClass::CallBack_DownloadSize", QStringLiteral("CallBack_DownloadSize...  :%1").arg(ullSize));
-}
-
-void CDownloadClass::CallBack_DownloadFileResult(bool bResult)
-{
-    qDebug() << "MainWindow CallBack_DownloadFileResult" << bResult;
-    Trace("CDownloadClass::CallBack_DownloadFileResult",
-          QStringLiteral("CallBack_DownloadFileResult...  :%1").arg(bResult ? 1 : 0));
-    if (bResult)
-        slotDownloadSuccess();
-    else
-        slotDownloadFail(1);
-}
-
-void CDownloadClass::CallBack_ThreadCurSize(qulonglong ullBytes)
-{
-    Trace("CDownloadClass::CallBack_ThreadCurSize", QStringLiteral("CallBack_ThreadCurSize...  :%1").arg(ullBytes));
-    emit signal_CurSize(int(ullBytes));
-}
-
-void CDownloadClass::CallBack_ThreadTotalSize(qulonglong ullBytes)
-{
-    emit signal_TotalSize(int(ullBytes));
-}
-
-void CDownloadClass::CallBack_ThreadProgress(unsigned uPercent)
-{
-    Trace("CDownloadClass::CallBack_ThreadProgress", QStringLiteral("CallBack_ThreadProgress...  :%1").arg(uPercent));
-    emit signal_DownloadPro(int(uPercent));
-}
-
-void CDownloadClass::CallBack_DownloadStop()
-{
-    emit signal_DownloadStop();
-}
-
-void CDownloadClass::CallBack_ErrorLog(QString strText)
-{
-    Trace("CDownloadClass::CallBack_ErrorLog", QStringLiteral("CallBack_ErrorLog...  :") + strText);
-}
-
-void CCallbackDownProcess::ErrorLog(QString strText)
-{
-    if (m_pOwner)
-        m_pOwner->CallBack_ErrorLog(strText);
-}
-
-void CCallbackDownProcess::DownloadFileResult(bool bResult)
-{
-    if (m_pOwner)
-        m_pOwner->CallBack_DownloadFileResult(bResult);
-}
-
-void CCallbackDownProcess::ThreadCurSize(qulonglong ullBytes)
-{
-    if (m_pOwner)
-        m_pOwner->CallBack_ThreadCurSize(ullBytes);
-}
-
-void CCallbackDownProcess::ThreadTotalSize(qulonglong ullBytes)
-{
-    if (m_pOwner)
-        m_pOwner->CallBack_ThreadTotalSize(ullBytes);
-}
-
-void CCallbackDownProcess::ThreadProgress(unsigned uPercent)
-{
-    if (m_pOwner)
-        m_pOwner->CallBack_ThreadProgress(uPercent);
-}
-
-void CCallbackDownProcess::DownloadStop()
-{
-    if (m_pOwner)
-        m_pOwner->CallBack_DownloadStop();
-}
-
-void CCallbackDownUrlSize::ErrorLog(QString strText)
-{
-    if (m_pOwner)
-        m_pOwner->CallBack_ErrorLog(strText);
-}
-
-void CCallbackDownUrlSize::DownloadSize(qulonglong ullSize)
-{
-    if (m_pOwner)
-        m_pOwner->CallBack_DownloadSize(ullSize);
 }

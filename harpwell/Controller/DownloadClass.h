@@ -3,42 +3,11 @@
 // download folder, carries an earlier installer over from the previous folder, reuses an
 // installer whose SHA-1 matches, otherwise downloads it through the block downloader, and
 // checks a fresh download's SHA-1 before it reports success. One instance per process, GUI thread.
-#include "LibCurlDown.h"
 #include "RvSystem.h"
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
-
-class CDownloadClass;
-
-// Turns the segmented downloader's file reports into the coordinator's callback operations.
-class CCallbackDownProcess : public ICallbackCurlDownFile
-{
-public:
-    explicit CCallbackDownProcess(CDownloadClass *pOwner) : m_pOwner(pOwner) {}
-    void ErrorLog(QString strText) override;
-    void DownloadFileResult(bool bResult) override;
-    void ThreadCurSize(qulonglong ullBytes) override;
-    void ThreadTotalSize(qulonglong ullBytes) override;
-    void ThreadProgress(unsigned uPercent) override;
-    void DownloadStop() override;
-
-private:
-    CDownloadClass *m_pOwner;
-};
-
-// Turns the segmented downloader's size report into the coordinator's callback operation.
-class CCallbackDownUrlSize : public ICallbackCurlDownSize
-{
-public:
-    explicit CCallbackDownUrlSize(CDownloadClass *pOwner) : m_pOwner(pOwner) {}
-    void ErrorLog(QString strText) override;
-    void DownloadSize(qulonglong ullBytes) override;
-
-private:
-    CDownloadClass *m_pOwner;
-};
 
 class CDownloadClass : public QObject
 {
@@ -63,15 +32,6 @@ public:
     // Tests put a table in place; an empty function restores the default.
     using DriveLister = std::function<QList<RvSystem::DownloadDrive>()>;
     static void SetDriveLister(DriveLister lister);
-
-    // Called on the segmented downloader's threads; never started in this system.
-    virtual void CallBack_DownloadSize(qulonglong ullSize);
-    virtual void CallBack_DownloadFileResult(bool bResult);
-    virtual void CallBack_ThreadCurSize(qulonglong ullBytes);
-    virtual void CallBack_ThreadTotalSize(qulonglong ullBytes);
-    virtual void CallBack_ThreadProgress(unsigned uPercent);
-    virtual void CallBack_DownloadStop();
-    virtual void CallBack_ErrorLog(QString strText);
 
 signals:
     void signal_DownloadPro(int nProgress);
@@ -102,9 +62,6 @@ private:
     CDownloadClass();
     ~CDownloadClass() override;
 
-    LibCurlDown *m_pCurlDown = nullptr;
-    CCallbackDownUrlSize *m_pSizeCallback = nullptr;
-    CCallbackDownProcess *m_pFileCallback = nullptr;
     QString m_strUrl;
     QString m_strPath;
     QString m_strOutPath;

@@ -22,6 +22,7 @@ namespace {
 
 const char kUserAgent[] = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
                           "Chrome/67.0.3396.99 Safari/537.36";
+const int kMaxRedirects = 5;
 // What one reply may hold unread; the socket waits beyond it, so memory does not grow with the file.
 const qint64 kReplyBufferBytes = 1024 * 1024;
 const int kTracedWrites = 30;
@@ -93,6 +94,27 @@ QString DownloadFileName(const QString &strUrl)
     return IsPlainDownloadName(name) ? name : QString();
 }
 
+bool RedirectAllowed(const QUrl &from, const QUrl &target, int nRedirect)
+{
+    if (nRedirect > kMaxRedirects)
+        return false;
+    if (from.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https"))
+        return false;
+    return CAppConfig::IsServiceUrlAllowed(target);
+}
+
+QNetworkRequest MakeRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    ssl.setProtocol(QSsl::SecureProtocols);
+    request.setSslConfiguration(ssl);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
+    return request;
+}
+
 bool ContentRangeMatches(const QByteArray &value, qint64 llFirst, qint64 llLast, qint64 llTotal)
 {
     const QByteArray text = value.trimmed();
@@ -145,17 +167,11 @@ void CDownloadTask::ResendRequest()
 
 void CDownloadTask::Send()
 {
-    QNetworkRequest request{QUrl(m_strUrl)};
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    ssl.setProtocol(QSsl::SecureProtocols);
-    request.setSslConfiguration(ssl);
     // Redirects are followed here, one by one, so each target can be checked.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkRequest request = MakeRequest(QUrl(m_strUrl));
     OutputDebugTrace("SessionID:%d send download request to server start. range:%lld-%lld", m_nIndex,
                      m_llStartByte, m_llEndByte);
     request.setRawHeader("Range", "bytes=" + QByteArray::number(m_llStartByte) + '-' + QByteArray::number(m_llEndByte));
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
     m_bChecked = false;
     QNetworkReply *reply = m_pManager ? m_pManager->get(request) : nullptr;
     if (!reply || reply->error() != QNetworkReply::NoError || reply->isFinished()) {
@@ -264,8 +280,7 @@ void CDownloadTask::slotFinished()
         m_pReply = nullptr;
         qDebug().noquote() << QStringLiteral("SessionID:%1 receive data from server end. ReceivedSize:%2 DesiredReceiveSize:%3")
                                   .arg(m_nIndex).arg(m_llReceivedByteNum).arg(m_llEndByte - m_llStartByte + 1);
-        const bool downgrade = current.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
-        if (++m_nRedirects > kMaxRedirects || downgrade || !CAppConfig::IsServiceUrlAllowed(target)) {
+        if (!RedirectAllowed(current, target, ++m_nRedirects)) {
             OutputDebugTrace("SessionID:%d redirect refused. count:%d", m_nIndex, m_nRedirects);
             m_nEndCode = DownloadError_Redirect;
             EndBlock();

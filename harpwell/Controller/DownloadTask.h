@@ -10,6 +10,8 @@
 #include <QTimer>
 
 class QNetworkAccessManager;
+class QNetworkRequest;
+class QUrl;
 
 // One trace line "*******[hh:mm:ss:ms threadid:0x........]<message>\n" to the debug output.
 void OutputDebugTrace(const char *format, ...) __attribute__((format(printf, 1, 2)));
@@ -39,6 +41,15 @@ bool IsPlainDownloadName(const QString &name);
 // fragment left out). Empty when that is no plain name.
 QString DownloadFileName(const QString &strUrl);
 
+// Whether a redirect from `from` to `target` may be followed as redirect number `nRedirect`
+// (counted from 1): at most five, never from https to anything else, and only to an address
+// the programs may reach.
+bool RedirectAllowed(const QUrl &from, const QUrl &target, int nRedirect);
+
+// A request to `url` as the downloader sends it: certificates verified, redirects left to the
+// caller (each target is checked), the downloader's User-Agent.
+QNetworkRequest MakeRequest(const QUrl &url);
+
 // Whether a Content-Range value ("bytes first-last/total") names exactly this range; a total
 // below 0 is not checked.
 bool ContentRangeMatches(const QByteArray &value, qint64 llFirst, qint64 llLast, qint64 llTotal);
@@ -59,8 +70,6 @@ public:
 
     int Index() const { return m_nIndex; }
     qint64 ReceivedByteNum() const { return m_llReceivedByteNum; }
-
-    static const int kMaxRedirects = 5;
 
 signals:
     void signalBlockReceiveDataProcess(uint uWriteByteNum);

@@ -12,7 +12,6 @@
 
 namespace {
 
-const int kMaxRedirects = 5;
 const int kMaxParts = 64;
 const long kBufferBytes = 256 * 1024;
 
@@ -21,19 +20,14 @@ bool IsRedirect(long status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-// The next address of a redirect answer, when it may be followed: at most five, never from
-// https to anything else, and only to an address the programs may reach.
+// The next address of a redirect answer, when RedirectAllowed lets it be followed.
 bool NextLocation(CURL *curl, QUrl *pUrl, int *pRedirects)
 {
     char *location = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
         return false;
     const QUrl target = pUrl->resolved(QUrl::fromEncoded(QByteArray(location)));
-    if (++*pRedirects > kMaxRedirects)
-        return false;
-    if (pUrl->scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https"))
-        return false;
-    if (!CAppConfig::IsServiceUrlAllowed(target))
+    if (!RedirectAllowed(*pUrl, target, ++*pRedirects))
         return false;
     *pUrl = target;
     return true;
@@ -429,12 +423,12 @@ void LibCurlDown::StartDownLoadFile(QString strUrl, qulonglong ullTotalSize, QSt
     m_llFinishedBytes = 0;
     const QUrl url(strUrl);
     m_strUrlPath = url.path();
-    m_strName = url.fileName(QUrl::FullyDecoded);
+    m_strName = DownloadFileName(strUrl);
     const auto refuse = [&](const QString &why) {
         callback->ErrorLog(why);
         callback->DownloadFileResult(false);
     };
-    if (!CAppConfig::IsServiceUrlAllowed(url) || !IsPlainDownloadName(m_strName))
+    if (!CAppConfig::IsServiceUrlAllowed(url) || m_strName.isEmpty())
         return refuse(QStringLiteral("the address is not allowed!"));
     if (m_llTotalSize <= 0)
         return refuse(QStringLiteral("the size is not known!"));

@@ -9,15 +9,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSettings>
-#include <QSslConfiguration>
-#include <QSslSocket>
 #include <QTextStream>
 #include <QUrl>
 
 namespace {
 
-const char kUserAgent[] = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
-                          "Chrome/67.0.3396.99 Safari/537.36";
 const char kBlockLetters[] = "ABC";
 // Chunks on their way to the writer; beyond the high mark the blocks stop reading until the
 // writer is back under the low mark, so memory does not grow with the file.
@@ -29,18 +25,6 @@ qint64 BlockStart(int i, qint64 total) { return (i - 1) * total / 3; }
 qint64 BlockEnd(int i, qint64 total) { return i * total / 3; }
 
 QString Key(const QString &fileName, const QString &name) { return fileName + QLatin1Char('/') + name; }
-
-QNetworkRequest MakeRequest(const QUrl &url)
-{
-    QNetworkRequest request(url);
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    ssl.setProtocol(QSsl::SecureProtocols);
-    request.setSslConfiguration(ssl);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
-    return request;
-}
 
 } // namespace
 
@@ -164,8 +148,7 @@ qint64 CWorkerObject::RequestTotalSize()
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status == 302) {
             const QUrl target = current.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
-            const bool downgrade = current.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
-            if (redirects + 1 > kMaxRedirects || downgrade || !CAppConfig::IsServiceUrlAllowed(target)) {
+            if (!RedirectAllowed(current, target, redirects + 1)) {
                 OutputDebugTrace("acquire file's total size redirect refused. redirects:%d", redirects + 1);
                 Fail(DownloadError_Redirect);
                 return 0;

@@ -26,7 +26,6 @@ public:
     static void ReadSettingNames(QString *pOrganization, QString *pApplication);
 
     static const int kBlockCount = 3;
-    static const int kMaxRedirects = 5;
 
 signals:
     void signalDownloadFileFailure(int nErrorCode);

@@ -35,6 +35,7 @@ bool IsDownloadCandidate(const DownloadDrive &drive)
     return !drive.rootPath.isEmpty() && !drive.readOnly && drive.writable
         && !IsNetworkFileSystem(drive.fileSystemType) && !IsMemoryOrImageFileSystem(drive.fileSystemType);
 }
+} // namespace
 
 bool TotalFreeBytes(const QString &root, quint64 *bytes)
 {
@@ -44,7 +45,6 @@ bool TotalFreeBytes(const QString &root, quint64 *bytes)
     *bytes = quint64(totalFree);
     return true;
 }
-} // namespace
 
 QList<DownloadDrive> MountedDrives()
 {

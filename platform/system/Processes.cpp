@@ -58,22 +58,6 @@ bool isOursAndRunning(const ProcStatus &st)
     return st.realUid == getuid() && st.effectiveUid == geteuid();
 }
 
-QString exeNameOf(qint64 pid, const ProcStatus &st)
-{
-    char buf[PATH_MAX];
-    const QByteArray link = QByteArray("/proc/") + QByteArray::number(pid) + "/exe";
-    const ssize_t n = readlink(link.constData(), buf, sizeof(buf) - 1);
-    if (n <= 0)
-        return st.comm;   // short name the kernel keeps, at most 15 bytes
-    QString target = QFile::decodeName(QByteArray(buf, int(n)));
-    // A running program whose file was replaced or removed still has its old name.
-    const QString deleted = QStringLiteral(" (deleted)");
-    if (target.endsWith(deleted))
-        target.chop(deleted.size());
-    const int slash = target.lastIndexOf('/');
-    return slash >= 0 ? target.mid(slash + 1) : target;
-}
-
 // The file name of a link target without the mark of a removed file.
 QByteArray baseNameOf(const char *target, ssize_t length)
 {
@@ -84,6 +68,17 @@ QByteArray baseNameOf(const char *target, ssize_t length)
     const char *slash = static_cast<const char *>(memrchr(target, '/', size_t(length)));
     const char *begin = slash ? slash + 1 : target;
     return QByteArray::fromRawData(begin, int(target + length - begin));
+}
+
+QString exeNameOf(qint64 pid, const ProcStatus &st)
+{
+    char buf[PATH_MAX];
+    const QByteArray link = QByteArray("/proc/") + QByteArray::number(pid) + "/exe";
+    const ssize_t n = readlink(link.constData(), buf, sizeof(buf) - 1);
+    if (n <= 0)
+        return st.comm;   // short name the kernel keeps, at most 15 bytes
+    // A running program whose file was replaced or removed still has its old name.
+    return QFile::decodeName(baseNameOf(buf, n));
 }
 
 // What exeNameOf() would give for the process, compared without building any text: the

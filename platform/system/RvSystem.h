@@ -126,6 +126,9 @@ QString WindowsName(const QString &unknownName);
 // cannot be read. Any of the out pointers may be null.
 bool DiskFreeSpace(const QString &path, qint64 *freeForUser, qint64 *totalBytes = nullptr,
                    qint64 *totalFree = nullptr);
+// The total free bytes of the volume that holds `root`; false (and `bytes` untouched) when
+// `root` is empty or the volume cannot be read.
+bool TotalFreeBytes(const QString &root, quint64 *bytes);
 
 // ---------------------------------------------------------------- download drive
 // A "drive" is a mounted volume. Its root is the home folder when the volume holds it (a

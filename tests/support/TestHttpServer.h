@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -51,6 +52,7 @@ struct TestHttpRoute
     static TestHttpRoute fromPattern(qint64 virtualSize, int status = 200);
     static TestHttpRoute redirect(const QByteArray &location, int status = 302);
 };
+Q_DECLARE_METATYPE(TestHttpRoute)
 
 // One request as the server received it.
 struct TestHttpRequest

@@ -22,8 +22,6 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
-Q_DECLARE_METATYPE(TestHttpRoute)
-
 namespace {
 
 const char kDocPath[] = "/files/wrenmoor/iTunesDownloadUrl.xml";
@@ -92,7 +90,6 @@ QByteArray Document(const QByteArray &between = QByteArray())
         + Entry("12.13.1.3", "new") + between + Entry("12.10.11.2", "blank", true)
         + Entry("12.10.11.2", "old") + " </list>\n</root>\n";
 }
-
 
 // A TLS server on 127.0.0.1 with a certificate nobody trusts.
 class UntrustedTlsServer : public QTcpServer

@@ -8,8 +8,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TestHttpRoute)
-
 // The start-up version document is fetched with a body cap and a time limit: an endless or
 // stalled answer ends the thread as an empty reply, without a result.
 class TestGetiTunesInfoFetch : public QObject

@@ -8,8 +8,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TestHttpRoute)
-
 class TestSmallDocumentFetch : public QObject
 {
     Q_OBJECT

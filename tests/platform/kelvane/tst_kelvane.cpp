@@ -205,8 +205,6 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(TestHttpRoute)
-
 class Relay : public QObject
 {
     Q_OBJECT
