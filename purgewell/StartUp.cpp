@@ -146,12 +146,13 @@ int RunPurgewell(QApplication &app, const QStringList &args)
     const QString installDir = isCopy ? GetDelDirArgument(args) : programFolder;
     CLanguageManager *lang = CLanguageManager::GetInstance();
     lang->LoadLanguage(installDir);
+    const QString channel = ReadChannelMarker(installDir);
     CDesktopServices *links = CDesktopServices::GetInstance();
-    links->SetChannel(ReadChannelMarker(installDir));
+    links->SetChannel(channel);
     links->SetLanguage(lang->GetLanguage());
     links->Register();
     config->SetInstallDir(installDir);
-    config->SetChannel(ReadChannelMarker(installDir));
+    config->SetChannel(channel);
     config->LoadUninstallData();
 
     if (IsProcessRunning(config->GetExeName())) {
