@@ -54,9 +54,7 @@ void loadStyleSheet(QApplication &app)
 
 void openFarewellPage()
 {
-    CConfigMgr *config = CConfigMgr::GetInstance();
-    const QString url = config->GetUninstallData().is_vip ? config->GetUninstallUrlVIP()
-                                                          : config->GetUninstallUrlRegular();
+    const QString url = CConfigMgr::GetInstance()->GetFarewellUrl();
     if (!url.isEmpty())
         QDesktopServices::openUrl(QUrl(url));
 }

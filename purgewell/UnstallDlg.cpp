@@ -483,11 +483,8 @@ void CUnstallDlg::ShowFinishPage()
     label_productTitle->setText(tr_("You might also like..."));
     if (CHttpRequestMgr::GetInstance()->GetProducts().isEmpty())
         pushButton_closeEx->show();
-    if (m_finished) {
-        CConfigMgr *config = CConfigMgr::GetInstance();
-        openConfigured(config->GetUninstallData().is_vip ? config->GetUninstallUrlVIP()
-                                                         : config->GetUninstallUrlRegular());
-    }
+    if (m_finished)
+        openConfigured(CConfigMgr::GetInstance()->GetFarewellUrl());
 }
 
 void CUnstallDlg::resizeEvent(QResizeEvent *event)
