@@ -253,7 +253,9 @@ bool CAdvPushManager::LoadFirstLoadable(const QStringList &filters, BulletorPlug
                                         const std::function<bool(const QString &)> &accept)
 {
     for (;;) {
-        FindPlugin(filters, holder, folder, bDownloaded);
+        // Emptied after each failed load, so the scan goes on past it.
+        if (holder.m_strFilePath.isEmpty())
+            FindPlugin(filters, holder, folder, bDownloaded);
         if (holder.m_strFilePath.isEmpty() || !accept(holder.m_strVersion))
             return false;
         if (holder.m_loader.load())

@@ -66,7 +66,8 @@ private:
     static void FindPlugin(const QStringList &filters, BulletorPluginHolder &holder,
                            const QString &folder, bool bDownloaded);
     // The first plug-in of the folder that loads, found again past each one that does not;
-    // false when none loads or when `accept` turns down a candidate's version.
+    // false when none loads or when `accept` turns down a candidate's version. A holder that
+    // already names a candidate starts from it.
     static bool LoadFirstLoadable(const QStringList &filters, BulletorPluginHolder &holder, const QString &folder,
                                   bool bDownloaded, const std::function<bool(const QString &)> &accept);
 };

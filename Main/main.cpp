@@ -1,4 +1,4 @@
-#include "Common/ProcessMutexGuard.h"
+#include "platform/system/ProcessMutexGuard.h"
 #include "CrashDump.h"
 #include "StartUp.h"
 #include "Windows/MainView/MainView.h"

@@ -52,6 +52,11 @@ public:
     QString GetInstallDir() const { return m_installDir; }
     QString GetUninstallUrlRegular() const { return m_uninstallUrlRegular; }
     QString GetUninstallUrlVIP() const { return m_uninstallUrlVIP; }
+    // The page shown once the program is gone: the VIP one for VIP users.
+    QString GetFarewellUrl() const
+    {
+        return m_uninstallData.is_vip ? m_uninstallUrlVIP : m_uninstallUrlRegular;
+    }
     QString GetUpgradeUrl() const { return m_upgradeUrl; }
     QString GetContactSupportUrl() const { return m_contactSupportUrl; }
     QString GetMoreProductsUrl() const { return m_moreProductsUrl; }

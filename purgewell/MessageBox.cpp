@@ -18,15 +18,15 @@
 
 namespace {
 CMessageBox::Hook g_showHook = nullptr;
+}
 
-QFrame *makeFrame(QWidget *parent, const char *name)
+QFrame *MakePanel(QWidget *parent, const char *name)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     return frame;
-}
 }
 
 void ApplyWindowShape(QWidget *window, int inset, int radius)
@@ -72,7 +72,7 @@ CMessageBox::CMessageBox(QWidget *parent, const QString &title, const QString &t
     m_outer->setSpacing(0);
     m_outer->setContentsMargins(5, 5, 5, 5);
 
-    QFrame *frameTitle = makeFrame(this, "frame_title");
+    QFrame *frameTitle = MakePanel(this, "frame_title");
     auto *titleLayout = new QHBoxLayout(frameTitle);
     titleLayout->setSpacing(0);
     titleLayout->setContentsMargins(22, 22, 22, 0);
@@ -81,7 +81,7 @@ CMessageBox::CMessageBox(QWidget *parent, const QString &title, const QString &t
     titleLayout->addWidget(m_title);
     titleLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
-    QFrame *frameContent = makeFrame(this, "frame_content");
+    QFrame *frameContent = MakePanel(this, "frame_content");
     auto *contentLayout = new QHBoxLayout(frameContent);
     contentLayout->setSpacing(0);
     contentLayout->setContentsMargins(22, 0, 22, 12);
@@ -90,7 +90,7 @@ CMessageBox::CMessageBox(QWidget *parent, const QString &title, const QString &t
     m_content->setWordWrap(true);
     contentLayout->addWidget(m_content);
 
-    QFrame *frameButton = makeFrame(this, "frame_button");
+    QFrame *frameButton = MakePanel(this, "frame_button");
     auto *buttonLayout = new QHBoxLayout(frameButton);
     buttonLayout->setSpacing(14);
     buttonLayout->setContentsMargins(22, 0, 22, 22);

@@ -84,6 +84,9 @@ private:
     WindowDragTracker m_drag;
 };
 
+// A named styled panel with a raised frame, for the style sheet to dress.
+QFrame *MakePanel(QWidget *parent, const char *name);
+
 // Where no compositor blends windows, cuts the window to its rounded body (inset by the shadow
 // width) so that no black corners show.
 void ApplyWindowShape(QWidget *window, int inset, int radius);

@@ -86,11 +86,7 @@ bool MakeUninstallTempFolder(const QString &folder)
 
 bool IsProcessRunning(const QString &exeName)
 {
-    for (const RvSystem::ProcessEntry &entry : RvSystem::ListProcesses()) {
-        if (entry.exeName == exeName)
-            return true;
-    }
-    return false;
+    return !RvSystem::FindProcesses(exeName).isEmpty();
 }
 
 void SetProcessWaitLimitMs(int ms)

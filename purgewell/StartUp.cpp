@@ -54,9 +54,7 @@ void loadStyleSheet(QApplication &app)
 
 void openFarewellPage()
 {
-    CConfigMgr *config = CConfigMgr::GetInstance();
-    const QString url = config->GetUninstallData().is_vip ? config->GetUninstallUrlVIP()
-                                                          : config->GetUninstallUrlRegular();
+    const QString url = CConfigMgr::GetInstance()->GetFarewellUrl();
     if (!url.isEmpty())
         QDesktopServices::openUrl(QUrl(url));
 }
@@ -146,12 +144,13 @@ int RunPurgewell(QApplication &app, const QStringList &args)
     const QString installDir = isCopy ? GetDelDirArgument(args) : programFolder;
     CLanguageManager *lang = CLanguageManager::GetInstance();
     lang->LoadLanguage(installDir);
+    const QString channel = ReadChannelMarker(installDir);
     CDesktopServices *links = CDesktopServices::GetInstance();
-    links->SetChannel(ReadChannelMarker(installDir));
+    links->SetChannel(channel);
     links->SetLanguage(lang->GetLanguage());
     links->Register();
     config->SetInstallDir(installDir);
-    config->SetChannel(ReadChannelMarker(installDir));
+    config->SetChannel(channel);
     config->LoadUninstallData();
 
     if (IsProcessRunning(config->GetExeName())) {

@@ -50,15 +50,6 @@ QPushButton *makeButton(QWidget *parent, const char *name)
     return button;
 }
 
-QFrame *makePanel(QWidget *parent, const char *name)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
-
 void openConfigured(const QString &url)
 {
     if (!url.isEmpty())
@@ -103,7 +94,7 @@ void CUnstallDlg::BuildForm()
     horizontalLayout_mainLayout->setContentsMargins(5, 5, 5, 5);
 
     // ---- left side
-    frame_left = makePanel(centralWidget_, "frame_left");
+    frame_left = MakePanel(centralWidget_, "frame_left");
     frame_left->setFixedWidth(270);
     auto *verticalLayout_left = new QVBoxLayout(frame_left);
     verticalLayout_left->setSpacing(0);
@@ -217,7 +208,7 @@ void CUnstallDlg::BuildForm()
     verticalLayout_left->addLayout(horizontalLayout_3);
 
     // ---- right side
-    frame_right = makePanel(centralWidget_, "frame_right");
+    frame_right = MakePanel(centralWidget_, "frame_right");
     frame_right->setMaximumWidth(450);
     verticalLayout_right = new QVBoxLayout(frame_right);
     verticalLayout_right->setSpacing(0);
@@ -483,11 +474,8 @@ void CUnstallDlg::ShowFinishPage()
     label_productTitle->setText(tr_("You might also like..."));
     if (CHttpRequestMgr::GetInstance()->GetProducts().isEmpty())
         pushButton_closeEx->show();
-    if (m_finished) {
-        CConfigMgr *config = CConfigMgr::GetInstance();
-        openConfigured(config->GetUninstallData().is_vip ? config->GetUninstallUrlVIP()
-                                                         : config->GetUninstallUrlRegular());
-    }
+    if (m_finished)
+        openConfigured(CConfigMgr::GetInstance()->GetFarewellUrl());
 }
 
 void CUnstallDlg::resizeEvent(QResizeEvent *event)

@@ -1,4 +1,4 @@
-#include "Common/ProcessMutexGuard.h"
+#include "platform/system/ProcessMutexGuard.h"
 #include "Main/StartUp.h"
 #include "TestPaths.h"
 #include <QDir>
