@@ -1,5 +1,4 @@
 #include "FixingView.h"
-#include "FixModuleMgrView.h"
 #include "Repolish.h"
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
@@ -340,7 +339,7 @@ void CFixingView::SlotGetFixWayResultOver(FixWithMethodIndex eFixMode)
     // a fix started now would fail on it or be reported on a device that was never fixed.
     const int nMode = mgr->GetConnectMode();
     bool bStarted = false;
-    if (!CFixModuleMgrView::IsReadyForFix(nMode)) {
+    if (!IsReadyForFix(nMode)) {
         CommonTools::PrintLogInfo(
             QString("[CFixingView::SlotGetFixWayResultOver] Device not in recovery or DFU mode, mode = %1").arg(nMode));
     } else {
@@ -367,7 +366,7 @@ void CFixingView::SlotConnectStatusChange()
         return;
     CMobileEventMgr *mgr = CMobileEventMgr::GetInstance();
     const int nMode = mgr->GetConnectMode();
-    if (CFixModuleMgrView::IsReadyForFix(nMode))
+    if (IsReadyForFix(nMode))
         return;
     CommonTools::PrintLogInfo(
         QString("[CFixingView::SlotConnectStatusChange] Device left before the fix, mode = %1, stage = %2")
