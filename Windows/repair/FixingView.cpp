@@ -59,9 +59,6 @@ const int kPageFirmwareFail = 43;
 const int kActionFirmwareFailUnzip = 38;
 const int kActionFirmwareFailCheck = 39;
 
-const int kUnzipErrNoDiskSpace = -1;
-const int kUnzipErrWrite = -2;   // the folder or drive refused a write; the package is sound
-const int kUnzipErrOther = -99;
 const int kStuckPromptQuit = 2;
 }
 
@@ -281,7 +278,7 @@ void CFixingView::StartUnzip()
                 return;
             m_eStage = Stage_Ended;
             SendEvent(kPageFirmwareFail, kActionFirmwareFailUnzip);
-            emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, kUnzipErrWrite);
+            emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, UnzipFail_WriteFailed);
         });
         return;
     }
@@ -320,11 +317,11 @@ void CFixingView::SlotExtractFinish(ENServerZip_Status enCode)
     m_eStage = Stage_Ended;
     SendEvent(kPageFirmwareFail, kActionFirmwareFailUnzip);
     // Only a package that fails its own checks is damaged; a failed write keeps it.
-    int nCode = kUnzipErrOther;
+    int nCode = UnzipFail_Other;
     if (enCode == ServerZip_NoDiskSpace)
-        nCode = kUnzipErrNoDiskSpace;
+        nCode = UnzipFail_NoDiskSpace;
     else if (enCode == ServerZip_WriteFailed)
-        nCode = kUnzipErrWrite;
+        nCode = UnzipFail_WriteFailed;
     emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, nCode);
 }
 
