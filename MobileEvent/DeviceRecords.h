@@ -14,6 +14,12 @@ enum DeviceConnectMode
     DeviceConnect_DFU = 3
 };
 
+// A fix needs the device in recovery or DFU mode; the fixing page asks again before the fix.
+inline bool IsReadyForFix(int connectMode)
+{
+    return connectMode == DeviceConnect_Recovery || connectMode == DeviceConnect_DFU;
+}
+
 // The operation the user runs. 2 is used by no operation.
 enum FixModelIndex
 {

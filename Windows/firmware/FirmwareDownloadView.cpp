@@ -214,9 +214,7 @@ void CFirmwareDownloadView::SetStartGA()
 bool CFirmwareDownloadView::StartDownload()
 {
     if (IsDiskSpaceNotEnough()) {
-        ULMessageBox box(InsufficientSpaceText(), QString(), 1, MainViewWidget(), false);
-        box.exec();
-        box.DetachFromMainView();
+        ShowLocalFailure(true);
         return false;
     }
 
@@ -354,18 +352,13 @@ void CFirmwareDownloadView::SlotDownloadFileFailure(int nErrorCode)
 void CFirmwareDownloadView::ShowLocalFailure(bool bDiskFull)
 {
     const QString text = bDiskFull
-        ? InsufficientSpaceText()
+        ? tr("Insufficient storage space. Please clear the disk you've chosen to download the firmware "
+             "or change the download path and try again.")
         : tr("The firmware cannot be saved in the folder you've chosen. Please check that the folder still exists "
              "and can be written, or change the download path and try again.");
     ULMessageBox box(text, QString(), 1, MainViewWidget(), false);
     box.exec();
     box.DetachFromMainView();
-}
-
-QString CFirmwareDownloadView::InsufficientSpaceText()
-{
-    return tr("Insufficient storage space. Please clear the disk you've chosen to download the firmware "
-              "or change the download path and try again.");
 }
 
 void CFirmwareDownloadView::SlotDownloadFirmWareTimeOut()

@@ -69,7 +69,6 @@ private:
     void RequestStopDownload();
     void EndUserStop();
     void ShowLocalFailure(bool bDiskFull);
-    static QString InsufficientSpaceText();
     void UseCompleteFirmware();
     STFixFirmwareInfo MakeFixFirmwareInfo(const QString &strPath) const;
     void EmitDownloadFinished(const QString &strPath);

@@ -226,7 +226,6 @@ void CFirmwareMgrView::ResetView()
     ui->label_nativeSystem->setVisible(bShowNativeSystem);
     ui->widget_nativeSystem->setVisible(bShowNativeSystem);
     ui->widget_deviceName->setFixedSize(bShowNativeSystem ? 230 : 476, 44);
-    FitDeviceName();
     UpdateTexts();
 }
 
@@ -317,12 +316,11 @@ void CFirmwareMgrView::UpdateTexts()
 
     if (m_bListReady) {
         ui->label_deviceName->setText(ShownModel(m_deviceInfo));
-        FitDeviceName();
     } else {
         ui->label_deviceName->setText(tr("Getting..."));
-        FitDeviceName();
         ShowPlaceholderEntry();
     }
+    FitDeviceName();
 
     ui->label_deviceModel->setText(tr("Device model:"));
     ui->label_nativeSystem->setText(tr("Native system:"));
@@ -563,7 +561,6 @@ void CFirmwareMgrView::SlotGetFirmwareInfoOver(DeviceInfo deviceInfo)
 
     const QString strShownModel = ShownModel(m_deviceInfo);
     ui->label_deviceName->setText(strShownModel);
-    FitDeviceName();
     const QString strDeviceVersion = CMobileEventMgr::GetInstance()->GetDeviceProductVersion();
 
     if (!m_deviceInfo.vecFirmwareInfo.isEmpty()) {

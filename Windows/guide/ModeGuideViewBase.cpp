@@ -1,4 +1,5 @@
 #include "ModeGuideViewBase.h"
+#include "controls/ULLayoutDirection.h"
 #include "controls/ULTextFit.h"
 #include "Common/CommonTools.h"
 #include "Windows/MainView/MainViewBase.h"
@@ -75,8 +76,6 @@ const char *const kButtonTexts[4][3] = {
 
 // The steps under the picture, left to right; right to left they take the mirrored places.
 const int kStepX[3] = { 56, 363, 671 };
-
-bool IsRightToLeftLanguage(const QString &language) { return language == QLatin1String("Arabic"); }
 
 bool HasWideIPadButtons(const QString &language)
 {
@@ -382,7 +381,7 @@ void CModeGuideViewBase::SetPicture(const char *relativePath, const QVector<Pict
     // A missing file gives a null pixmap, which leaves the label empty.
     const QPixmap picture(ImagePath(relativePath));
     m_picturePanels.clear();
-    if (picture.isNull() || !IsRightToLeftLanguage(ZVApplicationInfo::GetInstance()->GetCurrentLanguage())) {
+    if (picture.isNull() || !ULIsRightToLeftLanguage(ZVApplicationInfo::GetInstance()->GetCurrentLanguage())) {
         m_pLabelBackground->setPixmap(picture);
         return;
     }
@@ -580,7 +579,7 @@ void CModeGuideViewBase::slotShowAppTvHD() { ShowGuideModel(Model_AppTvHD); }
 void CModeGuideViewBase::UpdateLayoutDirection()
 {
     const QString language = ZVApplicationInfo::GetInstance()->GetCurrentLanguage();
-    m_bRightToLeft = IsRightToLeftLanguage(language);
+    m_bRightToLeft = ULIsRightToLeftLanguage(language);
     // Right to left, the tab row is mirrored whole: the model buttons start at the right and the
     // family label stands right of its combo, so it is still read first.
     const int labelWidth = qMax(180, m_pLabelDeviceType->width());   // grown for a long text

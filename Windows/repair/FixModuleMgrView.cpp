@@ -30,11 +30,6 @@ CFixModuleMgrView::~CFixModuleMgrView()
     delete ui;
 }
 
-bool CFixModuleMgrView::IsReadyForFix(int connectMode)
-{
-    return connectMode == DeviceConnect_Recovery || connectMode == DeviceConnect_DFU;
-}
-
 void CFixModuleMgrView::StartFixModule(STFixFirmwareInfo info)
 {
     m_stFixFirmwareInfo = info;

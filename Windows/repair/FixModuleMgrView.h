@@ -49,10 +49,6 @@ private slots:
     void SlotDeviceConnect();
     void SlotBackToRecoveryGuideMgrView();
 
-public:
-    // A fix needs the device in recovery or DFU mode; the fixing page asks again before the fix.
-    static bool IsReadyForFix(int connectMode);
-
 private:
 
     Ui::CFixModuleMgrView *ui;

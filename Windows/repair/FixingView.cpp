@@ -1,5 +1,4 @@
 #include "FixingView.h"
-#include "FixModuleMgrView.h"
 #include "Repolish.h"
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
@@ -60,9 +59,6 @@ const int kPageFirmwareFail = 43;
 const int kActionFirmwareFailUnzip = 38;
 const int kActionFirmwareFailCheck = 39;
 
-const int kUnzipErrNoDiskSpace = -1;
-const int kUnzipErrWrite = -2;   // the folder or drive refused a write; the package is sound
-const int kUnzipErrOther = -99;
 const int kStuckPromptQuit = 2;
 }
 
@@ -282,7 +278,7 @@ void CFixingView::StartUnzip()
                 return;
             m_eStage = Stage_Ended;
             SendEvent(kPageFirmwareFail, kActionFirmwareFailUnzip);
-            emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, kUnzipErrWrite);
+            emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, UnzipFail_WriteFailed);
         });
         return;
     }
@@ -321,11 +317,11 @@ void CFixingView::SlotExtractFinish(ENServerZip_Status enCode)
     m_eStage = Stage_Ended;
     SendEvent(kPageFirmwareFail, kActionFirmwareFailUnzip);
     // Only a package that fails its own checks is damaged; a failed write keeps it.
-    int nCode = kUnzipErrOther;
+    int nCode = UnzipFail_Other;
     if (enCode == ServerZip_NoDiskSpace)
-        nCode = kUnzipErrNoDiskSpace;
+        nCode = UnzipFail_NoDiskSpace;
     else if (enCode == ServerZip_WriteFailed)
-        nCode = kUnzipErrWrite;
+        nCode = UnzipFail_WriteFailed;
     emit SignalUnzipFail(m_stFixFirmwareInfo.strFirmwarePath, nCode);
 }
 
@@ -340,7 +336,7 @@ void CFixingView::SlotGetFixWayResultOver(FixWithMethodIndex eFixMode)
     // a fix started now would fail on it or be reported on a device that was never fixed.
     const int nMode = mgr->GetConnectMode();
     bool bStarted = false;
-    if (!CFixModuleMgrView::IsReadyForFix(nMode)) {
+    if (!IsReadyForFix(nMode)) {
         CommonTools::PrintLogInfo(
             QString("[CFixingView::SlotGetFixWayResultOver] Device not in recovery or DFU mode, mode = %1").arg(nMode));
     } else {
@@ -367,7 +363,7 @@ void CFixingView::SlotConnectStatusChange()
         return;
     CMobileEventMgr *mgr = CMobileEventMgr::GetInstance();
     const int nMode = mgr->GetConnectMode();
-    if (CFixModuleMgrView::IsReadyForFix(nMode))
+    if (IsReadyForFix(nMode))
         return;
     CommonTools::PrintLogInfo(
         QString("[CFixingView::SlotConnectStatusChange] Device left before the fix, mode = %1, stage = %2")

@@ -24,6 +24,14 @@ public:
     void Restart();
     void SetViewText();
 
+    // The codes SignalUnzipFail carries.
+    enum UnzipFailCode
+    {
+        UnzipFail_NoDiskSpace = -1,
+        UnzipFail_WriteFailed = -2,   // the folder or drive refused a write; the package is sound
+        UnzipFail_Other = -99
+    };
+
 signals:
     void SignalFixSuccess(FixModelIndex eFixModel);
     void SignalFixFail(FixModelIndex eFixModel);

@@ -1,4 +1,5 @@
 #include "UnzipFirmwareFailView.h"
+#include "FixingView.h"
 #include "controls/ULTextFit.h"
 #include "Repolish.h"
 #include "Common/CommonTools.h"
@@ -8,13 +9,10 @@
 #include <QVariant>
 
 namespace {
-const int kNoDiskSpace = -1;
-const int kWriteFailed = -2;   // the unpack folder or its drive refused a write
-
 // Both keep the package and run the fix again; only a damaged package is fetched anew.
 bool KeepsPackage(int nCode)
 {
-    return nCode == kNoDiskSpace || nCode == kWriteFailed;
+    return nCode == CFixingView::UnzipFail_NoDiskSpace || nCode == CFixingView::UnzipFail_WriteFailed;
 }
 }
 
@@ -39,21 +37,21 @@ void CUnzipFirmwareFailView::SetFailInfo(QString strFirmwarePath, int unzipErrCo
     m_strFirmwarePath = strFirmwarePath;
     m_nUnzipErrCode = unzipErrCode;
     m_bLocalFirmware = bLocalFirmware;
-    m_form.labelImage->setProperty("SpaceNotEnough", unzipErrCode == kNoDiskSpace);
+    m_form.labelImage->setProperty("SpaceNotEnough", unzipErrCode == CFixingView::UnzipFail_NoDiskSpace);
     RepairPages::Repolish(m_form.labelImage);
     SetViewText();
 }
 
 void CUnzipFirmwareFailView::SetViewText()
 {
-    if (m_nUnzipErrCode == kNoDiskSpace) {
+    if (m_nUnzipErrCode == CFixingView::UnzipFail_NoDiskSpace) {
         m_form.labelNote->setText(
             QStringLiteral("<p>%1 <a href=\"Guide\"><span style=\"color:%3; \">%2</span></a></p>")
                 .arg(tr("Failed to extract firmware for insufficient space on the disk where you install the "
                         "program. Please free up some space and then retry."),
                      tr("Guide>>"), QStringLiteral("#207CFB")));
         m_form.btnAction->setText(tr("Try Again"));
-    } else if (m_nUnzipErrCode == kWriteFailed) {
+    } else if (m_nUnzipErrCode == CFixingView::UnzipFail_WriteFailed) {
         m_form.labelNote->setText(tr("Failed to extract firmware! The firmware folder or its drive cannot be "
                                      "written. Please check that the drive is connected and writable, or choose "
                                      "another folder, and then retry."));
@@ -71,7 +69,7 @@ void CUnzipFirmwareFailView::SetViewText()
 void CUnzipFirmwareFailView::SlotLinkActivated(QString link)
 {
     Q_UNUSED(link)
-    if (m_nUnzipErrCode == kNoDiskSpace)
+    if (m_nUnzipErrCode == CFixingView::UnzipFail_NoDiskSpace)
         CommonTools::OpenUrlByKey("Insufficient_disk_guide");
 }
 

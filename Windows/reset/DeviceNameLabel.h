@@ -12,13 +12,7 @@ inline void ShowDeviceNameOnLabel(QLabel *pLabel, const QString &strName, const 
     pLabel->setText(strName);
     pLabel->setToolTip(strToolTip.isEmpty() ? QString()
                                             : Qt::convertFromPlainText(strToolTip, Qt::WhiteSpaceNoWrap));
-    // The whole name shows: the label and the pill around it ("widget_device") keep the page's
-    // width as their least and grow for a longer name.
+    // The whole name shows: the label keeps the page's width as its least and grows for a longer
+    // name (each page lets the pill around it grow too).
     ULFitLabelText(pLabel);
-    for (QWidget *pParent = pLabel->parentWidget(); pParent; pParent = pParent->parentWidget()) {
-        if (pParent->objectName() == QLatin1String("widget_device")) {
-            pParent->setMaximumWidth(QWIDGETSIZE_MAX);
-            break;
-        }
-    }
 }

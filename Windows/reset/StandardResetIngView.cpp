@@ -65,6 +65,8 @@ void CStandardResetIngView::InitView()
 
     m_pResultTimer = new QTimer(this);
     m_pResultTimer->setSingleShot(true);
+    // The pill around the device name keeps the form's width as its least and grows with the name.
+    ui->widget_device->setMaximumWidth(QWIDGETSIZE_MAX);
     SetViewText();
 }
 

@@ -26,6 +26,8 @@ void CStandardResetSuccessView::Start(QString showDeviceName, QString deviceName
 void CStandardResetSuccessView::InitView()
 {
     ui->btn_done->setCursor(Qt::PointingHandCursor);
+    // The pill around the device name keeps the form's width as its least and grows with the name.
+    ui->widget_device->setMaximumWidth(QWIDGETSIZE_MAX);
     SetViewText();
 }
 

@@ -34,6 +34,8 @@ void CStartStandardResetView::InitData()
 void CStartStandardResetView::InitView()
 {
     ui->btn_startStandarReset->setCursor(Qt::PointingHandCursor);
+    // The pill around the device name keeps the form's width as its least and grows with the name.
+    ui->widget_device->setMaximumWidth(QWIDGETSIZE_MAX);
     const QString strImagePath = ZVUIFramework::ZVApplicationInfo::GetInstance()->GetSkinObject().GetImagePath();
     m_pMovie = new QMovie(strImagePath + QStringLiteral("ResetModule/DeviceConnected.gif"));
     ui->label_gif->setMovie(m_pMovie);

@@ -46,13 +46,7 @@ QByteArray makeTestPackage(const QString &zipPath)
                            {"Firmware/all_flash/LLB.img4", QByteArray(4096, 'L')},
                            {"kernelcache.release", QByteArray(2000, 'K')}}))
         return QByteArray();
-    return readFile(zipPath);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return TestFiles::readFrom(zipPath);
 }
 
 QString md5Hex(const QByteArray &data)
@@ -285,12 +279,12 @@ bool Fixture::loadDevice(int mode, bool trusted, bool fixSucceeds, bool resetReb
 
 void Fixture::markLog()
 {
-    m_logMark = readFile(m_logDir + "/" + m_logName).size();
+    m_logMark = TestFiles::readFrom(m_logDir + "/" + m_logName).size();
 }
 
 QString Fixture::logSinceMark() const
 {
-    return QString::fromUtf8(readFile(m_logDir + "/" + m_logName)).mid(m_logMark);
+    return QString::fromUtf8(TestFiles::readFrom(m_logDir + "/" + m_logName)).mid(m_logMark);
 }
 
 } // namespace DeviceTest

@@ -31,7 +31,6 @@ const char kPackage[] = "iPhone15,2_17.1_21B74_Restore.ipsw";
 bool makeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries);
 // Writes a small but real firmware zip to zipPath and returns its bytes (empty on failure).
 QByteArray makeTestPackage(const QString &zipPath);
-QByteArray readFile(const QString &path);
 QString md5Hex(const QByteArray &data);
 
 // The analytics events sent so far; pageEvents() without the firmware list's device descriptions.

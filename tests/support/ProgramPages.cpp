@@ -16,14 +16,13 @@
 #include <QLabel>
 #include <QImageReader>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <QTranslator>
 
-ProgramPages::ProgramPages() : m_env(new TestEnvScope), m_dir(new QTemporaryDir)
+ProgramPages::ProgramPages() : m_env(new TestEnvScope)
 {
-    // The language choice is written into the program folder, so it is one of our own.
-    const QString root = m_dir->path();
-    m_valid = m_dir->isValid() && QFile::link(TestPaths::stageDir() + "/skin", root + "/skin")
+    // The language choice is written into the program folder, so it is the scope's own.
+    const QString root = m_env->workDir();
+    m_valid = QFile::link(TestPaths::stageDir() + "/skin", root + "/skin")
               && QDir().mkpath(root + "/Language")
               && QFile::copy(TestPaths::stageDir() + "/Language/language.ini", root + "/Language/language.ini");
     VovodozezControl::Reset();

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-class QTemporaryDir;
 class QTranslator;
 class QWidget;
 class TestEnvScope;
@@ -30,7 +29,6 @@ private:
     ProgramPages &operator=(const ProgramPages &) = delete;
 
     std::unique_ptr<TestEnvScope> m_env;
-    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTranslator> m_program;
     QString m_language;
     bool m_valid = false;

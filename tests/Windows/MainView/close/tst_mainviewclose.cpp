@@ -49,12 +49,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool exists(const QString &path)
 {
     // A dangling link counts as an entry too.
@@ -584,7 +578,8 @@ void TestMainViewClose::killedDownloadLeftoverRemovedAtStart()
     QVERIFY2(QRegularExpression("^pkg\\.ipsw\\.[A-Za-z]{6}$").match(left.first().fileName()).hasMatch(),
              qPrintable(leftover));
     // Noted before its first byte was written.
-    QVERIFY2(readFile(journal).contains(QFile::encodeName(leftover)), readFile(journal).constData());
+    QVERIFY2(TestFiles::readFrom(journal).contains(QFile::encodeName(leftover)),
+             TestFiles::readFrom(journal).constData());
 
     if (afterKill == "swap") {
         // Made while the leftover is there: another inode.
@@ -592,11 +587,11 @@ void TestMainViewClose::killedDownloadLeftoverRemovedAtStart()
         QVERIFY(QFile::remove(leftover));
         QVERIFY(QFile::rename(leftover + ".new", leftover));
     } else if (afterKill == "damage") {
-        QByteArray text = readFile(journal);
+        QByteArray text = TestFiles::readFrom(journal);
         text.chop(text.size() / 3);
         QVERIFY(writeFile(journal, text));
     } else if (afterKill == "oversize") {
-        QVERIFY(writeFile(journal, readFile(journal) + QByteArray(1 << 20, ' ')));
+        QVERIFY(writeFile(journal, TestFiles::readFrom(journal) + QByteArray(1 << 20, ' ')));
     }
 
     // What the user keeps: other names, a finished package, a link to such a file elsewhere,
@@ -620,13 +615,13 @@ void TestMainViewClose::killedDownloadLeftoverRemovedAtStart()
         watchOf(&window)->StopCheck(true);
         QCOMPARE(exists(leftover), !removed);
         if (afterKill == "swap")
-            QCOMPARE(readFile(leftover), QByteArray("the user's"));
+            QCOMPARE(TestFiles::readFrom(leftover), QByteArray("the user's"));
         for (const QString &name : kept)
             QVERIFY2(exists(folder + name), qPrintable(name));
         QVERIFY(exists(elsewhere));
     }
     // Done with: the entry is gone, and a damaged journal was replaced.
-    QVERIFY(!readFile(journal).contains(QFile::encodeName(leftover)));
+    QVERIFY(!TestFiles::readFrom(journal).contains(QFile::encodeName(leftover)));
     QVERIFY(QFileInfo(journal).size() < 1024);
 }
 
@@ -656,7 +651,7 @@ void TestMainViewClose::restartInChildProcess()
 
     // The loop was left in order: the restart's line, then main's closing line; the destructor
     // cleaned up.
-    const QByteArray log = readFile(path + "/Log/Restovane.log");
+    const QByteArray log = TestFiles::readFrom(path + "/Log/Restovane.log");
     const int restartLine = log.indexOf("CMainView::RestartApp restarting through Brisolet.exe");
     QVERIFY2(restartLine >= 0, log.constData());
     QVERIFY(log.indexOf(kClosingLine, restartLine) > restartLine);
@@ -664,10 +659,10 @@ void TestMainViewClose::restartInChildProcess()
 
     // Brisolet.exe waited for the old process, then started the program in its folder.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + "/restarted.txt"), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(path + "/Brisolet.log").contains("end\n"), 5000);
-    QCOMPARE(QString::fromLocal8Bit(readFile(path + "/restarted.txt")).trimmed(),
+    QTRY_VERIFY_WITH_TIMEOUT(TestFiles::readFrom(path + "/Brisolet.log").contains("end\n"), 5000);
+    QCOMPARE(QString::fromLocal8Bit(TestFiles::readFrom(path + "/restarted.txt")).trimmed(),
              QFileInfo(path).canonicalFilePath());
-    const QByteArray record = readFile(path + "/Brisolet.log");
+    const QByteArray record = TestFiles::readFrom(path + "/Brisolet.log");
     QVERIFY2(record.contains("arg=" + QByteArray::number(childPid) + "\n"), record.constData());
     QVERIFY2(record.contains("waited pid=" + QByteArray::number(childPid) + " ended\n"), record.constData());
     QVERIFY2(record.contains("started pid="), record.constData());

@@ -1,6 +1,7 @@
 // The repair pages on the USB back end: a device in recovery mode from a fake libirecovery,
 // a fake usbmuxd, and a stand-in restore program on PATH.
 #include "DeviceTestSupport.h"
+#include "TestPaths.h"
 #include "FakeRecoveryPort.h"
 #include "FakeUsbmuxd.h"
 #include "TestEnvScope.h"
@@ -39,7 +40,7 @@ private:
     // The device shown by the program: in recovery mode, with this product type (empty: a
     // model newer than libirecovery's table).
     bool plugRecovery(const QString &productType);
-    QString logText() const { return QString::fromUtf8(readFile(m_dir->filePath("Log/repairusb.log"))); }
+    QString logText() const { return QString::fromUtf8(TestFiles::readFrom(m_dir->filePath("Log/repairusb.log"))); }
 
     std::unique_ptr<TestEnvScope> m_env;
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -474,7 +474,7 @@ void TestRepairModule::standardRepairEndToEnd()
     click(list, "btn_download");
     QTRY_VERIFY_WITH_TIMEOUT(current<CFixModuleMgrView>(&module), kWait);
     QCOMPARE(m_fixture.server().requestCount(QStringLiteral("/fw/") + kPackage), 1);
-    QCOMPARE(readFile(m_fixture.root() + kPackage), m_fixture.package());
+    QCOMPARE(TestFiles::readFrom(m_fixture.root() + kPackage), m_fixture.package());
     auto *fix = current<CFixModuleMgrView>(&module);
     auto *start = current<CStartFixView>(fix);
     QVERIFY(start);
