@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QThread>
 #include <QUrl>
@@ -48,6 +49,23 @@ QPushButton *makeButton(QWidget *parent, const char *name)
     button->setObjectName(QLatin1String(name));
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+// A half of a surrogate pair has no UTF-8 form: the report carries whole characters only.
+QString wholeCharacters(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+        } else if (!c.isSurrogate()) {
+            out += c;
+        }
+    }
+    return out;
 }
 
 void openConfigured(const QString &url)
@@ -419,8 +437,6 @@ void CUnstallDlg::SlotTimeOut()
         ShowFinishPage();
         return;
     }
-    if (r == 4)
-        CHttpRequestMgr::SendUninstallReport(CConfigMgr::GetInstance()->GetUninstallData());
     if (r == c)
         StartWorker();
     label_time->setText(TranslateWith("X seconds remaining", QString::number(r)));
@@ -448,8 +464,11 @@ void CUnstallDlg::OnUninstallResult(bool success)
 {
     m_finished = success;
     m_resultDelivered = true;
-    if (success)
+    if (success) {
+        // Only now is there an uninstall to report.
+        CHttpRequestMgr::SendUninstallReport(CConfigMgr::GetInstance()->GetUninstallData());
         return;
+    }
     // Nothing more will come: say so and let the user leave.
     m_failed = true;
     m_timer.stop();
@@ -615,12 +634,18 @@ void CUnstallDlg::SlotTextEditTextChange()
     if (!box)
         return;
     box->style()->polish(box);
-    const int length = box->toPlainText().length();
+    const QString text = box->toPlainText();
+    const int length = text.length();
     if (length <= kMaxAnswerLength)
         return;
     QTextCursor cursor = box->textCursor();
     const int p = cursor.position();
-    const int from = qMax(0, p - (length - kMaxAnswerLength));
+    int from = qMax(0, p - (length - kMaxAnswerLength));
+    // A cut inside a character (a surrogate pair, a letter and its marks) takes all of it.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(from);
+    if (!graphemes.isAtBoundary())
+        from = qMax(0, graphemes.toPreviousBoundary());
     cursor.setPosition(from);
     cursor.setPosition(p, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
@@ -640,8 +665,10 @@ QJsonObject CUnstallDlg::BuildAnswers() const
             continue;
         QJsonObject item;
         item.insert("cate_num", type);
-        item.insert("question", answer->text());
-        item.insert("content", answer->GetAnswerBox() ? answer->GetAnswerBox()->toPlainText().trimmed() : QString());
+        item.insert("question", wholeCharacters(answer->text()));
+        item.insert("content", answer->GetAnswerBox()
+                                   ? wholeCharacters(answer->GetAnswerBox()->toPlainText().trimmed())
+                                   : QString());
         data.append(item);
     }
     QJsonObject body;

@@ -13,13 +13,18 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 
 
 class TestPurgewellDialog : public QObject
@@ -38,6 +43,10 @@ private slots:
     void confirmationResults();
     void emptyProductListGivesOnePanel();
     void answerBoxKeepsTwoHundredCharacters();
+    void answerBoxCutsWholeCharacters_data();
+    void answerBoxCutsWholeCharacters();
+    void reportFollowsTheUninstaller_data();
+    void reportFollowsTheUninstaller();
     void upgradeAnswerShowsDownload();
     void feedbackBody_data();
     void feedbackBody();
@@ -48,6 +57,7 @@ private:
     void prepareInstall(int exitStatus, bool present);
     void loadPopover(bool withProducts);
     CUnstallDlg *confirmedDialog();
+    void roundTrip();
     TestEnvScope m_env;
     TestHttpServer m_server;
     QTemporaryDir m_tmp;
@@ -154,6 +164,16 @@ CUnstallDlg *TestPurgewellDialog::confirmedDialog()
     // The test drives the ticks itself.
     m_dlg->CountdownTimer()->stop();
     return m_dlg.data();
+}
+
+// One request to the test server and its answer, with the event loop running meanwhile: a post
+// that was already under way has reached the server by then.
+void TestPurgewellDialog::roundTrip()
+{
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(m_server.url("/barrier"))));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    QVERIFY(done.wait(5000));
 }
 
 void TestPurgewellDialog::countdownTimeline_data()
@@ -312,6 +332,114 @@ void TestPurgewellDialog::answerBoxKeepsTwoHundredCharacters()
     QVERIFY(box->toPlainText().endsWith("tail"));
 }
 
+void TestPurgewellDialog::answerBoxCutsWholeCharacters_data()
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");   // two UTF-16 units
+    const QString accent = QString::fromUtf8("e\xCC\x81");             // e and a combining acute
+    const QString twoMarks = accent + QChar(0x0323);                    // e, acute, dot below
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");         // -1: at the end
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("plain text pasted across the limit") << QString(180, 'c') << -1
+        << "0123456789ABCDEFGHIJklmnopqrstuvwxyzKLMNOPQRSTUVWX" << QString(180, 'c') + "0123456789ABCDEFGHIJ";
+    QTest::newRow("emoji typed at the limit") << QString(199, 'a') << -1 << emoji << QString(199, 'a');
+    QTest::newRow("emoji pasted across the limit") << QString(190, 'x') << -1
+        << "123456789" + emoji + "abc" << QString(190, 'x') + "123456789";
+    QTest::newRow("emoji fits exactly") << QString(198, 'a') << -1 << emoji << QString(198, 'a') + emoji;
+    QTest::newRow("combining sequence at the limit") << QString(199, 'a') << -1 << accent << QString(199, 'a');
+    QTest::newRow("letter with two marks at the limit") << QString(198, 'a') << -1 << twoMarks << QString(198, 'a');
+    QTest::newRow("emoji cut before text after the cursor") << QString(190, 'd') + "tail" << 10
+        << "12345" + emoji + "6" << QString(10, 'd') + "12345" + QString(180, 'd') + "tail";
+}
+
+void TestPurgewellDialog::answerBoxCutsWholeCharacters()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+    m_dlg.reset(new CUnstallDlg);
+    m_dlg->show();
+    QTRY_COMPARE(m_dlg->Answers().size(), 4);
+    CRadioButton *answer = m_dlg->Answers().at(2);
+    answer->click();
+    QTextEdit *box = answer->GetAnswerBox();
+    box->setPlainText(before);
+    QTextCursor at = box->textCursor();
+    at.setPosition(cursor < 0 ? before.size() : cursor);
+    box->setTextCursor(at);
+    box->textCursor().insertText(inserted);
+    const QString text = box->toPlainText();
+    QCOMPARE(text, after);
+    QVERIFY(text.size() <= 200);
+    // Every character survives the trip to UTF-8 and back: no half of a pair is left.
+    QCOMPARE(QString::fromUtf8(text.toUtf8()), text);
+
+    m_dlg->SlotContinueBtnClicked();
+    m_dlg->CountdownTimer()->stop();
+    QTRY_COMPARE(m_server.requestCount("/submitFeedback"), 1);
+    const QByteArray body = m_server.lastRequest().body;
+    QVERIFY2(!body.contains("\\ud"), body.constData());
+    const QJsonObject item = QJsonDocument::fromJson(body).object().value("data").toArray().first().toObject();
+    QCOMPARE(item.value("content").toString(), after.trimmed());
+}
+
+void TestPurgewellDialog::reportFollowsTheUninstaller_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("uninstaller succeeds") << 0 << true << true;
+    QTest::newRow("uninstaller fails with 3") << 3 << true << false;
+    QTest::newRow("uninstaller missing") << 0 << false << false;
+}
+
+void TestPurgewellDialog::reportFollowsTheUninstaller()
+{
+    QFETCH(int, status);
+    QFETCH(bool, present);
+    QFETCH(bool, reported);
+    prepareInstall(status, present);
+    CConfigMgr::GetInstance()->GetUninstallData().email = "a@b.example";
+    CUnstallDlg *dlg = confirmedDialog();
+    QTRY_COMPARE(m_server.requestCount("/submitFeedback"), 1);
+    std::atomic<int> reportsWhenDone {-1};
+    // Runs on the worker the moment the uninstaller has returned.
+    connect(dlg, &CUnstallDlg::SignalUninstallFinish, dlg, [&] {
+        reportsWhenDone = m_server.requestCount("/guest") + m_server.requestCount("/member");
+    }, Qt::DirectConnection);
+    QSignalSpy result(dlg, &CUnstallDlg::SignalUninstallFinish);
+
+    // Tick by tick up to the start of the uninstaller: nothing is reported meanwhile.
+    for (int k = 1; k <= 13; ++k) {
+        dlg->SlotTimeOut();
+        QCOMPARE(dlg->WorkerStarted(), k == 13);
+        roundTrip();
+        if (!dlg->IsUninstallFinished()) {
+            QCOMPARE(m_server.requestCount("/guest"), 0);
+            QCOMPARE(m_server.requestCount("/member"), 0);
+        }
+    }
+    QVERIFY(result.count() == 1 || result.wait(10000));
+    QCOMPARE(result.first().first().toBool(), reported);
+    QCOMPARE(reportsWhenDone.load(), 0);
+    if (reported) {
+        // Right after the success, without waiting for another tick.
+        QTRY_COMPARE(m_server.requestCount("/guest"), 1);
+        QTRY_COMPARE(m_server.requestCount("/member"), 1);
+        QVERIFY(dlg->IsUninstallFinished());
+        for (int k = 0; k < 5; ++k)
+            dlg->SlotTimeOut();
+        QVERIFY(dlg->label_uninstallFinish->isVisible());
+    } else {
+        QTRY_VERIFY(dlg->HasUninstallFailed());
+    }
+    roundTrip();
+    QCOMPARE(m_server.requestCount("/guest"), reported ? 1 : 0);
+    QCOMPARE(m_server.requestCount("/member"), reported ? 1 : 0);
+}
+
 void TestPurgewellDialog::upgradeAnswerShowsDownload()
 {
     m_dlg.reset(new CUnstallDlg);
@@ -340,6 +468,8 @@ void TestPurgewellDialog::feedbackBody_data()
         << QByteArray(R"({"channel":"ch1","data":[],"lang":"English","pid":"5021","user_type":1,"version":"2.1.0.7"})");
     QTest::newRow("answer with trimmed text") << 3 << "  \n keep  inner \n " << true
         << QByteArray(R"({"channel":"ch1","data":[{"cate_num":2,"content":"keep  inner","question":"Other reasons"}],"lang":"English","pid":"5021","user_type":2,"version":"2.1.0.7"})");
+    QTest::newRow("half of a surrogate pair left out") << 3 << QString("ok") + QChar(0xd83d) << false
+        << QByteArray(R"({"channel":"ch1","data":[{"cate_num":2,"content":"ok","question":"Other reasons"}],"lang":"English","pid":"5021","user_type":1,"version":"2.1.0.7"})");
     QTest::newRow("answer without box") << 0 << "" << false
         << QByteArray(R"({"channel":"ch1","data":[{"cate_num":1,"content":"","question":"I want a newer version"}],"lang":"English","pid":"5021","user_type":1,"version":"2.1.0.7"})");
 }
