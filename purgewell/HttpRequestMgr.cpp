@@ -7,7 +7,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -33,9 +36,9 @@ QMap<QString, QString> &headerTable()
     return table;
 }
 
-// Runs the reply in a local loop until it ends, is aborted at the time limit or grows past the
-// size limit. False on the time limit.
-bool waitForReply(QNetworkReply *reply, int limitMs, qint64 maxBytes)
+// Runs the reply in a local loop until it ends or is aborted at the time limit (or by its cap).
+// False on the time limit.
+bool waitForReply(QNetworkReply *reply, int limitMs)
 {
     QEventLoop loop;
     QTimer timer;
@@ -43,12 +46,6 @@ bool waitForReply(QNetworkReply *reply, int limitMs, qint64 maxBytes)
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    if (maxBytes > 0) {
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 got, qint64) {
-            if (got > maxBytes)
-                reply->abort();
-        });
-    }
     timer.start(limitMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -78,7 +75,7 @@ bool CHttpRequestMgr::IsAllowedExtraHeader(const QString &name, const QString &v
     static const QStringList reserved {
         "host", "content-length", "content-type", "transfer-encoding", "connection",
         "keep-alive", "upgrade", "te", "trailer", "expect", "cookie", "authorization",
-        "proxy-authorization", "proxy-connection", "origin", "referer"};
+        "proxy-authorization", "proxy-connection", "origin", "referer", "accept-encoding"};
     static const QRegularExpression token(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9-]{0,63}$"));
     if (!token.match(name).hasMatch() || reserved.contains(name.toLower()))
         return false;
@@ -148,8 +145,10 @@ bool CHttpRequestMgr::GetPopoverConfig()
 
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
+    AskPlainBody(&request);
     QNetworkReply *reply = manager.get(request);
-    const bool inTime = waitForReply(reply, kRequestLimitMs, kMaxReplyBytes);
+    CapReply(reply, kMaxReplyBytes);
+    const bool inTime = waitForReply(reply, kRequestLimitMs);
     std::unique_ptr<QNetworkReply> owner(reply);
     if (!inTime) {
         qDebug() << "get config time out";
@@ -234,6 +233,7 @@ bool CHttpRequestMgr::PrepareReport(const QString &url, QNetworkRequest *request
     }
     request->setUrl(target);
     request->setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+    AskPlainBody(request);
     const QMap<QString, QString> &table = headerTable();
     for (auto it = table.cbegin(); it != table.cend(); ++it)
         request->setRawHeader(it.key().toUtf8(), it.value().toUtf8());
@@ -248,7 +248,7 @@ bool CHttpRequestMgr::PostJson(const QString &url, const QByteArray &body)
     request.setTransferTimeout(kPostTransferLimitMs);
     auto *manager = new QNetworkAccessManager();
     QObject::connect(manager, &QNetworkAccessManager::finished, manager, &QObject::deleteLater);
-    manager->post(request, body);
+    CapReply(manager->post(request, body), kMaxIgnoredReplyBytes);
     return true;
 }
 
@@ -259,7 +259,8 @@ bool CHttpRequestMgr::PostJsonAndWait(const QString &url, const QByteArray &body
         return false;
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
-    waitForReply(reply.get(), kRequestLimitMs, 0);
+    CapReply(reply.get(), kMaxIgnoredReplyBytes);
+    waitForReply(reply.get(), kRequestLimitMs);
     return true;
 }
 
@@ -291,18 +292,61 @@ void CHttpRequestMgr::SubmitFeedback(const QJsonObject &body)
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     request.setTransferTimeout(kPostTransferLimitMs);
+    AskPlainBody(&request);
     auto *manager = new QNetworkAccessManager();
     QNetworkReply *reply = manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    CapReply(reply, kMaxIgnoredReplyBytes);
     QObject::connect(reply, &QNetworkReply::finished, manager, [reply, manager] {
         qDebug() << "feedback reply:" << reply->read(4096);
         manager->deleteLater();
     });
 }
 
+bool CHttpRequestMgr::IsLogoUrlAllowed(const QUrl &url)
+{
+    return CAppConfig::IsServiceUrlAllowed(url);
+}
+
+QImage CHttpRequestMgr::DecodeLogo(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The header alone tells the size; a picture that cannot say it is not decoded either.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxLogoSide || size.height() > kMaxLogoSide) {
+        qDebug() << "Purgewell: logo refused, size" << size;
+        return QImage();
+    }
+    return reader.read();
+}
+
+void CHttpRequestMgr::AskPlainBody(QNetworkRequest *request)
+{
+    // Set by hand, Qt neither asks for gzip nor inflates what comes.
+    request->setRawHeader("Accept-Encoding", "identity");
+}
+
+void CHttpRequestMgr::CapReply(QNetworkReply *reply, qint64 maxBytes)
+{
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity") {
+            qDebug() << "Purgewell: encoded answer refused:" << encoding;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 got, qint64) {
+        if (got > maxBytes)
+            reply->abort();
+    });
+}
+
 void CHttpRequestMgr::RequestLogo(const QUrl &url, const LogoCallback &done)
 {
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!IsLogoUrlAllowed(url)) {
+        qDebug() << "Purgewell: logo address refused";
         done(QPixmap());
         return;
     }
@@ -316,15 +360,13 @@ void CHttpRequestMgr::RequestLogo(const QUrl &url, const LogoCallback &done)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
     request.setTransferTimeout(10000);
+    AskPlainBody(&request);
     QNetworkReply *reply = m_manager->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 got, qint64) {
-        if (got > kMaxLogoBytes)
-            reply->abort();
-    });
+    CapReply(reply, kMaxLogoBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         QPixmap pixmap;
         if (reply->error() == QNetworkReply::NoError)
-            pixmap.loadFromData(reply->read(kMaxLogoBytes));
+            pixmap = QPixmap::fromImage(DecodeLogo(reply->read(kMaxLogoBytes)));
         reply->deleteLater();
         const QList<LogoCallback> callbacks = m_pendingLogos.take(url);
         for (const LogoCallback &callback : callbacks)

@@ -9,7 +9,9 @@
 #include <QVector>
 #include <functional>
 
+class QImage;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QNetworkRequest;
 
 struct ST_QUESTION_INFO
@@ -40,11 +42,25 @@ public:
 
     void Init();
     QNetworkAccessManager *GetNetworkManager() const { return m_manager; }
-    // Fetches a product logo (http or https, preferring the disk cache). Tiles asking for the
-    // same address while it is under way share one request; a failure gives a null pixmap.
+    // Fetches a product logo (preferring the disk cache) from an address the address rule
+    // allows. Tiles asking for the same address while it is under way share one request; a
+    // failure gives a null pixmap.
     using LogoCallback = std::function<void(const QPixmap &)>;
     void RequestLogo(const QUrl &url, const LogoCallback &done);
     static constexpr qint64 kMaxLogoBytes = 512 * 1024;
+    static constexpr int kMaxLogoSide = 1024;
+    static bool IsLogoUrlAllowed(const QUrl &url);
+    // The logo in data, or a null image when it is no image or declares more than
+    // kMaxLogoSide pixels on a side (read from its header, before anything is decoded).
+    static QImage DecodeLogo(const QByteArray &data);
+
+    // Every answer is read plain and capped: the request asks for no compression (which Qt would
+    // inflate before a cap counts), and the reply is aborted when it comes encoded anyway or
+    // grows past maxBytes.
+    static void AskPlainBody(QNetworkRequest *request);
+    static void CapReply(QNetworkReply *reply, qint64 maxBytes);
+    // Answers nobody reads (reports, feedback, analytics) stay this small.
+    static constexpr qint64 kMaxIgnoredReplyBytes = 64 * 1024;
 
     bool GetPopoverConfig();
     const QVector<ST_QUESTION_INFO> &GetQuestions() const { return m_questions; }

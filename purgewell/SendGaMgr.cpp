@@ -1,6 +1,7 @@
 #include "SendGaMgr.h"
 #include "Common/AppConfig.h"
 #include "ConfigMgr.h"
+#include "HttpRequestMgr.h"
 #include <QDebug>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -100,11 +101,12 @@ void CSendGaMgr::SendEvent(const QString &event)
     auto *manager = new QNetworkAccessManager();
     QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
     request.setTransferTimeout(kRequestLimitMs);
+    CHttpRequestMgr::AskPlainBody(&request);
     connect(manager, &QNetworkAccessManager::finished, manager, [manager, url](QNetworkReply *reply) {
         logResult(url, reply);
         manager->deleteLater();
     });
-    manager->get(request);
+    CHttpRequestMgr::CapReply(manager->get(request), CHttpRequestMgr::kMaxIgnoredReplyBytes);
 }
 
 void CSendGaMgr::SendEventSync(const QString &event)
@@ -115,7 +117,9 @@ void CSendGaMgr::SendEventSync(const QString &event)
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
     request.setTransferTimeout(kRequestLimitMs);
+    CHttpRequestMgr::AskPlainBody(&request);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    CHttpRequestMgr::CapReply(reply.get(), CHttpRequestMgr::kMaxIgnoredReplyBytes);
     QEventLoop loop;
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())

@@ -7,9 +7,134 @@
 #include "TestHttpServer.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
 #include <QtTest>
+#include <memory>
+#include <zlib.h>
+
+namespace {
+// Deflates text followed by `zeros` zero bytes (gzip wrapper with windowBits 31, zlib wrapper
+// with 15) without ever holding the zeros: a bomb of many MiB in a few hundred KiB.
+QByteArray deflated(const QByteArray &text, qint64 zeros, int windowBits)
+{
+    z_stream z {};
+    deflateInit2(&z, 9, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
+    const QByteArray chunk(1 << 20, '\0');
+    QByteArray out;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    auto feed = [&](const char *data, qint64 size, int flush) {
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+        z.avail_in = uInt(size);
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            out.append(buffer.constData(), buffer.size() - int(z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    feed(text.constData(), text.size(), zeros == 0 ? Z_FINISH : Z_NO_FLUSH);
+    for (qint64 left = zeros; left > 0;) {
+        const qint64 take = qMin<qint64>(left, chunk.size());
+        left -= take;
+        feed(chunk.constData(), take, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+QByteArray deflateZeros(qint64 zeros, int windowBits)
+{
+    return deflated(QByteArray(), zeros, windowBits);
+}
+
+QByteArray gzipText(const QByteArray &text)
+{
+    return deflated(text, 0, 31);
+}
+
+void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
+{
+    uchar length[4];
+    qToBigEndian<quint32>(quint32(data.size()), length);
+    png.append(reinterpret_cast<const char *>(length), 4);
+    const QByteArray typed = QByteArray(type) + data;
+    png.append(typed);
+    uchar crc[4];
+    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))), crc);
+    png.append(reinterpret_cast<const char *>(crc), 4);
+}
+
+// A real, black, one-bit PNG of that size: a few KiB even at 16000 x 16000.
+QByteArray blackPng(int width, int height)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(width), reinterpret_cast<uchar *>(header.data()));
+    qToBigEndian<quint32>(quint32(height), reinterpret_cast<uchar *>(header.data()) + 4);
+    header[8] = 1;  // bit depth; colour type 0 (grey), no interlace
+    appendChunk(png, "IHDR", header);
+    const qint64 rowBytes = 1 + (width + 7) / 8;  // filter byte and the row
+    appendChunk(png, "IDAT", deflateZeros(rowBytes * height, 15));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+qint64 statusKb(const char *key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Peak resident memory since the last call, in MiB above the resident memory at that call.
+class PeakMemory
+{
+public:
+    PeakMemory()
+    {
+        QFile refs("/proc/self/clear_refs");
+        // Resets the peak to the present; where that is refused, only the present counts.
+        m_peak = refs.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && refs.write("5") == 1;
+        m_startKb = statusKb("VmRSS:");
+    }
+    double GrowthMiB() const { return (statusKb(m_peak ? "VmHWM:" : "VmRSS:") - m_startKb) / 1024.0; }
+
+private:
+    bool m_peak = false;
+    qint64 m_startKb = 0;
+};
+
+// Asks for a logo and waits for its answer; false when none came within 15 s.
+bool fetchLogo(const QUrl &url, QPixmap *got)
+{
+    auto answer = std::make_shared<QPixmap>();
+    auto answered = std::make_shared<bool>(false);
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    CHttpRequestMgr::GetInstance()->RequestLogo(url, [answer, answered, waiting](const QPixmap &p) {
+        *answer = p;
+        *answered = true;
+        if (waiting)
+            waiting->quit();
+    });
+    if (!*answered) {
+        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    *got = *answer;
+    return *answered;
+}
+}
 
 class TestPurgewellHttp : public QObject
 {
@@ -32,6 +157,14 @@ private slots:
     void twoTilesShareOneLogoRequest();
     void oversizedLogoIsDropped();
     void oversizedHeaderFileIsIgnored();
+    void reportHostRule_data();
+    void reportHostRule();
+    void encodedAnswersAreRefused_data();
+    void encodedAnswersAreRefused();
+    void logoSizeReadBeforeDecoding_data();
+    void logoSizeReadBeforeDecoding();
+    void logoAddressRule_data();
+    void logoAddressRule();
 
 private:
     void writeHeaders(const QByteArray &ini);
@@ -200,7 +333,7 @@ void TestPurgewellHttp::reportAddressOffTheServiceHostIsRefused()
 void TestPurgewellHttp::extraHeadersOnlyKnownSafeNames()
 {
     writeHeaders("[RequestHeader]\nX-Client=purge\nX-Token=abc\nHost=evil.example\n"
-                 "Content-Length=1\nX-Split=\"a\\r\\nInjected: 1\"\n");
+                 "Content-Length=1\nAccept-Encoding=gzip\nX-Split=\"a\\r\\nInjected: 1\"\n");
     const QMap<QString, QString> &headers = CHttpRequestMgr::ExtraHeaders();
     QCOMPARE(headers.keys(), (QStringList{"X-Client", "X-Token"}));
     m_server.setBody("/guest", "ok");
@@ -250,13 +383,8 @@ void TestPurgewellHttp::twoTilesShareOneLogoRequest()
 void TestPurgewellHttp::oversizedLogoIsDropped()
 {
     m_server.setBody("/huge.png", QByteArray(CHttpRequestMgr::kMaxLogoBytes + 64 * 1024, 'x'), 200, "image/png");
-    bool called = false;
     QPixmap got(1, 1);
-    CHttpRequestMgr::GetInstance()->RequestLogo(m_server.url("/huge.png"), [&](const QPixmap &p) {
-        called = true;
-        got = p;
-    });
-    QTRY_VERIFY(called);
+    QVERIFY(fetchLogo(m_server.url("/huge.png"), &got));
     QVERIFY(got.isNull());
 }
 
@@ -264,6 +392,140 @@ void TestPurgewellHttp::oversizedHeaderFileIsIgnored()
 {
     writeHeaders("[RequestHeader]\nX-Client=purge\n" + QByteArray(70 * 1024, '#'));
     QVERIFY(CHttpRequestMgr::ExtraHeaders().isEmpty());
+}
+
+void TestPurgewellHttp::reportHostRule_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("allowed");
+    // The service is https://svc.brannoch.example/getPopoverConfig?pid=p5021.
+    QTest::newRow("https, other host") << "https://collector.example/report" << false;
+    QTest::newRow("https, same host, other path") << "https://svc.brannoch.example/report/guest" << true;
+    QTest::newRow("https, host in other case") << "https://SVC.Brannoch.Example/report" << true;
+    QTest::newRow("https, service host as prefix") << "https://svc.brannoch.example.collector.example/r" << false;
+    QTest::newRow("https, service host as user") << "https://svc.brannoch.example@collector.example/r" << false;
+    QTest::newRow("https, service host in the path") << "https://collector.example/svc.brannoch.example/r" << false;
+    QTest::newRow("https, sub-domain of the service") << "https://a.svc.brannoch.example/r" << false;
+    QTest::newRow("https, same host, other port") << "https://svc.brannoch.example:8443/r" << false;
+    QTest::newRow("http, same host") << "http://svc.brannoch.example/r" << false;
+}
+
+void TestPurgewellHttp::reportHostRule()
+{
+    QFETCH(QString, report);
+    QFETCH(bool, allowed);
+    CAppConfig::SetValue(PurgewellKey::GetConfigUrl, "https://svc.brannoch.example/getPopoverConfig?pid=p5021");
+    CConfigMgr::GetInstance()->LoadConfig();
+    QCOMPARE(CConfigMgr::GetInstance()->IsOnServiceHost(QUrl(report)), allowed);
+    if (!allowed)
+        QVERIFY(!CHttpRequestMgr::PostJson(report, "{}"));
+}
+
+void TestPurgewellHttp::encodedAnswersAreRefused_data()
+{
+    QTest::addColumn<QString>("fetch");      // "config" or "logo"
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("encoding");
+    const QByteArray bomb = deflateZeros(Q_INT64_C(256) << 20, 31);  // 256 MiB of zeros
+    QTest::newRow("configuration, gzip bomb") << "config" << bomb << QByteArray("gzip");
+    QTest::newRow("logo, gzip bomb") << "logo" << bomb << QByteArray("gzip");
+    QTest::newRow("configuration, small gzip") << "config"
+        << gzipText(R"({"code":1,"data":{"popover_config":[{"cate_num":2,"config":[{"question":"q"}]}]}})")
+        << QByteArray("gzip");
+    // Readable as it stands, but not what was asked for.
+    QTest::newRow("configuration, plain text labelled gzip") << "config"
+        << QByteArray(R"({"code":1,"data":{"popover_config":[{"cate_num":2,"config":[{"question":"q"}]}]}})")
+        << QByteArray("gzip");
+    QTest::newRow("logo, deflate bomb") << "logo" << deflateZeros(Q_INT64_C(256) << 20, 15) << QByteArray("deflate");
+}
+
+void TestPurgewellHttp::encodedAnswersAreRefused()
+{
+    QFETCH(QString, fetch);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, encoding);
+    TestHttpRoute route = TestHttpRoute::fromBody(body, 200, fetch == "config" ? "application/json" : "image/png");
+    route.addHeader("Content-Encoding", encoding);
+    const QString path = fetch == "config" ? "/getPopoverConfig" : "/bomb-" + QString(QTest::currentDataTag()).replace(' ', '-');
+    m_server.setRoute(path, route);
+
+    QElapsedTimer clock;
+    clock.start();
+    const PeakMemory memory;
+    if (fetch == "config") {
+        QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
+    } else {
+        QPixmap got(1, 1);
+        QVERIFY(fetchLogo(m_server.url(path), &got));
+        QVERIFY(got.isNull());
+    }
+    qInfo("%s: %d bytes sent, peak memory growth %.1f MiB, %lld ms", QTest::currentDataTag(),
+          int(body.size()), memory.GrowthMiB(), clock.elapsed());
+    QVERIFY2(memory.GrowthMiB() < 24, qPrintable(QString::number(memory.GrowthMiB())));
+    QCOMPARE(m_server.requestCount(path), 1);
+    QCOMPARE(m_server.lastRequest().header("Accept-Encoding"), QByteArray("identity"));
+}
+
+void TestPurgewellHttp::logoSizeReadBeforeDecoding_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QSize>("shown");       // invalid: refused
+    QTest::newRow("logo size") << blackPng(40, 40) << QSize(40, 40);
+    QTest::newRow("largest logo") << blackPng(1024, 1024) << QSize(1024, 1024);
+    QTest::newRow("one pixel too wide") << blackPng(1025, 1) << QSize();
+    QTest::newRow("one pixel too high") << blackPng(1, 1025) << QSize();
+    QTest::newRow("16000 x 16000 in a few KiB") << blackPng(16000, 16000) << QSize();
+    QTest::newRow("no image") << QByteArray("not a picture") << QSize();
+    QTest::newRow("header only") << blackPng(40, 40).left(33) << QSize();
+}
+
+void TestPurgewellHttp::logoSizeReadBeforeDecoding()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, shown);
+    const QString path = "/size-" + QString(QTest::currentDataTag()).replace(' ', '-');
+    m_server.setBody(path, data, 200, "image/png");
+    QElapsedTimer clock;
+    clock.start();
+    const PeakMemory memory;
+    QPixmap got;
+    QVERIFY(fetchLogo(m_server.url(path), &got));
+    qInfo("%s: %d bytes, peak memory growth %.1f MiB, %lld ms", QTest::currentDataTag(),
+          int(data.size()), memory.GrowthMiB(), clock.elapsed());
+    QCOMPARE(got.size(), shown.isValid() ? shown : QSize(0, 0));
+    QVERIFY2(memory.GrowthMiB() < 24, qPrintable(QString::number(memory.GrowthMiB())));
+}
+
+void TestPurgewellHttp::logoAddressRule_data()
+{
+    QTest::addColumn<QString>("url");        // PORT: the test server's port
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<bool>("local");         // fetched from the test server
+    QTest::newRow("https, any host") << "https://cdn.brannoch.example/logo.png" << true << false;
+    QTest::newRow("http, the local test host") << "http://127.0.0.1:PORT/rule-logo.png" << true << true;
+    QTest::newRow("http, another host") << "http://cdn.brannoch.example/logo.png" << false << false;
+    QTest::newRow("http, another loopback address") << "http://127.0.0.2:PORT/rule-logo.png" << false << true;
+    QTest::newRow("http, loopback by name") << "http://localhost:PORT/rule-logo.png" << false << true;
+    QTest::newRow("https without host") << "https:///logo.png" << false << true;
+    QTest::newRow("file") << "file:///etc/hostname" << false << true;
+    QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo=" << false << true;
+    QTest::newRow("empty") << "" << false << true;
+}
+
+void TestPurgewellHttp::logoAddressRule()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, allowed);
+    QFETCH(bool, local);
+    url.replace("PORT", QString::number(m_server.port()));
+    QCOMPARE(CHttpRequestMgr::IsLogoUrlAllowed(QUrl(url)), allowed);
+    if (!local)
+        return;  // nothing leaves this machine
+    m_server.setBody("/rule-logo.png", blackPng(40, 40), 200, "image/png");
+    QPixmap got;
+    QVERIFY(fetchLogo(QUrl(url), &got));
+    QCOMPARE(got.isNull(), !allowed);
+    QCOMPARE(m_server.requestCount("/rule-logo.png"), allowed ? 1 : 0);
 }
 
 QTEST_MAIN(TestPurgewellHttp)
