@@ -429,7 +429,8 @@ void TestPurgewellDialog::reportFollowsTheUninstaller()
         QTRY_COMPARE(m_server.requestCount("/guest"), 1);
         QTRY_COMPARE(m_server.requestCount("/member"), 1);
         QVERIFY(dlg->IsUninstallFinished());
-        for (int k = 0; k < 5; ++k)
+        // Ticks that see 2, 1, 0 and -1: the finish page, and still one report.
+        for (int k = 0; k < 4; ++k)
             dlg->SlotTimeOut();
         QVERIFY(dlg->label_uninstallFinish->isVisible());
     } else {
