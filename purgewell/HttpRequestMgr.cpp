@@ -3,11 +3,11 @@
 #include "LanguageManager.h"
 #include "ProcessSteps.h"
 #include "RvSystem.h"
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -330,6 +330,9 @@ void CHttpRequestMgr::AskPlainBody(QNetworkRequest *request)
 
 void CHttpRequestMgr::CapReply(QNetworkReply *reply, qint64 maxBytes)
 {
+    // The network thread stops reading once this much waits unread; one byte more than the cap
+    // is enough to tell an answer too large.
+    reply->setReadBufferSize(maxBytes + 1);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
         const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
         if (!encoding.isEmpty() && encoding != "identity") {

@@ -159,6 +159,7 @@ private slots:
     void oversizedHeaderFileIsIgnored();
     void reportHostRule_data();
     void reportHostRule();
+    void unreadAnswerIsCapped();
     void encodedAnswersAreRefused_data();
     void encodedAnswersAreRefused();
     void logoSizeReadBeforeDecoding_data();
@@ -419,6 +420,25 @@ void TestPurgewellHttp::reportHostRule()
     QCOMPARE(CConfigMgr::GetInstance()->IsOnServiceHost(QUrl(report)), allowed);
     if (!allowed)
         QVERIFY(!CHttpRequestMgr::PostJson(report, "{}"));
+}
+
+void TestPurgewellHttp::unreadAnswerIsCapped()
+{
+    // An answer without end: before the cap it was buffered until the time limit (1.3 GiB in 3 s).
+    TestHttpRoute endless = TestHttpRoute::fromBody(QByteArray(64 * 1024, 'x'));
+    endless.endlessBody = true;
+    m_server.setRoute("/guest", endless);
+    ST_UNINSTALL_DATA data;
+    data.guest_request = m_server.urlString("/guest");
+    QElapsedTimer clock;
+    clock.start();
+    const PeakMemory memory;
+    QVERIFY(CHttpRequestMgr::SendUninstallReportAndWait(data));
+    qInfo("endless report answer: peak memory growth %.1f MiB, %lld ms", memory.GrowthMiB(), clock.elapsed());
+    QCOMPARE(m_server.requestCount("/guest"), 1);
+    // Qt's network thread reads ahead of the cap while the abort reaches it: tens of MiB.
+    QVERIFY2(memory.GrowthMiB() < 256, qPrintable(QString::number(memory.GrowthMiB())));
+    QVERIFY2(clock.elapsed() < CHttpRequestMgr::kRequestLimitMs - 500, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestPurgewellHttp::encodedAnswersAreRefused_data()
