@@ -1,6 +1,6 @@
 #include "AdvPushManager.h"
 #include "AdvPushManagerControl.h"
-#include "AppConfig.h"
+#include "config/AppConfig.h"
 #include "BulletorInterface.h"
 #include "RvSystem.h"
 

@@ -1,6 +1,6 @@
 #include "Common/ComSingleton.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/StringCipher.h"
 #include "RvSystem.h"
 #include "logging/LogFront.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 class CStringCipher;
@@ -110,6 +111,18 @@ public:
     static bool DeleteFile(QString strPath);
     static bool IsFileExist(QString strPath);
     static bool MakeDir(QString strFolder);
+    // Asks the media-manager probe below; without one the media manager counts as not installed.
     static QString GetiTunesBackupPath();
+
+    // What the backup folder needs to know of the media manager. The media-manager manager sets
+    // it when it is made (owner: itself) and clears it when it goes.
+    struct MediaManagerProbe
+    {
+        const void *owner = nullptr;
+        std::function<bool()> isInstalled;
+        std::function<bool(const QString &folder)> findInWindowsApps;
+    };
+    static void SetMediaManagerProbe(const MediaManagerProbe &probe);
+    static void ClearMediaManagerProbe(const void *owner);
     static QString SettingsFileName();            // "MendrelSetting.ini", in the program folder
 };

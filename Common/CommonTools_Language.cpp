@@ -1,6 +1,6 @@
 #include "Common/CommonTools.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/StringCipher.h"
 
 #include <QCoreApplication>

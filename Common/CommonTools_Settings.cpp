@@ -1,6 +1,5 @@
 #include "CommonTools.h"
 
-#include "iTunesMgr/iTunesMgr.h"
 #include "logging/LogFront.h"
 #include "RvSystem.h"
 
@@ -310,17 +309,37 @@ bool CommonTools::MakeDir(QString strFolder)
     return QDir().mkpath(strFolder);
 }
 
+namespace {
+// GUI thread only, as the manager that sets it.
+CommonTools::MediaManagerProbe &mediaManagerProbe()
+{
+    static CommonTools::MediaManagerProbe probe;
+    return probe;
+}
+}
+
+void CommonTools::SetMediaManagerProbe(const MediaManagerProbe &probe)
+{
+    mediaManagerProbe() = probe;
+}
+
+void CommonTools::ClearMediaManagerProbe(const void *owner)
+{
+    if (mediaManagerProbe().owner == owner)
+        mediaManagerProbe() = MediaManagerProbe();
+}
+
 QString CommonTools::GetiTunesBackupPath()
 {
     const QString desktopFolder = QDir::homePath() + QStringLiteral("/AppData/Roaming/Apple Computer/MobileSync/Backup");
     const QString storeFolder = QDir::homePath() + QStringLiteral("/Apple/MobileSync/Backup");
 
     QString folder = desktopFolder;
-    CiTunesMgr *pMgr = CiTunesMgr::GetInstance();
-    if (pMgr->IsiTunesInstall()) {
+    const MediaManagerProbe &probe = mediaManagerProbe();
+    if (probe.isInstalled && probe.isInstalled()) {
         const QString letter = RvSystem::SystemDirectory().left(1);
-        if (pMgr->FindiTunesInWindowsApps(letter + QStringLiteral(":/Program Files/WindowsApps"))
-            || pMgr->FindiTunesInWindowsApps(letter + QStringLiteral(":/Program Files (x86)/WindowsApps")))
+        if (probe.findInWindowsApps(letter + QStringLiteral(":/Program Files/WindowsApps"))
+            || probe.findInWindowsApps(letter + QStringLiteral(":/Program Files (x86)/WindowsApps")))
             folder = storeFolder;
     }
     // The full-width colon in the narrow code page, which is UTF-8 here.

@@ -1,5 +1,5 @@
 #include "CommonTools.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "ProcessConsole.h"
 #include "SystemInfo.h"
 #include "RvSystem.h"

@@ -1,6 +1,6 @@
 #include "Common/GASupportManager.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/GASupportThread.h"
 #include "DataCollectionGA4.h"
 

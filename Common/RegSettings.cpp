@@ -1,6 +1,6 @@
 #include "Common/RegSettings.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/CommonTools.h"
 
 #include <QAtomicInt>

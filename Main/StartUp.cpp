@@ -1,5 +1,5 @@
 #include "StartUp.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/CommonTools.h"
 #include "controls/ULLayoutDirection.h"
 #include "logging/LogFront.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The one owner of the device library: turns its events into signals for the pages, keeps the
 // device state they read, and passes their device work on to the library.
-#include "MobileEvent/DeviceRecords.h"
+#include "Common/DeviceRecords.h"
 #include <QList>
 #include <QObject>
 #include <QString>

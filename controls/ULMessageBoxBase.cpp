@@ -1,7 +1,6 @@
 #include "ULMessageBoxBase.h"
 #include "ULStyleWidgetTitle.h"
-#include "Windows/MainView/MainViewBase.h"
-#include "Windows/MainView/MainViewControl.h"
+#include "ULDialogHost.h"
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -98,14 +97,14 @@ void ULMessageBoxBase::HideButton(int button)
 void ULMessageBoxBase::AttachToMainView()
 {
     m_nResult = 0;
-    if (CMainViewBase *mainView = CMainViewControl::GetInstance()->GetMainView())
-        mainView->RegisterDialog(this);
+    if (ULDialogHost *host = ULDialogHost::Current())
+        host->RegisterDialog(this);
 }
 
 void ULMessageBoxBase::DetachFromMainView()
 {
-    if (CMainViewBase *mainView = CMainViewControl::GetInstance()->GetMainView())
-        mainView->UnregisterDialog(this);
+    if (ULDialogHost *host = ULDialogHost::Current())
+        host->UnregisterDialog(this);
 }
 
 void ULMessageBoxBase::slotClose_ok()

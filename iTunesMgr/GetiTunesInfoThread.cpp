@@ -1,6 +1,6 @@
 #include "GetiTunesInfoThread.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/CommonTools.h"
 #include "SmallDocumentFetch.h"
 

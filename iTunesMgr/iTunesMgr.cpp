@@ -50,10 +50,17 @@ CiTunesMgr::CiTunesMgr(QWidget *parent)
             this, SLOT(slotGetInfoOver(QString, QString, QString,QString,QString)));
     connect(m_pGetInfoThread, SIGNAL(signalGetInfoOverError()), this, SLOT(slotGetInfoOverError()));
     m_pGetInfoThread->start(QThread::InheritPriority);
+
+    CommonTools::MediaManagerProbe probe;
+    probe.owner = this;
+    probe.isInstalled = [this] { return IsiTunesInstall(); };
+    probe.findInWindowsApps = [this](const QString &folder) { return FindiTunesInWindowsApps(folder); };
+    CommonTools::SetMediaManagerProbe(probe);
 }
 
 CiTunesMgr::~CiTunesMgr()
 {
+    CommonTools::ClearMediaManagerProbe(this);
     // The thread is a child and would be deleted while it still waits for its reply.
     m_pGetInfoThread->Cancel();
     m_pGetInfoThread->wait();

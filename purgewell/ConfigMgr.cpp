@@ -1,5 +1,5 @@
 #include "ConfigMgr.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>

@@ -1,5 +1,5 @@
 #include "HttpRequestMgr.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "LanguageManager.h"
 #include "ProcessSteps.h"
 #include "RvSystem.h"

@@ -1,5 +1,5 @@
 #include "SendGaMgr.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "ConfigMgr.h"
 #include "HttpRequestMgr.h"
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 #include "MainViewBase.h"
-#include "MobileEvent/DeviceRecords.h"
+#include "Common/DeviceRecords.h"
 #include <QPointer>
 
 class CHarpwellMgr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/ULDialogHost.h"
 #include "platform/vovodozez/ZVCoreWindow.h"
 #include <QList>
 
@@ -7,7 +8,7 @@ class CTransparentMaskWidget;
 // The main window's dialog registry: while a registered dialog is visible the window lies
 // under a dimming mask. The main window derives from this class and hands itself to
 // CMainViewControl::SetMainView in its constructor.
-class CMainViewBase : public ZVCoreWindow
+class CMainViewBase : public ZVCoreWindow, public ULDialogHost
 {
     Q_OBJECT
 public:
@@ -15,8 +16,8 @@ public:
     ~CMainViewBase() override;
 
     // Each dialog is registered at most once; unknown dialogs are ignored on unregistering.
-    void RegisterDialog(QObject *dialog);
-    void UnregisterDialog(QObject *dialog);
+    void RegisterDialog(QObject *dialog) override;
+    void UnregisterDialog(QObject *dialog) override;
 
     // Opens the media-manager repair over the window; the main window that holds the bridge
     // overrides it, pages reach it through CMainViewControl.

@@ -1,4 +1,5 @@
 #include "MainViewControl.h"
+#include "MainViewBase.h"
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -19,8 +20,17 @@ CMainViewControl *CMainViewControl::GetInstance()
     return instance;
 }
 
-void CMainViewControl::SetMainView(CMainViewBase *view) { m_pMainView = view; }
+// The main window is also the host the message boxes announce themselves to.
+void CMainViewControl::SetMainView(CMainViewBase *view)
+{
+    m_pMainView = view;
+    ULDialogHost::SetCurrent(view);
+}
 
 CMainViewBase *CMainViewControl::GetMainView() { return m_pMainView; }
 
-void CMainViewControl::ClearMainView() { m_pMainView = nullptr; }
+void CMainViewControl::ClearMainView()
+{
+    m_pMainView = nullptr;
+    ULDialogHost::SetCurrent(nullptr);
+}

@@ -1,6 +1,6 @@
 #pragma once
 #include "FirmwareStatus.h"
-#include "MobileEvent/DeviceRecords.h"
+#include "Common/DeviceRecords.h"
 #include <QWidget>
 
 class CFirmwareStatusImageView;

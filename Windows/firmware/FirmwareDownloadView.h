@@ -1,6 +1,6 @@
 #pragma once
 #include "FixFirmwareInfo.h"
-#include "MobileEvent/DeviceRecords.h"
+#include "Common/DeviceRecords.h"
 #include <QPointer>
 #include <QString>
 #include <QWidget>

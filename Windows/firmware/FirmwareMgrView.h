@@ -1,7 +1,7 @@
 #pragma once
 #include "FirmwareStatus.h"
 #include "FixFirmwareInfo.h"
-#include "MobileEvent/DeviceRecords.h"
+#include "Common/DeviceRecords.h"
 #include <QString>
 #include <QStringList>
 #include <QWidget>

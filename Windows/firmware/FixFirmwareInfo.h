@@ -1,7 +1,7 @@
 #pragma once
 // The firmware package a run will use: filled by the firmware pages, handed on by value to the
 // module manager of the running function, which writes its fix model into it.
-#include "MobileEvent/DeviceRecords.h"
+#include "Common/DeviceRecords.h"
 #include <QMetaType>
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "MobileEvent/DeviceRecords.h"
+#include "Common/DeviceRecords.h"
 #include <QWidget>
 
 class QLabel;

@@ -1,5 +1,5 @@
 #pragma once
-#include "MobileEvent/DeviceRecords.h"
+#include "Common/DeviceRecords.h"
 #include "Windows/firmware/FixFirmwareInfo.h"
 #include <QWidget>
 

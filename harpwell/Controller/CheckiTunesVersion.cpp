@@ -1,7 +1,7 @@
 #include "CheckiTunesVersion.h"
 #include "HarpwellTrace.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "RvSystem.h"
 #include "RvXml.h"
 #include "SmallDocumentFetch.h"

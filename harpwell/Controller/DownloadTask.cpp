@@ -1,6 +1,6 @@
 #include "DownloadTask.h"
 #include "DownloadControlPrivate.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "logging/LogRoutines.h"
 #include <QDebug>
 #include <QUrl>

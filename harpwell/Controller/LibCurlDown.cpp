@@ -1,7 +1,7 @@
 #include "LibCurlDown.h"
 #include "DownloadControlPrivate.h"
 #include "DownloadTask.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "platform/system/RvSystem.h"
 #include <QDateTime>
 #include <QDebug>

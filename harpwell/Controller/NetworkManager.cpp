@@ -1,6 +1,6 @@
 #include "NetworkManager.h"
 #include "DownloadControlPrivate.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "platform/system/RvSystem.h"
 #include <QDebug>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "KelvaneControl.h"
 #include "KelvaneDevice.h"
 #include "usb/KelvaneUsb.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "KelvaneDownload.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "KelvaneControl.h"
 #include "RvSystem.h"
 #include <QCoreApplication>

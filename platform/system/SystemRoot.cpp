@@ -1,5 +1,5 @@
 #include "RvSystem.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

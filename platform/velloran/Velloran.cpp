@@ -3,7 +3,7 @@
 #include "Velloran.h"
 #include "VelloranControl.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "RvSystem.h"
 
 #include <QDir>

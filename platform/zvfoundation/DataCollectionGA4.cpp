@@ -1,5 +1,5 @@
 #include "DataCollectionGA4.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "DataCollectionGA4Control.h"
 
 #include "logging/LogFront.h"

@@ -1,5 +1,5 @@
 #include "MobileEvent/CMobileEventMgr.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "logging/LogFront.h"
 #include "Kelvane.h"
 #include "KelvaneControl.h"

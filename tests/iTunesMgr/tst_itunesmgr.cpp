@@ -1,7 +1,7 @@
 #include "iTunesMgr/CheckItunesThread.h"
 #include "iTunesMgr/GetiTunesInfoThread.h"
 #include "iTunesMgr/iTunesMgr.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"

@@ -1,5 +1,5 @@
 #include "KelvaneCatalogue.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -6,7 +6,7 @@
 #include "KelvaneRestore.h"
 #include <QDir>
 #include <QFileInfo>
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "KelvaneScenario.h"
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 #include "Common/AdvPushManager.h"
 #include "Common/AdvPushManagerControl.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/BulletorInterface.h"
 #include "TestEnvScope.h"
 

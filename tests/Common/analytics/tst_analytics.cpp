@@ -1,4 +1,4 @@
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/GASupportManager.h"
 #include "Common/GASupportThread.h"
 #include "DataCollectionGA4.h"

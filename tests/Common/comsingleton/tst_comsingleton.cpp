@@ -1,4 +1,4 @@
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/ComSingleton.h"
 #include "Common/CommonTools.h"
 #include "Common/StringCipher.h"

@@ -1,5 +1,5 @@
 #include "Common/CommonTools.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/ProcessConsole.h"
 #include "Common/SystemInfo.h"
 #include "RvSystem.h"

@@ -1,4 +1,4 @@
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/RegSettings.h"
 #include "TestEnvScope.h"
 #include "logging/LogFront.h"

@@ -1,8 +1,9 @@
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/CommonTools.h"
 #include "RvSystem.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
+#include "iTunesMgr/iTunesMgr.h"
 #include "logging/LogFront.h"
 
 #include <QDir>
@@ -86,6 +87,7 @@ private slots:
     void fileHelpers();
     void backupPath_data();
     void backupPath();
+    void backupPathWithoutManager();
 
 private:
     QScopedPointer<TestEnvScope> m_env;
@@ -643,9 +645,23 @@ void TestCommonToolsSettings::backupPath()
     QFETCH(QString, expected);
     for (const QString &f : files)
         QVERIFY(writeFile(m_root->path() + "/" + f));
+    // The media-manager manager tells the settings what they need to know of it.
+    CiTunesMgr manager;
     const QString folder = CommonTools::GetiTunesBackupPath();
     QCOMPARE(folder, m_env->home() + expected);
     QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestCommonToolsSettings::backupPathWithoutManager()
+{
+    QVERIFY(writeFile(m_root->path()
+                      + "/C/Program Files/WindowsApps/AppleInc.iTunes_12.13.0.9_x64/iTunes.exe"));
+    {
+        CiTunesMgr gone;
+    }
+    // A manager that is gone leaves nothing behind to ask.
+    QCOMPARE(CommonTools::GetiTunesBackupPath(),
+             m_env->home() + "/AppData/Roaming/Apple Computer/MobileSync/Backup");
 }
 
 QTEST_MAIN(TestCommonToolsSettings)

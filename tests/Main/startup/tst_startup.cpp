@@ -1,4 +1,4 @@
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Main/CrashDump.h"
 #include "Main/StartUp.h"
 #include "TestEnvScope.h"

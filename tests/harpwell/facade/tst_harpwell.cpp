@@ -12,7 +12,7 @@
 #include "SystemControl.h"
 #include "VelloranControl.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"

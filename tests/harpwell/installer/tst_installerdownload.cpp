@@ -5,7 +5,7 @@
 #include "NetworkManager.h"
 #include "ZipManager.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"

@@ -1,7 +1,7 @@
 #include "CheckiTunesVersion.h"
 #include "HarpwellTrace.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "FetchControl.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"

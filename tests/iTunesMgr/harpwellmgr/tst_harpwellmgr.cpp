@@ -1,6 +1,6 @@
 #include "iTunesMgr/HarpwellMgr.h"
 #include "harpwell/Harpwell.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "KelvaneControl.h"
 #include "MobileEvent/CMobileEventMgr.h"
 #include "TestEnvScope.h"

@@ -1,6 +1,6 @@
 #include "iTunesMgr/GetiTunesInfoThread.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "FetchControl.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"

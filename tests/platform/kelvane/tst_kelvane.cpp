@@ -1,6 +1,6 @@
 #include "Kelvane.h"
 #include "KelvaneDownload.h"
-#include "MobileEvent/DeviceRecords.h"
+#include "Common/DeviceRecords.h"
 #include "KelvaneControl.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"

@@ -3,7 +3,7 @@
 #include "KelvaneControl.h"
 #include "usb/KelvaneCatalogue.h"
 #include "usb/KelvaneUsb.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "FakeRecoveryPort.h"
 #include "FakeUsbmuxd.h"
 #include "TestEnvScope.h"

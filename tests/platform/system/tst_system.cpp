@@ -1,6 +1,6 @@
 #include "RvSystem.h"
 #include "SystemControl.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "TestEnvScope.h"
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "ConfigMgr.h"
 #include "LanguageManager.h"
 #include "TestEnvScope.h"

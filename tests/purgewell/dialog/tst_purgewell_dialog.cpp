@@ -1,4 +1,4 @@
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "HttpRequestMgr.h"
 #include "LanguageManager.h"
 #include "MessageBox.h"

@@ -1,6 +1,6 @@
 // The uninstaller's pages and message boxes in every language the program offers, as Purgewell
 // shows them: its own style sheet and language files, right to left in Arabic.
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "ConfigMgr.h"
 #include "HttpRequestMgr.h"
 #include "LanguageManager.h"

@@ -1,4 +1,4 @@
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "OtherAppListView.h"
 #include "SendGaMgr.h"
 #include "TestEnvScope.h"

@@ -1,7 +1,7 @@
 #include "Windows/MainView/MainView.h"
 #include "Windows/MainView/MainViewControl.h"
 #include "Windows/MainView/TransparentMaskWidget.h"
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include "Common/CommonTools.h"
 #include "Common/RegSettings.h"
 #include "DataCollectionGA4Control.h"

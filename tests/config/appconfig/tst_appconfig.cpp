@@ -1,4 +1,4 @@
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
