@@ -1,6 +1,7 @@
 #include "StartUp.h"
 #include "config/AppConfig.h"
 #include "Common/CommonTools.h"
+#include "controls/ULFontFallback.h"
 #include "controls/ULLayoutDirection.h"
 #include "logging/LogFront.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
@@ -71,17 +72,7 @@ QStringList StyleSheetNames()
 
 void SubstituteWindowsFonts(const QString &language)
 {
-    QStringList cjk = { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
-                        QStringLiteral("Noto Sans CJK JP") };
-    if (language == QLatin1String("Japanese"))
-        cjk.move(2, 0);
-    else if (language == QLatin1String("ChineseTW"))
-        cjk.move(1, 0);
-    const QStringList fallback = QStringList{ QStringLiteral("DejaVu Sans") } + cjk;
-    for (const char *family : { "Segoe UI", "Segoe UI Semibold" }) {
-        QFont::removeSubstitutions(QLatin1String(family));
-        QFont::insertSubstitutions(QLatin1String(family), fallback);
-    }
+    ULSubstituteWindowsFonts(language);
 }
 
 void ConfigureApplication(QApplication *app)

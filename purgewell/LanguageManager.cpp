@@ -114,6 +114,52 @@ void CLanguageManager::LoadLanguage(const QString &installDir)
     m_translations.clear();
     for (const QString &key : ini.childKeys())
         m_translations.insert(key, ini.value(key).toString());
+    ini.endGroup();
+    ini.beginGroup(QStringLiteral("plural"));
+    m_plurals.clear();
+    for (const QString &key : ini.childKeys())
+        m_plurals.insert(key, ini.value(key).toString());
+}
+
+QString CLanguageManager::PluralCategory(const QString &language, int count)
+{
+    const int n = count < 0 ? -count : count;
+    const int n100 = n % 100;
+    const int n10 = n % 10;
+    if (language == QLatin1String("Arabic")) {
+        if (n == 0)
+            return QStringLiteral("zero");
+        if (n == 1)
+            return QStringLiteral("one");
+        if (n == 2)
+            return QStringLiteral("two");
+        if (n100 >= 3 && n100 <= 10)
+            return QStringLiteral("few");
+        if (n100 >= 11)
+            return QStringLiteral("many");
+        return QStringLiteral("other");
+    }
+    if (language == QLatin1String("Polish")) {
+        if (n == 1)
+            return QStringLiteral("one");
+        if (n10 >= 2 && n10 <= 4 && (n100 < 12 || n100 > 14))
+            return QStringLiteral("few");
+        return QStringLiteral("many");
+    }
+    if (language == QLatin1String("French") || language == QLatin1String("Portuguese"))
+        return n <= 1 ? QStringLiteral("one") : QStringLiteral("other");
+    // No plural forms in these scripts' languages.
+    static const QStringList countless = { "Chinese", "ChineseTW", "Japanese", "Korean", "Thai",
+                                           "Indonesian", "Malaysian" };
+    if (countless.contains(language))
+        return QStringLiteral("other");
+    return n == 1 ? QStringLiteral("one") : QStringLiteral("other");
+}
+
+QString CLanguageManager::TranslateCount(const QString &key, int count) const
+{
+    QString text = m_plurals.value(key + QLatin1Char('|') + PluralCategory(m_language, count), Translate(key));
+    return text.replace(QChar('X'), QString::number(count));
 }
 
 QString TranslateWith(const QString &key, const QString &value)

@@ -28,6 +28,13 @@ public:
     void LoadLanguage(const QString &installDir);
     QString GetLanguage() const { return m_language; }
     QString Translate(const QString &key) const { return m_translations.value(key, key); }
+    // The text for a count: the language file's form for the count's plural category (group
+    // "plural", key "<key>|<category>") when it has one, else Translate(key); every capital X
+    // then becomes the count.
+    QString TranslateCount(const QString &key, int count) const;
+    // The plural category of a count in a language, as the language file names its forms:
+    // "zero", "one", "two", "few", "many" or "other".
+    static QString PluralCategory(const QString &language, int count);
     bool IsArabic() const { return m_language == QLatin1String("Arabic"); }
 
     // Every language a translation file ships for (tests walk them).
@@ -41,6 +48,7 @@ private:
     bool MatchLocaleName(const LanguageInfo &entry, const QLocale &locale) const;
     QString m_language;
     QMap<QString, QString> m_translations;
+    QMap<QString, QString> m_plurals;
     std::vector<LanguageInfo> m_languageList;
     QLocale m_systemLocale;
     bool m_localeSet = false;

@@ -141,8 +141,12 @@ void CMessageBox::setShadowWidth(int w)
 
 void CMessageBox::ShowButton(int button)
 {
-    if (button == Ok || button == Yes)
+    if (button == Ok || button == Yes) {
+        // One button for both: an information box says OK, a question Yes.
+        m_ok->setText(CLanguageManager::GetInstance()->Translate(button == Ok ? QStringLiteral("OK") : QStringLiteral("Yes")));
+        ULFitButtonText(m_ok);
         m_ok->show();
+    }
     else if (button == No || button == Cancel)
         m_cancel->show();
 }

@@ -7,6 +7,7 @@
 #include "ProcessSteps.h"
 #include "RvSystem.h"
 #include "UnstallDlg.h"
+#include "controls/ULFontFallback.h"
 #include <QApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -144,6 +145,7 @@ int RunPurgewell(QApplication &app, const QStringList &args)
     const QString installDir = isCopy ? GetDelDirArgument(args) : programFolder;
     CLanguageManager *lang = CLanguageManager::GetInstance();
     lang->LoadLanguage(installDir);
+    ULSubstituteWindowsFonts(lang->GetLanguage());
     const QString channel = ReadChannelMarker(installDir);
     CDesktopServices *links = CDesktopServices::GetInstance();
     links->SetChannel(channel);

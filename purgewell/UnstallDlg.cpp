@@ -332,7 +332,7 @@ void CUnstallDlg::InitUi()
     label_questionTitle->setText(tr_("What makes you want to uninstall most?"));
     label_uninstalling->setText(tr_("Uninstalling..."));
     label_uninstallFinish->setText(tr_("Uninstalled successfully"));
-    label_time->setText(TranslateWith("X seconds remaining", QString::number(m_remaining)));
+    label_time->setText(CLanguageManager::GetInstance()->TranslateCount("X seconds remaining", m_remaining));
 
     label_uninstallFinish->hide();
     label_uninstallFinishImage->hide();
@@ -439,7 +439,7 @@ void CUnstallDlg::SlotTimeOut()
     }
     if (r == c)
         StartWorker();
-    label_time->setText(TranslateWith("X seconds remaining", QString::number(r)));
+    label_time->setText(CLanguageManager::GetInstance()->TranslateCount("X seconds remaining", r));
     progressBar_unistall->setValue(qMin((n - r) * m_step, 100));
     if (!(r == 1 && !m_finished))
         m_remaining = r - 1;

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Downgrade iOS</source>
-        <translation>الرجوع إلى إصدار أقدم من iOS</translation>
+        <translation>خفض إصدار iOS</translation>
     </message>
     <message>
         <source>Message Center</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>1. Reconnect your device and</source>
-        <translation>1. أعد توصيل جهازك و</translation>
+        <translation>1. أعد توصيل جهازك، ثم</translation>
     </message>
     <message>
         <source>inspect iTunes</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>Start Downgrade iOS</source>
-        <translation>بدء الرجوع إلى إصدار iOS أقدم</translation>
+        <translation>بدء خفض إصدار iOS</translation>
     </message>
     <message>
         <source>Download</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>iPad Models with Home Button</source>
-        <translation>طرازات iPad مع زر الصفحة الرئيسية</translation>
+        <translation>طرازات iPad مع زر الشاشة الرئيسية</translation>
     </message>
     <message>
         <source>iPod touch 6 and ealier</source>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Keep Holding Home Button</source>
-        <translation>استمر في الضغط على زر الصفحة الرئيسية</translation>
+        <translation>استمر في الضغط على زر الشاشة الرئيسية</translation>
     </message>
     <message>
         <source>Click Start button.</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug in the power cord. For 2nd generation, leave it unplugged.</source>
-        <translation>استخدم كابل Micro-USB لتوصيل Apple TV بالحاسوب. للجيل الثالث، صِل سلك الطاقة. للجيل الثاني، اتركه غير موصول.</translation>
+        <translation>استخدم كابل Micro-USB لتوصيل Apple TV بالكمبيوتر. للجيل الثالث، صِل سلك الطاقة. للجيل الثاني، اتركه غير موصول.</translation>
     </message>
     <message>
         <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.</source>
-        <translation>استخدم كابل USB-C لتوصيل Apple TV بالحاسوب. صِل سلك الطاقة.</translation>
+        <translation>استخدم كابل USB-C لتوصيل Apple TV بالكمبيوتر. صِل سلك الطاقة.</translation>
     </message>
     <message>
         <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>iPad Models with Home Button</source>
-        <translation>طرازات iPad مع زر الصفحة الرئيسية</translation>
+        <translation>طرازات iPad مع زر الشاشة الرئيسية</translation>
     </message>
     <message>
         <source>iPod touch 6 and ealier</source>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>Connect the device to your computer.</source>
-        <translation>وصّل الجهاز بحاسوبك.</translation>
+        <translation>وصّل الجهاز بالكمبيوتر.</translation>
     </message>
     <message>
         <source>Quickly press the Volume Up button. Then quickly press the Volume Down button.</source>
@@ -866,11 +866,11 @@
     </message>
     <message>
         <source>Use a Micro-USB cable to connect your Apple TV and computer. For 3rd generation, plug in the power cord. For 2nd generation, leave it unplugged.</source>
-        <translation>استخدم كابل Micro-USB لتوصيل Apple TV بالحاسوب. للجيل الثالث، صِل سلك الطاقة. للجيل الثاني، اتركه غير موصول.</translation>
+        <translation>استخدم كابل Micro-USB لتوصيل Apple TV بالكمبيوتر. للجيل الثالث، صِل سلك الطاقة. للجيل الثاني، اتركه غير موصول.</translation>
     </message>
     <message>
         <source>Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.</source>
-        <translation>استخدم كابل USB-C لتوصيل Apple TV بالحاسوب. صِل سلك الطاقة.</translation>
+        <translation>استخدم كابل USB-C لتوصيل Apple TV بالكمبيوتر. صِل سلك الطاقة.</translation>
     </message>
     <message>
         <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
@@ -900,19 +900,19 @@
     <name>CFirmwareMgrView</name>
     <message>
         <source>It may take a long time to download the firmware package, please be patient</source>
-        <translation>قد يستغرق تنزيل حزمة البرامج الثابتة وقتًا طويلاً، يرجى التحلي بالصبر</translation>
+        <translation>قد يستغرق تنزيل حزمة البرنامج الثابت وقتًا طويلاً، يرجى التحلي بالصبر</translation>
     </message>
     <message>
         <source>Before starting the repair, you need to download or import the firmware</source>
-        <translation>قبل بدء الإصلاح، تحتاج إلى تنزيل البرامج الثابتة أو استيرادها</translation>
+        <translation>قبل بدء الإصلاح، تحتاج إلى تنزيل البرنامج الثابت أو استيراده</translation>
     </message>
     <message>
         <source>Before starting the reset, you need to download or import the firmware</source>
-        <translation>قبل بدء إعادة الضبط، تحتاج إلى تنزيل البرامج الثابتة أو استيرادها</translation>
+        <translation>قبل بدء إعادة الضبط، تحتاج إلى تنزيل البرنامج الثابت أو استيراده</translation>
     </message>
     <message>
         <source>Before starting the Upgrate, you need to download or import the firmware</source>
-        <translation>قبل بدء الترقية، تحتاج إلى تنزيل البرامج الثابتة أو استيرادها</translation>
+        <translation>قبل بدء الترقية، تحتاج إلى تنزيل البرنامج الثابت أو استيراده</translation>
     </message>
     <message>
         <source>Your current device cannot be upgraded, it is already the highest version officially supported by Apple</source>
@@ -920,11 +920,11 @@
     </message>
     <message>
         <source>Before starting the Downgrade, you need to download or import the firmware</source>
-        <translation>قبل بدء الرجوع إلى إصدار أقدم، تحتاج إلى تنزيل البرامج الثابتة أو استيرادها</translation>
+        <translation>قبل بدء خفض الإصدار، تحتاج إلى تنزيل البرنامج الثابت أو استيراده</translation>
     </message>
     <message>
         <source>Your current device cannot be downgraded, it is already the minimum version officially supported by Apple</source>
-        <translation>لا يمكن الرجوع بجهازك الحالي إلى إصدار أقدم، فهو بالفعل أدنى إصدار تدعمه Apple رسميًا</translation>
+        <translation>لا يمكن خفض إصدار جهازك الحالي، فهو بالفعل أدنى إصدار تدعمه Apple رسميًا</translation>
     </message>
     <message>
         <source>Getting...</source>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation>إصدار البرامج الثابتة:</translation>
+        <translation>إصدار البرنامج الثابت:</translation>
     </message>
     <message>
         <source>Download path:</source>
@@ -948,15 +948,15 @@
     </message>
     <message>
         <source>Tip: Downgrade iOS will erase all your device data and settings</source>
-        <translation>تنبيه: الرجوع إلى إصدار iOS أقدم سيمحو جميع بيانات جهازك وإعداداته</translation>
+        <translation>تنبيه: خفض إصدار iOS سيمحو جميع بيانات جهازك وإعداداته</translation>
     </message>
     <message>
         <source>Please note that beta system users do not currently support data retention during the downgrade process. We recommend selecting Delete Data and Downgrade.</source>
-        <translation>يرجى ملاحظة أن مستخدمي الإصدارات التجريبية لا يمكنهم حاليًا الاحتفاظ بالبيانات أثناء الرجوع إلى إصدار أقدم. نوصي باختيار حذف البيانات والرجوع إلى إصدار أقدم.</translation>
+        <translation>يرجى ملاحظة أن مستخدمي الإصدارات التجريبية لا يمكنهم حاليًا الاحتفاظ بالبيانات أثناء خفض الإصدار. نوصي باختيار حذف البيانات وخفض الإصدار.</translation>
     </message>
     <message>
         <source>Can't get the firmware?</source>
-        <translation>لا يمكنك الحصول على البرامج الثابتة؟</translation>
+        <translation>لا يمكنك الحصول على البرنامج الثابت؟</translation>
     </message>
     <message>
         <source>download via browser</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>Firmware has been downloaded to your computer?</source>
-        <translation>هل تم تنزيل البرامج الثابتة على جهاز الكمبيوتر؟</translation>
+        <translation>هل تم تنزيل البرنامج الثابت على جهاز الكمبيوتر؟</translation>
     </message>
     <message>
         <source>Select it</source>
@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>Select the firmware package to fix your iOS system</source>
-        <translation>اختر حزمة البرامج الثابتة لإصلاح نظام iOS</translation>
+        <translation>اختر حزمة البرنامج الثابت لإصلاح نظام iOS</translation>
     </message>
     <message>
         <source>zip Files (*.zip *.ipsw *.bmp)</source>
@@ -984,46 +984,11 @@
     </message>
     <message>
         <source>Select a folder to save the firmware file</source>
-        <translation>اختر مجلدًا لحفظ ملف البرامج الثابتة</translation>
+        <translation>اختر مجلدًا لحفظ ملف البرنامج الثابت</translation>
     </message>
     <message>
         <source>CFirmwareMgrView</source>
         <translation>CFirmwareMgrView</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>إصلاح iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>إصلاح iTunes وخدمات أجهزة Apple غير متاح في هذا الإصدار بعد. يُرجى تثبيت iTunes أو إصلاحه بنفسك، ثم توصيل جهازك مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>تحديث iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>تحديث iTunes غير متاح في هذا الإصدار بعد. يُرجى تحديث iTunes بنفسك، ثم توصيل جهازك مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>خدمة أجهزة Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>جارٍ فحص خدمة أجهزة Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>خدمة أجهزة Apple لا تعمل، لذلك لا يمكن التعرف على جهازك. إصلاحها غير متاح في هذا الإصدار بعد.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
     </message>
 </context>
 <context>
@@ -1162,15 +1127,15 @@
     </message>
     <message>
         <source>Downgrade iOS</source>
-        <translation>الرجوع إلى إصدار iOS أقدم</translation>
+        <translation>خفض إصدار iOS</translation>
     </message>
     <message>
         <source>Supports downgrading the system witout preserving data</source>
-        <translation>الرجوع إلى إصدار أقدم من النظام دون الاحتفاظ بالبيانات</translation>
+        <translation>خفض إصدار النظام دون الاحتفاظ بالبيانات</translation>
     </message>
     <message>
         <source>Only for downgrading to an officially supported version by Apple</source>
-        <translation>فقط إلى إصدار تدعمه Apple رسميًا</translation>
+        <translation>خفض الإصدار فقط إلى إصدار تدعمه Apple رسميًا</translation>
     </message>
     <message>
         <source>CUpgradeModuleSelectView</source>

@@ -1280,39 +1280,4 @@
         <translation>开始</translation>
     </message>
 </context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>修复 iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>此版本暂不支持修复 iTunes 和 Apple 设备服务。请自行安装或修复 iTunes，然后重新连接设备。</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>更新 iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>此版本暂不支持更新 iTunes。请自行更新 iTunes，然后重新连接设备。</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Apple 设备服务</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>正在检查 Apple 设备服务...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Apple 设备服务未运行，因此无法识别您的设备。此版本暂不支持修复该服务。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
 </TS>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Start Advanced Repair</source>
-        <translation>開始高階修復</translation>
+        <translation>開始進階修復</translation>
     </message>
     <message>
         <source>Start Hard Reset</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Advanced Mode</source>
-        <translation>高階模式</translation>
+        <translation>進階模式</translation>
     </message>
     <message>
         <source>.</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>Advanced Mode</source>
-        <translation>高階模式</translation>
+        <translation>進階模式</translation>
     </message>
     <message>
         <source>Standard Reset</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Advanced Mode_title</source>
-        <translation>高階模式</translation>
+        <translation>進階模式</translation>
     </message>
     <message>
         <source>(Delete Data)</source>
@@ -643,11 +643,11 @@
     </message>
     <message>
         <source>Choose this mode if you forget your screen lock password, or if standard mode doesn't solve your device problems.</source>
-        <translation>如果您忘記了鎖屏密碼，或標準模式無法解決裝置問題，請選擇此模式。</translation>
+        <translation>如果您忘記了螢幕鎖定密碼，或標準模式無法解決裝置問題，請選擇此模式。</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>高階</translation>
+        <translation>進階</translation>
     </message>
 </context>
 <context>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Need to unlock the device to help restore the default factory settings of the device, and solve problems such as network failures and no notification messages</source>
-        <translation>需要解鎖裝置，幫助恢復裝置出廠設定，解決網路故障、收不到通知等問題</translation>
+        <translation>需要解鎖裝置，幫助回復裝置原廠設定，解決網路故障、收不到通知等問題</translation>
     </message>
     <message>
         <source>Hard Reset</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>No need to unlock the device, restore the device to factory settings to the latest operating system to help solve problems such as forgotten passwords, system freezes, insufficient memory, network failures, and no notification messages</source>
-        <translation>無需解鎖裝置，將裝置恢復出廠設定並更新到最新系統，幫助解決忘記密碼、系統卡死、記憶體不足、網路故障、收不到通知等問題</translation>
+        <translation>無需解鎖裝置，將裝置回復原廠設定並更新到最新系統，幫助解決忘記密碼、系統卡死、記憶體不足、網路故障、收不到通知等問題</translation>
     </message>
     <message>
         <source>Tip: Resetting your device will erase all your device data and settings</source>
@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>After resetting the device, all data will be erased, and the jailbroken device will return to the non-jailbroken state</source>
-        <translation>重設裝置後，所有資料將被清除，越獄裝置將恢復為未越獄狀態</translation>
+        <translation>重設裝置後，所有資料將被清除，越獄裝置將回復為未越獄狀態</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>After a while the device will reboot and perform system configuration</source>
-        <translation>稍後裝置將重啟並進行系統配置</translation>
+        <translation>稍後裝置將重新啟動並進行系統設定</translation>
     </message>
     <message>
         <source>Done</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>Start Advanced Repair</source>
-        <translation>開始高階修復</translation>
+        <translation>開始進階修復</translation>
     </message>
     <message>
         <source>Start Hard Reset</source>
@@ -846,7 +846,7 @@
     </message>
     <message>
         <source>After resetting the device, all data will be erased, and the jailbroken device will return to the non-jailbroken state</source>
-        <translation>重設裝置後，所有資料將被清除，越獄裝置將恢復為未越獄狀態</translation>
+        <translation>重設裝置後，所有資料將被清除，越獄裝置將回復為未越獄狀態</translation>
     </message>
 </context>
 <context>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>To begin repairing your device, make sure it's connected to the computer and follow the steps below to put it in Recovery/DFU Mode.</source>
-        <translation>開始修復裝置前，請確保裝置已連線到電腦，並按照以下步驟使裝置進入恢復/DFU 模式。</translation>
+        <translation>開始修復裝置前，請確保裝置已連線到電腦，並按照以下步驟使裝置進入復原/DFU 模式。</translation>
     </message>
     <message>
         <source>View video operation tutorial</source>
@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>iPad Models with Face ID</source>
-        <translation>帶Face ID 的 iPad 機型</translation>
+        <translation>帶 Face ID 的 iPad 機型</translation>
     </message>
     <message>
         <source>iPad Models with Home Button</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>To begin repairing your device, make sure it's connected to the computer and follow the steps below to put it in Recovery/DFU Mode.</source>
-        <translation>開始修復裝置前，請確保裝置已連線到電腦，並按照以下步驟使裝置進入恢復/DFU 模式。</translation>
+        <translation>開始修復裝置前，請確保裝置已連線到電腦，並按照以下步驟使裝置進入復原/DFU 模式。</translation>
     </message>
     <message>
         <source>View video operation tutorial</source>
@@ -1254,7 +1254,7 @@
     </message>
     <message>
         <source>iPad Models with Face ID</source>
-        <translation>帶Face ID 的 iPad 機型</translation>
+        <translation>帶 Face ID 的 iPad 機型</translation>
     </message>
     <message>
         <source>iPad Models with Home Button</source>
@@ -1278,41 +1278,6 @@
     <message>
         <source>Start </source>
         <translation>開始</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>修復 iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>此版本暫不支援修復 iTunes 和 Apple 裝置服務。請自行安裝或修復 iTunes，然後重新連線裝置。</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>更新 iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>此版本暫不支援更新 iTunes。請自行更新 iTunes，然後重新連線裝置。</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Apple 裝置服務</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>正在檢查 Apple 裝置服務...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Apple 裝置服務未執行，因此無法識別您的裝置。此版本暫不支援修復該服務。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
     </message>
 </context>
 </TS>

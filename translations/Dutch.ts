@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Device model:</source>
-        <translation>Model:</translation>
+        <translation>Apparaatmodel:</translation>
     </message>
     <message>
         <source>Native system:</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Firmware has been downloaded to your computer?</source>
-        <translation>Staat de firmware al op uw computer?</translation>
+        <translation>Is de firmware al gedownload op uw computer?</translation>
     </message>
     <message>
         <source>Select it</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>Get your iPhone/iPad/iPod Touch easily reset to different status as you want.</source>
-        <translation>Zet uw iPhone/iPad/iPod Touch eenvoudig terug in de gewenste staat.</translation>
+        <translation>Reset uw iPhone/iPad/iPod Touch eenvoudig naar de gewenste staat.</translation>
     </message>
     <message>
         <source>IOS Upgrade/Downgrade</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Choose this mode if you forget your screen lock password, or if standard mode doesn't solve your device problems.</source>
-        <translation>Kies deze modus als u uw schermvergrendelingscode bent vergeten of als de standaardmodus de problemen niet oplost.</translation>
+        <translation>Kies deze modus als u uw schermvergrendelingscode bent vergeten of als de standaardmodus de problemen van uw apparaat niet oplost.</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>No need to unlock the device, restore the device to factory settings to the latest operating system to help solve problems such as forgotten passwords, system freezes, insufficient memory, network failures, and no notification messages</source>
-        <translation>Zonder ontgrendelen zet het de fabrieksinstellingen terug met het nieuwste systeem, tegen vergeten wachtwoorden, vastlopers, te weinig geheugen, netwerkstoringen en ontbrekende meldingen</translation>
+        <translation>Zonder het apparaat te ontgrendelen zet het de fabrieksinstellingen terug met het nieuwste systeem, tegen vergeten wachtwoorden, vastlopers, te weinig geheugen, netwerkstoringen en ontbrekende meldingen</translation>
     </message>
     <message>
         <source>Tip: Resetting your device will erase all your device data and settings</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>The device reset failed, you can try the following manual operations, or perform a deep reset.</source>
-        <translation>De reset is mislukt. U kunt de volgende handmatige stappen proberen of een volledige reset uitvoeren.</translation>
+        <translation>De reset van het apparaat is mislukt. U kunt de volgende handmatige stappen proberen of een volledige reset uitvoeren.</translation>
     </message>
     <message>
         <source>Back to Home</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Device model:</source>
-        <translation>Model:</translation>
+        <translation>Apparaatmodel:</translation>
     </message>
     <message>
         <source>Start Standard Repair</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>Only for downgrading to an officially supported version by Apple</source>
-        <translation>Alleen naar een versie die Apple officieel ondersteunt</translation>
+        <translation>Downgraden alleen naar een versie die Apple officieel ondersteunt</translation>
     </message>
 </context>
 <context>
@@ -949,7 +949,7 @@
     <name>QObject</name>
     <message>
         <source>Professional iOS/iPadOS/tvOS Repair Tool</source>
-        <translation>Professioneel hersteltool voor iOS/iPadOS/tvOS</translation>
+        <translation>Professionele hersteltool voor iOS/iPadOS/tvOS</translation>
     </message>
 </context>
 <context>
@@ -1278,41 +1278,6 @@
     <message>
         <source>Start </source>
         <translation>Start</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>iTunes herstellen</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>Het herstellen van iTunes en de Apple-apparaatdiensten is in deze versie nog niet beschikbaar. Installeer of herstel iTunes zelf en sluit daarna uw apparaat opnieuw aan.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>iTunes bijwerken</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>Het bijwerken van iTunes is in deze versie nog niet beschikbaar. Werk iTunes zelf bij en sluit daarna uw apparaat opnieuw aan.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Apple-apparaatdienst</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>De Apple-apparaatdienst wordt gecontroleerd...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>De Apple-apparaatdienst werkt niet, daardoor kan uw apparaat niet worden herkend. Het herstellen ervan is in deze versie nog niet beschikbaar.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

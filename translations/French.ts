@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Device model:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle de l’appareil :</translation>
     </message>
     <message>
         <source>Native system:</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Firmware has been downloaded to your computer?</source>
-        <translation>Le firmware est déjà sur votre ordinateur ?</translation>
+        <translation>Le firmware est déjà téléchargé sur votre ordinateur ?</translation>
     </message>
     <message>
         <source>Select it</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>The device reset failed, you can try the following manual operations, or perform a deep reset.</source>
-        <translation>La réinitialisation a échoué. Vous pouvez essayer les opérations manuelles suivantes ou une réinitialisation complète.</translation>
+        <translation>La réinitialisation de l’appareil a échoué. Vous pouvez essayer les opérations manuelles suivantes ou une réinitialisation complète.</translation>
     </message>
     <message>
         <source>Back to Home</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Device model:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle de l’appareil :</translation>
     </message>
     <message>
         <source>Start Standard Repair</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>Only for downgrading to an officially supported version by Apple</source>
-        <translation>Uniquement vers une version officiellement prise en charge par Apple</translation>
+        <translation>Rétrogradation uniquement vers une version officiellement prise en charge par Apple</translation>
     </message>
 </context>
 <context>
@@ -1278,41 +1278,6 @@
     <message>
         <source>Start </source>
         <translation>Démarrer</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>Réparer iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>La réparation d'iTunes et des services d'appareils Apple n'est pas encore disponible dans cette version. Installez ou réparez iTunes vous-même, puis reconnectez votre appareil.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>Mettre à jour iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>La mise à jour d'iTunes n'est pas encore disponible dans cette version. Mettez iTunes à jour vous-même, puis reconnectez votre appareil.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Service des appareils Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Vérification du service des appareils Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Le service des appareils Apple ne fonctionne pas, votre appareil ne peut donc pas être reconnu. Sa réparation n'est pas encore disponible dans cette version.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

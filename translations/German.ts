@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>Upgrate iOS</source>
-        <translation>iOS aktualisieren</translation>
+        <translation>iOS-Upgrade</translation>
     </message>
     <message>
         <source>Downgrade iOS</source>
-        <translation>iOS herabstufen</translation>
+        <translation>iOS-Downgrade</translation>
     </message>
     <message>
         <source>Message Center</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Start Hard Reset</source>
-        <translation>Hard Reset starten</translation>
+        <translation>Vollständige Zurücksetzung starten</translation>
     </message>
     <message>
         <source>Start Upgrate iOS</source>
@@ -398,11 +398,11 @@
     </message>
     <message>
         <source>Start Upgrate iOS</source>
-        <translation>iOS-Aktualisierung starten</translation>
+        <translation>iOS-Upgrade starten</translation>
     </message>
     <message>
         <source>Start Downgrade iOS</source>
-        <translation>iOS-Herabstufung starten</translation>
+        <translation>iOS-Downgrade starten</translation>
     </message>
     <message>
         <source>Download</source>
@@ -904,27 +904,27 @@
     </message>
     <message>
         <source>Before starting the repair, you need to download or import the firmware</source>
-        <translation>Vor Beginn der Reparatur müssen Sie die Firmware herunterladen oder importieren</translation>
+        <translation>Bevor Sie die Reparatur starten, müssen Sie die Firmware herunterladen oder importieren</translation>
     </message>
     <message>
         <source>Before starting the reset, you need to download or import the firmware</source>
-        <translation>Vor dem Zurücksetzen müssen Sie die Firmware herunterladen oder importieren</translation>
+        <translation>Bevor Sie das Zurücksetzen starten, müssen Sie die Firmware herunterladen oder importieren</translation>
     </message>
     <message>
         <source>Before starting the Upgrate, you need to download or import the firmware</source>
-        <translation>Vor dem Upgrade müssen Sie die Firmware herunterladen oder importieren</translation>
+        <translation>Bevor Sie das Upgrade starten, müssen Sie die Firmware herunterladen oder importieren</translation>
     </message>
     <message>
         <source>Your current device cannot be upgraded, it is already the highest version officially supported by Apple</source>
-        <translation>Ihr Gerät kann nicht aktualisiert werden, es hat bereits die höchste von Apple offiziell unterstützte Version</translation>
+        <translation>Für Ihr Gerät ist kein Upgrade möglich, es hat bereits die höchste von Apple offiziell unterstützte Version</translation>
     </message>
     <message>
         <source>Before starting the Downgrade, you need to download or import the firmware</source>
-        <translation>Vor dem Downgrade müssen Sie die Firmware herunterladen oder importieren</translation>
+        <translation>Bevor Sie das Downgrade starten, müssen Sie die Firmware herunterladen oder importieren</translation>
     </message>
     <message>
         <source>Your current device cannot be downgraded, it is already the minimum version officially supported by Apple</source>
-        <translation>Ihr Gerät kann nicht herabgestuft werden, es hat bereits die niedrigste von Apple offiziell unterstützte Version</translation>
+        <translation>Für Ihr Gerät ist kein Downgrade möglich, es hat bereits die niedrigste von Apple offiziell unterstützte Version</translation>
     </message>
     <message>
         <source>Getting...</source>
@@ -989,41 +989,6 @@
     <message>
         <source>CFirmwareMgrView</source>
         <translation>CFirmwareMgrView</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>iTunes reparieren</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>Die Reparatur von iTunes und den Apple-Gerätediensten ist in dieser Version noch nicht verfügbar. Bitte installieren oder reparieren Sie iTunes selbst und verbinden Sie Ihr Gerät anschließend erneut.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>iTunes aktualisieren</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>Die Aktualisierung von iTunes ist in dieser Version noch nicht verfügbar. Bitte aktualisieren Sie iTunes selbst und verbinden Sie Ihr Gerät anschließend erneut.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Apple-Gerätedienst</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Der Apple-Gerätedienst wird geprüft...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Der Apple-Gerätedienst funktioniert nicht, daher kann Ihr Gerät nicht erkannt werden. Die Reparatur ist in dieser Version noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1150,11 +1115,11 @@
     </message>
     <message>
         <source>Upgrate iOS</source>
-        <translation>iOS aktualisieren</translation>
+        <translation>iOS-Upgrade</translation>
     </message>
     <message>
         <source>Support system upgrade and retain data</source>
-        <translation>Systemaktualisierung, die Daten bleiben erhalten</translation>
+        <translation>System-Upgrade, die Daten bleiben erhalten</translation>
     </message>
     <message>
         <source>Including version and test version</source>
@@ -1162,15 +1127,15 @@
     </message>
     <message>
         <source>Downgrade iOS</source>
-        <translation>iOS herabstufen</translation>
+        <translation>iOS-Downgrade</translation>
     </message>
     <message>
         <source>Supports downgrading the system witout preserving data</source>
-        <translation>Herabstufung des Systems, die Daten werden gelöscht</translation>
+        <translation>System-Downgrade, die Daten werden gelöscht</translation>
     </message>
     <message>
         <source>Only for downgrading to an officially supported version by Apple</source>
-        <translation>Nur auf eine von Apple offiziell signierte Version</translation>
+        <translation>Downgrade nur auf eine von Apple offiziell unterstützte Version</translation>
     </message>
     <message>
         <source>CUpgradeModuleSelectView</source>

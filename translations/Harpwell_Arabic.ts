@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>There is a conflict between the two iTunes (from Microsoft store &amp; Apple) on your computer. Please repair it first so the program can work properly.</source>
-        <translation>يوجد تعارض بين نسختي iTunes (من متجر Microsoft ومن Apple) على حاسوبك. يرجى إصلاحه أولًا ليعمل البرنامج بشكل صحيح.</translation>
+        <translation>يوجد تعارض بين نسختي iTunes (من متجر Microsoft ومن Apple) على الكمبيوتر لديك. يرجى إصلاحه أولًا ليعمل البرنامج بشكل صحيح.</translation>
     </message>
     <message>
         <source>Note: After the repair, only the latest version of iTunes from Apple will be kept on your computer.</source>
-        <translation>ملاحظة: بعد الإصلاح، سيبقى على حاسوبك أحدث إصدار من iTunes من Apple فقط.</translation>
+        <translation>ملاحظة: بعد الإصلاح، سيبقى على الكمبيوتر لديك أحدث إصدار من iTunes من Apple فقط.</translation>
     </message>
     <message>
         <source>Your iTunes is Damaged!</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Failed to repair iTunes because some iTunes services are occupied. Please restart your PC and try again.</source>
-        <translation>فشل إصلاح iTunes لأن بعض خدمات iTunes مشغولة. يرجى إعادة تشغيل الحاسوب والمحاولة مرة أخرى.</translation>
+        <translation>فشل إصلاح iTunes لأن بعض خدمات iTunes مشغولة. يرجى إعادة تشغيل الكمبيوتر والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Failed to update iTunes because some iTunes services are occupied. Please restart your PC and try again.</source>
-        <translation>فشل تحديث iTunes لأن بعض خدمات iTunes مشغولة. يرجى إعادة تشغيل الحاسوب والمحاولة مرة أخرى.</translation>
+        <translation>فشل تحديث iTunes لأن بعض خدمات iTunes مشغولة. يرجى إعادة تشغيل الكمبيوتر والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Failed to repair iTunes due to an unknown error. Please try it again.</source>
@@ -217,41 +217,6 @@
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>إصلاح iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>إصلاح iTunes وخدمات أجهزة Apple غير متاح في هذا الإصدار بعد. يُرجى تثبيت iTunes أو إصلاحه بنفسك، ثم توصيل جهازك مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>تحديث iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>تحديث iTunes غير متاح في هذا الإصدار بعد. يُرجى تحديث iTunes بنفسك، ثم توصيل جهازك مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>خدمة أجهزة Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>جارٍ فحص خدمة أجهزة Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>خدمة أجهزة Apple لا تعمل، لذلك لا يمكن التعرف على جهازك. إصلاحها غير متاح في هذا الإصدار بعد.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
     </message>
 </context>
 <context>

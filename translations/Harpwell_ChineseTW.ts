@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Dectecting iTunes,please kindly wait...</source>
-        <translation>正在檢測 iTunes，請耐心等待...</translation>
+        <translation>正在偵測 iTunes，請耐心等待...</translation>
     </message>
     <message>
         <source>Detecting iTunes, please kindly wait...</source>
-        <translation>正在檢測 iTunes，請耐心等待...</translation>
+        <translation>正在偵測 iTunes，請耐心等待...</translation>
     </message>
 </context>
 <context>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Failed to repair iTunes because some iTunes services are occupied. Please restart your PC and try again.</source>
-        <translation>部分 iTunes 服務被佔用，iTunes 修復失敗。請重啟電腦後重試。</translation>
+        <translation>部分 iTunes 服務被佔用，iTunes 修復失敗。請重新啟動電腦後重試。</translation>
     </message>
     <message>
         <source>Failed to update iTunes because some iTunes services are occupied. Please restart your PC and try again.</source>
-        <translation>部分 iTunes 服務被佔用，iTunes 更新失敗。請重啟電腦後重試。</translation>
+        <translation>部分 iTunes 服務被佔用，iTunes 更新失敗。請重新啟動電腦後重試。</translation>
     </message>
     <message>
         <source>Failed to repair iTunes due to an unknown error. Please try it again.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Detection Completed!</source>
-        <translation>檢測完成！</translation>
+        <translation>偵測完成！</translation>
     </message>
     <message>
         <source>Your iTunes doesn't need to be repaired!</source>
@@ -217,41 +217,6 @@
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>修復 iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>此版本暫不支援修復 iTunes 和 Apple 裝置服務。請自行安裝或修復 iTunes，然後重新連線裝置。</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>更新 iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>此版本暫不支援更新 iTunes。請自行更新 iTunes，然後重新連線裝置。</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Apple 裝置服務</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>正在檢查 Apple 裝置服務...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Apple 裝置服務未執行，因此無法識別您的裝置。此版本暫不支援修復該服務。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
     </message>
 </context>
 <context>

@@ -220,41 +220,6 @@
     </message>
 </context>
 <context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>iTunes herstellen</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>Het herstellen van iTunes en de Apple-apparaatdiensten is in deze versie nog niet beschikbaar. Installeer of herstel iTunes zelf en sluit daarna uw apparaat opnieuw aan.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>iTunes bijwerken</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>Het bijwerken van iTunes is in deze versie nog niet beschikbaar. Werk iTunes zelf bij en sluit daarna uw apparaat opnieuw aan.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Apple-apparaatdienst</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>De Apple-apparaatdienst wordt gecontroleerd...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>De Apple-apparaatdienst werkt niet, daardoor kan uw apparaat niet worden herkend. Het herstellen ervan is in deze versie nog niet beschikbaar.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>CHarpwellProgressView</name>
     <message>
         <source>Dialog</source>

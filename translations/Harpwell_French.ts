@@ -220,41 +220,6 @@
     </message>
 </context>
 <context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>Réparer iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>La réparation d'iTunes et des services d'appareils Apple n'est pas encore disponible dans cette version. Installez ou réparez iTunes vous-même, puis reconnectez votre appareil.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>Mettre à jour iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>La mise à jour d'iTunes n'est pas encore disponible dans cette version. Mettez iTunes à jour vous-même, puis reconnectez votre appareil.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Service des appareils Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Vérification du service des appareils Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Le service des appareils Apple ne fonctionne pas, votre appareil ne peut donc pas être reconnu. Sa réparation n'est pas encore disponible dans cette version.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>CHarpwellProgressView</name>
     <message>
         <source>Dialog</source>

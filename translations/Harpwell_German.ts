@@ -220,41 +220,6 @@
     </message>
 </context>
 <context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>iTunes reparieren</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>Die Reparatur von iTunes und den Apple-Gerätediensten ist in dieser Version noch nicht verfügbar. Bitte installieren oder reparieren Sie iTunes selbst und verbinden Sie Ihr Gerät anschließend erneut.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>iTunes aktualisieren</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>Die Aktualisierung von iTunes ist in dieser Version noch nicht verfügbar. Bitte aktualisieren Sie iTunes selbst und verbinden Sie Ihr Gerät anschließend erneut.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Apple-Gerätedienst</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Der Apple-Gerätedienst wird geprüft...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Der Apple-Gerätedienst funktioniert nicht, daher kann Ihr Gerät nicht erkannt werden. Die Reparatur ist in dieser Version noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>CHarpwellProgressView</name>
     <message>
         <source>Dialog</source>

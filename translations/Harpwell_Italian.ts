@@ -220,41 +220,6 @@
     </message>
 </context>
 <context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>Ripara iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>La riparazione di iTunes e dei servizi dei dispositivi Apple non è ancora disponibile in questa versione. Installa o ripara iTunes da solo, poi ricollega il dispositivo.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>Aggiorna iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>L'aggiornamento di iTunes non è ancora disponibile in questa versione. Aggiorna iTunes da solo, poi ricollega il dispositivo.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Servizio dispositivi Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Verifica del servizio dispositivi Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Il servizio dispositivi Apple non funziona, quindi il dispositivo non può essere riconosciuto. La riparazione non è ancora disponibile in questa versione.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>CHarpwellProgressView</name>
     <message>
         <source>Dialog</source>

@@ -220,41 +220,6 @@
     </message>
 </context>
 <context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>iTunes を修復</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>このバージョンでは、iTunes と Apple デバイスサービスの修復はまだ利用できません。iTunes をご自身でインストールまたは修復してから、デバイスを再接続してください。</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>iTunes を更新</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>このバージョンでは、iTunes の更新はまだ利用できません。iTunes をご自身で更新してから、デバイスを再接続してください。</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Apple デバイスサービス</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Apple デバイスサービスを確認しています...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Apple デバイスサービスが動作していないため、デバイスを認識できません。このバージョンでは、その修復はまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>CHarpwellProgressView</name>
     <message>
         <source>Dialog</source>

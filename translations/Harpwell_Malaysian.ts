@@ -220,41 +220,6 @@
     </message>
 </context>
 <context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>Baiki iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>Pembaikan iTunes dan perkhidmatan peranti Apple belum tersedia dalam versi ini. Sila pasang atau baiki iTunes sendiri, kemudian sambungkan peranti anda semula.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>Kemas Kini iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>Kemas kini iTunes belum tersedia dalam versi ini. Sila kemas kini iTunes sendiri, kemudian sambungkan peranti anda semula.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Perkhidmatan Peranti Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Menyemak perkhidmatan peranti Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Perkhidmatan peranti Apple tidak berfungsi, jadi peranti anda tidak dapat dikenali. Pembaikannya belum tersedia dalam versi ini.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>CHarpwellProgressView</name>
     <message>
         <source>Dialog</source>

@@ -220,41 +220,6 @@
     </message>
 </context>
 <context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>Reparar iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>O reparo do iTunes e dos serviços de dispositivos Apple ainda não está disponível nesta versão. Instale ou repare o iTunes você mesmo e reconecte o dispositivo.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>Atualizar iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>A atualização do iTunes ainda não está disponível nesta versão. Atualize o iTunes você mesmo e reconecte o dispositivo.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Serviço de dispositivos Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Verificando o serviço de dispositivos Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>O serviço de dispositivos Apple não está funcionando, por isso o dispositivo não pode ser reconhecido. O reparo dele ainda não está disponível nesta versão.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>CHarpwellProgressView</name>
     <message>
         <source>Dialog</source>

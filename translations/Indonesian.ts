@@ -1280,39 +1280,4 @@
         <translation>Mulai</translation>
     </message>
 </context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>Perbaiki iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>Perbaikan iTunes dan layanan perangkat Apple belum tersedia di versi ini. Pasang atau perbaiki iTunes sendiri, lalu hubungkan perangkat Anda lagi.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>Perbarui iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>Pembaruan iTunes belum tersedia di versi ini. Perbarui iTunes sendiri, lalu hubungkan perangkat Anda lagi.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Layanan Perangkat Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Memeriksa layanan perangkat Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Layanan perangkat Apple tidak berjalan, sehingga perangkat Anda tidak dapat dikenali. Perbaikannya belum tersedia di versi ini.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
 </TS>

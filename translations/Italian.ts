@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Your current device cannot be downgraded, it is already the minimum version officially supported by Apple</source>
-        <translation>Il dispositivo non può essere declassato: ha già la versione più bassa supportata ufficialmente da Apple</translation>
+        <translation>Il dispositivo non consente il downgrade: ha già la versione più bassa supportata ufficialmente da Apple</translation>
     </message>
     <message>
         <source>Getting...</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Device model:</source>
-        <translation>Modello:</translation>
+        <translation>Modello del dispositivo:</translation>
     </message>
     <message>
         <source>Native system:</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Firmware has been downloaded to your computer?</source>
-        <translation>Il firmware è già sul computer?</translation>
+        <translation>Il firmware è già stato scaricato sul computer?</translation>
     </message>
     <message>
         <source>Select it</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>The device reset failed, you can try the following manual operations, or perform a deep reset.</source>
-        <translation>Il ripristino non è riuscito: puoi provare le seguenti operazioni manuali o un ripristino completo.</translation>
+        <translation>Il ripristino del dispositivo non è riuscito: puoi provare le seguenti operazioni manuali o un ripristino completo.</translation>
     </message>
     <message>
         <source>Back to Home</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Device model:</source>
-        <translation>Modello:</translation>
+        <translation>Modello del dispositivo:</translation>
     </message>
     <message>
         <source>Start Standard Repair</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>Only for downgrading to an officially supported version by Apple</source>
-        <translation>Solo verso una versione supportata ufficialmente da Apple</translation>
+        <translation>Downgrade solo verso una versione supportata ufficialmente da Apple</translation>
     </message>
 </context>
 <context>
@@ -1278,41 +1278,6 @@
     <message>
         <source>Start </source>
         <translation>Avvia</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>Ripara iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>La riparazione di iTunes e dei servizi dei dispositivi Apple non è ancora disponibile in questa versione. Installa o ripara iTunes da solo, poi ricollega il dispositivo.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>Aggiorna iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>L'aggiornamento di iTunes non è ancora disponibile in questa versione. Aggiorna iTunes da solo, poi ricollega il dispositivo.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Servizio dispositivi Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Verifica del servizio dispositivi Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Il servizio dispositivi Apple non funziona, quindi il dispositivo non può essere riconosciuto. La riparazione non è ancora disponibile in questa versione.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Firmware has been downloaded to your computer?</source>
-        <translation>ファームウェアはすでにコンピュータにありますか？</translation>
+        <translation>ファームウェアはすでにコンピュータにダウンロードされていますか？</translation>
     </message>
     <message>
         <source>Select it</source>
@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>The above methods still fail to connect the device, please try to use the</source>
-        <translation>上記の方法でも接続できない場合は、</translation>
+        <translation>上記の方法でもデバイスを接続できない場合は、</translation>
     </message>
     <message>
         <source>system repair</source>
@@ -1278,41 +1278,6 @@
     <message>
         <source>Start </source>
         <translation>開始</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>iTunes を修復</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>このバージョンでは、iTunes と Apple デバイスサービスの修復はまだ利用できません。iTunes をご自身でインストールまたは修復してから、デバイスを再接続してください。</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>iTunes を更新</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>このバージョンでは、iTunes の更新はまだ利用できません。iTunes をご自身で更新してから、デバイスを再接続してください。</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Apple デバイスサービス</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Apple デバイスサービスを確認しています...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Apple デバイスサービスが動作していないため、デバイスを認識できません。このバージョンでは、その修復はまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Can't get the firmware?</source>
-        <translation>Tidak dapat perisian tegar?</translation>
+        <translation>Tidak dapat mendapatkan perisian tegar?</translation>
     </message>
     <message>
         <source>download via browser</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>IOS Upgrade/Downgrade</source>
-        <translation>Naik/Turun Taraf iOS</translation>
+        <translation>Naik Taraf/Turun Taraf iOS</translation>
     </message>
     <message>
         <source>iPhone free upgrade / downgrade to easily update your mobile phone system</source>
@@ -1278,41 +1278,6 @@
     <message>
         <source>Start </source>
         <translation>Mula</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>Baiki iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>Pembaikan iTunes dan perkhidmatan peranti Apple belum tersedia dalam versi ini. Sila pasang atau baiki iTunes sendiri, kemudian sambungkan peranti anda semula.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>Kemas Kini iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>Kemas kini iTunes belum tersedia dalam versi ini. Sila kemas kini iTunes sendiri, kemudian sambungkan peranti anda semula.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Perkhidmatan Peranti Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Menyemak perkhidmatan peranti Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>Perkhidmatan peranti Apple tidak berfungsi, jadi peranti anda tidak dapat dikenali. Pembaikannya belum tersedia dalam versi ini.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Device model:</source>
-        <translation>Modelo:</translation>
+        <translation>Modelo do dispositivo:</translation>
     </message>
     <message>
         <source>Native system:</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Firmware has been downloaded to your computer?</source>
-        <translation>O firmware já está no seu computador?</translation>
+        <translation>O firmware já foi baixado no seu computador?</translation>
     </message>
     <message>
         <source>Select it</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>The device reset failed, you can try the following manual operations, or perform a deep reset.</source>
-        <translation>A redefinição falhou. Você pode tentar as operações manuais abaixo ou uma redefinição completa.</translation>
+        <translation>A redefinição do dispositivo falhou. Você pode tentar as operações manuais abaixo ou uma redefinição completa.</translation>
     </message>
     <message>
         <source>Back to Home</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Device model:</source>
-        <translation>Modelo:</translation>
+        <translation>Modelo do dispositivo:</translation>
     </message>
     <message>
         <source>Start Standard Repair</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>Only for downgrading to an officially supported version by Apple</source>
-        <translation>Somente para uma versão suportada oficialmente pela Apple</translation>
+        <translation>Downgrade somente para uma versão suportada oficialmente pela Apple</translation>
     </message>
 </context>
 <context>
@@ -1278,41 +1278,6 @@
     <message>
         <source>Start </source>
         <translation>Iniciar</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>Reparar iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>O reparo do iTunes e dos serviços de dispositivos Apple ainda não está disponível nesta versão. Instale ou repare o iTunes você mesmo e reconecte o dispositivo.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>Atualizar iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>A atualização do iTunes ainda não está disponível nesta versão. Atualize o iTunes você mesmo e reconecte o dispositivo.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Serviço de dispositivos Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Verificando o serviço de dispositivos Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>O serviço de dispositivos Apple não está funcionando, por isso o dispositivo não pode ser reconhecido. O reparo dele ainda não está disponível nesta versão.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Device model:</source>
-        <translation>Modelo:</translation>
+        <translation>Modelo del dispositivo:</translation>
     </message>
     <message>
         <source>Native system:</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>The device reset failed, you can try the following manual operations, or perform a deep reset.</source>
-        <translation>El restablecimiento falló. Puede probar las siguientes operaciones manuales o un restablecimiento completo.</translation>
+        <translation>El restablecimiento del dispositivo falló. Puede probar las siguientes operaciones manuales o un restablecimiento completo.</translation>
     </message>
     <message>
         <source>Back to Home</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Device model:</source>
-        <translation>Modelo:</translation>
+        <translation>Modelo del dispositivo:</translation>
     </message>
     <message>
         <source>Start Standard Repair</source>
@@ -923,7 +923,7 @@
     </message>
     <message>
         <source>Only for downgrading to an officially supported version by Apple</source>
-        <translation>Solo a una versión que Apple admita oficialmente</translation>
+        <translation>Degradación solo a una versión que Apple admita oficialmente</translation>
     </message>
 </context>
 <context>
@@ -1278,41 +1278,6 @@
     <message>
         <source>Start </source>
         <translation>Iniciar</translation>
-    </message>
-</context>
-<context>
-    <name>CHarpwellNoticeDialog</name>
-    <message>
-        <source>Fix iTunes</source>
-        <translation>Reparar iTunes</translation>
-    </message>
-    <message>
-        <source>Repairing iTunes and the Apple device services is not available in this version yet. Please install or repair iTunes yourself, then connect your device again.</source>
-        <translation>La reparación de iTunes y de los servicios de dispositivos Apple aún no está disponible en esta versión. Instale o repare iTunes usted mismo y vuelva a conectar su dispositivo.</translation>
-    </message>
-    <message>
-        <source>Update iTunes</source>
-        <translation>Actualizar iTunes</translation>
-    </message>
-    <message>
-        <source>Updating iTunes is not available in this version yet. Please update iTunes yourself, then connect your device again.</source>
-        <translation>La actualización de iTunes aún no está disponible en esta versión. Actualice iTunes usted mismo y vuelva a conectar su dispositivo.</translation>
-    </message>
-    <message>
-        <source>Apple Device Service</source>
-        <translation>Servicio de dispositivos Apple</translation>
-    </message>
-    <message>
-        <source>Checking the Apple device service...</source>
-        <translation>Comprobando el servicio de dispositivos Apple...</translation>
-    </message>
-    <message>
-        <source>The Apple device service is not working, so your device cannot be recognized. Repairing it is not available in this version yet.</source>
-        <translation>El servicio de dispositivos Apple no funciona, así que su dispositivo no puede reconocerse. Su reparación aún no está disponible en esta versión.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -230,9 +230,18 @@ void CMainView::InitTitleBar()
 
 void CMainView::SetArabicAlignment()
 {
+    const bool arabic = ZVApplicationInfo::GetCurrentLanguage() == QLatin1String("Arabic");
+    // The product name is Latin, and a label aligns plain text by the text's own direction: it
+    // would sit at the far end of the name's room on the home page, where no caption takes that
+    // room. Beside the program icon on every page, as the mirrored layout puts the icon.
+    if (QWidget *title = GetTitleWidget()) {
+        if (auto *label = TitleChild<QLabel>(title, "label_title"))
+            label->setAlignment(arabic ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
+                                       : Qt::AlignLeft | Qt::AlignVCenter);
+    }
     if (!m_pModeText)
         return;
-    if (ZVApplicationInfo::GetCurrentLanguage() == QLatin1String("Arabic"))
+    if (arabic)
         m_pModeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     else
         m_pModeText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

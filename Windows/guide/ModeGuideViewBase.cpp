@@ -303,7 +303,7 @@ void CModeGuideViewBase::InitView()
         underline->setStyleSheet(QStringLiteral("QLabel{background:%1;}").arg(kLinkColor));
     for (QLabel *number : m_pLabelNumber)
         number->setStyleSheet(
-            QStringLiteral("color: %1; font-family:\"Segoe UI Semibold\"; font-weight:bold; font-size:14px;")
+            QStringLiteral("color: %1; font-family:\"Segoe UI Semibold\", \"DejaVu Sans\"; font-weight:bold; font-size:14px;")
                 .arg(kLinkColor));
     const QString buttonStyle =
         QString::fromLatin1(kModelButtonStyle).arg("#4B5259", "#207CFB", "#207CFB", "#207CFB");

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTextDocument>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSpacerItem>
@@ -138,6 +139,8 @@ void CFixDlgViewBase::FitTexts()
             ULFitButtonText(button);
     }
     for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->wordWrap() && !label->text().isEmpty() && !Qt::mightBeRichText(label->text()))
+            label->setText(ULAvoidLoneLastCharacter(label->text(), label->font(), label->contentsRect().width()));
         if (label->wordWrap() && label->minimumWidth() == label->maximumWidth() && !label->text().isEmpty())
             ULFitLabelText(label);
     }

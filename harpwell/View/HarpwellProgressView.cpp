@@ -3,6 +3,7 @@
 #include "FixStyleWidget.h"
 #include "FixUiConfig.h"
 #include "HarpwellTrace.h"
+#include "controls/ULTextFit.h"
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -120,19 +121,28 @@ void CHarpwellProgressView::SetDownloadTexts()
 {
     if (m_nFucType == 0) {
         label_title->setText(tr("Repairing iTunes..."));
-        label_note->setText(tr("Downloading the repairing driver, please keep your network stable."));
+        SetNote(tr("Downloading the repairing driver, please keep your network stable."));
     } else if (m_nFucType == 1) {
         label_title->setText(tr("Updating iTunes..."));
-        label_note->setText(tr("Downloading iTunes, please keep your network stable."));
+        SetNote(tr("Downloading iTunes, please keep your network stable."));
     }
 }
 
 void CHarpwellProgressView::SetInstallNote()
 {
     if (m_nFucType == 0)
-        label_note->setText(tr("Installing the repairing driver, please wait patiently."));
+        SetNote(tr("Installing the repairing driver, please wait patiently."));
     else if (m_nFucType == 1)
-        label_note->setText(tr("Installing iTunes, please wait patiently."));
+        SetNote(tr("Installing iTunes, please wait patiently."));
+}
+
+void CHarpwellProgressView::SetNote(const QString &text)
+{
+    // The note's room is known once the frame's layout has run, which it does while hidden too.
+    if (QLayout *layout = frame->layout())
+        layout->activate();
+    label_note->ensurePolished();
+    label_note->setText(ULAvoidLoneLastCharacter(text, label_note->font(), label_note->contentsRect().width()));
 }
 
 void CHarpwellProgressView::RefreshSizeText()

@@ -58,6 +58,8 @@ private:
     void RetranslateUi();
     void SetDownloadTexts();
     void SetInstallNote();
+    // The note, broken where a wrapped line would hold one character alone.
+    void SetNote(const QString &text);
     void RefreshSizeText();
     void SetBar(int value);
     // Ends a removal or installation phase: state reset first, so a receiver that reacts at

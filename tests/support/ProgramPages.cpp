@@ -37,6 +37,7 @@ ProgramPages::ProgramPages() : m_env(new TestEnvScope)
 
 ProgramPages::~ProgramPages()
 {
+    m_window.reset();
     if (m_program)
         QCoreApplication::removeTranslator(m_program.get());
     ULApplyLanguageDirection(QStringLiteral("English"));
@@ -59,15 +60,17 @@ bool ProgramPages::UseLanguage(const QString &language)
     if (!ZVApplicationInfo::SetCurrentLanguage(language))
         return false;
     SubstituteWindowsFonts(language);
+    m_window.reset(new QWidget);
+    m_window->setObjectName(QStringLiteral("CMainViewClass"));
     ULApplyLanguageDirection(language);
     QCoreApplication::sendPostedEvents();
     m_language = language;
     return true;
 }
 
-QWidget *ProgramPages::FilledFirmwareList()
+QWidget *ProgramPages::FilledFirmwareList(QWidget *parent)
 {
-    auto *view = new CFirmwareMgrView(nullptr);
+    auto *view = new CFirmwareMgrView(parent);
     view->Start(FixModel_Upgrade);
     DeviceInfo info;
     info.strDeviceModel = QStringLiteral("iPad Pro (12.9-inch) (6th generation)");
@@ -82,9 +85,9 @@ QWidget *ProgramPages::FilledFirmwareList()
     return view;
 }
 
-QWidget *ProgramPages::FixingInProgress()
+QWidget *ProgramPages::FixingInProgress(QWidget *parent)
 {
-    auto *view = new CFixingView(nullptr);
+    auto *view = new CFixingView(parent);
     view->findChild<QProgressBar *>()->setValue(57);
     // The page starts its animation only with a run; a still frame of it stands in.
     auto *gif = view->findChild<QLabel *>(QStringLiteral("label_gif"));

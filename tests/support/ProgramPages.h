@@ -20,9 +20,14 @@ public:
     // False when the language's translation is not staged.
     bool UseLanguage(const QString &language);
 
+    // The stand-in of the main window, made before the language's direction is applied as the
+    // program's window is, so that pages built inside it match the style sheets' rules on the
+    // window's direction (mirrored pointing pictures) as they do in the program.
+    QWidget *Window() const { return m_window.get(); }
+
     // Pages in states the walk and the screenshots share.
-    static QWidget *FilledFirmwareList();   // an upgrade's list with a long model name and versions
-    static QWidget *FixingInProgress();
+    static QWidget *FilledFirmwareList(QWidget *parent = nullptr); // an upgrade's list with a long model name and versions
+    static QWidget *FixingInProgress(QWidget *parent = nullptr);
 
 private:
     ProgramPages(const ProgramPages &) = delete;
@@ -30,6 +35,7 @@ private:
 
     std::unique_ptr<TestEnvScope> m_env;
     std::unique_ptr<QTranslator> m_program;
+    std::unique_ptr<QWidget> m_window;
     QString m_language;
     bool m_valid = false;
 };

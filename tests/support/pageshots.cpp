@@ -28,12 +28,12 @@ int main(int argc, char *argv[])
     }
     const QString out = args.first();
     const QStringList languages = args.size() > 1 ? args.mid(1) : TestPaths::offeredLanguages();
-    const QList<QPair<QString, std::function<QWidget *()>>> pages = {
-        { "home", [] { return new CMainViewWidget(nullptr); } },
+    const QList<QPair<QString, std::function<QWidget *(QWidget *)>>> pages = {
+        { "home", [](QWidget *window) { return new CMainViewWidget(window); } },
         { "firmware_list", &ProgramPages::FilledFirmwareList },
         { "fixing", &ProgramPages::FixingInProgress },
-        { "guide", [] { return new CEnterDFUModeView(nullptr); } },
-        { "result", [] { return new CFixSuccessView(nullptr); } },
+        { "guide", [](QWidget *window) { return new CEnterDFUModeView(window); } },
+        { "result", [](QWidget *window) { return new CFixSuccessView(window); } },
     };
     ProgramPages program;
     if (!program.IsValid()) {
@@ -48,12 +48,19 @@ int main(int argc, char *argv[])
             continue;
         }
         for (const auto &page : pages) {
-            std::unique_ptr<QWidget> shown(page.second());
+            // Built inside the window, whose direction is already the language's, as the program
+            // builds its pages.
+            QWidget *window = program.Window();
+            std::unique_ptr<QWidget> shown(page.second(window));
             // On the main window's white, as the program shows its pages.
             QPalette palette = shown->palette();
             palette.setColor(QPalette::Window, Qt::white);
             shown->setPalette(palette);
             shown->setAutoFillBackground(true);
+            if (!shown->testAttribute(Qt::WA_Resized))
+                shown->adjustSize();
+            window->resize(shown->size());
+            window->show();
             shown->show();
             QCoreApplication::sendPostedEvents();
             const QString file = QStringLiteral("%1/%2/%3.png").arg(out, language, page.first);

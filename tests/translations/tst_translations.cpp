@@ -1,6 +1,7 @@
 #include "TestPaths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -133,6 +134,99 @@ QStringList tags(const QString &text)
     return found;
 }
 
+// The words each language uses for the terms that recur ("translations/glossary.tsv"): per term
+// a pattern of the English source and one per language, each a case-insensitive regular
+// expression (a stem, so that inflected forms pass).
+struct GlossaryTerm {
+    QString term;
+    QRegularExpression source;
+    QMap<QString, QRegularExpression> chosen;
+};
+
+bool readGlossary(const QString &path, QList<GlossaryTerm> *terms, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = path + ": cannot be opened";
+        return false;
+    }
+    QStringList columns;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n'));
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (columns.isEmpty()) {
+            columns = cells;
+            continue;
+        }
+        if (cells.size() != columns.size()) {
+            *error = path + ": a row has " + QString::number(cells.size()) + " columns: " + line;
+            return false;
+        }
+        GlossaryTerm term;
+        term.term = cells[0];
+        const auto options = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+        term.source = QRegularExpression(cells[1], options);
+        for (int i = 2; i < cells.size(); ++i)
+            term.chosen.insert(columns[i], QRegularExpression(cells[i], options));
+        for (const QRegularExpression &re : qAsConst(term.chosen)) {
+            if (!re.isValid() || !term.source.isValid()) {
+                *error = path + ": bad pattern in the row of " + term.term;
+                return false;
+            }
+        }
+        terms->append(term);
+    }
+    return true;
+}
+
+// The messages whose source names a term but whose translation lacks the language's word.
+QStringList glossaryStrays(const QList<GlossaryTerm> &terms, const QString &language, const QList<Message> &messages)
+{
+    QStringList strays;
+    for (const Message &m : messages) {
+        if (!isLive(m))
+            continue;
+        for (const GlossaryTerm &term : terms) {
+            if (!term.chosen.contains(language) || !m.source.contains(term.source))
+                continue;
+            // A soft hyphen only marks where a long word may break.
+            if (!QString(m.translation).remove(QChar(0x00AD)).contains(term.chosen.value(language)))
+                strays << QStringLiteral("%1 \"%2\": [%3] \"%4\" => \"%5\"")
+                              .arg(language, term.term, m.context, m.source, m.translation);
+        }
+    }
+    return strays;
+}
+
+// A C string literal's text in a source file: quotes and line breaks escaped.
+QString asLiteral(const QString &text)
+{
+    QString literal = text;
+    literal.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    literal.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    literal.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return literal;
+}
+
+// Every source, form and data file under the folders, as one text per file.
+QStringList sourceTexts(const QStringList &folders)
+{
+    QStringList texts;
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, { "*.cpp", "*.h", "*.ui", "*.json" }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            // Literals continued on the next line read as one.
+            static const QRegularExpression continued(QStringLiteral("\"[ \t]*\r?\n\\s*\""));
+            if (file.open(QIODevice::ReadOnly))
+                texts << QString::fromUtf8(file.readAll()).remove(continued);
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -147,6 +241,11 @@ private slots:
     void layoutDirection_data();
     void layoutDirection();
     void checkFindsGaps();
+    void noDeadMessages_data();
+    void noDeadMessages();
+    void glossaryFollowed_data();
+    void glossaryFollowed();
+    void glossaryCheckFindsStrays();
 };
 
 void TestTranslations::everyTextTranslated_data()
@@ -277,6 +376,94 @@ void TestTranslations::checkFindsGaps()
     QCOMPARE(messages[2].type, QStringLiteral("unfinished"));
     QCOMPARE(tags(QStringLiteral("<p>%1 <a href=\"x\"><span>y</span></a></p>")),
              (QStringList{ "a", "a", "p", "p", "span", "span" }));
+}
+
+void TestTranslations::noDeadMessages_data() { everyTextTranslated_data(); }
+
+// A message that lupdate no longer finds, and whose context or text no source names (a text
+// looked up at run time is still written in the source), belongs to removed code.
+void TestTranslations::noDeadMessages()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, folders);
+    QString error;
+    const QSet<QString> extracted = extractedTexts(folders, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList sources = sourceTexts(folders);
+    const auto named = [&sources](const QString &text) {
+        for (const QString &source : sources) {
+            if (source.contains(text))
+                return true;
+        }
+        return false;
+    };
+    QStringList dead;
+    for (const QString &language : offeredLanguages()) {
+        QList<Message> messages;
+        QVERIFY2(readTs(TestPaths::sourceDir() + "/translations/" + prefix + language + ".ts", &messages, &error),
+                 qPrintable(error));
+        for (const Message &m : qAsConst(messages)) {
+            if (!isLive(m) || extracted.contains(key(m.context, m.source)) || m.context == QLatin1String("QGuiApplication"))
+                continue;
+            if (!named(QLatin1Char('"') + m.context + QLatin1Char('"')) && !named(m.context + QLatin1String("::"))
+                && !named(QLatin1String("class ") + m.context))
+                dead << language + ": context " + m.context + " is gone: \"" + m.source + "\"";
+            else if (!named(QLatin1Char('"') + asLiteral(m.source) + QLatin1Char('"')))
+                dead << language + ": [" + m.context + "] \"" + m.source + "\" is in no source";
+        }
+    }
+    QVERIFY2(dead.isEmpty(), qPrintable(dead.mid(0, 30).join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::glossaryFollowed_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : offeredLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// One word for one thing: a message whose source names a recurring term uses the word the
+// glossary chose for it in that language, in the program's and the module's files alike.
+void TestTranslations::glossaryFollowed()
+{
+    QFETCH(QString, language);
+    QList<GlossaryTerm> terms;
+    QString error;
+    QVERIFY2(readGlossary(TestPaths::sourceDir() + "/translations/glossary.tsv", &terms, &error), qPrintable(error));
+    QCOMPARE(terms.size(), 10);
+    for (const GlossaryTerm &term : qAsConst(terms))
+        QVERIFY2(term.chosen.contains(language), qPrintable(term.term + " has no word in " + language));
+    QStringList strays;
+    for (const char *prefix : { "", "Harpwell_" }) {
+        QList<Message> messages;
+        QVERIFY2(readTs(TestPaths::sourceDir() + "/translations/" + prefix + language + ".ts", &messages, &error),
+                 qPrintable(error));
+        strays << glossaryStrays(terms, language, messages);
+    }
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QLatin1Char('\n'))));
+}
+
+// A second word for a term is flagged; the chosen word in any inflection passes.
+void TestTranslations::glossaryCheckFindsStrays()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("glossary.tsv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# comment\nterm\tEnglish\tGerman\nreset\t\\breset\tzurücksetz|setz\\w*\\b.*\\bzurück\n");
+    file.close();
+    QList<GlossaryTerm> terms;
+    QString error;
+    QVERIFY2(readGlossary(file.fileName(), &terms, &error), qPrintable(error));
+    const QList<Message> messages = {
+        { "C", "Start Hard Reset", "Hard Reset starten", "" },
+        { "C", "Start Hard Reset", QString::fromUtf8("Vollständige Zurücksetzung starten"), "" },
+        { "C", "Reset iDevices", QString::fromUtf8("Setzen Sie Ihr Gerät zurück"), "" },
+        { "C", "Resetting", "Reset", "vanished" },
+        { "C", "Start", "Starten", "" },
+    };
+    const QStringList strays = glossaryStrays(terms, "German", messages);
+    QCOMPARE(strays.size(), 1);
+    QVERIFY(strays.first().contains("Hard Reset starten"));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -101,8 +102,111 @@ QString Clipped(QWidget *widget)
     return QString();
 }
 
+namespace {
 
-QStringList CheckPage(const QString &name, const std::function<QWidget *()> &make, const QString &shotPrefix)
+// Whether the layout of `text` in `font` draws any character with the missing-glyph box (glyph
+// 0 of the font that was chosen for it after every fallback was tried).
+bool DrawsBox(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(100000);
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        if (run.glyphIndexes().contains(0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString MissingGlyphs(const QString &text, const QFont &font)
+{
+    // Format characters (direction marks, joiners) draw nothing by design.
+    QString shown;
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Format && c.category() != QChar::Other_Control)
+            shown += c;
+    }
+    if (!DrawsBox(shown, font))
+        return QString();
+    // Name the culprits: each character alone, whole surrogate pairs together.
+    QString missing;
+    for (int i = 0; i < shown.size(); ++i) {
+        const int length = shown.at(i).isHighSurrogate() && i + 1 < shown.size() ? 2 : 1;
+        const QString one = shown.mid(i, length);
+        i += length - 1;
+        if (!one.trimmed().isEmpty() && !missing.contains(one) && DrawsBox(one, font))
+            missing += one;
+    }
+    return missing.isEmpty() ? shown : missing;
+}
+
+QString MissingGlyphs(QWidget *widget)
+{
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        text = label->text();
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText();
+        }
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        text = button->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    }
+    if (text.trimmed().isEmpty())
+        return QString();
+    const QString missing = MissingGlyphs(text, widget->font());
+    if (missing.isEmpty())
+        return QString();
+    QStringList codes;
+    for (const uint code : missing.toUcs4())
+        codes << QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("no glyph in font \"%1\" or its fallbacks for %2")
+        .arg(widget->font().family(), codes.join(QLatin1Char(' ')));
+}
+
+QString LoneLastCharacter(QWidget *widget)
+{
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (!label || !label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+        return QString();
+    // The lines as the label draws them: its text wrapped at words in the room inside its frame.
+    const int width = label->contentsRect().width() - 2 * qMax(label->margin(), 0);
+    QStringList lines;
+    for (const QString &paragraph : label->text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption option(label->alignment());
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    if (lines.size() < 2)
+        return QString();
+    // Punctuation goes with the character before it: "い。" is one character alone.
+    const QString last = lines.last();
+    int letters = 0;
+    for (const uint code : last.toUcs4()) {
+        if (!QChar::isPunct(code) && !QChar::isSpace(code))
+            ++letters;
+    }
+    if (letters != 1)
+        return QString();
+    return QStringLiteral("last of %1 lines holds one character: \"%2\"").arg(lines.size()).arg(last);
+}
+
+QStringList CheckPage(const QString &name, const std::function<QWidget *()> &make, const QString &shotPrefix,
+                      const QList<WidgetCheck> &extra)
 {
     QStringList problems;
     StyleWarnings styleWarnings;
@@ -120,18 +224,22 @@ QStringList CheckPage(const QString &name, const std::function<QWidget *()> &mak
     for (QWidget *widget : widgets) {
         if (!widget->isVisibleTo(shown.get()))
             continue;
-        const QString problem = Clipped(widget);
-        if (!problem.isEmpty())
-            problems << QStringLiteral("%1 / %2: %3").arg(name, widget->objectName(), problem);
+        QStringList found = { Clipped(widget), MissingGlyphs(widget) };
+        for (const WidgetCheck &check : extra)
+            found << check(widget);
+        for (const QString &problem : qAsConst(found)) {
+            if (!problem.isEmpty())
+                problems << QStringLiteral("%1 / %2: %3").arg(name, widget->objectName(), problem);
+        }
     }
     return problems;
 }
 
-QStringList CheckPages(const QList<Page> &pages, const QString &shotPrefix)
+QStringList CheckPages(const QList<Page> &pages, const QString &shotPrefix, const QList<WidgetCheck> &extra)
 {
     QStringList problems;
     for (const Page &page : pages)
-        problems << CheckPage(page.first, page.second, shotPrefix);
+        problems << CheckPage(page.first, page.second, shotPrefix, extra);
     return problems;
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFont;
 class QWidget;
 
 // The page walk of the text-fit tests: every shown label's and button's text must fit the space
@@ -16,14 +17,29 @@ namespace TextFit {
 // Where a shown text does not fit the space its widget gives it; empty when it fits.
 QString Clipped(QWidget *widget);
 
-// Makes the page, shows it and checks every visible child; the style-sheet complaints Qt prints
+// The characters of `text` that no font in `font`'s fallback chain holds, so that they would be
+// drawn as boxes; empty when every one has a glyph.
+QString MissingGlyphs(const QString &text, const QFont &font);
+// MissingGlyphs of the text a label or button shows, in its own font.
+QString MissingGlyphs(QWidget *widget);
+
+// Where a word-wrapped label's last line holds a single character, punctuation aside (a widow
+// such as "い。" or one ideograph alone); empty otherwise.
+QString LoneLastCharacter(QWidget *widget);
+
+// A check of one widget: a problem, or empty.
+using WidgetCheck = std::function<QString(QWidget *)>;
+
+// Makes the page, shows it and checks every visible child (its text fits and has every glyph); the style-sheet complaints Qt prints
 // while the page is made, polished and painted count too. Each problem begins with `name`.
 // With RV_PAGE_SHOTS=<folder> set, the page is also saved there as <prefix>_<name>.png.
-QStringList CheckPage(const QString &name, const std::function<QWidget *()> &make, const QString &shotPrefix);
+// `extra` checks run on every visible child too.
+QStringList CheckPage(const QString &name, const std::function<QWidget *()> &make, const QString &shotPrefix,
+                      const QList<WidgetCheck> &extra = {});
 
 using Page = QPair<QString, std::function<QWidget *()>>;
 // CheckPage for each page in turn.
-QStringList CheckPages(const QList<Page> &pages, const QString &shotPrefix);
+QStringList CheckPages(const QList<Page> &pages, const QString &shotPrefix, const QList<WidgetCheck> &extra = {});
 
 // The rows of a test's data table: one "language" per language the program offers.
 void LanguageRows();

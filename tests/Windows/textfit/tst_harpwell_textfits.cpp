@@ -9,10 +9,12 @@
 #include "TestEnvScope.h"
 #include "TestPaths.h"
 #include "TextFitCheck.h"
+#include "controls/ULFontFallback.h"
 #include "platform/vovodozez/VovodozezControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTranslator>
 #include <QtTest>
 
@@ -117,6 +119,7 @@ private slots:
     void cleanupTestCase();
     void everyTextFits_data();
     void everyTextFits();
+    void loneLastCharacterIsFound();
 
 private:
     std::unique_ptr<TestEnvScope> m_env;
@@ -149,7 +152,8 @@ void TestHarpwellTextFits::cleanupTestCase()
 
 void TestHarpwellTextFits::everyTextFits_data() { TextFit::LanguageRows(); }
 
-// Every dialog page, in every language, shows each label's and button's text whole.
+// Every dialog page, in every language, shows each label's and button's text whole, and no
+// wrapped text leaves a single character alone on its last line.
 void TestHarpwellTextFits::everyTextFits()
 {
     QFETCH(QString, language);
@@ -162,9 +166,28 @@ void TestHarpwellTextFits::everyTextFits()
         QCoreApplication::installTranslator(m_module.get());
     }
     CFixUiConfig::SetLanguage(language);
+    ULSubstituteWindowsFonts(language);
     QApplication::setLayoutDirection(language == QLatin1String("Arabic") ? Qt::RightToLeft : Qt::LeftToRight);
-    const QStringList problems = TextFit::CheckPages(pages(), "Harpwell_" + language);
+    const QStringList problems = TextFit::CheckPages(pages(), "Harpwell_" + language,
+                                                     { TextFit::LoneLastCharacter });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestHarpwellTextFits::loneLastCharacterIsFound()
+{
+    ULSubstituteWindowsFonts(QStringLiteral("Japanese"));
+    QLabel label;
+    label.setWordWrap(true);
+    const QString line = QString::fromUtf8("あいうえおかきくけこ");
+    label.setFixedWidth(label.fontMetrics().horizontalAdvance(line) + 2);
+    label.setText(line + QString::fromUtf8("さ"));
+    QVERIFY(TextFit::LoneLastCharacter(&label).contains(QString::fromUtf8("\"さ\"")));
+    label.setText(line + QString::fromUtf8("さ。"));
+    QVERIFY(TextFit::LoneLastCharacter(&label).contains(QString::fromUtf8("\"さ。\"")));
+    label.setText(line + QString::fromUtf8("さし"));
+    QCOMPARE(TextFit::LoneLastCharacter(&label), QString());
+    label.setText(line);
+    QCOMPARE(TextFit::LoneLastCharacter(&label), QString());
 }
 
 QTEST_MAIN(TestHarpwellTextFits)

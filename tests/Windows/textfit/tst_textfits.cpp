@@ -93,13 +93,13 @@ QList<TextFit::Page> pages()
               box->SetButtonText(2, QCoreApplication::translate("CFirmwareDownloadView", "Cancel"));
               return box;
           } },
-        { "firmware list long version", &ProgramPages::FilledFirmwareList },
+        { "firmware list long version", [] { return ProgramPages::FilledFirmwareList(); } },
         { "reset success long name", [] {
               auto *view = new CStandardResetSuccessView(nullptr);
               view->Start(QStringLiteral("Quorvia Mendrel's iPad Pro (12.9-inch) (6th generation)"), QString());
               return view;
           } },
-        { "fixing progress", &ProgramPages::FixingInProgress },
+        { "fixing progress", [] { return ProgramPages::FixingInProgress(); } },
         { "recovery wait", page<CEnterOrExitRecoveryView>() },
         { "recovery entered", page<CEnterRecoveryResultView>() },
         { "recovery left", page<CExitRecoveryResultView>() },

@@ -31,6 +31,9 @@ private slots:
     void languageChoice_data();
     void languageChoice();
     void everyLanguageFileTranslatesEveryKey();
+    void everyLanguageReachableFromALocale();
+    void countForms_data();
+    void countForms();
     void languageFileSpellingIsRestovanes();
 
 private:
@@ -255,8 +258,16 @@ void TestPurgewellConfig::languageChoice_data()
     QTest::newRow("lower case") << QByteArray("french") << "fr_FR" << "English" << "Continue";
     QTest::newRow("Arabic") << QByteArray("Arabic") << "en_US" << "Arabic" << QString::fromUtf8("متابعة");
     QTest::newRow("no file, zh_CN") << QByteArray("-") << "zh_CN" << "Chinese" << QString::fromUtf8("继续");
-    QTest::newRow("no file, zh_TW") << QByteArray("-") << "zh_TW" << "Chinese" << QString::fromUtf8("继续");
-    QTest::newRow("no file, de_DE") << QByteArray("-") << "de_DE" << "English" << "Continue";
+    QTest::newRow("no file, zh_TW") << QByteArray("-") << "zh_TW" << "ChineseTW" << QString::fromUtf8("繼續");
+    QTest::newRow("no file, zh_HK") << QByteArray("-") << "zh_HK" << "ChineseTW" << QString::fromUtf8("繼續");
+    QTest::newRow("no file, zh_SG") << QByteArray("-") << "zh_SG" << "Chinese" << QString::fromUtf8("继续");
+    QTest::newRow("no file, de_DE") << QByteArray("-") << "de_DE" << "German" << "Weiter";
+    QTest::newRow("no file, ko_KR") << QByteArray("-") << "ko_KR" << "Korean" << QString::fromUtf8("계속");
+    QTest::newRow("no file, pl_PL") << QByteArray("-") << "pl_PL" << "Polish" << "Dalej";
+    QTest::newRow("no file, sv_SE") << QByteArray("-") << "sv_SE" << "Swedish" << QString::fromUtf8("Fortsätt");
+    QTest::newRow("no file, th_TH") << QByteArray("-") << "th_TH" << "Thai" << QString::fromUtf8("ดำเนินการต่อ");
+    QTest::newRow("no file, ms_MY") << QByteArray("-") << "ms_MY" << "Malaysian" << "Teruskan";
+    QTest::newRow("no file, ru_RU") << QByteArray("-") << "ru_RU" << "English" << "Continue";
     QTest::newRow("hostile size") << QByteArray(64 * 1024, 'A') << "en_US" << "English" << "Continue";
 }
 
@@ -284,7 +295,7 @@ void TestPurgewellConfig::everyLanguageFileTranslatesEveryKey()
     english.setIniCodec("UTF8");
     english.beginGroup("language");
     const QStringList keys = english.childKeys();
-    QCOMPARE(keys.size(), 18);
+    QCOMPARE(keys.size(), 19);
     QCOMPARE(english.value("You can try the new version of our product. Maybe it will satisfy you!").toString(),
              QString("You can try the new version of our product.  Maybe it will satisfy you!"));
     for (const QString &name : CLanguageManager::ShippedLanguages()) {
@@ -302,6 +313,60 @@ void TestPurgewellConfig::everyLanguageFileTranslatesEveryKey()
         QVERIFY2(contact.contains("href = contactus"), qPrintable(name));
         QVERIFY2(file.value("More products...").toString().contains("href = more_product"), qPrintable(name));
     }
+}
+
+// Each shipped language is what some system locale chooses, and the list names no other.
+void TestPurgewellConfig::everyLanguageReachableFromALocale()
+{
+    const QMap<QString, QString> locales = {
+        { "Arabic", "ar_EG" }, { "Chinese", "zh_CN" }, { "ChineseTW", "zh_TW" }, { "Dutch", "nl_NL" },
+        { "English", "en_GB" }, { "French", "fr_CA" }, { "German", "de_AT" }, { "Indonesian", "id_ID" },
+        { "Italian", "it_IT" }, { "Japanese", "ja_JP" }, { "Korean", "ko_KR" }, { "Malaysian", "ms_MY" },
+        { "Polish", "pl_PL" }, { "Portuguese", "pt_BR" }, { "Spanish", "es_MX" }, { "Swedish", "sv_SE" },
+        { "Thai", "th_TH" } };
+    QCOMPARE(QStringList(locales.keys()), CLanguageManager::ShippedLanguages());
+    QTemporaryDir install;
+    CLanguageManager *lang = CLanguageManager::GetInstance();
+    for (auto it = locales.constBegin(); it != locales.constEnd(); ++it) {
+        lang->SetSystemLocale(QLocale(it.value()));
+        QCOMPARE(lang->ChooseLanguage(install.path()), it.key());
+    }
+}
+
+void TestPurgewellConfig::countForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Arabic 1") << "Arabic" << 1 << QString::fromUtf8("متبقية ثانية واحدة");
+    QTest::newRow("Arabic 2") << "Arabic" << 2 << QString::fromUtf8("متبقية ثانيتان");
+    QTest::newRow("Arabic 3") << "Arabic" << 3 << QString::fromUtf8("متبقية 3 ثوانٍ");
+    QTest::newRow("Arabic 10") << "Arabic" << 10 << QString::fromUtf8("متبقية 10 ثوانٍ");
+    QTest::newRow("Arabic 11") << "Arabic" << 11 << QString::fromUtf8("متبقية 11 ثانية");
+    QTest::newRow("Arabic 15") << "Arabic" << 15 << QString::fromUtf8("متبقية 15 ثانية");
+    QTest::newRow("Arabic 103") << "Arabic" << 103 << QString::fromUtf8("متبقية 103 ثوانٍ");
+    QTest::newRow("Polish 1") << "Polish" << 1 << QString::fromUtf8("Pozostała 1 sekunda");
+    QTest::newRow("Polish 3") << "Polish" << 3 << QString::fromUtf8("Pozostały 3 sekundy");
+    QTest::newRow("Polish 12") << "Polish" << 12 << QString::fromUtf8("Pozostało 12 sekund");
+    QTest::newRow("Polish 22") << "Polish" << 22 << QString::fromUtf8("Pozostały 22 sekundy");
+    QTest::newRow("English 1") << "English" << 1 << "1 second remaining";
+    QTest::newRow("English 15") << "English" << 15 << "15 seconds remaining";
+    QTest::newRow("French 1") << "French" << 1 << "1 seconde restante";
+    QTest::newRow("Chinese 1") << "Chinese" << 1 << QString::fromUtf8("剩余1秒");
+}
+
+// The countdown line takes the form its count needs, not one form for every count.
+void TestPurgewellConfig::countForms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QTemporaryDir install;
+    writeFile(CLanguageManager::LanguageFilePath(install.path()), language.toUtf8());
+    CLanguageManager *lang = CLanguageManager::GetInstance();
+    lang->LoadLanguage(install.path());
+    QCOMPARE(lang->GetLanguage(), language);
+    QCOMPARE(lang->TranslateCount("X seconds remaining", count), text);
 }
 
 void TestPurgewellConfig::languageFileSpellingIsRestovanes()

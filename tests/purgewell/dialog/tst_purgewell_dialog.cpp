@@ -200,7 +200,7 @@ void TestPurgewellDialog::countdownTimeline()
     for (int k = 1; k <= labels.size(); ++k) {
         dlg->SlotTimeOut();
         const int r = labels[k - 1];
-        QCOMPARE(dlg->label_time->text(), QString("%1 seconds remaining").arg(r));
+        QCOMPARE(dlg->label_time->text(), r == 1 ? QString("1 second remaining") : QString("%1 seconds remaining").arg(r));
         QCOMPARE(dlg->progressBar_unistall->value(), qMin((15 - r) * 7, 100));
         QCOMPARE(dlg->WorkerStarted(), k >= 13);
         // Closing is ignored while the uninstall runs.

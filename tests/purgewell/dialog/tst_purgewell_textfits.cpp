@@ -1,5 +1,5 @@
-// The uninstaller's pages and message boxes in every language the program offers, as Purgewell
-// shows them: its own style sheet and language files, right to left in Arabic.
+// The uninstaller's pages and message boxes in every language it ships, as Purgewell shows them:
+// its own style sheet, fonts and language files, right to left in Arabic.
 #include "config/AppConfig.h"
 #include "ConfigMgr.h"
 #include "HttpRequestMgr.h"
@@ -11,10 +11,12 @@
 #include "TestHttpServer.h"
 #include "TextFitCheck.h"
 #include "UnstallDlg.h"
+#include "controls/ULFontFallback.h"
 #include "popover_reply.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +73,7 @@ private slots:
     void cleanupTestCase();
     void everyTextFits_data();
     void everyTextFits();
+    void missingGlyphsAreFound();
 
 private:
     QStringList walk(const QString &language, bool uninstallFails);
@@ -116,7 +119,12 @@ void TestPurgewellTextFits::cleanupTestCase()
     CAppConfig::Reset();
 }
 
-void TestPurgewellTextFits::everyTextFits_data() { TextFit::LanguageRows(); }
+void TestPurgewellTextFits::everyTextFits_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : CLanguageManager::ShippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
 
 QStringList TestPurgewellTextFits::walk(const QString &language, bool uninstallFails)
 {
@@ -131,6 +139,7 @@ QStringList TestPurgewellTextFits::walk(const QString &language, bool uninstallF
     file.close();
     CConfigMgr::GetInstance()->SetInstallDir(install);
     CLanguageManager::GetInstance()->LoadLanguage(install);
+    ULSubstituteWindowsFonts(CLanguageManager::GetInstance()->GetLanguage());
     qApp->setLayoutDirection(CLanguageManager::GetInstance()->IsArabic() ? Qt::RightToLeft : Qt::LeftToRight);
     const QString prefix = "Purgewell_" + language;
     if (uninstallFails)
@@ -145,12 +154,26 @@ QStringList TestPurgewellTextFits::walk(const QString &language, bool uninstallF
     }, prefix);
 }
 
-// Every page and box, in every language, shows each label's and button's text whole.
+// Every page and box, in every language, shows each label's and button's text whole, with a
+// glyph for every character.
 void TestPurgewellTextFits::everyTextFits()
 {
     QFETCH(QString, language);
     const QStringList problems = walk(language, false) + walk(language, true);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// The glyph check sees a character that no installed font holds, and none in the scripts
+// Purgewell's languages use.
+void TestPurgewellTextFits::missingGlyphsAreFound()
+{
+    ULSubstituteWindowsFonts(QStringLiteral("Thai"));
+    QFont font(QStringLiteral("Segoe UI"));
+    QCOMPARE(TextFit::MissingGlyphs(QString::fromUtf8("A \xF0\x9E\xA4\x80 b"), font), QString::fromUtf8("\xF0\x9E\xA4\x80"));
+    QCOMPARE(TextFit::MissingGlyphs(QString::fromUtf8("ถอนการติดตั้ง 제거 削除 إلغاء Zażółć"), font), QString());
+    QLabel label(QString::fromUtf8("<b>\xF0\x9E\xA4\x80</b>"));
+    label.setFont(font);
+    QVERIFY(TextFit::MissingGlyphs(&label).contains(QLatin1String("U+1E900")));
 }
 
 QTEST_MAIN(TestPurgewellTextFits)

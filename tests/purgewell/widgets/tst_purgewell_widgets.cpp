@@ -70,7 +70,7 @@ void TestPurgewellWidgets::boxResults_data()
     QTest::newRow("cancel") << yesCancel << "cancel" << QStringList{"Yes", "Cancel"} << 0x400000 << false;
     QTest::newRow("escape is no consent") << yesCancel << "escape" << QStringList{"Yes", "Cancel"} << 0 << false;
     QTest::newRow("window close is no consent") << yesCancel << "close" << QStringList{"Yes", "Cancel"} << 0 << false;
-    QTest::newRow("ok only") << int(CMessageBox::Ok) << "ok" << QStringList{"Yes"} << 0x400 << true;
+    QTest::newRow("ok only says OK") << int(CMessageBox::Ok) << "ok" << QStringList{"OK"} << 0x400 << true;
     QTest::newRow("No shows cancel") << int(CMessageBox::No) << "cancel" << QStringList{"Cancel"} << 0x400000 << false;
     QTest::newRow("no buttons") << 0 << "escape" << QStringList{} << 0 << false;
 }

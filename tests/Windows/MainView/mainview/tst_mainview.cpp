@@ -9,6 +9,7 @@
 #include "Main/StartUp.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
+#include "TestPaths.h"
 #include "VovodozezControl.h"
 #include "harpwell/Harpwell.h"
 #include "iTunesMgr/CheckItunesThread.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,6 +70,8 @@ private slots:
     void captionTable_data();
     void captionTable();
     void arabicCaptionAlignsRight();
+    void titleBesideIcon_data();
+    void titleBesideIcon();
     void firmwareFolder_data();
     void firmwareFolder();
     void harpwellButtonOpensDetection();
@@ -314,6 +318,60 @@ void TestMainView::arabicCaptionAlignsRight()
     QTRY_COMPARE(text->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     QVERIFY(ZVApplicationInfo::SetCurrentLanguage("English"));
     QTRY_COMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TestMainView::titleBesideIcon_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("caption");
+    QTest::newRow("English home") << "English" << false;
+    QTest::newRow("English module") << "English" << true;
+    QTest::newRow("Arabic home") << "Arabic" << false;
+    QTest::newRow("Arabic module") << "Arabic" << true;
+}
+
+// The product name is drawn beside the program icon, the home page (no caption) as every module
+// page (with its caption), in the mirrored title bar too.
+void TestMainView::titleBesideIcon()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, caption);
+    const bool arabic = language == "Arabic";
+    // The translation says the direction, as in the program's folder.
+    const QString qm = m_program->path() + "/Language/Arabic.qm";
+    QVERIFY(QDir().mkpath(m_program->path() + "/Language"));
+    QVERIFY(QFile::exists(qm) || QFile::copy(TestPaths::stageDir() + "/Language/Arabic.qm", qm));
+    QVERIFY(ZVApplicationInfo::SetCurrentLanguage(language));
+    QTRY_COMPARE(qApp->layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+    m_window->SlotFixModelChange(FixModel_StandardRepair, !caption);
+    QWidget *title = m_window->GetTitleWidget();
+    auto *name = title->findChild<QLabel *>("label_title");
+    auto *logo = title->findChild<QLabel *>("label_logo");
+    QVERIFY(name && logo);
+    QTRY_COMPARE(logo->geometry().center().x() > name->geometry().center().x(), arabic);
+
+    const QImage bar = title->grab().toImage();
+    const QRect room = name->geometry();
+    const int background = qGray(bar.pixel(room.left(), room.top()));
+    int first = -1;
+    int last = -1;
+    for (int x = room.left(); x <= room.right(); ++x) {
+        for (int y = room.top(); y <= room.bottom(); ++y) {
+            if (qAbs(qGray(bar.pixel(x, y)) - background) > 80) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    QVERIFY(first >= 0);
+    const int gapToIcon = arabic ? room.right() - last : first - room.left();
+    QVERIFY2(gapToIcon <= 8, qPrintable(QString("name drawn %1 px away from the icon's side").arg(gapToIcon)));
+
+    m_window->SlotFixModelChange(FixModel_StandardRepair, true);
+    QVERIFY(ZVApplicationInfo::SetCurrentLanguage("English"));
+    QTRY_COMPARE(qApp->layoutDirection(), Qt::LeftToRight);
 }
 
 void TestMainView::firmwareFolder_data()
