@@ -94,8 +94,9 @@ void CHarpwell::InitConnect()
     });
     connect(L, SIGNAL(signal_DownloadFail(int)), this, SLOT(SLotChangeCurrentErro(int)));
     connect(P, SIGNAL(Signal_RunningFail(int)), this, SLOT(SLotChangeCurrentErro(int)));
-    connect(zip, SIGNAL(signalExtractSucess()), this, SIGNAL(SignalExtractSuccess()));
-    connect(zip, SIGNAL(signalExtractFailed()), this, SIGNAL(SignalExtractFail()));
+    // Through the run check: an unpacking of an earlier run must not go on into this one.
+    connect(zip, SIGNAL(signalExtractSucess()), this, SLOT(SlotUnpackSucceeded()));
+    connect(zip, SIGNAL(signalExtractFailed()), this, SLOT(SlotUnpackFailed()));
     connect(zip, SIGNAL(signalExtractProcess(float)), P, SLOT(SlotUpdateDownloadProgressView(float)));
     connect(version, SIGNAL(SignalCheckVersion(bool)), this, SLOT(SlotCheckVersionFinish(bool)));
     connect(version, SIGNAL(SignalUpdateUrl()), L, SLOT(InitUrl()));
@@ -232,6 +233,12 @@ void CHarpwell::SlotShowHarpwellProgressView()
     // Each run starts with the unknown reason and may be cancelled until unpacking begins.
     m_nCurrentErro = 3;
     m_bRunActive = true;
+    // A new run: what an earlier one (or the quiet check at start-up) still has under way is
+    // stopped, and its reports no longer count.
+    ++m_nRun;
+    m_pDownloader->EndRun();
+    if (m_nUnpackRun)
+        CZipManager::GetInstance()->Abort();
     m_pHarpwellProgressView->SetCurrentFucType(m_nFucType);
     m_pHarpwellProgressView->ResetView();
     m_pHarpwellProgressView->setWindowModality(Qt::WindowModal);
@@ -261,6 +268,14 @@ void CHarpwell::SlotExtract(QString strin, QString strout)
         HARPWELL_TRACE("run cancelled, installer %s left alone", strin.toUtf8().constData());
         return;
     }
+    if (m_nUnpackRun) {
+        // An earlier run's unpacking still writes into the unpack folder; it was asked to stop.
+        HARPWELL_TRACE("an earlier unpacking is still under way; this one waits");
+        m_nWaitingUnpackRun = m_nRun;
+        m_strWaitingPackage = strin;
+        m_strWaitingFolder = strout;
+        return;
+    }
     m_strPackagePath = strin;
     m_strout = strout + QStringLiteral("UnZipDir");
     HARPWELL_TRACE("strpath...  :%s", m_strPackagePath.toUtf8().constData());
@@ -282,9 +297,38 @@ void CHarpwell::SlotExtract(QString strin, QString strout)
 void CHarpwell::SlotDoExtractWork()
 {
     HARPWELL_TRACE("DoExtractWork(Extract)");
+    m_nUnpackRun = m_nRun;
     const int flag = CZipManager::GetInstance()->Extract(m_strPackagePath, m_strout, QString());
     HARPWELL_TRACE("do work finished(Extract)");
     HARPWELL_TRACE("Extract return flag :%d", flag);
+}
+
+void CHarpwell::SlotUnpackSucceeded()
+{
+    UnpackEnded(true);
+}
+
+void CHarpwell::SlotUnpackFailed()
+{
+    UnpackEnded(false);
+}
+
+void CHarpwell::UnpackEnded(bool bOK)
+{
+    const bool current = m_nUnpackRun != 0 && m_nUnpackRun == m_nRun;
+    m_nUnpackRun = 0;
+    if (current) {
+        if (bOK)
+            emit SignalExtractSuccess();
+        else
+            emit SignalExtractFail();
+        return;
+    }
+    HARPWELL_TRACE("an earlier run's unpacking ended; its result is dropped");
+    const quint64 waiting = m_nWaitingUnpackRun;
+    m_nWaitingUnpackRun = 0;
+    if (waiting && waiting == m_nRun)
+        SlotExtract(m_strWaitingPackage, m_strWaitingFolder);
 }
 
 void CHarpwell::SlotDoUninstall()

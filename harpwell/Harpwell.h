@@ -59,6 +59,8 @@ public slots:
 private slots:
     // The progress dialog was closed: the run ends here, whatever reports arrive later.
     void SlotCancelRun();
+    void SlotUnpackSucceeded();
+    void SlotUnpackFailed();
 
 private:
     void InitConnect();
@@ -66,6 +68,8 @@ private:
     void MoveToCenter(QWidget *dialog);
     void DeleteDirectory(const QString &path);
     bool IsRunActive() const;
+    // An unpacking ended: relayed when it is the current run's, dropped otherwise.
+    void UnpackEnded(bool bOK);
 
     CFixAppleServiceView *m_pFixAppleServiceView = nullptr;
     CDetectingiTunesView *m_pDetectingiTunesView = nullptr;
@@ -81,4 +85,12 @@ private:
     int m_nFucType = 0;
     // False once the user closed the progress dialog of the current run.
     bool m_bRunActive = false;
+    // Every repair run has its own number; reports of another run are dropped.
+    quint64 m_nRun = 0;
+    // The run whose unpacking is under way (0 for none), and a later run's unpacking that waits
+    // for it to end, since both use the same unpack folder.
+    quint64 m_nUnpackRun = 0;
+    quint64 m_nWaitingUnpackRun = 0;
+    QString m_strWaitingPackage;
+    QString m_strWaitingFolder;
 };

@@ -80,11 +80,14 @@ QUrl CCheckiTunesVersion::VersionDocumentUrl()
 
 void CCheckiTunesVersion::StartCheckVersion()
 {
+    AbortCheckVersion();
+    const quint64 request = ++m_nRequest;
     const QUrl url = VersionDocumentUrl();
     if (!url.isValid() || url.isEmpty()) {
         // Told later, as a reply would be, so callers see one order whatever happens.
-        QMetaObject::invokeMethod(this, [this] {
-            ReportFailedRequest(QStringLiteral("no allowed download service address"));
+        QMetaObject::invokeMethod(this, [this, request] {
+            if (request == m_nRequest)
+                ReportFailedRequest(QStringLiteral("no allowed download service address"));
         }, Qt::QueuedConnection);
         return;
     }
@@ -92,16 +95,34 @@ void CCheckiTunesVersion::StartCheckVersion()
         m_pManager = new QNetworkAccessManager(this);
         connect(m_pManager, &QNetworkAccessManager::finished, this, &CCheckiTunesVersion::SlotGetVersionInfo);
     }
-    RvFetch::GetSmallDocument(m_pManager, url);
+    m_pReply = RvFetch::GetSmallDocument(m_pManager, url);
+}
+
+void CCheckiTunesVersion::AbortCheckVersion()
+{
+    ++m_nRequest;
+    QNetworkReply *earlier = m_pReply;
+    m_pReply = nullptr;
+    if (earlier && earlier->isRunning()) {
+        TraceReply(QStringLiteral("earlier version request aborted"));
+        earlier->abort();
+    }
 }
 
 void CCheckiTunesVersion::SlotGetVersionInfo(QNetworkReply *rep)
 {
+    if (!rep)
+        return;
+    if (rep != m_pReply) {
+        // An earlier check's reply (an aborted one, or the quiet check's): the run that asked
+        // for it is over, and this one must not be judged by it.
+        rep->deleteLater();
+        return;
+    }
+    m_pReply = nullptr;
     m_strDownVersion.clear();
     m_strUrl.clear();
     m_strHash.clear();
-    if (!rep)
-        return;
     rep->deleteLater();
     const QByteArray body = RvFetch::ReadSmallDocument(rep);
     const QString failure = RvFetch::FailureText(rep);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDomDocument>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QThread>
 
@@ -21,7 +22,10 @@ public:
 
     void SetLocalVersion(QString version);
     void SetCheckMode(bool mode);
+    // One request at a time: a request still under way is aborted and its reply dropped.
     void StartCheckVersion();
+    // Drops the request under way, if any; nothing of it is reported.
+    void AbortCheckVersion();
     QString GetDownloadUrl();
     QString GetTargetVersion() const { return m_strDownVersion; }
     QString GetInstallerHash() const { return m_strHash; }
@@ -52,6 +56,10 @@ private:
     void Finish(bool bOK);
 
     QNetworkAccessManager *m_pManager = nullptr;
+    // The request whose reply counts; any other reply belongs to an earlier check.
+    QPointer<QNetworkReply> m_pReply;
+    // Counts the requests, so a failure told later is dropped once a newer one was made.
+    quint64 m_nRequest = 0;
     QString m_strDownVersion;
     QString m_strUrl;
     QString m_strHash;

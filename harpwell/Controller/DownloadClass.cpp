@@ -116,12 +116,62 @@ void CDownloadClass::SetDriveLister(DriveLister lister)
 void CDownloadClass::InitUrl()
 {
     m_strUrl = CCheckiTunesVersion::GetInstance()->GetDownloadUrl();
+    m_nPass = ++m_nPasses;
+    if (m_eStep != Step::None) {
+        // An earlier pass still holds the installer file: this one starts once that step ended.
+        Trace("CDownloadClass::InitUrl", QStringLiteral("an earlier pass is still under way; this one waits"));
+        if (m_eStep == Step::Downloading)
+            CNetworkManager::GetInstance()->StopDownload();
+        m_bPassWaiting = true;
+        return;
+    }
+    IsNeedDownLoad();
+}
+
+void CDownloadClass::EndRun()
+{
+    m_nPass = 0;
+    m_bPassWaiting = false;
+    if (m_eStep == Step::Downloading)
+        CNetworkManager::GetInstance()->StopDownload();
+}
+
+void CDownloadClass::BeginStep(Step step)
+{
+    m_eStep = step;
+    m_nStepPass = m_nPass;
+}
+
+bool CDownloadClass::TakeStep(const char *function)
+{
+    const bool current = m_eStep != Step::None && m_nPass != 0 && m_nStepPass == m_nPass;
+    m_eStep = Step::None;
+    m_nStepPass = 0;
+    if (current)
+        return true;
+    Trace(function, QStringLiteral("result of an ended pass dropped"));
+    StartWaitingPass();
+    return false;
+}
+
+void CDownloadClass::StartWaitingPass()
+{
+    if (!m_bPassWaiting || m_eStep != Step::None)
+        return;
+    m_bPassWaiting = false;
     IsNeedDownLoad();
 }
 
 bool CDownloadClass::IsNeedDownLoad()
 {
     static const char kFunction[] = "CDownloadClass::IsNeedDownLoad";
+    if (m_eStep != Step::None) {
+        m_bPassWaiting = true;
+        return true;
+    }
+    if (m_nPass == 0)
+        m_nPass = ++m_nPasses;
+    const quint64 pass = m_nPass;
     const QString fileName = InstallerFileName(m_strUrl);
     Trace(kFunction, QStringLiteral("fileName...  :") + fileName);
     const QString oldFolder = GetIniDownloadPath();
@@ -142,12 +192,16 @@ bool CDownloadClass::IsNeedDownLoad()
     if (fileName.isEmpty()) {
         // No file could be named after this address: nothing to check and nothing to fetch.
         Trace(kFunction, QStringLiteral("no installer file name in the address"));
-        QMetaObject::invokeMethod(this, [this] { slotDownloadFail(1); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, pass] {
+            if (pass == m_nPass)
+                slotDownloadFail(1);
+        }, Qt::QueuedConnection);
         return true;
     }
     CCheckiTunesVersion *check = CCheckiTunesVersion::GetInstance();
     connect(check, &CCheckiTunesVersion::SignalCheckHashFinish, this, &CDownloadClass::slotDownloadStart,
             Qt::UniqueConnection);
+    BeginStep(Step::CheckingKept);
     check->StartCheckHash(m_strPath);
     return true;
 }
@@ -182,6 +236,8 @@ void CDownloadClass::slotDownloadStart(bool bNeed)
     Trace(kFunction, QStringLiteral("isNeed...  :%1").arg(bNeed ? 1 : 0));
     disconnect(CCheckiTunesVersion::GetInstance(), &CCheckiTunesVersion::SignalCheckHashFinish, this,
                &CDownloadClass::slotDownloadStart);
+    if (!TakeStep(kFunction))
+        return;
     if (bNeed) {
         emit signal_DownloadPro(100);
         emit signal_DownloadSuccess(m_strPath, m_strOutPath);
@@ -191,6 +247,7 @@ void CDownloadClass::slotDownloadStart(bool bNeed)
         emit signal_DownloadFail(1);
         return;
     }
+    BeginStep(Step::Downloading);
     CNetworkManager::GetInstance()->StartDownload(m_strUrl, m_strOutPath);
 }
 
@@ -226,6 +283,8 @@ void CDownloadClass::DeleteDirectory(QString path)
 
 void CDownloadClass::slotDownloadFileFailure(int nErrorCode)
 {
+    if (!TakeStep("CDownloadClass::slotDownloadFileFailure"))
+        return;
     Trace("CDownloadClass::slotDownloadFileFailure", QStringLiteral("download failed, code :%1").arg(nErrorCode));
     emit signal_DownloadFail(1);
 }
@@ -233,6 +292,9 @@ void CDownloadClass::slotDownloadFileFailure(int nErrorCode)
 void CDownloadClass::slotDownloadFileFinished(QString qsFilePath)
 {
     Q_UNUSED(qsFilePath)
+    if (!TakeStep("CDownloadClass::slotDownloadFileFinished"))
+        return;
+    BeginStep(Step::CheckingDownload);
     // A fresh download is checked like a kept one; a file that fails is deleted by the check.
     auto *thread = new CThreadCheckHash(m_strPath, CCheckiTunesVersion::GetInstance()->GetInstallerHash());
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -243,6 +305,8 @@ void CDownloadClass::slotDownloadFileFinished(QString qsFilePath)
 
 void CDownloadClass::slotDownloadedHashChecked(bool bOK)
 {
+    if (!TakeStep("CDownloadClass::slotDownloadedHashChecked"))
+        return;
     Trace("CDownloadClass::slotDownloadFileFinished", QStringLiteral("downloaded installer hash ok :%1").arg(bOK ? 1 : 0));
     if (bOK)
         slotDownloadSuccess();
@@ -253,5 +317,7 @@ void CDownloadClass::slotDownloadedHashChecked(bool bOK)
 void CDownloadClass::slotRefreshDownloadInfo(int nDownloadProgress, QString nDownloadSpeed,
                                              qlonglong llDownloadedFileSize, qlonglong llTotalFileSize)
 {
+    if (m_eStep != Step::Downloading || m_nPass == 0 || m_nStepPass != m_nPass)
+        return;
     emit signal_DownloadFresh(nDownloadProgress, nDownloadSpeed, llDownloadedFileSize, llTotalFileSize);
 }

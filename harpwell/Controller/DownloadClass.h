@@ -15,6 +15,11 @@ class CDownloadClass : public QObject
 public:
     static CDownloadClass *GetInstance();
 
+    // Ends the pass under way: a download it started is stopped, and nothing of it (the check of
+    // the kept installer, the download, the check of the download) is reported any more. The
+    // next announced address starts a new pass once the ended one has let go of the installer.
+    void EndRun();
+
     bool IsNeedDownLoad();
     QString GetDownloadDir();
     void SetIniDownloadPath(const QString &strPath);
@@ -61,6 +66,19 @@ private slots:
 private:
     CDownloadClass();
     ~CDownloadClass() override;
+    // The step of a pass that is under way; only one at a time, so no pass deletes or checks a
+    // file that another one is writing.
+    enum class Step { None, CheckingKept, Downloading, CheckingDownload };
+    void BeginStep(Step step);
+    // Ends the step under way; false when it belonged to an ended pass (its result is dropped).
+    bool TakeStep(const char *function);
+    void StartWaitingPass();
+
+    quint64 m_nPasses = 0;
+    quint64 m_nPass = 0;        // the pass whose results count; 0 once it was ended
+    quint64 m_nStepPass = 0;    // the pass the step under way belongs to
+    Step m_eStep = Step::None;
+    bool m_bPassWaiting = false;
 
     QString m_strUrl;
     QString m_strPath;

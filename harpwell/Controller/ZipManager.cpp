@@ -35,6 +35,11 @@ int CZipManager::Extract(const QString &package, const QString &folder, const QS
     return m_pUnZipMgr->Extract(package, folder, third);
 }
 
+int CZipManager::Abort()
+{
+    return m_pUnZipMgr->Abort();
+}
+
 void CZipManager::slotUnzipFirmwareResult(ENServerZip_Status status)
 {
     if (status == ENServerZip_Status(0) || status == ServerZip_Success)

@@ -13,6 +13,9 @@ public:
     static CZipManager *GetInstance();
 
     int Extract(const QString &package, const QString &folder, const QString &third);
+    // Stops the extraction under way; it still ends with one failure signal, after it removed
+    // what it wrote.
+    int Abort();
 
 signals:
     void signalExtractProcess(float fProgress);

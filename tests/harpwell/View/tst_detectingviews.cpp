@@ -56,6 +56,7 @@ private slots:
     void sevenRecordsDrawSix();
     void tooltips_data();
     void tooltips();
+    void hoverShowsAndHidesTooltip_data();
     void hoverShowsAndHidesTooltip();
 
     void resultPages_data();
@@ -320,20 +321,37 @@ void TestDetectingViews::tooltips()
     qDeleteAll(list);
 }
 
+void TestDetectingViews::hoverShowsAndHidesTooltip_data()
+{
+    QTest::addColumn<bool>("inDialog");
+    QTest::newRow("view alone") << false;
+    QTest::newRow("in the result dialog") << true;
+}
+
 void TestDetectingViews::hoverShowsAndHidesTooltip()
 {
-    CFixGraphicsView view;
-    view.setFixedSize(494, 232);
+    QFETCH(bool, inDialog);
     QList<ST_COMPONENT_INFO *> list{Record("1", 2), Record("2", 5)};
-    view.SetComponentList(&list);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QMouseEvent onCell(QEvent::MouseMove, QPointF(428, 81), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(view.viewport(), &onCell);
+    CFinishedDetectingView dialog;
+    CFixGraphicsView alone;
+    CFixGraphicsView *view = &alone;
+    QWidget *window = &alone;
+    if (inDialog) {
+        dialog.SlotUpdateGraphicView(&list);
+        dialog.ShowDamagedView();
+        view = dialog.findChild<CFixGraphicsView *>("graphicsView");
+        window = &dialog;
+    } else {
+        alone.setFixedSize(494, 232);
+        alone.SetComponentList(&list);
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // A plain hover, no button down, delivered by the window system as a user's would be.
+    QTest::mouseMove(view->viewport(), QPoint(428, 81));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QString("Damaged"));
-    QMouseEvent off(QEvent::MouseMove, QPointF(100, 100), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(view.viewport(), &off);
+    QTest::mouseMove(view->viewport(), QPoint(100, 100));
     QTRY_VERIFY(!QToolTip::isVisible());
     qDeleteAll(list);
 }

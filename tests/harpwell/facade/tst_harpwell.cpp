@@ -71,12 +71,18 @@ private slots:
     void removalFailurePage();
     void installCannotStartShowsItsOwnReason();
     void cancelBeforeDownloadEndsRun();
+    void earlierRunsLateReplyIgnored();
+    void lateStartupCheckLeavesRunAlone();
+    void earlierRunsStoppedDownloadIgnored();
+    void earlierRunsUnpackingIgnored();
     void appleServiceDialog();
 
 private:
     void setScenario(const QJsonObject &scenario);
     void detectToResult();
     QString unpackFolder() const;
+    // The installer sent slowly, so that a run is still downloading a second or so later.
+    void serveInstallerSlowly();
 
     TestEnvScope *m_env = nullptr;
     QTemporaryDir m_dir;
@@ -85,6 +91,7 @@ private:
     CHarpwell *m_harpwell = nullptr;
     QSignalSpy *m_versionSpy = nullptr;
     QByteArray m_installer;
+    QByteArray m_document;
     QString m_installerPath;
 };
 
@@ -121,6 +128,7 @@ void TestHarpwell::initTestCase()
     const int from = doc.indexOf("  <item>"), to = doc.indexOf("</item>") + 7;
     QVERIFY(from > 0 && to > from);
     doc.insert(to, "\n" + doc.mid(from, to - from).replace(VelloranControl::StagedTargetVersion, "12.10.11.2"));
+    m_document = doc;
     m_server.setBody(kDocPath, doc);
     m_server.setBody(m_installerPath, m_installer);
 
@@ -150,6 +158,7 @@ void TestHarpwell::cleanupTestCase()
 void TestHarpwell::init()
 {
     m_server.setBody(m_installerPath, m_installer);
+    m_server.setBody(kDocPath, m_document);
     setScenario({{"installedVersion", "12.9.5.2"},
                  {"components", QJsonArray{"good", "damaged", "good", "missing", "good", "good"}}});
 }
@@ -174,6 +183,14 @@ void TestHarpwell::setScenario(const QJsonObject &scenario)
     file.close();
     qputenv(VelloranControl::ScenarioEnv, QFile::encodeName(path));
     CCoreFunciton::GetInstance()->InitCore();
+}
+
+void TestHarpwell::serveInstallerSlowly()
+{
+    TestHttpRoute slow = TestHttpRoute::fromBody(m_installer);
+    slow.trickleBytes = 64;
+    slow.trickleIntervalMs = 100;
+    m_server.setRoute(m_installerPath, slow);
 }
 
 QString TestHarpwell::unpackFolder() const
@@ -348,6 +365,103 @@ void TestHarpwell::cancelBeforeDownloadEndsRun()
     QVERIFY(!QDir(unpackFolder()).exists());
     QVERIFY(VisibleDialogs(m_host).isEmpty());
     QVERIFY(!CNetworkManager::GetInstance()->IsRunning());
+}
+
+void TestHarpwell::earlierRunsLateReplyIgnored()
+{
+    detectToResult();
+    auto *progress = Dialog<CHarpwellProgressView>(m_host);
+    auto *finished = Dialog<CFinishedView>(m_host);
+    auto *result = Dialog<CFinishedDetectingView>(m_host);
+    QSignalSpy downloaded(CDownloadClass::GetInstance(), &CDownloadClass::signal_DownloadSuccess);
+    serveInstallerSlowly();
+    TestHttpRoute late = TestHttpRoute::fromBody(m_document);
+    late.delayMs = 1000;
+    m_server.setRoute(kDocPath, late);
+    m_server.clearRequests();
+    emit result->SignalClickRepair();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(kDocPath), 1, kWait);
+
+    // Closed and started again; this run's answer comes after the first run's would, while
+    // the first run's reply would have started a download.
+    late.delayMs = 1500;
+    m_server.setRoute(kDocPath, late);
+    progress->SlotCLickCLose();
+    progress->hide();
+    emit result->SignalClickRepair();
+    QVERIFY(progress->isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::SuccessPage));
+    QCOMPARE(downloaded.count(), 1);
+    QVERIFY(QFile::exists(unpackFolder() + "/iTunes64.msi"));
+}
+
+void TestHarpwell::lateStartupCheckLeavesRunAlone()
+{
+    detectToResult();
+    auto *finished = Dialog<CFinishedView>(m_host);
+    serveInstallerSlowly();
+    TestHttpRoute unavailable = TestHttpRoute::fromBody("busy", 503);
+    unavailable.delayMs = 800;
+    m_server.setRoute(kDocPath, unavailable);
+    m_server.clearRequests();
+    // The quiet check as the facade makes it at start-up, still unanswered when the user starts.
+    CCheckiTunesVersion *version = CCheckiTunesVersion::GetInstance();
+    version->SetCheckMode(false);
+    version->StartCheckVersion();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(kDocPath), 1, kWait);
+
+    m_server.setBody(kDocPath, m_document);
+    emit Dialog<CFinishedDetectingView>(m_host)->SignalClickRepair();
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::SuccessPage));
+}
+
+void TestHarpwell::earlierRunsStoppedDownloadIgnored()
+{
+    detectToResult();
+    auto *progress = Dialog<CHarpwellProgressView>(m_host);
+    auto *finished = Dialog<CFinishedView>(m_host);
+    auto *result = Dialog<CFinishedDetectingView>(m_host);
+    serveInstallerSlowly();
+    m_server.clearRequests();
+    emit result->SignalClickRepair();
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requestCount(m_installerPath) >= 1, kWait);
+
+    // Closed while downloading and started again at once: the stopped download ends during
+    // the new run, which must neither fail on it nor lose its file to it.
+    progress->SlotCLickCLose();
+    progress->hide();
+    emit result->SignalClickRepair();
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::SuccessPage));
+    QVERIFY(QFile::exists(unpackFolder() + "/iTunes64.msi"));
+}
+
+void TestHarpwell::earlierRunsUnpackingIgnored()
+{
+    detectToResult();
+    auto *finished = Dialog<CFinishedView>(m_host);
+    QSignalSpy unpacked(m_harpwell, &CHarpwell::SignalExtractSuccess);
+    // The host starts a new run while the first one is unpacking.
+    bool restarted = false;
+    const QMetaObject::Connection restart = connect(
+        CDownloadClass::GetInstance(), &CDownloadClass::signal_DownloadSuccess, this, [&] {
+            if (!restarted) {
+                restarted = true;
+                m_harpwell->SlotShowHarpwellProgressView();
+            }
+        });
+    emit Dialog<CFinishedDetectingView>(m_host)->SignalClickRepair();
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    disconnect(restart);
+    QVERIFY(restarted);
+    QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::SuccessPage));
+    // Only the second run's unpacking went on to the removal and the install.
+    QTest::qWait(300);
+    QCOMPARE(unpacked.count(), 1);
+    QVERIFY(QFile::exists(unpackFolder() + "/iTunes64.msi"));
 }
 
 void TestHarpwell::appleServiceDialog()

@@ -82,6 +82,7 @@ private slots:
     void intactInstallerReusedWithoutRequest();
     void damagedInstallerReplaced();
     void tamperedDownloadRefused();
+    void newPassWaitsForEarlierDownload();
     void carryOver_data();
     void carryOver();
     void sameFolderAgainMovesNothing();
@@ -283,6 +284,28 @@ void TestInstallerDownload::tamperedDownloadRefused()
     QCOMPARE(m_fail->count(), 1);
     QCOMPARE(m_fail->first().at(0).toInt(), 1);
     QVERIFY(!QFileInfo::exists(root("C") + "DownLoadiTunes/" + VelloranControl::StagedInstallerName));
+}
+
+void TestInstallerDownload::newPassWaitsForEarlierDownload()
+{
+    TestHttpRoute slow = TestHttpRoute::fromBody(m_package);
+    slow.trickleBytes = 64;
+    slow.trickleIntervalMs = 100;
+    m_server->setRoute(m_packageRoute, slow);
+    m_success->clear();
+    m_fail->clear();
+    CCheckiTunesVersion::GetInstance()->StartCheckVersion();
+    QTRY_VERIFY_WITH_TIMEOUT(CNetworkManager::GetInstance()->IsRunning(), 10000);
+
+    // The address is announced again while the first pass still writes the installer: the first
+    // pass is stopped and reports nothing, and its file is not checked or deleted under it.
+    m_server->setBody(m_packageRoute, m_package);
+    CCheckiTunesVersion::GetInstance()->StartCheckVersion();
+    QTRY_VERIFY_WITH_TIMEOUT(m_success->count() + m_fail->count() > 0, 20000);
+    QTest::qWait(300);
+    QCOMPARE(m_fail->count(), 0);
+    QCOMPARE(m_success->count(), 1);
+    QCOMPARE(TestFiles::readFrom(root("C") + "DownLoadiTunes/" + VelloranControl::StagedInstallerName), m_package);
 }
 
 void TestInstallerDownload::carryOver_data()

@@ -167,6 +167,7 @@ private slots:
     void failedRequest();
     void untrustedCertificate();
     void refusedAddress();
+    void newerCheckDropsEarlierReply();
     void hash_data();
     void hash();
     void hashThroughCheck();
@@ -428,6 +429,35 @@ void TestCheckiTunesVersion::refusedAddress()
     QCOMPARE(result.first().first().toBool(), true);
     QCOMPARE(check.GetDownloadUrl(), QString());
     QCOMPARE(server.requestCount(), 0);
+}
+
+void TestCheckiTunesVersion::newerCheckDropsEarlierReply()
+{
+    // The quiet check is answered late with a failure, after the run's own check got its answer.
+    m_os = Os(6, 1, 6, 1);
+    RvSystemControl::SetOsVersionProvider(&m_os);
+    TestHttpServer server;
+    TestHttpRoute late = TestHttpRoute::fromBody("busy", 503);
+    late.delayMs = 300;
+    server.setRoute(kDocPath, late);
+    CAppConfig::SetValue(ConfigKey::DownloadService, server.urlString("/"));
+    CCheckiTunesVersion check;
+    check.SetLocalVersion("12.9.5.2");
+    QSignalSpy result(&check, &CCheckiTunesVersion::SignalCheckVersion);
+    QSignalSpy update(&check, &CCheckiTunesVersion::SignalUpdateUrl);
+    check.StartCheckVersion();
+    QTRY_COMPARE(server.requestCount(kDocPath), 1);
+
+    server.setBody(kDocPath, Document(), 200, "text/xml");
+    check.SetCheckMode(true);
+    check.StartCheckVersion();
+    QVERIFY(update.wait(5000));
+    QTest::qWait(600);
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(result.first().first().toBool(), false);
+    QCOMPARE(update.count(), 1);
+    QCOMPARE(check.GetDownloadUrl(), QString("https://dl.example/old64.exe"));
+    QCOMPARE(check.GetInstallerHash(), QString("H64old"));
 }
 
 void TestCheckiTunesVersion::hash_data()
