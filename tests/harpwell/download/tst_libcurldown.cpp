@@ -565,8 +565,8 @@ void TestLibCurlDown::coordinatorReportsSizeProgressAndResult()
     QCOMPARE(m_down->GetCurlDownSize(m_server->urlString("/files/setup.bin")), qulonglong(300002));
 
     TestHttpRoute slow = TestHttpRoute::fromFile(m_source);
-    slow.trickleBytes = 20000;
-    slow.trickleIntervalMs = 100;   // a little over a second, so progress comes more than once
+    slow.trickleBytes = 10000;
+    slow.trickleIntervalMs = 100;   // about a second a part, so progress comes while they run
     m_server->setRoute("/files/setup.bin", slow);
     CCallbackDownProcess fileAdapter(coordinator);
     m_down->SetCallback(&fileAdapter);
