@@ -6,12 +6,15 @@
 
 #include "RvSystem.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <climits>
 
 namespace {
 
@@ -320,4 +323,114 @@ void CDownloadClass::slotRefreshDownloadInfo(int nDownloadProgress, QString nDow
     if (m_eStep != Step::Downloading || m_nPass == 0 || m_nStepPass != m_nPass)
         return;
     emit signal_DownloadFresh(nDownloadProgress, nDownloadSpeed, llDownloadedFileSize, llTotalFileSize);
+}
+
+// ---------------------------------------------------------------- the segmented downloader's reports
+
+namespace {
+
+// The signals carry int; a count beyond it shows as the largest, never as a negative one.
+int ClampToInt(qulonglong ullValue)
+{
+    return int(qMin<qulonglong>(ullValue, qulonglong(INT_MAX)));
+}
+
+} // namespace
+
+void CDownloadClass::CallBack_DownloadSize(qulonglong ullSize)
+{
+    qDebug() << "MainWindow CallBack_DownloadSize" << ullSize;
+    Trace("CDownloadClass::CallBack_DownloadSize", QStringLiteral("CallBack_DownloadSize...  :%1").arg(ullSize));
+}
+
+void CDownloadClass::CallBack_DownloadFileResult(bool bResult)
+{
+    qDebug() << "MainWindow CallBack_DownloadFileResult" << bResult;
+    Trace("CDownloadClass::CallBack_DownloadFileResult",
+          QStringLiteral("CallBack_DownloadFileResult...  :%1").arg(bResult ? 1 : 0));
+    // The paths the success reports belong to the coordinator's thread.
+    QMetaObject::invokeMethod(
+        this,
+        [this, bResult] {
+            if (bResult)
+                slotDownloadSuccess();
+            else
+                slotDownloadFail(1);
+        },
+        Qt::AutoConnection);
+}
+
+void CDownloadClass::CallBack_ThreadCurSize(qulonglong ullBytes)
+{
+    Trace("CDownloadClass::CallBack_ThreadCurSize", QStringLiteral("CallBack_ThreadCurSize...  :%1").arg(ullBytes));
+    emit signal_CurSize(ClampToInt(ullBytes));
+}
+
+void CDownloadClass::CallBack_ThreadTotalSize(qulonglong ullBytes)
+{
+    emit signal_TotalSize(ClampToInt(ullBytes));
+}
+
+void CDownloadClass::CallBack_ThreadProgress(unsigned uPercent)
+{
+    Trace("CDownloadClass::CallBack_ThreadProgress", QStringLiteral("CallBack_ThreadProgress...  :%1").arg(uPercent));
+    emit signal_DownloadPro(ClampToInt(uPercent));
+}
+
+void CDownloadClass::CallBack_DownloadStop()
+{
+    emit signal_DownloadStop();
+}
+
+void CDownloadClass::CallBack_ErrorLog(QString strText)
+{
+    Trace("CDownloadClass::CallBack_ErrorLog", QStringLiteral("CallBack_ErrorLog...  :") + strText);
+}
+
+void CCallbackDownProcess::ErrorLog(QString strText)
+{
+    if (m_pOwner)
+        m_pOwner->CallBack_ErrorLog(strText);
+}
+
+void CCallbackDownProcess::DownloadFileResult(bool bResult)
+{
+    if (m_pOwner)
+        m_pOwner->CallBack_DownloadFileResult(bResult);
+}
+
+void CCallbackDownProcess::ThreadCurSize(qulonglong ullBytes)
+{
+    if (m_pOwner)
+        m_pOwner->CallBack_ThreadCurSize(ullBytes);
+}
+
+void CCallbackDownProcess::ThreadTotalSize(qulonglong ullBytes)
+{
+    if (m_pOwner)
+        m_pOwner->CallBack_ThreadTotalSize(ullBytes);
+}
+
+void CCallbackDownProcess::ThreadProgress(unsigned uPercent)
+{
+    if (m_pOwner)
+        m_pOwner->CallBack_ThreadProgress(uPercent);
+}
+
+void CCallbackDownProcess::DownloadStop()
+{
+    if (m_pOwner)
+        m_pOwner->CallBack_DownloadStop();
+}
+
+void CCallbackDownUrlSize::ErrorLog(QString strText)
+{
+    if (m_pOwner)
+        m_pOwner->CallBack_ErrorLog(strText);
+}
+
+void CCallbackDownUrlSize::DownloadSize(qulonglong ullBytes)
+{
+    if (m_pOwner)
+        m_pOwner->CallBack_DownloadSize(ullBytes);
 }

@@ -3,11 +3,43 @@
 // download folder, carries an earlier installer over from the previous folder, reuses an
 // installer whose SHA-1 matches, otherwise downloads it through the block downloader, and
 // checks a fresh download's SHA-1 before it reports success. One instance per process, GUI thread.
+#include "LibCurlDown.h"
 #include "RvSystem.h"
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class CDownloadClass;
+
+// Hands the segmented downloader's reports to the coordinator's callback operations; without a
+// coordinator they do nothing.
+class CCallbackDownProcess : public ICallbackCurlDownFile
+{
+public:
+    explicit CCallbackDownProcess(CDownloadClass *pOwner) : m_pOwner(pOwner) {}
+    void ErrorLog(QString strText) override;
+    void DownloadFileResult(bool bResult) override;
+    void ThreadCurSize(qulonglong ullBytes) override;
+    void ThreadTotalSize(qulonglong ullBytes) override;
+    void ThreadProgress(unsigned uPercent) override;
+    void DownloadStop() override;
+
+private:
+    CDownloadClass *m_pOwner;
+};
+
+class CCallbackDownUrlSize : public ICallbackCurlDownSize
+{
+public:
+    explicit CCallbackDownUrlSize(CDownloadClass *pOwner) : m_pOwner(pOwner) {}
+    void ErrorLog(QString strText) override;
+    void DownloadSize(qulonglong ullBytes) override;
+
+private:
+    CDownloadClass *m_pOwner;
+};
 
 class CDownloadClass : public QObject
 {
@@ -37,6 +69,16 @@ public:
     // Tests put a table in place; an empty function restores the default.
     using DriveLister = std::function<QList<RvSystem::DownloadDrive>()>;
     static void SetDriveLister(DriveLister lister);
+
+    // The segmented downloader's reports; they come on its part threads, so the signals they
+    // emit reach the dialogs queued.
+    virtual void CallBack_DownloadSize(qulonglong ullSize);
+    virtual void CallBack_DownloadFileResult(bool bResult);
+    virtual void CallBack_ThreadCurSize(qulonglong ullBytes);
+    virtual void CallBack_ThreadTotalSize(qulonglong ullBytes);
+    virtual void CallBack_ThreadProgress(unsigned uPercent);
+    virtual void CallBack_DownloadStop();
+    virtual void CallBack_ErrorLog(QString strText);
 
 signals:
     void signal_DownloadPro(int nProgress);
@@ -80,6 +122,9 @@ private:
     Step m_eStep = Step::None;
     bool m_bPassWaiting = false;
 
+    // Made before the constructor connects the block downloader; never handed out.
+    std::unique_ptr<CCallbackDownUrlSize> m_pSizeCallback {new CCallbackDownUrlSize(this)};
+    std::unique_ptr<CCallbackDownProcess> m_pFileCallback {new CCallbackDownProcess(this)};
     QString m_strUrl;
     QString m_strPath;
     QString m_strOutPath;

@@ -115,25 +115,6 @@ QNetworkRequest MakeRequest(const QUrl &url)
     return request;
 }
 
-bool ContentRangeMatches(const QByteArray &value, qint64 llFirst, qint64 llLast, qint64 llTotal)
-{
-    const QByteArray text = value.trimmed();
-    if (!text.startsWith("bytes "))
-        return false;
-    const QByteArray spec = text.mid(6).trimmed();
-    const int dash = spec.indexOf('-');
-    const int slash = spec.indexOf('/');
-    if (dash <= 0 || slash <= dash)
-        return false;
-    bool okFirst = false, okLast = false;
-    const qint64 first = spec.left(dash).toLongLong(&okFirst);
-    const qint64 last = spec.mid(dash + 1, slash - dash - 1).toLongLong(&okLast);
-    if (!okFirst || !okLast || first != llFirst || last != llLast)
-        return false;
-    const QByteArray total = spec.mid(slash + 1);
-    return llTotal < 0 || total == "*" || total.toLongLong() == llTotal;
-}
-
 // ---------------------------------------------------------------- CDownloadTask
 
 CDownloadTask::CDownloadTask(QObject *parent, int nIndex, QNetworkAccessManager *pManager, QString strUrl,
@@ -198,9 +179,12 @@ void CDownloadTask::Send()
 
 bool CDownloadTask::AnswerIsRange(QNetworkReply *pReply)
 {
-    if (pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 206)
-        return false;
-    return ContentRangeMatches(pReply->rawHeader("Content-Range"), m_llStartByte, m_llEndByte, m_llExpectedTotal);
+    // Qt joins repeated headers into one value, which then names no range.
+    QList<QByteArray> contentRanges;
+    if (pReply->hasRawHeader("Content-Range"))
+        contentRanges << pReply->rawHeader("Content-Range");
+    return RangeAnswerMatches(pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), contentRanges,
+                              m_llStartByte, m_llEndByte, m_llExpectedTotal);
 }
 
 void CDownloadTask::Refuse(int nCode)

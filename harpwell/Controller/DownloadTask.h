@@ -1,6 +1,7 @@
 #pragma once
 // The working objects of one run of the block downloader: the ranged transfer of one block,
 // the file writer and the rate timer, and the downloader's debug trace.
+#include "RangeAnswer.h"
 #include <QByteArray>
 #include <QFile>
 #include <QNetworkReply>
@@ -49,10 +50,6 @@ bool RedirectAllowed(const QUrl &from, const QUrl &target, int nRedirect);
 // A request to `url` as the downloader sends it: certificates verified, redirects left to the
 // caller (each target is checked), the downloader's User-Agent.
 QNetworkRequest MakeRequest(const QUrl &url);
-
-// Whether a Content-Range value ("bytes first-last/total") names exactly this range; a total
-// below 0 is not checked.
-bool ContentRangeMatches(const QByteArray &value, qint64 llFirst, qint64 llLast, qint64 llTotal);
 
 class CDownloadTask : public QObject
 {

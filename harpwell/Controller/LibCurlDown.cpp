@@ -1,6 +1,8 @@
 #include "LibCurlDown.h"
 #include "DownloadControlPrivate.h"
 #include "DownloadTask.h"
+#include "LibCurlDownControl.h"
+#include "RangeAnswer.h"
 #include "config/AppConfig.h"
 #include "platform/system/RvSystem.h"
 #include <QDateTime>
@@ -8,12 +10,24 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <chrono>
+#include <climits>
 #include <curl/curl.h>
 
 namespace {
 
 const int kMaxParts = 64;
 const long kBufferBytes = 256 * 1024;
+const int kDefaultSilenceMs = 60000;
+const qint64 kDefaultPartTotalMs = 2 * 60 * 60 * 1000;
+
+std::atomic<int> g_silenceMs {kDefaultSilenceMs};
+std::atomic<qint64> g_partTotalMs {kDefaultPartTotalMs};
+
+qint64 NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 bool IsRedirect(long status)
 {
@@ -21,12 +35,11 @@ bool IsRedirect(long status)
 }
 
 // The next address of a redirect answer, when RedirectAllowed lets it be followed.
-bool NextLocation(CURL *curl, QUrl *pUrl, int *pRedirects)
+bool NextLocation(const QByteArray &location, QUrl *pUrl, int *pRedirects)
 {
-    char *location = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+    if (location.isEmpty())
         return false;
-    const QUrl target = pUrl->resolved(QUrl::fromEncoded(QByteArray(location)));
+    const QUrl target = pUrl->resolved(QUrl::fromEncoded(location));
     if (!RedirectAllowed(*pUrl, target, ++*pRedirects))
         return false;
     *pUrl = target;
@@ -55,6 +68,14 @@ QString PartKey(const QString &name, const QString &key)
 }
 
 } // namespace
+
+namespace LibCurlDownControl {
+void SetPartLimitsMs(int silenceMs, qint64 totalMs)
+{
+    g_silenceMs = silenceMs > 0 ? silenceMs : kDefaultSilenceMs;
+    g_partTotalMs = totalMs > 0 ? totalMs : kDefaultPartTotalMs;
+}
+}
 
 // ---------------------------------------------------------------- CWorkThread
 
@@ -104,16 +125,23 @@ void DownLoadFileThread::Log(const QString &text) const
 
 bool DownLoadFileThread::Sleep(int ms) const
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!Stopping() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(qMin(ms, 20)));
-    return !Stopping();
+    const qint64 end = qMin(NowMs() + ms, m_llDeadlineMs);
+    while (!Stopping() && NowMs() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(qBound(1, ms, 20)));
+    return !Stopping() && !OverTime();
+}
+
+bool DownLoadFileThread::OverTime() const
+{
+    return NowMs() >= m_llDeadlineMs;
 }
 
 void DownLoadFileThread::Run()
 {
     const qint64 length = m_downPart.llEndPos - m_downPart.llStartPos + 1;
     Log(QStringLiteral("DownLoadFile m_pGetCurlDownFile start!"));
+    // One limit for the whole part: neither a slow trickle nor its retries outlast it.
+    m_llDeadlineMs = NowMs() + g_partTotalMs;
     int lastResult = -1;
     if (length != m_downPart.llDone) {
         int tries = m_downPart.nDownLoadTryCount;
@@ -122,8 +150,12 @@ void DownLoadFileThread::Run()
             if (attempt == Attempt::Done || attempt == Attempt::GiveUp || tries-- <= 0)
                 break;
             if (!Sleep(attempt == Attempt::RetryAfterTimeout ? DownloadControl::RetryDelayAfterTimeoutMs()
-                                                             : DownloadControl::RetryDelayAfterErrorMs()))
+                                                             : DownloadControl::RetryDelayAfterErrorMs())) {
+                if (OverTime())
+                    Log(QStringLiteral("DownLoadFile part(%1) took longer than %2 ms!")
+                            .arg(m_downPart.nDownIndex).arg(qint64(g_partTotalMs)));
                 break;
+            }
             qDebug().noquote() << QStringLiteral("m_downPart nDownIndex:%1, nDownLoadTryCount:%2")
                                       .arg(m_downPart.nDownIndex).arg(tries);
         }
@@ -153,20 +185,27 @@ int DownLoadFileThread::Perform(void *pCurl, QUrl *pUrl)
             from = m_downPart.llStartPos + m_downPart.llDone;
         }
         const QByteArray range = QByteArray::number(from) + '-' + QByteArray::number(m_downPart.llEndPos);
+        const qint64 left = m_llDeadlineMs - NowMs();
+        if (left <= 0)
+            return CURLE_OPERATION_TIMEDOUT;
         if (curl_easy_setopt(curl, CURLOPT_URL, pUrl->toEncoded().constData()) != CURLE_OK
-            || curl_easy_setopt(curl, CURLOPT_RANGE, range.constData()) != CURLE_OK) {
+            || curl_easy_setopt(curl, CURLOPT_RANGE, range.constData()) != CURLE_OK
+            || curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(qMin<qint64>(left, LONG_MAX))) != CURLE_OK) {
             Log(QStringLiteral("DownLoadFile part(%1) url is invaild!").arg(m_downPart.nDownIndex));
             return -1;
         }
         m_bChecked = false;
         m_bRefused = false;
-        m_contentRange.clear();
+        m_bSilent = false;
+        m_bRedirectCut = false;
+        m_nStatus = 0;
+        m_contentRanges.clear();
+        m_location.clear();
+        m_llLastDataMs = NowMs();
         const CURLcode code = curl_easy_perform(curl);
-        long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        if (code != CURLE_OK || !IsRedirect(status))
+        if (!m_bRedirectCut)
             return code;
-        if (!NextLocation(curl, pUrl, &redirects)) {
+        if (!NextLocation(m_location, pUrl, &redirects)) {
             Log(QStringLiteral("DownLoadFile part(%1) redirect refused!").arg(m_downPart.nDownIndex));
             m_bRefused = true;
             return -1;
@@ -226,6 +265,11 @@ DownLoadFileThread::Attempt DownLoadFileThread::Transfer(int *pLastResult)
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     cleanup();
+    if (result == CURLE_OPERATION_TIMEDOUT && OverTime()) {
+        Log(QStringLiteral("DownLoadFile part(%1) took longer than %2 ms!")
+                .arg(m_downPart.nDownIndex).arg(qint64(g_partTotalMs)));
+        return Attempt::GiveUp;
+    }
     if (result == CURLE_OPERATION_TIMEDOUT)
         return Attempt::RetryAfterTimeout;
     if (result == CURLE_OK || m_bStopFlag)
@@ -233,6 +277,10 @@ DownLoadFileThread::Attempt DownLoadFileThread::Transfer(int *pLastResult)
     if (m_bStopRequest) {
         Log(QStringLiteral("DownLoadFile DoStop Task error"));
         return Attempt::GiveUp;
+    }
+    if (m_bSilent) {
+        Log(QStringLiteral("DownLoadFile part(%1) no data for %2 ms!").arg(m_downPart.nDownIndex).arg(int(g_silenceMs)));
+        return Attempt::RetryAfterTimeout;
     }
     if (m_bRefused) {
         // A server that ignores the range or sends the wrong one does so again.
@@ -249,11 +297,25 @@ size_t DownLoadFileThread::HeaderCallback(char *pData, size_t size, size_t nitem
 {
     auto *self = static_cast<DownLoadFileThread *>(pUser);
     const size_t n = size * nitems;
+    self->m_llLastDataMs = NowMs();
     const QByteArray line = QByteArray(pData, int(qMin<size_t>(n, 8192))).trimmed();
-    if (line.startsWith("HTTP/"))
-        self->m_contentRange.clear();
-    else if (line.toLower().startsWith("content-range:"))
-        self->m_contentRange = line.mid(14).trimmed();
+    const QByteArray lower = line.toLower();
+    if (line.startsWith("HTTP/")) {
+        const QList<QByteArray> words = line.split(' ');
+        self->m_nStatus = words.size() > 1 ? words.at(1).toInt() : 0;
+        self->m_contentRanges.clear();
+        self->m_location.clear();
+    } else if (lower.startsWith("content-range:")) {
+        if (self->m_contentRanges.size() < 2)   // two are as wrong as any more
+            self->m_contentRanges << line.mid(14).trimmed();
+    } else if (lower.startsWith("location:")) {
+        self->m_location = line.mid(9).trimmed();
+    } else if (line.isEmpty() && IsRedirect(self->m_nStatus)) {
+        // A redirect's page is never needed: ending the answer with its headers means an
+        // endless or trickling page cannot hold the part.
+        self->m_bRedirectCut = true;
+        return 0;
+    }
     return n;
 }
 
@@ -266,16 +328,14 @@ size_t DownLoadFileThread::WriteFileCallback(char *pData, size_t size, size_t nm
                                   .arg(self->m_downPart.nDownIndex).arg(size).arg(nmemb);
         return 0;
     }
+    self->m_llLastDataMs = NowMs();
     DownPart &part = self->m_downPart;
     std::lock_guard<std::mutex> lock(LibCurlDown::FileMutex());
     if (!self->m_bChecked) {
         long status = 0;
         curl_easy_getinfo(static_cast<CURL *>(self->m_pCurl), CURLINFO_RESPONSE_CODE, &status);
-        if (IsRedirect(status))
-            return n;   // a redirect's page is not part of the file
-        if (status != 206
-            || !ContentRangeMatches("bytes " + self->m_contentRange.mid(self->m_contentRange.indexOf(' ') + 1),
-                                    part.llStartPos + part.llDone, part.llEndPos, -1)) {
+        if (!RangeAnswerMatches(int(status), self->m_contentRanges, part.llStartPos + part.llDone, part.llEndPos,
+                                part.llTotalSize)) {
             self->m_bRefused = true;
             return 0;
         }
@@ -303,6 +363,11 @@ int DownLoadFileThread::ProgressCallback(void *pUser, qint64, qint64, qint64, qi
     // Ends a stopped transfer even while no data comes.
     if (self->Stopping())
         return 1;
+    // The low-speed rule counts only bytes; a server that sends nothing at all is cut off here.
+    if (NowMs() - self->m_llLastDataMs > g_silenceMs) {
+        self->m_bSilent = true;
+        return 1;
+    }
     if (self->m_pCurl)
         self->m_downPart.pThreadData->OnThreadProgress();
     return 0;
@@ -327,8 +392,12 @@ LibCurlDown::LibCurlDown() : m_pOwner(new QObject)
 
 LibCurlDown::~LibCurlDown()
 {
-    m_pOwner.reset();   // a pending end of a download is dropped with it
+    // Every part is stopped and joined before any is freed: a part that ends still reaches into
+    // the others (their stop flags, the record the last one saves).
     DoStop();
+    for (DownLoadFileThread *thread : qAsConst(m_threads))
+        thread->EndThread();
+    m_pOwner.reset();   // the end the last part queued is dropped with it
     ClearThreads();
     delete m_pDstFile;
     if (m_bCurlReady)
@@ -385,7 +454,9 @@ qulonglong LibCurlDown::GetCurlDownSize(QString strUrl)
             long status = 0;
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
             if (code == CURLE_OK && IsRedirect(status)) {
-                if (NextLocation(curl, &url, &redirects))
+                char *location = nullptr;
+                curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+                if (NextLocation(QByteArray(location), &url, &redirects))
                     continue;
                 m_pGetCurlDownSize->ErrorLog(QStringLiteral("redirect refused!"));
             } else if (code != CURLE_OK) {
@@ -468,6 +539,7 @@ void LibCurlDown::StartDownLoadFile(QString strUrl, qulonglong ullTotalSize, QSt
     }
     if (!opened)
         return refuse(QStringLiteral("the file cannot be opened: %1").arg(m_pDstFile->errorString()));
+    m_bResumed = resume;
 
     for (int i = 0; i < m_nPartCount; ++i) {
         DownPart part;
@@ -485,6 +557,7 @@ void LibCurlDown::StartDownLoadFile(QString strUrl, qulonglong ullTotalSize, QSt
         part.strUrl = strUrl;
         part.FileName = strFilePath;
         part.nDownLoadTryCount = nTryCount;
+        part.llTotalSize = m_llTotalSize;
         m_threads.insert(i, new DownLoadFileThread(part));
     }
     for (DownLoadFileThread *thread : qAsConst(m_threads))
@@ -539,6 +612,10 @@ void LibCurlDown::OnThreadFinished(const ThreadResult &result, bool bStopped)
         m_pDstFile->close();
     if (complete || bStopped)
         SaveDownloadInfo();
+    else if (!m_bResumed && m_pDstFile)
+        // No record describes what this run wrote: a file of the full size under the final name
+        // would only pass for the finished one.
+        m_pDstFile->remove();
     // The threads end, are joined and deleted on the thread that owns the downloader, never
     // by one of them.
     QMetaObject::invokeMethod(m_pOwner.get(), [this, bStopped, complete] { Finish(bStopped, complete); },

@@ -3,6 +3,7 @@
 // part, each part's progress kept in the user's settings so that a broken download goes on
 // where it stopped. It reports through the two callback interfaces below.
 #include <QFile>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -53,6 +54,7 @@ struct DownPart
     QString strUrl;
     QString FileName;
     int nDownLoadTryCount = 3;
+    qint64 llTotalSize = 0;   // of the whole file: an answer naming another total is refused
 };
 
 struct ThreadResult
@@ -111,7 +113,9 @@ private:
     Attempt Transfer(int *pLastResult);
     int Perform(void *pCurl, QUrl *pUrl);
     void Log(const QString &text) const;
+    // Waits, but not past the part's limit; false when stopped or over the limit.
     bool Sleep(int ms) const;
+    bool OverTime() const;
     bool Stopping() const { return m_bStopFlag || m_bStopRequest; }
 
     ThreadResult m_result;
@@ -119,10 +123,16 @@ private:
     void *m_pCurl = nullptr;
     std::atomic<bool> m_bStopFlag {false};
     std::atomic<bool> m_bStopRequest {false};
-    // The answer being read: its status and whether its range was checked.
-    QByteArray m_contentRange;
-    bool m_bChecked = false;
+    qint64 m_llDeadlineMs = 0;     // steady clock; the part gives up at this time
+    // The answer being read, as its headers and data come in on the part's thread.
+    int m_nStatus = 0;
+    QList<QByteArray> m_contentRanges;
+    QByteArray m_location;
+    qint64 m_llLastDataMs = 0;
+    bool m_bChecked = false;       // its status and range were accepted
     bool m_bRefused = false;
+    bool m_bSilent = false;        // cut off after the silence limit
+    bool m_bRedirectCut = false;   // a redirect, ended with its headers
 };
 
 class LibCurlDown : public ICallbackThreadData
@@ -164,6 +174,7 @@ private:
     std::atomic<qint64> m_llLastReport {0};
     QString m_strUrlPath;
     QString m_strName;
+    bool m_bResumed = false;   // the file holds what the record says; a failure keeps it
     bool m_bCurlReady = false;
     // Lives in the thread that made the downloader; the end of a download is handled there.
     std::unique_ptr<QObject> m_pOwner;

@@ -1,6 +1,10 @@
+#include "DownloadClass.h"
 #include "DownloadControl.h"
 #include "DownloadTestHelpers.h"
+#include "HarpwellTrace.h"
 #include "LibCurlDown.h"
+#include "LibCurlDownControl.h"
+#include "RangeAnswer.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
@@ -85,10 +89,24 @@ private slots:
     void refusedAnswersFail();
     void redirectFollowed();
     void largerThanTheDiskRefused();
+    void destroyedMidTransferKeepsATrueRecord();
+    void holdingServerEndsWithinTheLimits_data();
+    void holdingServerEndsWithinTheLimits();
+    void redirectPageIsNotWaitedFor();
+    void rangeAnswers_data();
+    void rangeAnswers();
+    void rangeRule_data();
+    void rangeRule();
+    void coordinatorReportsSizeProgressAndResult();
+    void coordinatorReportsFailureAndStop();
 
 private:
     // Starts a download and waits for its one end report.
     QString download(const QString &url, qint64 total, int parts = 3, int tries = 0);
+    // Starts a three-part download from a server that sends 100 kB a second per part.
+    void startSlowDownload(ICallbackOprationType *callback);
+    // The file and record an earlier run in `parts` parts left after finishing its first part.
+    void firstPartDone(qint64 firstPart, int parts);
     QVariant state(const QString &key) const
     {
         QSettings settings(LibCurlDown::SettingsOrganization(), LibCurlDown::SettingsApplication());
@@ -126,6 +144,7 @@ void TestLibCurlDown::cleanup()
     m_down.reset();
     m_server.reset();
     DownloadControl::SetRetryDelaysMs(10000, 20000);
+    LibCurlDownControl::SetPartLimitsMs(0, 0);
     m_dir.reset();
     m_env.reset();
 }
@@ -139,6 +158,32 @@ QString TestLibCurlDown::download(const QString &url, qint64 total, int parts, i
     QTest::qWait(50);
     const QStringList ends = m_file->ends();
     return ends.size() == 1 ? ends.first() : ends.join(',');
+}
+
+void TestLibCurlDown::startSlowDownload(ICallbackOprationType *callback)
+{
+    TestHttpRoute slow = TestHttpRoute::fromFile(m_source);
+    slow.trickleBytes = 1000;
+    slow.trickleIntervalMs = 10;
+    m_server->setRoute("/files/setup.bin", slow);
+    m_down->SetCallback(callback);
+    m_down->StartDownLoadFile(m_server->urlString("/files/setup.bin"), 300002, m_target, 0, 3);
+}
+
+void TestLibCurlDown::firstPartDone(qint64 firstPart, int parts)
+{
+    QFile file(m_target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(m_data.left(int(firstPart)));
+    file.write(QByteArray(m_data.size() - int(firstPart), '\0'));
+    file.close();
+    QSettings settings(LibCurlDown::SettingsOrganization(), LibCurlDown::SettingsApplication());
+    settings.setValue("setup.bin/FileTotalBytes", m_data.size());
+    settings.setValue("setup.bin/FileHasDownloadBytes", firstPart);
+    settings.setValue("setup.bin/DownloadTaskNum", parts);
+    settings.setValue("setup.bin/Task_0", firstPart);
+    for (int i = 1; i < parts; ++i)
+        settings.setValue(QStringLiteral("setup.bin/Task_%1").arg(i), 0);
 }
 
 void TestLibCurlDown::threePartsMatchAndRecordState()
@@ -228,19 +273,7 @@ void TestLibCurlDown::positionsBeyondFourGiB()
 void TestLibCurlDown::resumeUsesTheStoredPartSize()
 {
     // An earlier run in two parts finished its first half.
-    QFile file(m_target);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(m_data.left(150001));
-    file.write(QByteArray(m_data.size() - 150001, '\0'));
-    file.close();
-    {
-        QSettings settings(LibCurlDown::SettingsOrganization(), LibCurlDown::SettingsApplication());
-        settings.setValue("setup.bin/FileTotalBytes", 300002);
-        settings.setValue("setup.bin/FileHasDownloadBytes", 150001);
-        settings.setValue("setup.bin/DownloadTaskNum", 2);
-        settings.setValue("setup.bin/Task_0", 150001);
-        settings.setValue("setup.bin/Task_1", 0);
-    }
+    firstPartDone(150001, 2);
     QCOMPARE(download(m_server->urlString("/files/setup.bin"), 300002, 3), QString("result:true"));
     QCOMPARE(rangesAsked(*m_server), QList<QByteArray>{"bytes=150001-300001"});
     QCOMPARE(readAll(m_target), m_data);
@@ -249,12 +282,7 @@ void TestLibCurlDown::resumeUsesTheStoredPartSize()
 
 void TestLibCurlDown::stopThenResume()
 {
-    TestHttpRoute slow = TestHttpRoute::fromFile(m_source);
-    slow.trickleBytes = 1000;
-    slow.trickleIntervalMs = 10;
-    m_server->setRoute("/files/setup.bin", slow);
-    m_down->SetCallback(m_file->callback());
-    m_down->StartDownLoadFile(m_server->urlString("/files/setup.bin"), 300002, m_target, 0, 3);
+    startSlowDownload(m_file->callback());
     QTRY_VERIFY(m_server->requestCount() == 3);
     QTest::qWait(200);
     m_down->DoStop();
@@ -343,10 +371,9 @@ void TestLibCurlDown::refusedAnswersFail()
     else if (kind == "name")
         url = m_server->urlString("/files/..%5Csetup.bin");
     QCOMPARE(download(url, 300002, 3, 2), QString("result:false"));
-    // A refused answer is not asked again, and nothing of it is in the file.
+    // A refused answer is not asked again, and nothing is left under the file's name.
     QVERIFY(m_server->requestCount() <= 3);
-    if (kind == "200" || kind == "range")
-        QCOMPARE(readAll(m_target), QByteArray(m_data.size(), '\0'));
+    QVERIFY(!QFile::exists(m_target));
 }
 
 void TestLibCurlDown::redirectFollowed()
@@ -368,6 +395,229 @@ void TestLibCurlDown::largerThanTheDiskRefused()
     QCOMPARE(download(m_server->urlString("/files/setup.bin"), total), QString("result:false"));
     QVERIFY(!QFile::exists(m_target));
     QCOMPARE(m_server->requestCount("/files/setup.bin"), 1);
+}
+
+void TestLibCurlDown::destroyedMidTransferKeepsATrueRecord()
+{
+    // Part 0 is already in the file, so its thread ends first and the others still run while
+    // the downloader goes away.
+    firstPartDone(100000, 3);
+    startSlowDownload(m_file->callback());
+    QTRY_COMPARE(m_server->requestCount(), 2);
+    QTest::qWait(200);
+    m_down.reset();
+
+    QSettings settings(LibCurlDown::SettingsOrganization(), LibCurlDown::SettingsApplication());
+    settings.beginGroup("setup.bin");
+    QStringList keys = settings.childKeys();
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"DownloadTaskNum", "FileHasDownloadBytes", "FileTotalBytes", "Task_0", "Task_1",
+                                "Task_2"}));
+    // The record counts only bytes that are in the file.
+    const QByteArray onDisk = readAll(m_target);
+    qint64 sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qint64 start = i * 100000;
+        const qint64 done = settings.value(QStringLiteral("Task_%1").arg(i)).toLongLong();
+        QVERIFY2(done >= 0 && done <= (i == 2 ? 100002 : 100000), qPrintable(QString::number(done)));
+        QCOMPARE(onDisk.mid(int(start), int(done)), m_data.mid(int(start), int(done)));
+        sum += done;
+    }
+    QCOMPARE(settings.value("Task_0").toLongLong(), 100000);
+    QVERIFY(sum > 100000 && sum < m_data.size());
+    QCOMPARE(settings.value("FileHasDownloadBytes").toLongLong(), sum);
+}
+
+void TestLibCurlDown::holdingServerEndsWithinTheLimits_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("redirect to itself with an endless page") << "endless" << "redirect refused!";
+    QTest::newRow("redirect to itself with a trickling page") << "trickle" << "redirect refused!";
+    QTest::newRow("redirect to a server that never answers") << "silent" << "no data for 400 ms!";
+    QTest::newRow("silence after some data") << "stall" << "no data for 400 ms!";
+    QTest::newRow("trickle above the low-speed rule") << "slow" << "took longer than 1500 ms!";
+}
+
+void TestLibCurlDown::holdingServerEndsWithinTheLimits()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, log);
+    LibCurlDownControl::SetPartLimitsMs(400, 1500);
+    TestHttpRoute r = TestHttpRoute::fromFile(m_source);
+    if (kind == "endless" || kind == "trickle") {
+        r = TestHttpRoute::redirect("/files/setup.bin");
+        r.body = QByteArray(4096, 'x');
+        r.endlessBody = kind == "endless";
+        r.trickleBytes = kind == "trickle" ? 10 : 0;
+        r.trickleIntervalMs = kind == "trickle" ? 50 : 0;
+    } else if (kind == "silent") {
+        r = TestHttpRoute::redirect("/never/setup.bin");
+        TestHttpRoute never;
+        never.stallBeforeHeaders = true;
+        m_server->setRoute("/never/setup.bin", never);
+    } else if (kind == "stall") {
+        r.stallAfterBytes = 1000;
+    } else {
+        r.trickleBytes = 100;
+        r.trickleIntervalMs = 20;   // 5000 bytes a second: a part would need 20 s
+    }
+    m_server->setRoute("/files/setup.bin", r);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(download(m_server->urlString("/files/setup.bin"), 300002, 3, 1), QString("result:false"));
+    QVERIFY2(clock.elapsed() < 6000, QByteArray::number(clock.elapsed()));
+    // The first part to give up stops the others.
+    QVERIFY2(!m_file->matching("log:DownLoadFile part(").filter(") " + log).isEmpty(),
+             qPrintable(m_file->matching("log:").join('\n')));
+    QVERIFY(!QFile::exists(m_target));
+    QVERIFY(!state("FileTotalBytes").isValid());
+}
+
+void TestLibCurlDown::redirectPageIsNotWaitedFor()
+{
+    TestHttpRoute r = TestHttpRoute::redirect("/files/setup.bin");
+    r.body = QByteArray(4096, 'x');
+    r.endlessBody = true;
+    m_server->setRoute("/go/setup.bin", r);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(download(m_server->urlString("/go/setup.bin"), 300002), QString("result:true"));
+    QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
+    QCOMPARE(readAll(m_target), m_data);
+}
+
+void TestLibCurlDown::rangeAnswers_data()
+{
+    QTest::addColumn<QByteArray>("contentRange");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the asked range") << QByteArray("bytes 0-300001/300002") << true;
+    QTest::newRow("another total") << QByteArray("bytes 0-300001/300003") << false;
+    QTest::newRow("two headers")
+        << QByteArray("bytes 0-300001/300002\r\nContent-Range: bytes 0-300001/300002") << false;
+    QTest::newRow("another unit") << QByteArray("items 0-300001/300002") << false;
+    QTest::newRow("another start") << QByteArray("bytes 1-300001/300002") << false;
+    QTest::newRow("another end") << QByteArray("bytes 0-300000/300002") << false;
+    QTest::newRow("missing") << QByteArray() << false;
+}
+
+void TestLibCurlDown::rangeAnswers()
+{
+    QFETCH(QByteArray, contentRange);
+    QFETCH(bool, accepted);
+    TestHttpRoute r = TestHttpRoute::fromFile(m_source);
+    r.addHeader("Content-Range", contentRange);   // empty: the header is left out
+    m_server->setRoute("/files/setup.bin", r);
+    QCOMPARE(download(m_server->urlString("/files/setup.bin"), 300002, 1, 2),
+             QString(accepted ? "result:true" : "result:false"));
+    QCOMPARE(m_server->requestCount(), 1);
+    if (accepted)
+        QCOMPARE(readAll(m_target), m_data);
+    else
+        QVERIFY(!QFile::exists(m_target));
+}
+
+void TestLibCurlDown::rangeRule_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QList<QByteArray>>("values");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<bool>("accepted");
+    using L = QList<QByteArray>;
+    QTest::newRow("the asked range") << 206 << L{"bytes 10-19/100"} << qint64(100) << true;
+    QTest::newRow("total not known to the server") << 206 << L{"bytes 10-19/*"} << qint64(100) << true;
+    QTest::newRow("status 200") << 200 << L{"bytes 10-19/100"} << qint64(100) << false;
+    QTest::newRow("two values") << 206 << L{"bytes 10-19/100", "bytes 10-19/100"} << qint64(100) << false;
+    QTest::newRow("two values joined") << 206 << L{"bytes 10-19/100, bytes 10-19/100"} << qint64(100) << false;
+    QTest::newRow("total with a tail") << 206 << L{"bytes 10-19/100x"} << qint64(-1) << false;
+    QTest::newRow("signed start") << 206 << L{"bytes +10-19/100"} << qint64(100) << false;
+    QTest::newRow("none") << 206 << L{} << qint64(100) << false;
+}
+
+void TestLibCurlDown::rangeRule()
+{
+    QFETCH(int, status);
+    QFETCH(QList<QByteArray>, values);
+    QFETCH(qint64, total);
+    QFETCH(bool, accepted);
+    QCOMPARE(RangeAnswerMatches(status, values, 10, 19, total), accepted);
+}
+
+void TestLibCurlDown::coordinatorReportsSizeProgressAndResult()
+{
+    Harpwell::InitTrace();
+    QFile log(QCoreApplication::applicationDirPath() + "/Log/HarpwellUI.log");
+    const qint64 logStart = log.size();
+    CDownloadClass *coordinator = CDownloadClass::GetInstance();
+    // Received on this thread, as the dialogs receive them.
+    QObject receiver;
+    QList<int> cur, total, progress;
+    QStringList success;
+    connect(coordinator, &CDownloadClass::signal_CurSize, &receiver, [&](int n) { cur << n; });
+    connect(coordinator, &CDownloadClass::signal_TotalSize, &receiver, [&](int n) { total << n; });
+    connect(coordinator, &CDownloadClass::signal_DownloadPro, &receiver, [&](int n) { progress << n; });
+    connect(coordinator, &CDownloadClass::signal_DownloadSuccess, &receiver,
+            [&](const QString &path, const QString &folder) { success << path << folder; });
+    QSignalSpy fail(coordinator, &CDownloadClass::signal_DownloadFail);
+
+    CCallbackDownUrlSize sizeAdapter(coordinator);
+    m_down->SetCallback(&sizeAdapter);
+    QCOMPARE(m_down->GetCurlDownSize(m_server->urlString("/files/setup.bin")), qulonglong(300002));
+
+    TestHttpRoute slow = TestHttpRoute::fromFile(m_source);
+    slow.trickleBytes = 10000;
+    slow.trickleIntervalMs = 100;   // about a second a part, so progress comes while they run
+    m_server->setRoute("/files/setup.bin", slow);
+    CCallbackDownProcess fileAdapter(coordinator);
+    m_down->SetCallback(&fileAdapter);
+    m_down->StartDownLoadFile(m_server->urlString("/files/setup.bin"), 300002, m_target, 0, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(success.size(), 2, 20000);
+    QCOMPARE(success, (QStringList{coordinator->GetInstallerPath(), coordinator->GetDownloadFolder()}));
+    QCOMPARE(fail.count(), 0);
+    QCOMPARE(readAll(m_target), m_data);
+    QVERIFY(!total.isEmpty());
+    QCOMPARE(QSet<int>(total.begin(), total.end()), QSet<int>{300002});
+    QCOMPARE(cur.size(), total.size());
+    QCOMPARE(progress.size(), total.size());
+    for (int i = 0; i < cur.size(); ++i) {
+        QVERIFY(cur.at(i) >= 0 && cur.at(i) <= 300002);
+        QCOMPARE(progress.at(i), int(qint64(cur.at(i)) * 100 / 300002));
+        if (i > 0)
+            QVERIFY(cur.at(i) >= cur.at(i - 1));
+    }
+
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.seek(logStart));
+    const QByteArray lines = log.readAll();
+    for (const QByteArray &line : {QByteArray("CallBack_ErrorLog...  :LibCurlDownSize GetCurlDownSize start!"),
+                                   QByteArray("CallBack_DownloadSize...  :300002"),
+                                   QByteArray("CallBack_ThreadCurSize...  :"),
+                                   QByteArray("CallBack_ThreadProgress...  :"),
+                                   QByteArray("CallBack_DownloadFileResult...  :1")})
+        QVERIFY2(lines.contains(line), line.constData());
+}
+
+void TestLibCurlDown::coordinatorReportsFailureAndStop()
+{
+    CDownloadClass *coordinator = CDownloadClass::GetInstance();
+    QSignalSpy fail(coordinator, &CDownloadClass::signal_DownloadFail);
+    QSignalSpy stop(coordinator, &CDownloadClass::signal_DownloadStop);
+    QSignalSpy success(coordinator, &CDownloadClass::signal_DownloadSuccess);
+    CCallbackDownProcess adapter(coordinator);
+
+    m_server->setBody("/files/setup.bin", "gone", 404);
+    m_down->SetCallback(&adapter);
+    m_down->StartDownLoadFile(m_server->urlString("/files/setup.bin"), 300002, m_target, 0, 3);
+    QTRY_COMPARE(fail.count(), 1);
+    QCOMPARE(fail.first().first().toInt(), 1);
+
+    startSlowDownload(&adapter);
+    QTRY_VERIFY(m_server->requestCount() >= 4);
+    m_down->DoStop();
+    QTRY_COMPARE(stop.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(fail.count(), 1);
+    QCOMPARE(success.count(), 0);
 }
 
 QTEST_MAIN(TestLibCurlDown)
