@@ -288,6 +288,9 @@ void CWorkerObject::slotCheckRate()
 
 void CWorkerObject::StopWork(int nCode)
 {
+    // Whatever stopped the run, its rate no longer says anything.
+    if (m_pRateTimer)
+        m_pRateTimer->stop();
     if (m_nStartedBlocks == 0 && !m_bResultSent) {
         // No block yet: remember the stop, and end a size request that is under way.
         m_nStopCode = nCode;

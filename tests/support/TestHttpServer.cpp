@@ -318,10 +318,14 @@ public:
     {
         m_socket->setParent(this);
         connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
-        connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        const auto more = [this] {
             if (m_phase == Phase::Sending && m_trickleBytes <= 0)
                 pump();
-        });
+        };
+        connect(m_socket, &QTcpSocket::bytesWritten, this, more);
+        // Under TLS the encrypted copy waits in a buffer of its own.
+        if (auto *tls = qobject_cast<QSslSocket *>(m_socket))
+            connect(tls, &QSslSocket::encryptedBytesWritten, this, more);
         connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::finish);
         connect(&m_timer, &QTimer::timeout, this, &HttpConnection::onTimer);
     }
@@ -555,9 +559,15 @@ private:
         return m_route.body.mid(int(m_offset + m_sent), int(n));
     }
 
+    qint64 queuedBytes() const
+    {
+        const auto *tls = qobject_cast<const QSslSocket *>(m_socket);
+        return m_socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+    }
+
     void pump()
     {
-        while (m_sent < m_limit && m_socket->bytesToWrite() < kMaxQueuedBytes) {
+        while (m_sent < m_limit && queuedBytes() < kMaxQueuedBytes) {
             const QByteArray chunk = readBody(kChunkBytes);
             if (chunk.isEmpty()) { // file shrank under us
                 m_limit = m_sent;
