@@ -21,6 +21,9 @@ namespace {
 const char kFolderName[] = "DownLoadiTunes";
 const char kFolderRecord[] = "DownloadFilePath.ini";
 const char kFolderKey[] = "DownloadFilePath";
+// The facade's failure reasons: 0 insufficient disk space, 1 network error.
+const int kReasonDiskSpace = 0;
+const int kReasonNetwork = 1;
 
 void Trace(const char *function, const QString &text)
 {
@@ -77,6 +80,20 @@ bool IsDownloadFolder(const QString &folder)
 bool IsHidden(const QFileInfo &entry)
 {
     return entry.fileName().startsWith(QLatin1Char('.'));
+}
+
+// The facade's failure reason for a block downloader code: the disk's own failures (the file
+// cannot be made, a write fell short, no room) are not the network's.
+int FailureReason(int nErrorCode)
+{
+    switch (nErrorCode) {
+    case DownloadError_FileAccess:
+    case DownloadError_WriteFailed:
+    case DownloadError_TooLarge:
+        return kReasonDiskSpace;
+    default:
+        return kReasonNetwork;
+    }
 }
 
 } // namespace
@@ -289,7 +306,7 @@ void CDownloadClass::slotDownloadFileFailure(int nErrorCode)
     if (!TakeStep("CDownloadClass::slotDownloadFileFailure"))
         return;
     Trace("CDownloadClass::slotDownloadFileFailure", QStringLiteral("download failed, code :%1").arg(nErrorCode));
-    emit signal_DownloadFail(1);
+    emit signal_DownloadFail(FailureReason(nErrorCode));
 }
 
 void CDownloadClass::slotDownloadFileFinished(QString qsFilePath)

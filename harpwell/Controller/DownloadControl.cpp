@@ -1,5 +1,6 @@
 #include "DownloadControl.h"
 #include "DownloadControlPrivate.h"
+#include "platform/system/RvRate.h"
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -11,8 +12,11 @@ std::atomic<int> g_tickIntervalMs {1000};
 std::atomic<qint64> g_maxFileSize {-1};
 std::atomic<int> g_retryAfterTimeoutMs {10000};
 std::atomic<int> g_retryAfterErrorMs {20000};
+std::atomic<int> g_minRateBytesPerSec {RvSystem::kMinDownloadRateBytesPerSec};
+std::atomic<int> g_minRateGraceMs {RvSystem::kMinDownloadRateGraceMs};
 QMutex g_mutex;
 QString g_renovexFile;
+QByteArray g_trustedCaPem;
 std::function<void(const QByteArray &)> g_sink;
 }
 
@@ -50,6 +54,26 @@ void SetRetryDelaysMs(int afterTimeoutMs, int afterErrorMs)
 }
 int RetryDelayAfterTimeoutMs() { return g_retryAfterTimeoutMs; }
 int RetryDelayAfterErrorMs() { return g_retryAfterErrorMs; }
+
+void SetMinimumRate(int bytesPerSec, int graceMs)
+{
+    g_minRateBytesPerSec = bytesPerSec;
+    g_minRateGraceMs = graceMs;
+}
+int MinimumRateBytesPerSec() { return g_minRateBytesPerSec; }
+int MinimumRateGraceMs() { return g_minRateGraceMs; }
+
+void SetTrustedCaPem(const QByteArray &pem)
+{
+    QMutexLocker lock(&g_mutex);
+    g_trustedCaPem = pem;
+}
+
+QByteArray TrustedCaPem()
+{
+    QMutexLocker lock(&g_mutex);
+    return g_trustedCaPem;
+}
 }
 
 namespace DownloadControlPrivate {

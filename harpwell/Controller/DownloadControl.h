@@ -19,4 +19,9 @@ void SetRenovexSettingFile(const QString &path);
 void SetDebugTraceSink(const std::function<void(const QByteArray &line)> &sink);
 // Waits between retries of a segmented part (10 s after a time-out, 20 s after another error).
 void SetRetryDelaysMs(int afterTimeoutMs, int afterErrorMs);
+// The block downloader's floor: below this average rate, counted after the grace, a run ends
+// (32 KiB/s after 60000 ms, the firmware download's rule).
+void SetMinimumRate(int bytesPerSec, int graceMs);
+// Certificates (PEM) both downloaders trust in place of the system's store; empty restores it.
+void SetTrustedCaPem(const QByteArray &pem);
 }

@@ -11,6 +11,9 @@ qint64 MaxFileSize();
 QString RenovexSettingFile();
 int RetryDelayAfterTimeoutMs();
 int RetryDelayAfterErrorMs();
+int MinimumRateBytesPerSec();
+int MinimumRateGraceMs();
+QByteArray TrustedCaPem();
 }
 
 namespace DownloadControlPrivate {

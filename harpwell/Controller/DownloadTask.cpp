@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTime>
@@ -109,9 +110,14 @@ QNetworkRequest MakeRequest(const QUrl &url)
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     ssl.setProtocol(QSsl::SecureProtocols);
+    const QByteArray trusted = DownloadControl::TrustedCaPem();
+    if (!trusted.isEmpty())
+        ssl.setCaCertificates(QSslCertificate::fromData(trusted, QSsl::Pem));
     request.setSslConfiguration(ssl);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
+    // The body is counted against the size and the range: it must come as stored, not inflated.
+    request.setRawHeader("Accept-Encoding", "identity");
     return request;
 }
 

@@ -33,7 +33,8 @@ enum EDownloadErrorCode {
     DownloadError_Redirect = 506,        // too many redirects, a downgrade or a refused address
     DownloadError_Address = 507,         // the address or its file name is not usable
     DownloadError_TooLarge = 508,        // the file does not fit on the disk
-    DownloadError_RequestFailed = 509    // the request could not be sent
+    DownloadError_RequestFailed = 509,   // the request could not be sent
+    DownloadError_TooSlow = 510          // below the minimum average rate
 };
 
 // Only a plain name may become a file in the download folder and a group of the settings.
@@ -48,7 +49,7 @@ QString DownloadFileName(const QString &strUrl);
 bool RedirectAllowed(const QUrl &from, const QUrl &target, int nRedirect);
 
 // A request to `url` as the downloader sends it: certificates verified, redirects left to the
-// caller (each target is checked), the downloader's User-Agent.
+// caller (each target is checked), the downloader's User-Agent, the body asked for unencoded.
 QNetworkRequest MakeRequest(const QUrl &url);
 
 class CDownloadTask : public QObject

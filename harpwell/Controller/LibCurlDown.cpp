@@ -46,10 +46,20 @@ bool NextLocation(const QByteArray &location, QUrl *pUrl, int *pRedirects)
     return true;
 }
 
+// The system's store, unless a test named the authority it made.
+bool SetTrustedCa(CURL *curl)
+{
+    const QByteArray pem = DownloadControl::TrustedCaPem();
+    if (pem.isEmpty())
+        return true;
+    curl_blob blob {const_cast<char *>(pem.constData()), size_t(pem.size()), CURL_BLOB_COPY};
+    return curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob) == CURLE_OK;
+}
+
 // Certificates verified; only the web's two protocols.
 bool SetCommonOptions(CURL *curl)
 {
-    return curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
+    return SetTrustedCa(curl) && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
            && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK
            && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK
            && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK

@@ -1,6 +1,7 @@
 #include "NetworkManager.h"
 #include "DownloadControlPrivate.h"
 #include "config/AppConfig.h"
+#include "platform/system/RvRate.h"
 #include "platform/system/RvSystem.h"
 #include <QDebug>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QSettings>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -130,13 +132,30 @@ qint64 CWorkerObject::RequestTotalSize()
         connect(reply, &QNetworkReply::errorOccurred, this, &CWorkerObject::slotErrorProcess);
         QEventLoop loop;
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
+        // A server that takes the request (or the TLS handshake) and never answers would hold
+        // the run for good: the same silence limit as a block's.
+        bool silent = false;
+        QTimer silence;
+        silence.setSingleShot(true);
+        connect(&silence, &QTimer::timeout, reply, [reply, &silent] {
+            silent = true;
+            reply->abort();
+        });
+        if (!reply->isFinished()) {
+            silence.start(DownloadControl::ReadTimeoutMs());
             loop.exec();
+        }
+        silence.stop();
         m_pSizeReply = nullptr;
         reply->deleteLater();
         if (m_nStopCode != 0) {
             OutputDebugTrace("the download was stopped while asking for the size. code:%d", m_nStopCode);
             Fail(m_nStopCode);
+            return 0;
+        }
+        if (silent) {
+            OutputDebugTrace("acquire file's total size timeout. url:%s", current.toString().toLocal8Bit().constData());
+            Fail(DownloadError_Timeout);
             return 0;
         }
         if (reply->error() != QNetworkReply::NoError) {
@@ -238,10 +257,40 @@ void CWorkerObject::StartBlocks(qint64 llTotal)
     }
     emit signalInitializeInfo(m_pDestinationFile);
     emit signalInitializeInfo(qlonglong(m_llDownloadedSize), qlonglong(llTotal));
+    StartRateCheck();
+}
+
+void CWorkerObject::StartRateCheck()
+{
+    const int graceMs = DownloadControl::MinimumRateGraceMs();
+    m_rateClock.start();
+    if (!m_pRateTimer) {
+        m_pRateTimer = new QTimer(this);
+        connect(m_pRateTimer, &QTimer::timeout, this, &CWorkerObject::slotCheckRate);
+    }
+    m_pRateTimer->start(qBound(20, graceMs / 4, 1000));
+}
+
+void CWorkerObject::slotCheckRate()
+{
+    if (m_bAllReceived) {
+        m_pRateTimer->stop();
+        return;
+    }
+    const qint64 elapsed = m_rateClock.elapsed();
+    if (!RvSystem::BelowMinimumRate(m_llTotalRecvDataSize, elapsed, DownloadControl::MinimumRateBytesPerSec(),
+                                    DownloadControl::MinimumRateGraceMs()))
+        return;
+    m_pRateTimer->stop();
+    OutputDebugTrace("the download is too slow. m_llTotalRecvDataSize:%lld elapsed:%lld", m_llTotalRecvDataSize, elapsed);
+    StopWork(DownloadError_TooSlow);
 }
 
 void CWorkerObject::StopWork(int nCode)
 {
+    // Whatever stopped the run, its rate no longer says anything.
+    if (m_pRateTimer)
+        m_pRateTimer->stop();
     if (m_nStartedBlocks == 0 && !m_bResultSent) {
         // No block yet: remember the stop, and end a size request that is under way.
         m_nStopCode = nCode;
@@ -286,6 +335,8 @@ void CWorkerObject::slotBlockReceiveFinished(int nIndex, qlonglong llReceived, i
         return;
     OutputDebugTrace("receive all data from server end. m_llTotalRecvDataSize:%lld", m_llTotalRecvDataSize);
     m_bAllReceived = true;
+    if (m_pRateTimer)
+        m_pRateTimer->stop();
     if (m_bWriteFailed)
         m_nResultCode = DownloadError_WriteFailed;
     emit signalStopCalcTimer();

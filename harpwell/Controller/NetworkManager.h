@@ -3,6 +3,7 @@
 // thread, written on a writer thread, and timed once a second on a timer thread. Each file's
 // progress is kept in the user's settings so that a stopped or broken run goes on next time.
 #include "DownloadTask.h"
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkReply>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QThread>
 
 class QNetworkAccessManager;
+class QTimer;
 
 class CWorkerObject : public QObject
 {
@@ -49,6 +51,7 @@ public slots:
     void slotWriteByte(qlonglong llWriteByteNum);
     void slotWriteFailed(qlonglong llWritePosition);
     void slotErrorProcess(QNetworkReply::NetworkError eErrorCode);
+    void slotCheckRate();
 
 private:
     // The size request with its redirects; the total, or 0 after the run has failed.
@@ -60,6 +63,8 @@ private:
     void CloseDestination();
     void Fail(int nCode);
     void SetBlocksPaused(bool bPaused);
+    // A run that stays under the minimum average rate is stopped like a silent one.
+    void StartRateCheck();
 
     QString m_strUrl;
     QNetworkAccessManager *m_pManager = nullptr;
@@ -88,6 +93,8 @@ private:
     bool m_bWriteFailed = false;
     bool m_bPaused = false;
     bool m_bResultSent = false;
+    QElapsedTimer m_rateClock;
+    QTimer *m_pRateTimer = nullptr;
 };
 
 class CNetworkManager : public QObject

@@ -558,10 +558,9 @@ void KelvaneDownload::checkLimits()
         return;
     const qint64 now = m_link->clock.elapsed();
     const qint64 quiet = now - m_link->lastActivityMs.load();
-    const qint64 counted = now - m_timings.rateGraceMs;
     if (quiet >= m_timings.downloadStallMs
-        || (counted > 0
-            && m_link->received.load() < qint64(m_timings.minRateBytesPerSec) * counted / 1000))
+        || RvSystem::BelowMinimumRate(m_link->received.load(), now, m_timings.minRateBytesPerSec,
+                                      m_timings.rateGraceMs))
         abandon(KelvaneDownloadError::Network);
 }
 

@@ -2,6 +2,7 @@
 // What the virtual device is and does: read from a JSON scenario (see KelvaneControl.h for
 // the format), used by the library's own code only.
 #include "KelvaneTypes.h"
+#include "RvRate.h"
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
@@ -39,8 +40,8 @@ struct KelvaneTimings
     int fileChunkMs = 20;         // file:// copies: pause between chunks
     int fileChunkBytes = 1 << 20;
     // A transfer whose average rate, counted after the grace time, falls below this fails.
-    int minRateBytesPerSec = 32 * 1024;
-    int rateGraceMs = 60000;
+    int minRateBytesPerSec = RvSystem::kMinDownloadRateBytesPerSec;
+    int rateGraceMs = RvSystem::kMinDownloadRateGraceMs;
 
     bool set(const QString &name, int value);
     void setAllDelays(int ms);

@@ -7,12 +7,20 @@
 #include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 namespace {
 
@@ -85,6 +93,97 @@ bool parseDigits(const QByteArray &text, qint64 *value)
     *value = text.toLongLong();
     return true;
 }
+
+struct TlsIdentity
+{
+    QByteArray certificatePem;
+    QByteArray keyPem;
+};
+
+template <class T, class Writer>
+QByteArray toPem(T *object, Writer write)
+{
+    BIO *bio = BIO_new(BIO_s_mem());
+    QByteArray pem;
+    if (bio && write(bio, object) == 1) {
+        char *data = nullptr;
+        const long length = BIO_get_mem_data(bio, &data);
+        pem = QByteArray(data, int(length));
+    }
+    BIO_free(bio);
+    return pem;
+}
+
+// A P-256 key and a self-signed certificate for the address 127.0.0.1, valid for a day.
+TlsIdentity makeTlsIdentity()
+{
+    TlsIdentity identity;
+    EVP_PKEY *key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
+    X509 *cert = X509_new();
+    bool ok = key && cert && X509_set_version(cert, 2) == 1
+              && ASN1_INTEGER_set(X509_get_serialNumber(cert), 1) == 1
+              && X509_gmtime_adj(X509_getm_notBefore(cert), -3600) && X509_gmtime_adj(X509_getm_notAfter(cert), 86400)
+              && X509_set_pubkey(cert, key) == 1;
+    if (ok) {
+        X509_NAME *name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("127.0.0.1"),
+                                   -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
+        X509_EXTENSION *altName = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+        ok = altName && X509_add_ext(cert, altName, -1) == 1 && X509_sign(cert, key, EVP_sha256()) > 0;
+        X509_EXTENSION_free(altName);
+    }
+    if (ok) {
+        identity.certificatePem = toPem(cert, [](BIO *bio, X509 *c) { return PEM_write_bio_X509(bio, c); });
+        identity.keyPem = toPem(key, [](BIO *bio, EVP_PKEY *k) {
+            return PEM_write_bio_PrivateKey(bio, k, nullptr, nullptr, 0, nullptr, nullptr);
+        });
+    }
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return identity;
+}
+
+const TlsIdentity &tlsIdentity()
+{
+    static const TlsIdentity identity = makeTlsIdentity();
+    return identity;
+}
+
+// Hands out sockets that do the server's side of the TLS handshake; data arrives decrypted.
+class TlsTcpServer : public QTcpServer
+{
+public:
+    explicit TlsTcpServer(QObject *parent)
+        : QTcpServer(parent), m_certificate(tlsIdentity().certificatePem, QSsl::Pem),
+          m_key(tlsIdentity().keyPem, QSsl::Ec, QSsl::Pem)
+    {
+    }
+
+    bool ready() const { return !m_certificate.isNull() && !m_key.isNull(); }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        addPendingConnection(socket);
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
 
 enum class RangeResult { Ignore, Satisfiable, Unsatisfiable };
 
@@ -219,10 +318,14 @@ public:
     {
         m_socket->setParent(this);
         connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
-        connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        const auto more = [this] {
             if (m_phase == Phase::Sending && m_trickleBytes <= 0)
                 pump();
-        });
+        };
+        connect(m_socket, &QTcpSocket::bytesWritten, this, more);
+        // Under TLS the encrypted copy waits in a buffer of its own.
+        if (auto *tls = qobject_cast<QSslSocket *>(m_socket))
+            connect(tls, &QSslSocket::encryptedBytesWritten, this, more);
         connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::finish);
         connect(&m_timer, &QTimer::timeout, this, &HttpConnection::onTimer);
     }
@@ -456,9 +559,15 @@ private:
         return m_route.body.mid(int(m_offset + m_sent), int(n));
     }
 
+    qint64 queuedBytes() const
+    {
+        const auto *tls = qobject_cast<const QSslSocket *>(m_socket);
+        return m_socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+    }
+
     void pump()
     {
-        while (m_sent < m_limit && m_socket->bytesToWrite() < kMaxQueuedBytes) {
+        while (m_sent < m_limit && queuedBytes() < kMaxQueuedBytes) {
             const QByteArray chunk = readBody(kChunkBytes);
             if (chunk.isEmpty()) { // file shrank under us
                 m_limit = m_sent;
@@ -552,9 +661,18 @@ public:
     explicit TestHttpServerWorker(std::shared_ptr<TestHttpServerState> state) : m_state(std::move(state)) {}
 
 public slots:
-    quint16 start()
+    quint16 start(bool tls)
     {
-        m_server = new QTcpServer(this);
+        if (tls) {
+            auto *server = new TlsTcpServer(this);
+            m_server = server;
+            if (!server->ready()) {
+                qWarning("TestHttpServer: no TLS certificate could be made");
+                return 0;
+            }
+        } else {
+            m_server = new QTcpServer(this);
+        }
         connect(m_server, &QTcpServer::newConnection, this, &TestHttpServerWorker::accept);
         if (!m_server->listen(QHostAddress(QHostAddress::LocalHost), 0)) {
             qWarning("TestHttpServer: cannot listen on 127.0.0.1: %s", qPrintable(m_server->errorString()));
@@ -594,8 +712,10 @@ private:
     QTcpServer *m_server = nullptr;
 };
 
-TestHttpServer::TestHttpServer(QObject *parent)
-    : QObject(parent), m_state(std::make_shared<TestHttpServerState>())
+TestHttpServer::TestHttpServer(QObject *parent) : TestHttpServer(Transport::Plain, parent) {}
+
+TestHttpServer::TestHttpServer(Transport transport, QObject *parent)
+    : QObject(parent), m_state(std::make_shared<TestHttpServerState>()), m_transport(transport)
 {
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("TestHttpServer"));
@@ -605,7 +725,10 @@ TestHttpServer::TestHttpServer(QObject *parent)
     connect(m_worker, &TestHttpServerWorker::requestLogged, this, &TestHttpServer::requestReceived,
             Qt::QueuedConnection);
     m_thread->start();
-    QMetaObject::invokeMethod(m_worker, &TestHttpServerWorker::start, Qt::BlockingQueuedConnection, &m_port);
+    TestHttpServerWorker *worker = m_worker;
+    const bool tls = transport == Transport::Tls;
+    QMetaObject::invokeMethod(m_worker, [worker, tls] { return worker->start(tls); }, Qt::BlockingQueuedConnection,
+                              &m_port);
 }
 
 TestHttpServer::~TestHttpServer()
@@ -626,7 +749,12 @@ QUrl TestHttpServer::url(const QString &path) const
 
 QString TestHttpServer::urlString(const QString &path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(QLatin1String(isTls() ? "https" : "http")).arg(m_port).arg(path);
+}
+
+QByteArray TestHttpServer::certificatePem()
+{
+    return tlsIdentity().certificatePem;
 }
 
 void TestHttpServer::setRoute(const QString &path, const TestHttpRoute &route)

@@ -72,15 +72,25 @@ struct TestHttpRequest
 // An HTTP/1.1 server on 127.0.0.1 with an ephemeral port, served from its own thread, so a test
 // may block its own thread in a synchronous client and still be answered. Every member is
 // thread-safe. Unknown paths answer 404.
+//
+// In TLS mode it speaks HTTPS with a certificate for 127.0.0.1 made when the process first asks
+// for one (a throw-away key in memory, never on disk). Nothing trusts it: a test hands
+// certificatePem() to the client it checks.
 class TestHttpServer : public QObject
 {
     Q_OBJECT
 public:
+    enum class Transport { Plain, Tls };
+
     explicit TestHttpServer(QObject *parent = nullptr);
+    explicit TestHttpServer(Transport transport, QObject *parent = nullptr);
     ~TestHttpServer() override;
 
     bool isListening() const;
     quint16 port() const;
+    bool isTls() const { return m_transport == Transport::Tls; }
+    // The self-signed certificate of TLS mode (PEM), the same for every server of the process.
+    static QByteArray certificatePem();
     QUrl url(const QString &path = QStringLiteral("/")) const;
     QString urlString(const QString &path = QStringLiteral("/")) const;
 
@@ -112,4 +122,5 @@ private:
     QThread *m_thread = nullptr;
     TestHttpServerWorker *m_worker = nullptr;
     quint16 m_port = 0;
+    Transport m_transport = Transport::Plain;
 };

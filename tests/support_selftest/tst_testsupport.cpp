@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -115,6 +117,7 @@ class TestTestSupport : public QObject
 private slots:
     void initTestCase();
     void getBodyAndHeaders();
+    void tlsMode();
     void headHasNoBody();
     void headerOverrideAndDelay();
     void range_data();
@@ -164,6 +167,38 @@ void TestTestSupport::getBodyAndHeaders()
     QCOMPARE(f.header("Content-Length"), QByteArray("11"));
     QCOMPARE(f.header("Content-Type"), QByteArray("text/plain"));
     QCOMPARE(f.header("X-Test"), QByteArray("yes"));
+}
+
+void TestTestSupport::tlsMode()
+{
+    TestHttpServer server(TestHttpServer::Transport::Tls);
+    QVERIFY(server.isListening());
+    QVERIFY(server.isTls());
+    QCOMPARE(server.urlString("/a"), QString("https://127.0.0.1:%1/a").arg(server.port()));
+    const qint64 size = 3 * 1024 * 1024 + 5;
+    server.setRoute("/a", TestHttpRoute::fromPattern(size));
+    // Nobody trusts the throw-away certificate ...
+    {
+        QNetworkAccessManager untrusting;
+        QCOMPARE(fetch(untrusting, QNetworkRequest(server.url("/a"))).error, QNetworkReply::SslHandshakeFailedError);
+    }
+
+    // ... but a client told to: the whole body, and a range, arrive through TLS. (A manager
+    // keeps the TLS set-up of its first connection to a host, so this is another one.)
+    QNetworkAccessManager nam;
+    const QList<QSslCertificate> ca = QSslCertificate::fromData(TestHttpServer::certificatePem());
+    QCOMPARE(ca.size(), 1);
+    QNetworkRequest request(server.url("/a"));
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setCaCertificates(ca);
+    request.setSslConfiguration(ssl);
+    const Fetched whole = fetch(nam, request);
+    QCOMPARE(whole.error, QNetworkReply::NoError);
+    QCOMPARE(whole.body, TestFiles::patternBytes(0, int(size)));
+    request.setRawHeader("Range", "bytes=10-19");
+    const Fetched part = fetch(nam, request);
+    QCOMPARE(part.status, 206);
+    QCOMPARE(part.body, TestFiles::patternBytes(10, 10));
 }
 
 void TestTestSupport::headHasNoBody()

@@ -1,8 +1,11 @@
 #pragma once
 // Small helpers shared by the downloader tests.
+#include "DownloadControl.h"
 #include "TestHttpServer.h"
 #include <QFile>
+#include <QtTest>
 #include <algorithm>
+#include <memory>
 
 namespace DownloadTest {
 
@@ -33,6 +36,26 @@ inline qint64 bytesAsked(const TestHttpServer &server)
         n += ends.at(1).toLongLong() - ends.at(0).toLongLong() + 1;
     }
     return n;
+}
+
+// Rows of the redirect-from-https tests: to https is followed, to http refused.
+inline void redirectFromHttpsRows()
+{
+    QTest::addColumn<bool>("toHttps");
+    QTest::newRow("https to http refused") << false;
+    QTest::newRow("https to https followed") << true;
+}
+
+// A TLS server the downloaders are told to trust, serving `source` at "/files/setup.bin" and
+// redirecting "/go/setup.bin" to that path on itself or on `plain`.
+inline std::unique_ptr<TestHttpServer> redirectingTlsServer(const QString &source, const TestHttpServer &plain,
+                                                            bool toHttps)
+{
+    auto tls = std::make_unique<TestHttpServer>(TestHttpServer::Transport::Tls);
+    DownloadControl::SetTrustedCaPem(TestHttpServer::certificatePem());
+    tls->setFile("/files/setup.bin", source);
+    tls->setRedirect("/go/setup.bin", (toHttps ? *tls : plain).urlString("/files/setup.bin"));
+    return tls;
 }
 
 } // namespace DownloadTest

@@ -12,8 +12,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
 using namespace DownloadTest;
 
@@ -52,6 +55,13 @@ private slots:
     void redirectFollowedKeepsFileName();
     void redirectsRefused_data();
     void redirectsRefused();
+    void redirectFromHttps_data();
+    void redirectFromHttps();
+    void sizeRequestSilence_data();
+    void sizeRequestSilence();
+    void largerThanTheFreeSpace();
+    void minimumRate_data();
+    void minimumRate();
     void stopDuringSizeRequest();
     void completeBlocksWithOtherTotalFail();
     void progressIsReported();
@@ -113,6 +123,8 @@ void TestBlockDownload::cleanup()
     DownloadControl::SetReadTimeoutMs(15000);
     DownloadControl::SetTickIntervalMs(1000);
     DownloadControl::SetMaxFileSize(-1);
+    DownloadControl::SetMinimumRate(32 * 1024, 60000);
+    DownloadControl::SetTrustedCaPem(QByteArray());
     QVERIFY(!CNetworkManager::GetInstance()->IsRunning());
     m_dir.reset();
     m_env.reset();
@@ -154,8 +166,11 @@ void TestBlockDownload::freshDownloadMatchesAndIsRecorded()
     QCOMPARE(record("setup.bin", "blockC").toLongLong(), total - 2 * total / 3);
     const QList<QByteArray> ranges = rangesAsked(*m_server);
     QCOMPARE(ranges, (QList<QByteArray>{"bytes=0-99999", "bytes=100000-200000", "bytes=200001-300001"}));
-    for (const TestHttpRequest &r : m_server->requests())
+    for (const TestHttpRequest &r : m_server->requests()) {
         QVERIFY(r.header("User-Agent").startsWith("Mozilla/5.0 (Windows NT 10.0; Win64; x64)"));
+        // The body is counted against the size: it must not come compressed.
+        QCOMPARE(r.header("Accept-Encoding"), QByteArray("identity"));
+    }
 }
 
 void TestBlockDownload::stopThenResumeFetchesOnlyTheRest()
@@ -413,6 +428,117 @@ void TestBlockDownload::redirectsRefused()
         QCOMPARE(run(m_server->urlString("/r1/setup.bin")), 0);
         QCOMPARE(readAll(m_folder + "setup.bin"), m_data);
     }
+}
+
+void TestBlockDownload::redirectFromHttps_data()
+{
+    redirectFromHttpsRows();
+}
+
+void TestBlockDownload::redirectFromHttps()
+{
+    QFETCH(bool, toHttps);
+    const std::unique_ptr<TestHttpServer> tls = redirectingTlsServer(m_source, *m_server, toHttps);
+    QVERIFY(tls->isListening());
+    const int code = run(tls->urlString("/go/setup.bin"));
+    if (toHttps) {
+        QCOMPARE(code, 0);
+        QCOMPARE(readAll(m_folder + "setup.bin"), m_data);
+        QCOMPARE(rangesAsked(*tls).size(), 3);
+    } else {
+        QCOMPARE(code, int(DownloadError_Redirect));
+        QCOMPARE(m_server->requestCount(), 0);
+        QVERIFY(!QFileInfo::exists(m_folder + "setup.bin"));
+    }
+}
+
+void TestBlockDownload::sizeRequestSilence_data()
+{
+    QTest::addColumn<bool>("handshake");
+    QTest::newRow("the request is taken and never answered") << false;
+    QTest::newRow("the TLS handshake never completes") << true;
+}
+
+void TestBlockDownload::sizeRequestSilence()
+{
+    QFETCH(bool, handshake);
+    DownloadControl::SetReadTimeoutMs(500);
+    // Takes connections and never says a word.
+    QTcpServer mute;
+    QList<QTcpSocket *> held;
+    QVERIFY(mute.listen(QHostAddress::LocalHost));
+    connect(&mute, &QTcpServer::newConnection, &mute, [&] {
+        while (QTcpSocket *socket = mute.nextPendingConnection())
+            held << socket;
+    });
+    if (handshake) {
+        m_server->setRedirect("/files/setup.bin", QStringLiteral("https://127.0.0.1:%1/setup.bin").arg(mute.serverPort()));
+    } else {
+        TestHttpRoute r = TestHttpRoute::fromFile(m_source);
+        r.stallBeforeHeaders = true;
+        m_server->setRoute("/files/setup.bin", r);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(run(m_server->urlString("/files/setup.bin"), 5000), int(DownloadError_Timeout));
+    QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
+    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(held.isEmpty(), !handshake);
+    QVERIFY(!QFileInfo::exists(m_folder + "setup.bin"));
+    QVERIFY(!record("setup.bin", "TotalSize").isValid());
+}
+
+void TestBlockDownload::largerThanTheFreeSpace()
+{
+    // The real free-space query: a length the temporary folder's volume cannot hold, declared
+    // by a HEAD answer; no body is ever asked for.
+    struct statvfs volume {};
+    QCOMPARE(statvfs(QFile::encodeName(m_dir->path()).constData(), &volume), 0);
+    const qint64 freeBytes = qint64(volume.f_bavail) * qint64(volume.f_frsize);
+    const qint64 total = freeBytes + (qint64(1) << 40);
+    m_server->setRoute("/files/huge.bin", TestHttpRoute::fromPattern(total));
+    QCOMPARE(run(m_server->urlString("/files/huge.bin")), int(DownloadError_TooLarge));
+    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(m_server->lastRequest().method, QByteArray("HEAD"));
+    QVERIFY(!QFileInfo::exists(m_folder + "huge.bin"));
+    QVERIFY(!record("huge.bin", "TotalSize").isValid());
+}
+
+void TestBlockDownload::minimumRate_data()
+{
+    QTest::addColumn<int>("trickleBytes");
+    QTest::addColumn<int>("trickleIntervalMs");
+    QTest::addColumn<int>("code");
+    // One byte now and then never falls silent long enough for the read timeout.
+    QTest::newRow("a byte now and then") << 1 << 100 << int(DownloadError_TooSlow);
+    QTest::newRow("well above the floor") << 2000 << 10 << 0;
+}
+
+void TestBlockDownload::minimumRate()
+{
+    QFETCH(int, trickleBytes);
+    QFETCH(int, trickleIntervalMs);
+    QFETCH(int, code);
+    DownloadControl::SetMinimumRate(32 * 1024, 200);
+    TestHttpRoute r = TestHttpRoute::fromFile(m_source);
+    r.trickleBytes = trickleBytes;
+    r.trickleIntervalMs = trickleIntervalMs;
+    m_server->setRoute("/files/setup.bin", r);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(run(m_server->urlString("/files/setup.bin"), 10000), code);
+    if (code == 0) {
+        QCOMPARE(readAll(m_folder + "setup.bin"), m_data);
+        // The check ran during the transfer and did not stop it.
+        QVERIFY2(clock.elapsed() > 200, QByteArray::number(clock.elapsed()));
+        return;
+    }
+    QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
+    // What arrived is kept for the next run, as after any other failure.
+    const qint64 blocks = record("setup.bin", "blockA").toLongLong() + record("setup.bin", "blockB").toLongLong()
+                          + record("setup.bin", "blockC").toLongLong();
+    QCOMPARE(record("setup.bin", "DownloadSize").toLongLong(), blocks);
+    QVERIFY(blocks < m_data.size());
 }
 
 void TestBlockDownload::stopDuringSizeRequest()

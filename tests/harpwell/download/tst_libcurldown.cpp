@@ -88,6 +88,8 @@ private slots:
     void refusedAnswersFail_data();
     void refusedAnswersFail();
     void redirectFollowed();
+    void redirectFromHttps_data();
+    void redirectFromHttps();
     void largerThanTheDiskRefused();
     void destroyedMidTransferKeepsATrueRecord();
     void holdingServerEndsWithinTheLimits_data();
@@ -145,6 +147,7 @@ void TestLibCurlDown::cleanup()
     m_server.reset();
     DownloadControl::SetRetryDelaysMs(10000, 20000);
     LibCurlDownControl::SetPartLimitsMs(0, 0);
+    DownloadControl::SetTrustedCaPem(QByteArray());
     m_dir.reset();
     m_env.reset();
 }
@@ -382,6 +385,29 @@ void TestLibCurlDown::redirectFollowed()
     QCOMPARE(download(m_server->urlString("/go/setup.bin"), 300002), QString("result:true"));
     QCOMPARE(readAll(m_target), m_data);
     QCOMPARE(m_server->requestCount("/go/setup.bin"), 3);
+}
+
+void TestLibCurlDown::redirectFromHttps_data()
+{
+    redirectFromHttpsRows();
+}
+
+void TestLibCurlDown::redirectFromHttps()
+{
+    QFETCH(bool, toHttps);
+    const std::unique_ptr<TestHttpServer> tls = redirectingTlsServer(m_source, *m_server, toHttps);
+    QVERIFY(tls->isListening());
+    const QString url = tls->urlString("/go/setup.bin");
+    Recorder size(0);
+    m_down->SetCallback(size.callback());
+    QCOMPARE(m_down->GetCurlDownSize(url), qulonglong(toHttps ? m_data.size() : 0));
+    QCOMPARE(download(url, m_data.size()), QString(toHttps ? "result:true" : "result:false"));
+    if (toHttps) {
+        QCOMPARE(readAll(m_target), m_data);
+    } else {
+        QCOMPARE(m_server->requestCount(), 0);
+        QVERIFY(readAll(m_target) != m_data);
+    }
 }
 
 void TestLibCurlDown::largerThanTheDiskRefused()

@@ -4,6 +4,7 @@
 #include "CoreFunciton.h"
 #include "DetectingiTunesView.h"
 #include "DownloadClass.h"
+#include "DownloadControl.h"
 #include "FinishedDetectingView.h"
 #include "FinishedView.h"
 #include "FixAppleServiceView.h"
@@ -68,6 +69,7 @@ private slots:
     void resultIgnoredWhileDetectingHidden();
     void wholeRepairToRestart();
     void networkFailurePage();
+    void diskFailurePage();
     void removalFailurePage();
     void installCannotStartShowsItsOwnReason();
     void cancelBeforeDownloadEndsRun();
@@ -311,6 +313,20 @@ void TestHarpwell::networkFailurePage()
     QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::FailPage));
     QCOMPARE(finished->GetFailReason(), 1);
     QVERIFY(finished->findChild<QPushButton *>("btn_tryagain")->isVisible());
+    QVERIFY(!QDir(unpackFolder()).exists());
+}
+
+void TestHarpwell::diskFailurePage()
+{
+    // An installer larger than the room left is the disk's failure, not the network's.
+    DownloadControl::SetMaxFileSize(m_installer.size() - 1);
+    const auto restore = qScopeGuard([] { DownloadControl::SetMaxFileSize(-1); });
+    detectToResult();
+    emit Dialog<CFinishedDetectingView>(m_host)->SignalClickRepair();
+    auto *finished = Dialog<CFinishedView>(m_host);
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::FailPage));
+    QCOMPARE(finished->GetFailReason(), 0);
     QVERIFY(!QDir(unpackFolder()).exists());
 }
 

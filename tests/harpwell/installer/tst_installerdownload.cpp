@@ -21,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -90,6 +92,8 @@ private slots:
     void hostileRecordMovesNothing();
     void failures_data();
     void failures();
+    void failureReasons_data();
+    void failureReasons();
     void wholeRoadThroughTheRepairCore();
 
 private:
@@ -407,6 +411,60 @@ void TestInstallerDownload::failures()
     QCOMPARE(m_fail->first().at(0).toInt(), 1);
     if (failure != "404")
         QCOMPARE(m_server->requestCount(m_packageRoute), 0);
+}
+
+void TestInstallerDownload::failureReasons_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("does not fit on the disk") << "large" << 0;
+    QTest::newRow("a write falls short") << "write" << 0;
+    QTest::newRow("the file cannot be made") << "folder" << 0;
+    QTest::newRow("the server falls silent") << "silence" << 1;
+}
+
+void TestInstallerDownload::failureReasons()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, reason);
+    const QString installer = root("C") + "DownLoadiTunes/" + VelloranControl::StagedInstallerName;
+    const qint64 size = 3 << 20;
+    m_server->setRoute(m_packageRoute, TestHttpRoute::fromPattern(size));
+    {
+        QMetaObject::Connection hook;
+        struct rlimit old {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &old);
+            signal(SIGXFSZ, oldHandler);
+            disconnect(hook);
+            DownloadControl::SetMaxFileSize(-1);
+            DownloadControl::SetReadTimeoutMs(15000);
+        });
+        if (failure == "large") {
+            DownloadControl::SetMaxFileSize(size - 1);
+        } else if (failure == "write") {
+            // A short file put in place after the check, so it is not sized first; past the
+            // file size limit every write fails, as on a full disk.
+            hook = connect(CCheckiTunesVersion::GetInstance(), &CCheckiTunesVersion::SignalCheckHashFinish, this,
+                           [&](bool ok) { QVERIFY(!ok && writeFile(installer, "short")); });
+            struct rlimit small = old;
+            small.rlim_cur = 1 << 20;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        } else if (failure == "folder") {
+            QVERIFY(QDir().mkpath(installer));
+        } else {
+            DownloadControl::SetReadTimeoutMs(300);
+            TestHttpRoute r = TestHttpRoute::fromPattern(size);
+            r.stallAfterBytes = 1000;
+            m_server->setRoute(m_packageRoute, r);
+        }
+        runPass();
+    }
+    QCOMPARE(m_success->count(), 0);
+    QCOMPARE(m_fail->first().at(0).toInt(), reason);
+    QVERIFY(m_server->requestCount(m_packageRoute) > 0);
 }
 
 void TestInstallerDownload::wholeRoadThroughTheRepairCore()
