@@ -155,7 +155,7 @@ QString UserDownloadJournalPath()
     return data.isEmpty() ? QString() : data + QStringLiteral("/Restovane/DownloadJournal.json");
 }
 
-NotedFile NamedFileOf(int fd)
+NotedFile NoteDownloadFile(int fd)
 {
     struct stat st {};
     NotedFile file;
@@ -164,14 +164,6 @@ NotedFile NamedFileOf(int fd)
         return NotedFile();
     file.device = quint64(st.st_dev);
     file.inode = quint64(st.st_ino);
-    return file;
-}
-
-NotedFile NoteDownloadFile(int fd)
-{
-    NotedFile file = NamedFileOf(fd);
-    if (file.path.isEmpty())
-        return file;
     QMutexLocker lock(&g_journalMutex);
     // The program folder may be read-only (an installation for all users): the user's journal
     // then, so that the leftover of a killed download is still found.

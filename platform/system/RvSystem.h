@@ -199,10 +199,6 @@ struct NotedFile
 QString DownloadJournalPath();
 QString UserDownloadJournalPath();
 
-// Where the file open as `fd` is on disk (path, device, inode); an empty path when it has no
-// name there (O_TMPFILE, or unlinked).
-NotedFile NamedFileOf(int fd);
-
 // Notes the file open as `fd` when it has a name on disk; call it before anything is written.
 // The program folder's journal is tried first, then the user's. A file without a name leaves
 // nothing behind and is not noted (empty path); a named file that no journal could take comes
