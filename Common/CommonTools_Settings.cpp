@@ -247,10 +247,12 @@ int CommonTools::RemoveDownloadLeftovers()
                                    : QStringLiteral("Cannot remove the leftover of a stopped download:"),
                               path));
     };
-    if (RvSystem::RemoveNotedDownloadFiles(report) == RvSystem::JournalState::Damaged)
+    QStringList damaged;
+    RvSystem::RemoveNotedDownloadFiles(report, &damaged);
+    for (const QString &journal : qAsConst(damaged))
         PrintLogInfo(QStringLiteral("[CommonTools::RemoveDownloadLeftovers] %1 is damaged; nothing in it was "
                                     "removed, an empty one is written.")
-                         .arg(RvSystem::DownloadJournalPath()));
+                         .arg(journal));
     return removed;
 }
 

@@ -1,7 +1,10 @@
 # These tests end or start processes of the current user by name ("iTunes.exe",
-# "pellick.exe", Restovane itself): never run two of them at once.
+# "pellick.exe", Restovane itself; the main-window tests through the media-manager watch), and
+# tst_singleinstance, tst_mainviewclose and the Purgewell tests start a Restovane. Each runs in
+# its own PID namespace where the machine allows it; where it does not, the lock keeps the
+# suite's own Restovanes from running beside them.
 set(RV_USER_PROCESS_TESTS tst_itunesmgr tst_commontools_system tst_mainview tst_mainviewclose
-  tst_mainviewhome tst_singleinstance tst_purgewell_steps tst_purgewell_startup)
+  tst_mainviewhome tst_mainviewmask tst_singleinstance tst_purgewell_steps tst_purgewell_startup)
 
 # Under a sanitizer build every finding fails the test; the suppressions name leaks of Qt itself.
 set(RV_SANITIZER_ENV "")
@@ -22,7 +25,8 @@ function(rv_add_test)
   set_target_properties(${T_NAME} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   if(T_NAME IN_LIST RV_USER_PROCESS_TESTS)
-    # Own PID namespace where the machine allows it; skipped (77) while another Restovane runs.
+    # Own PID namespace where the machine allows it; without one skipped (77) while another
+    # Restovane runs, a failure under CI.
     add_test(NAME ${T_NAME}
       COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/run_user_process_test.sh $<TARGET_FILE:${T_NAME}>)
   else()

@@ -9,7 +9,7 @@ const char kiTunesExeName[] = "iTunes.exe";
 }
 
 CheckItunesThread::CheckItunesThread(QObject *parent)
-    : QThread(parent)
+    : QThread(parent), m_processName(QString::fromLatin1(kiTunesExeName))
 {
 }
 
@@ -42,7 +42,7 @@ void CheckItunesThread::run()
 void CheckItunesThread::KillRunningiTunes()
 {
     // Every 500 ms for the program's whole life: only the name test runs on each process.
-    const QList<qint64> found = RvSystem::FindProcesses(QString::fromLatin1(kiTunesExeName));
+    const QList<qint64> found = RvSystem::FindProcesses(m_processName);
     if (found.isEmpty())
         return;
     // One per pass; the next one goes in the next pass.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMutex>
+#include <QString>
 #include <QThread>
 #include <QWaitCondition>
 #include <atomic>
@@ -13,7 +14,8 @@ public:
     // Stops the watch and waits for it: a running QThread must not be destroyed.
     ~CheckItunesThread() override;
 
-    // One pass: ends the first process of the current user named exactly "iTunes.exe".
+    // One pass: ends the first process of the current user named exactly "iTunes.exe" (the
+    // process name).
     void KillRunningiTunes();
     void TerminateProcessById(quint32 pid);
 
@@ -25,6 +27,9 @@ public:
     // Pause between passes; the real value is 500 ms.
     void SetCheckInterval(int ms) { m_nIntervalMs = ms; }
     int CheckInterval() const { return m_nIntervalMs; }
+    // The executable name the watch ends; the real one is "iTunes.exe". Set before start().
+    void SetProcessName(const QString &name) { m_processName = name; }
+    QString ProcessName() const { return m_processName; }
 
 signals:
     void checkedItunesIsRunning();
@@ -37,6 +42,7 @@ private:
     bool m_bNotified = false;
     std::atomic<bool> m_bRun {true};
     std::atomic<int> m_nIntervalMs {500};
+    QString m_processName;
 
     QMutex m_waitMutex;
     QWaitCondition m_wake;

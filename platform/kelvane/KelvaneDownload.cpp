@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -25,6 +26,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcKelvane)
 
 namespace {
 
@@ -159,7 +162,7 @@ private:
     QFile m_source;
     std::unique_ptr<QSaveFile> m_file;
     int m_fd = -1;
-    RvSystem::NotedFile m_noted;  // the temporary file, while it has a name on disk
+    RvSystem::NotedFile m_noted;  // the temporary file, when it has a name on disk
     std::vector<char> m_buffer;
     QTimer m_chunkTimer;
     QElapsedTimer m_clock;
@@ -195,6 +198,16 @@ void KelvaneTransfer::begin()
     // Noted before the first byte: a download killed from here on leaves a file the next
     // start can find, wherever the folder is.
     m_noted = RvSystem::NoteDownloadFile(m_fd);
+    if (!m_noted.path.isEmpty() && m_noted.journal.isEmpty()) {
+        // Unnoted, a killed download would leave gigabytes that no start removes.
+        qCWarning(lcKelvane).noquote() << "download refused: no download journal can be written for"
+                                       << m_noted.path;
+        stop(KelvaneDownloadError::Write);
+        return;
+    }
+    if (!m_noted.journal.isEmpty() && m_noted.journal != RvSystem::DownloadJournalPath())
+        qCInfo(lcKelvane).noquote() << "the program folder's download journal cannot be written;"
+                                    << m_noted.path << "is noted in" << m_noted.journal;
     // The folder is watched: writes into an open file go on after it was deleted.
     if (::stat(QFile::encodeName(QFileInfo(m_finalPath).absolutePath()).constData(), &m_folder) != 0) {
         stop(KelvaneDownloadError::Write);
@@ -393,7 +406,9 @@ bool KelvaneTransfer::writeData(const char *data, qint64 size)
 }
 
 // At most a few times a second: the folder is still the one the download started in, and
-// may still be written.
+// may still be written; a temporary file that had a name still has it. Where a removed open
+// file lives on under another name (a FUSE file system hides it) the folder stays the same:
+// only the name shows that the file was removed.
 bool KelvaneTransfer::folderStillThere()
 {
     if (m_sinceFolderCheck.elapsed() < kFolderCheckMs)
@@ -401,8 +416,16 @@ bool KelvaneTransfer::folderStillThere()
     m_sinceFolderCheck.start();
     const QByteArray folder = QFile::encodeName(QFileInfo(m_finalPath).absolutePath());
     struct stat now {};
-    return ::stat(folder.constData(), &now) == 0 && now.st_dev == m_folder.st_dev
-        && now.st_ino == m_folder.st_ino && ::access(folder.constData(), W_OK) == 0;
+    if (::stat(folder.constData(), &now) != 0 || now.st_dev != m_folder.st_dev
+        || now.st_ino != m_folder.st_ino || ::access(folder.constData(), W_OK) != 0)
+        return false;
+    if (m_noted.path.isEmpty())
+        return true;
+    struct stat own {};
+    struct stat named {};
+    return ::fstat(m_fd, &own) == 0 && own.st_nlink > 0
+        && ::lstat(QFile::encodeName(m_noted.path).constData(), &named) == 0
+        && named.st_dev == own.st_dev && named.st_ino == own.st_ino;
 }
 
 // A failed write on a drive without room is a full disk; anything else is the folder's.

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -43,10 +44,9 @@ bool readNumber(const QJsonValue &value, quint64 *number)
 }
 
 // False when the journal is there but not in its form; `entries` is empty then.
-bool readJournal(QList<NotedFile> *entries, bool *present)
+bool readJournal(const QString &path, QList<NotedFile> *entries, bool *present)
 {
     entries->clear();
-    const QString path = DownloadJournalPath();
     struct stat st {};
     *present = lstatPath(path, &st);
     if (!*present)
@@ -74,15 +74,15 @@ bool readJournal(QList<NotedFile> *entries, bool *present)
             entries->clear();
             return false;
         }
+        entry.journal = path;
         entries->append(entry);
     }
     return true;
 }
 
 // Written whole under a temporary name and renamed: a crash leaves the old journal or the new.
-bool writeJournal(const QList<NotedFile> &entries)
+bool writeJournal(const QString &path, const QList<NotedFile> &entries)
 {
-    const QString path = DownloadJournalPath();
     struct stat st {};
     // Never written through a link or into something else put there.
     if (lstatPath(path, &st) && !S_ISREG(st.st_mode) && !QFile::remove(path))
@@ -111,7 +111,7 @@ QString namedPathOf(int fd, struct stat *st)
     const QString path = QFile::decodeName(QByteArray(target, int(size)));
     // An unnamed file reads as "/folder/#123 (deleted)": no file of that name is this one.
     struct stat there {};
-    NotedFile file{path, quint64(st->st_dev), quint64(st->st_ino)};
+    NotedFile file{path, quint64(st->st_dev), quint64(st->st_ino), QString()};
     return lstatPath(path, &there) && sameFile(there, file) ? QDir::cleanPath(path) : QString();
 }
 
@@ -145,7 +145,14 @@ bool removeIfNoted(const NotedFile &entry, bool *tried)
 
 QString DownloadJournalPath()
 {
-    return ProgramFolder() + QStringLiteral("/DownloadJournal.json");
+    const QString folder = ProgramFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/DownloadJournal.json");
+}
+
+QString UserDownloadJournalPath()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/Restovane/DownloadJournal.json");
 }
 
 NotedFile NoteDownloadFile(int fd)
@@ -158,20 +165,30 @@ NotedFile NoteDownloadFile(int fd)
     file.device = quint64(st.st_dev);
     file.inode = quint64(st.st_ino);
     QMutexLocker lock(&g_journalMutex);
-    QList<NotedFile> entries;
-    bool present = false;
-    // A damaged journal was never trusted; it is replaced by what is noted now.
-    readJournal(&entries, &present);
-    // The oldest go first; each start empties the journal, so this takes a run of many downloads.
-    while (entries.size() >= kMaxEntries)
-        entries.removeFirst();
-    entries.append(file);
-    return writeJournal(entries) ? file : NotedFile();
+    // The program folder may be read-only (an installation for all users): the user's journal
+    // then, so that the leftover of a killed download is still found.
+    for (const QString &journal : {DownloadJournalPath(), UserDownloadJournalPath()}) {
+        if (journal.isEmpty() || !QDir().mkpath(QFileInfo(journal).path()))
+            continue;
+        QList<NotedFile> entries;
+        bool present = false;
+        // A damaged journal was never trusted; it is replaced by what is noted now.
+        readJournal(journal, &entries, &present);
+        // The oldest go first; each start empties the journal, so this takes a run of many downloads.
+        while (entries.size() >= kMaxEntries)
+            entries.removeFirst();
+        file.journal = journal;
+        entries.append(file);
+        if (writeJournal(journal, entries))
+            return file;
+    }
+    file.journal.clear();
+    return file;
 }
 
 void ForgetDownloadFile(const NotedFile &file)
 {
-    if (file.path.isEmpty())
+    if (file.path.isEmpty() || file.journal.isEmpty())
         return;
     struct stat st {};
     if (lstatPath(file.path, &st) && sameFile(st, file))
@@ -179,38 +196,51 @@ void ForgetDownloadFile(const NotedFile &file)
     QMutexLocker lock(&g_journalMutex);
     QList<NotedFile> entries;
     bool present = false;
-    if (!readJournal(&entries, &present) || !present)
+    if (!readJournal(file.journal, &entries, &present) || !present)
         return;
     const int before = entries.size();
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&file](const NotedFile &entry) { return isEntryOf(entry, file); }),
                   entries.end());
     if (entries.size() != before)
-        writeJournal(entries);
+        writeJournal(file.journal, entries);
 }
 
-JournalState RemoveNotedDownloadFiles(const RemoveReport &report)
+JournalState RemoveNotedDownloadFiles(const RemoveReport &report, QStringList *damaged)
 {
     QMutexLocker lock(&g_journalMutex);
-    QList<NotedFile> entries;
-    bool present = false;
-    if (!readJournal(&entries, &present)) {
-        writeJournal(QList<NotedFile>());
-        return JournalState::Damaged;
+    JournalState state = JournalState::Missing;
+    QStringList journals;
+    for (const QString &journal : {DownloadJournalPath(), UserDownloadJournalPath()}) {
+        if (!journal.isEmpty() && !journals.contains(QFileInfo(journal).absoluteFilePath()))
+            journals << QFileInfo(journal).absoluteFilePath();
     }
-    if (!present)
-        return JournalState::Missing;
-    QList<NotedFile> left;
-    for (const NotedFile &entry : qAsConst(entries)) {
-        bool tried = false;
-        const bool done = removeIfNoted(entry, &tried);
-        if (tried && report)
-            report(entry.path, done, false);
-        if (!done)
-            left.append(entry);
+    for (const QString &journal : qAsConst(journals)) {
+        QList<NotedFile> entries;
+        bool present = false;
+        if (!readJournal(journal, &entries, &present)) {
+            writeJournal(journal, QList<NotedFile>());
+            if (damaged)
+                damaged->append(journal);
+            state = JournalState::Damaged;
+            continue;
+        }
+        if (!present)
+            continue;
+        if (state == JournalState::Missing)
+            state = JournalState::Read;
+        QList<NotedFile> left;
+        for (const NotedFile &entry : qAsConst(entries)) {
+            bool tried = false;
+            const bool done = removeIfNoted(entry, &tried);
+            if (tried && report)
+                report(entry.path, done, false);
+            if (!done)
+                left.append(entry);
+        }
+        writeJournal(journal, left);
     }
-    writeJournal(left);
-    return JournalState::Read;
+    return state;
 }
 
 } // namespace RvSystem

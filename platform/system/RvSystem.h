@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -183,20 +184,25 @@ bool RemoveTree(const QString &folder, RemoveScope scope = RemoveScope::Folder,
 
 // ---------------------------------------------------------------- download journal
 // The named temporary files of running downloads, each by its path, device and inode, in
-// "<program folder>/DownloadJournal.json". A download killed with the program leaves its
-// entry; the next start removes that very file, wherever it lies.
+// "<program folder>/DownloadJournal.json", or, where the program folder cannot be written, in
+// the user's journal "<XDG data folder>/Restovane/DownloadJournal.json". A download killed with
+// the program leaves its entry; the next start removes that very file, wherever it lies.
 struct NotedFile
 {
-    QString path;        // absolute; empty when nothing was noted
+    QString path;        // absolute; empty when the file has no name on disk
     quint64 device = 0;
     quint64 inode = 0;
+    QString journal;     // the journal that notes it; empty when none could be written
 };
 
+// The program folder's journal and the user's; empty when that folder is not known.
 QString DownloadJournalPath();
+QString UserDownloadJournalPath();
 
 // Notes the file open as `fd` when it has a name on disk; call it before anything is written.
-// A file without a name (O_TMPFILE) leaves nothing behind and is not noted, nor is anything
-// when the journal cannot be written: the answer's path is empty then.
+// The program folder's journal is tried first, then the user's. A file without a name leaves
+// nothing behind and is not noted (empty path); a named file that no journal could take comes
+// back with its path and an empty journal.
 NotedFile NoteDownloadFile(int fd);
 // Drops the entry once the file is gone from its noted path (committed under its own name or
 // removed); a file still there stays noted for the next start.
@@ -209,10 +215,12 @@ enum class JournalState {
                 // an empty journal took its place
 };
 
-// Removes each noted file that is still the very file noted: a regular file of this user,
-// not a link, on the noted device with the noted inode. Entries whose file is gone or is
-// another file now are dropped; one whose removal failed stays. Run before anything
-// downloads. `report` hears of each removal tried.
-JournalState RemoveNotedDownloadFiles(const RemoveReport &report = RemoveReport());
+// Removes each noted file, of both journals, that is still the very file noted: a regular
+// file of this user, not a link, on the noted device with the noted inode. Entries whose file
+// is gone or is another file now are dropped; one whose removal failed stays. Run before
+// anything downloads. `report` hears of each removal tried; `damaged` receives the path of
+// each journal found damaged (the answer is then Damaged).
+JournalState RemoveNotedDownloadFiles(const RemoveReport &report = RemoveReport(),
+                                      QStringList *damaged = nullptr);
 
 } // namespace RvSystem

@@ -2,10 +2,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace RvSystem {
 namespace {
+
+// Folders deeper than this are left alone: one descriptor stays open per level.
+const int kMaxDepth = 128;
 
 bool deviceOf(const QString &path, dev_t *device)
 {
@@ -16,51 +24,127 @@ bool deviceOf(const QString &path, dev_t *device)
     return true;
 }
 
-// Empties `folder`, which lies on `device`. True when nothing that was to go is left.
-bool removeEntries(const QString &folder, dev_t device, const KeepRule &keep, const RemoveReport &report,
-                   bool *keptAny)
+// Closes a descriptor when it goes out of scope.
+class Fd
 {
-    bool removedAll = true;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        const QString path = entry.absoluteFilePath();
-        if (entry.isSymLink() || !entry.isDir()) {
-            if (keep && keep(entry)) {
-                *keptAny = true;
-                continue;
-            }
-            // A link goes as a link; what it points to is left alone.
-            const bool removed = QFile::remove(path);
-            if (report)
-                report(path, removed, false);
-            removedAll = removed && removedAll;
-            continue;
-        }
-        if (keep && keep(entry)) {
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+const int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// The names in the folder open as `dir`, read before anything in it changes.
+bool namesIn(int dir, std::vector<QByteArray> *names)
+{
+    const int copy = ::fcntl(dir, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return false;
+    DIR *stream = ::fdopendir(copy);
+    if (!stream) {
+        ::close(copy);
+        return false;
+    }
+    ::rewinddir(stream);
+    while (const dirent *entry = ::readdir(stream)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names->push_back(name);
+    }
+    ::closedir(stream);
+    return true;
+}
+
+struct Walk
+{
+    dev_t device;
+    const KeepRule &keep;
+    const RemoveReport &report;
+};
+
+bool removeEntries(int dir, const QString &folder, int depth, const Walk &walk, bool *keptAny);
+
+// Removes one entry of the folder open as `dir`. Everything is decided by what the name is at
+// that moment, looked at without following it: a link put in a folder's place is removed as a
+// link, never entered.
+bool removeEntry(int dir, const QString &folder, const QByteArray &name, int depth, const Walk &walk,
+                 bool *keptAny)
+{
+    const QString path = folder + QLatin1Char('/') + QFile::decodeName(name);
+    // Two tries: the name may change from a folder to something else between looking and opening.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        struct stat st {};
+        if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT; // gone already
+        if (walk.keep && walk.keep(QFileInfo(path))) {
             // A kept folder stays whole; nothing inside it is looked at.
             *keptAny = true;
-            continue;
+            return true;
         }
-        dev_t entryDevice = 0;
-        if (!deviceOf(path, &entryDevice) || entryDevice != device) {
+        if (!S_ISDIR(st.st_mode)) {
+            // A link goes as a link; what it points to is left alone.
+            const bool removed = ::unlinkat(dir, name.constData(), 0) == 0 || errno == ENOENT;
+            if (walk.report)
+                walk.report(path, removed, false);
+            return removed;
+        }
+        if (st.st_dev != walk.device || depth >= kMaxDepth) {
             // Another file system mounted inside is not ours to empty.
-            if (report)
-                report(path, false, true);
-            removedAll = false;
-            continue;
+            if (walk.report)
+                walk.report(path, false, true);
+            return false;
+        }
+        Fd child(::openat(dir, name.constData(), kOpenFolder));
+        if (!child.valid()) {
+            if (errno == ELOOP || errno == ENOTDIR || errno == ENOENT)
+                continue; // replaced meanwhile: look again
+            if (walk.report)
+                walk.report(path, false, true);
+            return false;
+        }
+        struct stat opened {};
+        if (::fstat(child.get(), &opened) != 0 || opened.st_dev != walk.device) {
+            if (walk.report)
+                walk.report(path, false, true);
+            return false;
         }
         bool keptInside = false;
-        bool removed = removeEntries(path, device, keep, report, &keptInside);
+        bool removed = removeEntries(child.get(), path, depth + 1, walk, &keptInside);
         if (keptInside) {
             *keptAny = true;
-        } else {
-            removed = QDir().rmdir(path) && removed;
-            if (report)
-                report(path, removed, true);
+            return removed;
         }
-        removedAll = removed && removedAll;
+        // AT_REMOVEDIR never follows: a link swapped in for the emptied folder fails here.
+        removed = ::unlinkat(dir, name.constData(), AT_REMOVEDIR) == 0 && removed;
+        if (walk.report)
+            walk.report(path, removed, true);
+        return removed;
     }
+    if (walk.report)
+        walk.report(path, false, false);
+    return false;
+}
+
+// Empties the folder open as `dir`. True when nothing that was to go is left.
+bool removeEntries(int dir, const QString &folder, int depth, const Walk &walk, bool *keptAny)
+{
+    std::vector<QByteArray> names;
+    if (!namesIn(dir, &names))
+        return false;
+    bool removedAll = true;
+    for (const QByteArray &name : names)
+        removedAll = removeEntry(dir, folder, name, depth, walk, keptAny) && removedAll;
     return removedAll;
 }
 
@@ -113,13 +197,25 @@ bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, 
         return true;
     if (!info.isDir() || IsProtectedFolder(clean))
         return false;
-    dev_t device = 0;
-    if (!deviceOf(clean, &device))
+    // The parent is held too, so the folder removed at the end is the folder emptied.
+    const QByteArray parentPath = QFile::encodeName(info.path());
+    const QByteArray name = QFile::encodeName(info.fileName());
+    Fd parent(::open(parentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.valid())
         return false;
+    Fd top(::openat(parent.get(), name.constData(), kOpenFolder));
+    struct stat st {};
+    if (!top.valid() || ::fstat(top.get(), &st) != 0)
+        return false;
+    const Walk walk{st.st_dev, keep, report};
     bool keptAny = false;
-    bool removedAll = removeEntries(clean, device, keep, report, &keptAny);
-    if (scope == RemoveScope::Folder && !keptAny)
-        removedAll = QDir().rmdir(clean) && removedAll;
+    bool removedAll = removeEntries(top.get(), clean, 0, walk, &keptAny);
+    if (scope == RemoveScope::Folder && !keptAny) {
+        struct stat now {};
+        const bool same = ::fstatat(parent.get(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISDIR(now.st_mode) && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+        removedAll = same && ::unlinkat(parent.get(), name.constData(), AT_REMOVEDIR) == 0 && removedAll;
+    }
     return removedAll;
 }
 

@@ -19,6 +19,9 @@ namespace {
 const char kServiceFile[] = "C/Program Files/Common Files/Apple/Mobile Device Support/AppleMobileDeviceService.exe";
 const char kServiceFileX86[] =
     "C/Program Files (x86)/Common Files/Apple/Mobile Device Support/AppleMobileDeviceService.exe";
+// The watch's stand-ins carry a name of their own: another Restovane on this machine, whose
+// watch ends every "iTunes.exe" of the user, never touches them.
+const QString kStandIn = QStringLiteral("iTunes-stand-in.exe");
 const char kBackupFileX86[] = "C/Program Files (x86)/Common Files/Apple/Apple Application Support/AppleMobileBackup.exe";
 
 bool writeFile(const QString &path, const QByteArray &content = QByteArray("x"))
@@ -424,9 +427,9 @@ void TestiTunesMgr::errorKeepsMacChangeMode()
 void TestiTunesMgr::watchEndsEveryiTunesOncePerPass()
 {
     const QString base = m_root->path();
-    QProcess *first = startStandIn(base + "/one", "iTunes.exe");
-    QProcess *second = startStandIn(base + "/two", "iTunes.exe");
-    QProcess *other = startStandIn(base + "/three", "itunes.exe");
+    QProcess *first = startStandIn(base + "/one", kStandIn);
+    QProcess *second = startStandIn(base + "/two", kStandIn);
+    QProcess *other = startStandIn(base + "/three", kStandIn.toLower());
     QVERIFY(first && second && other);
 
     QElapsedTimer clock;
@@ -436,6 +439,8 @@ void TestiTunesMgr::watchEndsEveryiTunesOncePerPass()
                 [&]() { endedAt << clock.elapsed(); });
 
     CheckItunesThread watch;
+    QCOMPARE(watch.ProcessName(), QString("iTunes.exe"));
+    watch.SetProcessName(kStandIn);
     MainThreadSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
     clock.start();
     watch.start();
@@ -453,9 +458,10 @@ void TestiTunesMgr::watchEndsEveryiTunesOncePerPass()
 
 void TestiTunesMgr::watchNoticeSuppressed()
 {
-    QProcess *p = startStandIn(m_root->path() + "/one", "iTunes.exe");
+    QProcess *p = startStandIn(m_root->path() + "/one", kStandIn);
     QVERIFY(p);
     CheckItunesThread watch;
+    watch.SetProcessName(kStandIn);
     MainThreadSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
     watch.SuppressRunningNotice(true);
     watch.start();
@@ -475,10 +481,11 @@ void TestiTunesMgr::stopCheckEndsThreadAtOnce_data()
 void TestiTunesMgr::stopCheckEndsThreadAtOnce()
 {
     QFETCH(int, intervalMs);
-    QProcess *p = startStandIn(m_root->path() + "/one", "iTunes.exe");
+    QProcess *p = startStandIn(m_root->path() + "/one", kStandIn);
     QVERIFY(p);
     CheckItunesThread watch;
     QCOMPARE(watch.CheckInterval(), 500);
+    watch.SetProcessName(kStandIn);
     watch.SetCheckInterval(20);
     // Set from inside the pass, so the very next pause is the one being cut short.
     connect(&watch, &CheckItunesThread::checkedItunesIsRunning, &watch,

@@ -2,6 +2,7 @@
 #include "KelvaneDownload.h"
 #include "Common/DeviceRecords.h"
 #include "KelvaneControl.h"
+#include "SystemControl.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
@@ -16,7 +17,9 @@
 #include <QThread>
 #include <QApplication>
 #include <QDialog>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QScopeGuard>
 #include <QtTest>
 #include <csignal>
@@ -161,6 +164,15 @@ QByteArray pattern(int bytes)
     return data;
 }
 
+// A package served at 400 KB/s: a download of it is still running when the test acts.
+TestHttpRoute slowPackage(int bytes)
+{
+    TestHttpRoute slow = TestHttpRoute::fromBody(pattern(bytes));
+    slow.trickleBytes = 4000;
+    slow.trickleIntervalMs = 10;
+    return slow;
+}
+
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -235,6 +247,8 @@ private slots:
     void downloadFails();
     void terminateLeavesNothing();
     void folderRemovedMidDownload();
+    void namedTemporaryFile_data();
+    void namedTemporaryFile();
     void writeFailsAtTheFileSizeLimit();
     void hostileAnswers_data();
     void hostileAnswers();
@@ -528,10 +542,7 @@ void TestKelvane::downloadFails()
 void TestKelvane::folderRemovedMidDownload()
 {
     TestHttpServer server;
-    TestHttpRoute slow = TestHttpRoute::fromBody(pattern(4000000));
-    slow.trickleBytes = 4000;
-    slow.trickleIntervalMs = 10;
-    server.setRoute("/slow.ipsw", slow);
+    server.setRoute("/slow.ipsw", slowPackage(4000000));
     QTemporaryDir root;
     const QString folder = root.filePath("Firmware files");
     QVERIFY(QDir().mkpath(folder));
@@ -548,6 +559,106 @@ void TestKelvane::folderRemovedMidDownload()
              int(KelvaneDownloadError::Write));
     QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestKelvane::namedTemporaryFile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("temporary file removed") << "remove file";
+    QTest::newRow("folder removed") << "remove folder";
+    QTest::newRow("program folder read-only: the user's journal") << "user journal";
+    QTest::newRow("no journal can be written") << "no journal";
+}
+
+// As on exFAT, where there are no unnamed temporary files: the download writes under a name
+// beside the package, noted in a journal before the first byte.
+void TestKelvane::namedTemporaryFile()
+{
+    QFETCH(QString, change);
+    if (qEnvironmentVariable("RV_TST_NAMED_TEMPORARY") != "1") {
+        // Only a child with the library preloaded takes that road.
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("RV_TST_NAMED_TEMPORARY", "1");
+        env.insert("LD_PRELOAD", NOTMPFILE_PATH);
+        if (env.contains("ASAN_OPTIONS"))
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag())});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestKelvane::namedTemporaryFile"), output.constData());
+        return;
+    }
+
+    TestHttpServer server;
+    server.setRoute("/slow.ipsw", slowPackage(4000000));
+    QTemporaryDir root;
+    const QString folder = root.filePath("Firmware files");
+    QVERIFY(QDir().mkpath(folder));
+    // A folder below a plain file cannot be written, whoever asks.
+    QFile plain(root.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString unwritable = root.filePath("plain/folder");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    auto restore = qScopeGuard([&] {
+        RvSystemControl::SetProgramFolder(m_env->workDir());
+        qputenv("XDG_DATA_HOME", savedData);
+    });
+    if (change == "user journal" || change == "no journal")
+        RvSystemControl::SetProgramFolder(unwritable);
+    if (change == "no journal")
+        qputenv("XDG_DATA_HOME", unwritable.toUtf8());
+    const QString journal = change == "user journal" ? RvSystem::UserDownloadJournalPath()
+                                                     : RvSystem::DownloadJournalPath();
+    const auto noted = [&journal] {
+        QFile file(journal);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    Fixture f(scenario(QString(), true));
+    f.kelvane.DownloadFirmWare(server.urlString("/slow.ipsw"), folder);
+    if (change == "no journal") {
+        // Refused before the first byte rather than run without a way to clean up after a kill.
+        QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
+        QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError,
+                 int(KelvaneDownloadError::Write));
+        QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadProgressEvent), 0);
+        QCOMPARE(entries(folder), QStringList());
+        return;
+    }
+    QTRY_VERIFY(f.receiver.count(KelvaneEvent::m_downloadProgressEvent) > 0);
+    const QStringList parts = entries(folder);
+    QCOMPARE(parts.size(), 1);
+    QVERIFY2(parts.first().startsWith("slow.ipsw."), qPrintable(parts.first()));
+    const QString part = folder + "/" + parts.first();
+    QVERIFY2(noted().contains(QFile::encodeName(part)), noted().constData());
+
+    QElapsedTimer sinceChange;
+    if (change == "remove file")
+        QVERIFY(QFile::remove(part));
+    else if (change == "remove folder")
+        QVERIFY(QDir(folder).removeRecursively());
+    else
+        f.kelvane.TerminateDownload();
+    sinceChange.start();
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 5000);
+    if (change == "user journal") {
+        QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, 5);
+    } else {
+        QVERIFY2(sinceChange.elapsed() < 1000, qPrintable(QString::number(sinceChange.elapsed())));
+        QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError,
+                 int(KelvaneDownloadError::Write));
+    }
+    QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
+    QCOMPARE(entries(folder), QStringList());
+    // The transfer has ended: its entry went with its file.
+    QTRY_VERIFY(!f.control.IsDownloading());
+    QTRY_VERIFY2(!noted().contains(QFile::encodeName(part)), noted().constData());
 }
 
 void TestKelvane::writeFailsAtTheFileSizeLimit()
@@ -580,10 +691,7 @@ void TestKelvane::writeFailsAtTheFileSizeLimit()
 void TestKelvane::terminateLeavesNothing()
 {
     TestHttpServer server;
-    TestHttpRoute slow = TestHttpRoute::fromBody(pattern(400000));
-    slow.trickleBytes = 4000;
-    slow.trickleIntervalMs = 10;
-    server.setRoute("/slow.ipsw", slow);
+    server.setRoute("/slow.ipsw", slowPackage(400000));
     QTemporaryDir root;
 
     Fixture f(scenario(QString(), true));

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 bool writeFile(const QString &path, const QByteArray &content = "x")
@@ -47,6 +51,9 @@ private slots:
     void removes();
     void refusesProtectedFolders_data();
     void refusesProtectedFolders();
+    void folderSwappedForLinkDuringRemoval();
+    void depthIsBounded_data();
+    void depthIsBounded();
 };
 
 // Each row builds the same small tree inside "work/target", runs one removal, and lists what is
@@ -168,6 +175,84 @@ void TestSafeRemoval::refusesProtectedFolders()
     QVERIFY(!RvSystem::RemoveTree(path));
     QVERIFY(!RvSystem::RemoveTree(path, RvSystem::RemoveScope::ContentsOnly));
     QCOMPARE(listTree(root) + listTree(holder), before);
+}
+
+// While the removal runs, another thread puts a link to an outside folder in place of a
+// sub-folder the removal has listed but not reached yet: the link goes, the outside stays.
+void TestSafeRemoval::folderSwappedForLinkDuringRemoval()
+{
+    QTemporaryDir tmp;
+    const QString outside = tmp.path() + "/outside";
+    const QStringList precious{"a.txt", "b.txt", "deep/c.txt"};
+    for (const QString &name : precious)
+        QVERIFY(writeFile(outside + "/" + name));
+
+    bool swappedDuringWalk = false;
+    for (int attempt = 0; attempt < 8 && !swappedDuringWalk; ++attempt) {
+        const QString target = tmp.path() + QString("/target%1").arg(attempt);
+        const QString victim = target + "/victim";
+        const QString moved = tmp.path() + QString("/moved%1").arg(attempt);
+        QVERIFY(writeFile(victim + "/inner.txt"));
+        // Enough entries that the walk is still under way when the swap comes.
+        for (int i = 0; i < 20000; ++i) {
+            const QByteArray file = QFile::encodeName(target + QString("/f%1").arg(i));
+            const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+
+        std::atomic<bool> started{false}, finished{false}, victimReached{false}, swapped{false};
+        std::atomic<bool> reachedBeforeSwap{true};
+        std::thread swapper([&] {
+            while (!started.load() && !finished.load())
+                std::this_thread::yield();
+            if (finished.load())
+                return;
+            const bool renamed = ::rename(QFile::encodeName(victim).constData(), QFile::encodeName(moved).constData()) == 0;
+            if (renamed && ::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(victim).constData()) == 0) {
+                reachedBeforeSwap = victimReached.load() || finished.load();
+                swapped = true;
+            }
+        });
+        const auto report = [&](const QString &path, bool, bool) {
+            started = true;
+            if (path == victim || path.startsWith(victim + "/"))
+                victimReached = true;
+        };
+        RvSystem::RemoveTree(target, RvSystem::RemoveScope::Folder, RvSystem::KeepRule(), report);
+        finished = true;
+        swapper.join();
+
+        for (const QString &name : precious)
+            QVERIFY2(QFileInfo::exists(outside + "/" + name), qPrintable(QString("attempt %1: %2").arg(attempt).arg(name)));
+        swappedDuringWalk = swapped.load() && !reachedBeforeSwap.load();
+        if (swappedDuringWalk)
+            QVERIFY2(!QFileInfo(victim).isSymLink() && !QFileInfo::exists(target), qPrintable(target));
+    }
+    QVERIFY2(swappedDuringWalk, "the swap never came while the walk ran");
+}
+
+void TestSafeRemoval::depthIsBounded_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("deep, within the bound") << 100 << true;
+    QTest::newRow("deeper than the bound") << 140 << false;
+}
+
+void TestSafeRemoval::depthIsBounded()
+{
+    QFETCH(int, levels);
+    QFETCH(bool, removed);
+    QTemporaryDir tmp;
+    const QString target = tmp.path() + "/target";
+    QString path = target;
+    for (int i = 0; i < levels; ++i)
+        path += "/d";
+    QVERIFY(writeFile(path + "/leaf.txt"));
+    QCOMPARE(RvSystem::RemoveTree(target), removed);
+    QCOMPARE(QFileInfo::exists(target), !removed);
+    QCOMPARE(QFileInfo::exists(path + "/leaf.txt"), !removed);
 }
 
 QTEST_GUILESS_MAIN(TestSafeRemoval)
