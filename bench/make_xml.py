@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes an XML document as large as the bounded reader's limits let it be, or one past them.
 
-usage: make_xml.py FILE limits      4 MiB, 64 levels, 65,536 nodes, 65,536 attributes (256 x 256)
+usage: make_xml.py FILE limits      4 MiB, 64 levels, 16,384 nodes, 16,384 attributes (64 x 256)
        make_xml.py FILE longtag     one element with 40,000 attributes (refused at once)
 """
 import sys
 
 MAX_BYTES = 4 * 1024 * 1024
-DEPTH, NODES, PER_ELEMENT, ATTRIBUTES = 64, 65536, 256, 65536
+DEPTH, NODES, PER_ELEMENT, ATTRIBUTES = 64, 16384, 256, 16384
 
 
 def element(count, value):

@@ -16,10 +16,11 @@ struct XmlLimits
     qint64 maxBytes = 4 * 1024 * 1024;   // encoded size (for text: UTF-8 size)
     int maxDepth = 64;                   // element nesting
     // Elements, comments, processing instructions and CDATA sections: each is a node of the
-    // document built, and 4 MiB of "<a/>" would be a million of them.
-    qint64 maxNodes = 65536;
+    // document built, and 4 MiB of "<a/>" would be a million of them. With the attribute cap
+    // it keeps a document at every limit under 0.2 s to parse.
+    qint64 maxNodes = 16384;
     int maxAttributesPerElement = 256;
-    qint64 maxAttributes = 65536;        // in the whole document
+    qint64 maxAttributes = 16384;        // in the whole document
 };
 
 // The limits every caller gets unless it passes its own.

@@ -48,8 +48,8 @@ QByteArray attributes(int elements, int perElement)
     return "<r>" + element(perElement).repeated(elements) + "</r>";
 }
 
-// As large as every default limit lets it be: 4 MiB, 64 levels, 65,536 nodes, 65,536
-// attributes in 256 elements of 256.
+// As large as every default limit lets it be: 4 MiB, 64 levels, 16,384 nodes, 16,384
+// attributes in 64 elements of 256.
 QByteArray documentAtTheLimits()
 {
     const RvSystem::XmlLimits limits;
@@ -198,7 +198,7 @@ void TestXml::longTagRefusedAtOnce()
 void TestXml::documentAtTheLimitsParsesQuickly()
 {
     const QByteArray data = documentAtTheLimits();
-    QVERIFY(data.size() > 4 * 1024 * 1024 - 65536 && data.size() <= 4 * 1024 * 1024);
+    QVERIFY(data.size() > 4 * 1024 * 1024 - 16384 && data.size() <= 4 * 1024 * 1024);
     QElapsedTimer clock;
     clock.start();
     QDomDocument doc;
@@ -206,10 +206,12 @@ void TestXml::documentAtTheLimitsParsesQuickly()
     QVERIFY2(RvSystem::ParseXml(data, &doc, &error), qPrintable(error));
     const qint64 elapsed = clock.elapsed();
     qInfo("4 MiB at the limits parsed in %lld ms", elapsed);
-    // About 0.1 s on an idle machine; the bound leaves room for a loaded one.
+    // Under 0.2 s; the bound leaves room for a loaded machine.
     QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed)));
-    QCOMPARE(doc.elementsByTagName("e").count(), 256);
-    QCOMPARE(doc.elementsByTagName("e").at(255).attributes().count(), 256);
+    const RvSystem::XmlLimits limits;
+    const QDomNodeList full = doc.elementsByTagName("e");
+    QCOMPARE(qint64(full.count()), limits.maxAttributes / limits.maxAttributesPerElement);
+    QCOMPARE(full.at(full.count() - 1).attributes().count(), limits.maxAttributesPerElement);
 }
 
 void TestXml::fileReadStopsAtTheLimit()
