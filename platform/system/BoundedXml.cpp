@@ -39,10 +39,11 @@ const QChar *skipPast(const QChar *p, const QChar *end, QLatin1String text)
 }
 
 // The flat pass, one lexical walk over the text in constant stack: nesting depth, the number of
-// nodes and attributes, and no document type declaration. It runs before any XML reader builds a tag, since Qt's readers
-// compare each attribute with every earlier one of its element (quadratic in a long tag). An
-// attribute is counted by its quoted value. Up to the first fault the walk follows the markup
-// as a reader does; from there on the reader stops, so the walk may stop too.
+// nodes and attributes, and no document type declaration. It runs before any XML reader builds
+// a tag, since Qt's readers compare each attribute with every earlier one of its element
+// (quadratic in a long tag). An attribute is counted by its quoted value. Up to the first fault
+// the walk follows the markup as a reader does; from there on the reader stops, so the walk may
+// stop too.
 bool checkShape(const QString &text, const XmlLimits &limits, QString *error)
 {
     const QChar *p = text.constData();
