@@ -2,11 +2,14 @@
 #include "SmallDocumentFetch.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
+#include "TestTlsServer.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -35,6 +38,7 @@ private slots:
     void redirects();
     void redirectRule_data();
     void redirectRule();
+    void httpsDownToHttpRefused();
 };
 
 void TestSmallDocumentFetch::fetch_data()
@@ -218,6 +222,40 @@ void TestSmallDocumentFetch::redirectRule()
     QFETCH(QString, to);
     QFETCH(bool, accepted);
     QCOMPARE(RvFetch::IsAcceptedRedirect(QUrl(from), QUrl(to)), accepted);
+}
+
+void TestSmallDocumentFetch::httpsDownToHttpRefused()
+{
+    TestTlsServer tls;
+    QVERIFY(tls.start());
+    TestHttpServer plain;
+    plain.setBody("/doc.xml", "<plain/>");
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(saved); });
+    QSslConfiguration trusted = saved;
+    trusted.addCaCertificate(tls.certificate());
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    const QUrl address(QString("https://127.0.0.1:%1/doc.xml").arg(tls.serverPort()));
+
+    // Trusted here, so its own answer comes through ...
+    QNetworkAccessManager first;
+    QNetworkReply *direct = RvFetch::GetSmallDocument(&first, address);
+    QSignalSpy directDone(direct, &QNetworkReply::finished);
+    QVERIFY(directDone.wait(5000));
+    QCOMPARE(RvFetch::ReadSmallDocument(direct), QByteArray("<a/>"));
+    delete direct;
+
+    // ... but not its redirect down to plain http, even to 127.0.0.1.
+    tls.setAnswer("HTTP/1.1 302 Found\r\nLocation: " + plain.urlString("/doc.xml").toUtf8()
+                  + "\r\nContent-Length: 0\r\n\r\n");
+    QNetworkAccessManager second;
+    QNetworkReply *moved = RvFetch::GetSmallDocument(&second, address);
+    QSignalSpy movedDone(moved, &QNetworkReply::finished);
+    QVERIFY(movedDone.wait(5000));
+    QCOMPARE(RvFetch::ReadSmallDocument(moved), QByteArray());
+    QCOMPARE(RvFetch::FailureText(moved), QString("redirect refused"));
+    QCOMPARE(plain.requestCount(), 0);
+    delete moved;
 }
 
 QTEST_MAIN(TestSmallDocumentFetch)
