@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace VRX {
@@ -22,6 +24,52 @@ QString LocalPath(const std::wstring &path)
 QByteArray EncodedPath(const std::wstring &path)
 {
     return QFile::encodeName(LocalPath(path));
+}
+
+// The open(2) flags of an fopen mode ("r", "w+", "ab", "rb+", "wx", ...); false for a mode
+// fopen refuses.
+bool OpenFlags(const std::string &mode, int *flags)
+{
+    if (mode.empty())
+        return false;
+    const bool update = mode.find('+') != std::string::npos;
+    switch (mode[0]) {
+    case 'r':
+        *flags = update ? O_RDWR : O_RDONLY;
+        break;
+    case 'w':
+        *flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+        break;
+    case 'a':
+        *flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+        break;
+    default:
+        return false;
+    }
+    if (mode.find('x') != std::string::npos)
+        *flags |= O_EXCL;
+    return true;
+}
+
+// Opens only a regular file (or a link to one). A named pipe would block the open until a
+// writer came and a device could be anything, so the open never waits and anything else is
+// closed again at once. -1 when refused or failed.
+int OpenRegularFile(const std::wstring &path, int flags)
+{
+    const int fd = ::open(EncodedPath(path).constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
@@ -43,7 +91,15 @@ bool CFileOperator::OpenFile(std::wstring path, const wchar_t *mode)
     if (!mode)
         return false;
     const std::string narrowMode = Internal::EncodeUtf8(mode);
-    m_pFile = std::fopen(EncodedPath(path).constData(), narrowMode.c_str());
+    int flags = 0;
+    if (!OpenFlags(narrowMode, &flags))
+        return false;
+    const int fd = OpenRegularFile(path, flags);
+    if (fd < 0)
+        return false;
+    m_pFile = ::fdopen(fd, narrowMode.c_str());
+    if (!m_pFile)
+        ::close(fd);
     return m_pFile != nullptr;
 }
 
@@ -107,12 +163,13 @@ uint64_t CFileOperator::GetFileSize(FILE *stream)
 
 uint64_t CFileOperator::GetFileSize(std::wstring path)
 {
-    FILE *stream = std::fopen(EncodedPath(path).constData(), "rb");
-    if (!stream)
+    const int fd = OpenRegularFile(path, O_RDONLY);
+    if (fd < 0)
         return 0;
-    const uint64_t size = GetFileSize(stream);
-    std::fclose(stream);
-    return size;
+    struct stat info {};
+    const bool known = ::fstat(fd, &info) == 0;
+    ::close(fd);
+    return known && info.st_size > 0 ? uint64_t(info.st_size) : 0;
 }
 
 bool CFileOperator::RemoveFile(std::wstring path)

@@ -24,7 +24,9 @@ public:
     CFileOperator &operator=(const CFileOperator &) = delete;
     virtual ~CFileOperator();
 
-    // Closes any open stream first; `mode` as for fopen ("rb", "wb", ...).
+    // Closes any open stream first; `mode` as for fopen ("rb", "wb", ...). Only a regular file
+    // (or a link to one) is opened: a named pipe, a device or a folder gives false at once,
+    // without waiting and without a stream.
     virtual bool OpenFile(std::wstring path, const wchar_t *mode);
     // One item of `size` bytes; true only when all of it moved. False without a stream, with a
     // null buffer or a size of 0.
@@ -40,7 +42,8 @@ public:
 
     // The size of an open stream, its position kept; 0 for none.
     static uint64_t GetFileSize(FILE *stream);
-    // 0 when the file cannot be opened.
+    // 0 when the file cannot be opened or is not a regular file (a named pipe, a device or a
+    // folder gives 0 at once).
     static uint64_t GetFileSize(std::wstring path);
     // One file (or link); never a folder.
     static bool RemoveFile(std::wstring path);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Times fwbench beside curl, md5sum, sha1sum, bsdtar and unzip on one generated package, in one run.
+# Times fwbench beside curl, md5sum, sha1sum, bsdtar and unzip on one generated package, in one run,
+# and the bounded XML reader on documents at and past its limits.
 # usage: bench/compare.sh [path/to/fwbench]      (default: build/stage/fwbench)
 # env:   FWBENCH_MIB  package size in MiB (2048)   FWBENCH_PORT  server port (8765)
 #        FWBENCH_WORK scratch folder (/tmp/fwbench-work, removed at the end unless KEEP=1)
@@ -358,6 +359,13 @@ fwbench "unzip, entry leaving the folder" unzip "$work/hostile.zip" "$work/hosti
 [ ! -e "$work/hostile/escape.txt" ] || echo "hostile archive wrote outside its folder" >&2
 fwbench "unzip, entry lying about its size" unzip "$work/lying.zip" "$work/lying/out"
 [ ! -e "$work/lying/out" ] || echo "a refused archive left files behind" >&2
+
+# The bounded XML reader: a document at every limit parses quickly, one tag past them is refused.
+python3 "$here/make_xml.py" "$work/limits.xml" limits
+python3 "$here/make_xml.py" "$work/longtag.xml" longtag
+fwbench "xml, 4 MiB at every limit" xml "$work/limits.xml"
+fwbench "xml, 40,000 attributes in one element" xml "$work/longtag.xml"
+ratios+=("xml at every limit: $(awk -F'|' '/xml, 4 MiB/ { gsub(/ /, "", $4); print $4 }' <<<"$(printf '%s\n' "${rows[@]}")") s (goal < 0.2)")
 
 bench_ranged
 

@@ -1,7 +1,8 @@
 // fwbench: times the program's heavy firmware paths (download, MD5 check, unpacking) and the
 // media-manager installer's SHA-1 check through the very objects the program uses, driven by
 // their events and signals on a Qt event loop, so the figures can be set beside curl, md5sum,
-// sha1sum and bsdtar on the same machine.
+// sha1sum and bsdtar on the same machine; and the bounded XML reader the version documents go
+// through, on the event loop as the version check runs it.
 //
 // Prints one line per run:
 //   <command> result=<success|failure> <what the program sees> bytes=N seconds=S MB/s=R max_gap_ms=G
@@ -15,8 +16,10 @@
 #include "Kelvane.h"
 #include "LibCurlDown.h"
 #include "NetworkManager.h"
+#include "RvXml.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomDocument>
 #include <QUrl>
 #include <QElapsedTimer>
 #include <QFile>
@@ -346,6 +349,31 @@ int runCurlParts(const QString &url, const QString &folder)
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
+// The bounded XML reader on one document, run from the event loop: its time is how long the
+// GUI thread stands still.
+int runXml(const QString &path)
+{
+    QFile file(path);
+    const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    LoopWatch watch;
+    Outcome outcome;
+    QTimer::singleShot(20, [&] {
+        QDomDocument doc;
+        QString error;
+        outcome.success = RvSystem::ParseXml(data, &doc, &error);
+        watch.stop();
+        outcome.seen = QStringLiteral("parsed=%1").arg(outcome.success ? "true" : "false");
+        outcome.bytes = data.size();
+        if (!outcome.success)
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        QCoreApplication::exit(0);
+    });
+    watch.start();
+    QCoreApplication::exec();
+    printLine(QStringLiteral("xml"), outcome, watch);
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
 int usage()
 {
     std::fputs("usage: fwbench download URL FOLDER\n"
@@ -353,7 +381,8 @@ int usage()
                "       fwbench sha1 FILE SHA1   (a file that does not match is deleted)\n"
                "       fwbench unzip FILE FOLDER\n"
                "       fwbench blocks URL FOLDER\n"
-               "       fwbench curlparts URL FOLDER\n",
+               "       fwbench curlparts URL FOLDER\n"
+               "       fwbench xml FILE\n",
                stderr);
     return ExitUsage;
 }
@@ -370,6 +399,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 2 && args.at(0) == QLatin1String("xml"))
+        return runXml(absolute(args.at(1)));
     if (args.size() != 3)
         return usage();
     const QString &command = args.at(0);

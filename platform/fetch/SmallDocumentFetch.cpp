@@ -1,6 +1,8 @@
 #include "SmallDocumentFetch.h"
 #include "FetchControl.h"
 
+#include "Common/AppConfig.h"
+
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -13,25 +15,59 @@ const char kGuardName[] = "rvSmallDocumentGuard";
 constexpr int kMaxRedirects = 5;
 
 // Lives on the reply: takes the body off it as it arrives, so nothing grows past the cap, and
-// ends the request at the cap or the time limit.
+// ends the request at the cap, the time limit, an encoded answer or a redirect the address rule
+// refuses.
 class Guard : public QObject
 {
 public:
     Guard(QNetworkReply *reply, const RvFetch::Limits &limits)
-        : QObject(reply), m_reply(reply), m_maxBytes(qMax<qint64>(0, limits.maxBytes))
+        : QObject(reply), m_reply(reply), m_address(reply->request().url()),
+          m_maxBytes(qMax<qint64>(0, limits.maxBytes))
     {
         setObjectName(QLatin1String(kGuardName));
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+            // Asked for identity: a compressed body would be inflated past the cap before
+            // anything here could count it, so one sent anyway is refused unread.
+            const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+            if (!encoding.isEmpty() && encoding != "identity") {
+                Stop("encoded answer");
+                return;
+            }
             bool ok = false;
             const qint64 declared = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
             if (ok && declared > m_maxBytes)
                 Stop("size limit");
+        });
+        // Refused before any request goes to the new address.
+        connect(reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
+            if (++m_redirects > kMaxRedirects) {
+                Stop("too many redirects");
+                return;
+            }
+            const QUrl next = m_address.resolved(target);
+            if (!RvFetch::IsAcceptedRedirect(m_address, next)) {
+                Stop("redirect refused");
+                return;
+            }
+            m_address = next;
+            QMetaObject::invokeMethod(m_reply, &QNetworkReply::redirectAllowed, Qt::QueuedConnection);
         });
         connect(reply, &QNetworkReply::readyRead, this, [this] { Take(); });
         m_timer.setSingleShot(true);
         connect(&m_timer, &QTimer::timeout, this, [this] { Stop("time limit"); });
         connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
         m_timer.start(qMax(0, limits.timeLimitMs));
+    }
+
+    // Only a 2xx answer is a document: Qt ends a redirect it did not follow (no target, a loop,
+    // its own count spent) without an error. Checked when read, since the manager's finished()
+    // comes before the reply's own.
+    void Settle()
+    {
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (m_reply->isFinished() && m_reply->error() == QNetworkReply::NoError
+            && (status < 200 || status >= 300))
+            Stop(QStringLiteral("no document (HTTP %1)").arg(status));
     }
 
     // Moves what the reply holds into the body; false once the body is past the cap.
@@ -52,17 +88,21 @@ public:
     QString m_failure;
 
 private:
-    void Stop(const char *why)
+    void Stop(const char *why) { Stop(QString::fromLatin1(why)); }
+
+    void Stop(const QString &why)
     {
         if (!m_failure.isEmpty())
             return;
-        m_failure = QString::fromLatin1(why);
+        m_failure = why;
         m_body.clear();
         if (!m_reply->isFinished())
             m_reply->abort();
     }
 
     QNetworkReply *m_reply;
+    QUrl m_address;
+    int m_redirects = 0;
     qint64 m_maxBytes;
     QTimer m_timer;
 };
@@ -105,11 +145,23 @@ QNetworkReply *RvFetch::GetSmallDocument(QNetworkAccessManager *manager, const Q
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    // One more than ours, so that the one too many reaches the guard.
+    request.setMaximumRedirectsAllowed(kMaxRedirects + 1);
+    // Without it Qt asks for gzip and inflates the answer whole, past any cap.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *reply = manager->get(request);
     new Guard(reply, limits);
     return reply;
+}
+
+bool RvFetch::IsAcceptedRedirect(const QUrl &from, const QUrl &to)
+{
+    // Plain http to this machine is for addresses configured that way, not for a server's say.
+    if (!CAppConfig::IsServiceUrlAllowed(to))
+        return false;
+    return from.scheme().toLower() != QLatin1String("https")
+        || to.scheme().toLower() == QLatin1String("https");
 }
 
 QByteArray RvFetch::ReadSmallDocument(QNetworkReply *reply)
@@ -117,6 +169,7 @@ QByteArray RvFetch::ReadSmallDocument(QNetworkReply *reply)
     Guard *guard = GuardOf(reply);
     if (!guard || !reply->isFinished() || reply->error() != QNetworkReply::NoError)
         return QByteArray();
+    guard->Settle();
     // The rest of the body may still sit in the reply when the caller runs first.
     if (!guard->Take())
         return QByteArray();
@@ -128,6 +181,7 @@ QString RvFetch::FailureText(QNetworkReply *reply)
     if (!reply)
         return QString();
     if (Guard *guard = GuardOf(reply)) {
+        guard->Settle();
         if (!guard->m_failure.isEmpty())
             return guard->m_failure;
     }

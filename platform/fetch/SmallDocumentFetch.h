@@ -25,17 +25,24 @@ struct Limits
 Limits DefaultLimits();
 
 // Starts the GET on `manager` (its thread) with the limits attached. A body that grows past
-// maxBytes or a request that outlasts timeLimitMs is aborted: the reply then finishes with an
-// error. Certificates are verified; a redirect never goes from https to http.
+// maxBytes, a request that outlasts timeLimitMs, an answer with a content encoding (identity is
+// asked for) or a redirect IsAcceptedRedirect refuses is aborted: the reply then finishes with
+// an error. Certificates are verified.
 QNetworkReply *GetSmallDocument(QNetworkAccessManager *manager, const QUrl &url,
                                 const Limits &limits = DefaultLimits());
+
+// Whether a redirect from `from` may go to `to`: an address the address rule allows
+// (CAppConfig::IsServiceUrlAllowed), never from https down to http.
+bool IsAcceptedRedirect(const QUrl &from, const QUrl &to);
 
 // The body of a finished reply from GetSmallDocument: empty when the request failed, was
 // stopped at a limit or holds more than the limit.
 QByteArray ReadSmallDocument(QNetworkReply *reply);
 
-// Why the reply failed, for a log line: "time limit", "size limit" or Qt's error text; empty
-// when it did not.
+// Why the reply failed, for a log line: "time limit", "size limit", "encoded answer",
+// "redirect refused", "too many redirects", "no document (HTTP <status>)" for an answer other
+// than 2xx that Qt ends without an error (a redirect it did not follow), or Qt's error text;
+// empty when it did not.
 QString FailureText(QNetworkReply *reply);
 
 }

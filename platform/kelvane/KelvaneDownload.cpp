@@ -1,5 +1,6 @@
 #include "KelvaneDownload.h"
 #include "config/AppConfig.h"
+#include "SmallDocumentFetch.h"
 #include "KelvaneControl.h"
 #include "RvSystem.h"
 #include <QCoreApplication>
@@ -289,7 +290,10 @@ bool KelvaneTransfer::acceptAnswer()
     const QList<QNetworkReply::RawHeaderPair> &headers = m_reply->rawHeaderPairs();
     for (const QNetworkReply::RawHeaderPair &pair : headers)
         headerBytes += pair.first.size() + pair.second.size() + 4;
-    if (headerBytes > KelvaneDownload::kMaxHeaderBytes || status != 200) {
+    // Identity was asked for: an encoded body is not the package, whatever its size.
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (headerBytes > KelvaneDownload::kMaxHeaderBytes || status != 200
+        || (!encoding.isEmpty() && encoding != "identity")) {
         stop(KelvaneDownloadError::Server);
         return false;
     }
@@ -631,11 +635,7 @@ bool KelvaneDownload::isAcceptedUrl(const QUrl &url)
 
 bool KelvaneDownload::isAcceptedRedirect(const QUrl &from, const QUrl &to)
 {
-    // Plain http to this machine is for addresses configured that way, not for a server's say.
-    if (!CAppConfig::IsServiceUrlAllowed(to))
-        return false;
-    return from.scheme().toLower() != QLatin1String("https")
-        || to.scheme().toLower() == QLatin1String("https");
+    return RvFetch::IsAcceptedRedirect(from, to);
 }
 
 int KelvaneDownload::start(const QString &url, const QString &folder, qint64 expectedSize,

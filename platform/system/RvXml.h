@@ -1,9 +1,9 @@
 #pragma once
 // The one way the programs read an XML document that comes from outside (a server answer, a
-// table or configuration file beside the program). The document is first walked by a flat,
-// non-recursive reader that checks its size, its nesting depth and that it carries no document
-// type declaration; only a document that passes is handed to QDomDocument, whose own parser
-// recurses once per nesting level.
+// table or configuration file beside the program). The document is first walked by a flat pass,
+// linear in its length, that checks its size, its nesting depth, its number of nodes and
+// attributes and that it carries no document type declaration; only a document that passes is
+// handed to QDomDocument, whose own parser recurses once per nesting level.
 #include <QByteArray>
 #include <QString>
 
@@ -15,13 +15,21 @@ struct XmlLimits
 {
     qint64 maxBytes = 4 * 1024 * 1024;   // encoded size (for text: UTF-8 size)
     int maxDepth = 64;                   // element nesting
+    // Elements, comments, processing instructions and CDATA sections: each is a node of the
+    // document built, and 4 MiB of "<a/>" would be a million of them. With the attribute cap
+    // it keeps a document at every limit under 0.2 s to parse.
+    qint64 maxNodes = 16384;
+    int maxAttributesPerElement = 256;
+    qint64 maxAttributes = 16384;        // in the whole document
 };
 
 // The limits every caller gets unless it passes its own.
 XmlLimits DefaultXmlLimits();
 
 // Parses `data` into `doc`. False (and `doc` left empty) when the document is too large, too
-// deep, declares a document type (entities), or is not well formed; `error` then says why.
+// deep, has too many nodes or attributes, declares a document type (entities), is not well
+// formed or not validly encoded; `error` then says why. Bytes are decoded as an XML reader does (byte
+// order mark, else the declared encoding, else UTF-8).
 bool ParseXml(const QByteArray &data, QDomDocument *doc, QString *error = nullptr,
               const XmlLimits &limits = DefaultXmlLimits());
 bool ParseXml(const QString &text, QDomDocument *doc, QString *error = nullptr,

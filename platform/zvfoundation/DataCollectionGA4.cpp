@@ -28,6 +28,8 @@ namespace {
 constexpr int kMaxEventsPerRequest = 25;
 constexpr int kMaxEventNameLength = 40;
 constexpr int kTransferTimeoutMs = 15000;
+constexpr qint64 kMaxAnswerBytes = 64 * 1024;
+const char kAnswerBytesProperty[] = "rvAnswerBytes";
 
 struct SharedState
 {
@@ -95,7 +97,17 @@ public:
         // The secret rides in the query: never follow a redirect elsewhere with it.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::ManualRedirectPolicy);
+        // The answer is never used: asked for unencoded (Qt would inflate a compressed one whole)
+        // and dropped as it comes; one longer than any real answer ends the request.
+        request.setRawHeader("Accept-Encoding", "identity");
         QNetworkReply *reply = m_network->post(request, body);
+        connect(reply, &QNetworkReply::readyRead, this, [reply] {
+            const qint64 seen = reply->property(kAnswerBytesProperty).toLongLong()
+                + reply->skip(reply->bytesAvailable());
+            reply->setProperty(kAnswerBytesProperty, seen);
+            if (seen > kMaxAnswerBytes)
+                reply->abort();
+        });
         const QString where = LoggableUrl(url);
         QAtomicInt *pending = m_pending;
         connect(reply, &QNetworkReply::finished, this, [reply, where, what, logResult, pending]() {

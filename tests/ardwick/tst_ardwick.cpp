@@ -11,7 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <openssl/evp.h>
 #include <type_traits>
 
@@ -114,6 +119,9 @@ private slots:
     void writeLineReportsFailures();
     void fileSizeKeepsPosition();
     void openAndClose();
+    void onlyRegularFiles_data();
+    void onlyRegularFiles();
+    void regularFileThroughLink();
     void removeFile();
     void removeDirReportsEveryEntry_data();
     void removeDirReportsEveryEntry();
@@ -531,6 +539,77 @@ void TestArdwick::openAndClose()
     QVERIFY(file.OpenFile((m_env->workDir() + "\\first.txt").toStdWString(), L"rb"));
     QVERIFY(file.ReadLine(line));
     QCOMPARE(line, std::string("first\n"));
+}
+
+void TestArdwick::onlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("mode");
+    for (const char *kind : {"named pipe", "link to a named pipe", "folder", "device"}) {
+        for (const char *mode : {"rb", "wb", "ab", "r+b"})
+            QTest::addRow("%s, %s", kind, mode) << kind << mode;
+    }
+}
+
+void TestArdwick::onlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, mode);
+    const QString fifo = m_env->workDir() + "/pipe";
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QString path = fifo;
+    if (kind == "link to a named pipe") {
+        path = m_env->workDir() + "/link";
+        QVERIFY(QFile::link(fifo, path));
+    } else if (kind == "folder") {
+        path = m_env->workDir() + "/folder";
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "device") {
+        path = "/dev/null";
+    }
+
+    // On a thread of its own: a call that waits on the pipe is let go by opening its other end,
+    // and the test fails instead of hanging.
+    bool opened = true;
+    uint64_t size = 1;
+    auto run = std::async(std::launch::async, [&] {
+        CFileOperator file;
+        opened = file.OpenFile(path.toStdWString(), mode.toStdWString().c_str());
+        size = CFileOperator::GetFileSize(path.toStdWString());
+    });
+    const bool prompt = run.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!prompt) {
+        const int release = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+        while (run.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+            const int again = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+            ::close(again);
+        }
+        ::close(release);
+    }
+    QVERIFY2(prompt, "blocked on the file");
+    QVERIFY(!opened);
+    QCOMPARE(size, uint64_t(0));
+}
+
+void TestArdwick::regularFileThroughLink()
+{
+    const QString path = m_env->workDir() + "/data.txt";
+    QVERIFY(writeFile(path, "line\n"));
+    const QString link = m_env->workDir() + "/link.txt";
+    QVERIFY(QFile::link(path, link));
+    QCOMPARE(CFileOperator::GetFileSize(link.toStdWString()), uint64_t(5));
+    CFileOperator file;
+    QVERIFY(file.OpenFile(link.toStdWString(), L"ab"));
+    QVERIFY(file.WriteLine("more"));
+    file.CloseFile();
+    QVERIFY(file.OpenFile(link.toStdWString(), L"rb"));
+    std::string line;
+    QVERIFY(file.ReadLine(line));
+    QVERIFY(file.ReadLine(line));
+    QCOMPARE(line, std::string("more\n"));
+    // A mode fopen refuses is refused here too.
+    QVERIFY(!file.OpenFile(path.toStdWString(), L"q"));
+    QVERIFY(!file.OpenFile(path.toStdWString(), L""));
 }
 
 void TestArdwick::removeFile()

@@ -22,6 +22,10 @@ bool makeFileOfSize(const QString &path, qint64 bytes, Fill fill = Fill::Pattern
 // The bytes makeFileOfSize(Pattern) writes at [offset, offset + length).
 QByteArray patternBytes(qint64 offset, int length);
 
+// A gzip stream (with its header and trailer) of `bytes` zeros, rounded down to whole MiB: about
+// a thousandth of that size, made without compressing it all. A compression bomb.
+QByteArray gzipOfZeros(qint64 bytes);
+
 // What a file holds from `offset` on (a log written by several tests: only what a test added);
 // empty when it cannot be read.
 QByteArray readFrom(const QString &path, qint64 offset = 0);

@@ -5,6 +5,7 @@
 #include "DataCollectionGA4Control.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
+#include "TestPaths.h"
 #include "logging/LogFront.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using namespace ZVFoundation;
 namespace Control = ZVFoundation::DataCollectionGA4Control;
@@ -102,6 +105,8 @@ private slots:
     void addressTurnsSendingOff_data();
     void addressTurnsSendingOff();
     void sendNeverWaitsForTheNetwork();
+    void answerIsNeverHeld_data();
+    void answerIsNeverHeld();
 
     void readerSeesQueuedTextsInOrder();
     void textLongerThanSegmentIsCut();
@@ -338,6 +343,39 @@ void TestAnalytics::postReachesServerWithoutSecretInLog()
     QVERIFY2(log.contains("sent Crash"), qPrintable(log));
     QVERIFY2(!log.contains(kSecret), qPrintable(log));
     QVERIFY(!log.contains(QUrl::toPercentEncoding(kSecret)));
+}
+
+void TestAnalytics::answerIsNeverHeld_data()
+{
+    QTest::addColumn<TestHttpRoute>("route");
+
+    // About 1 MB on the wire that Qt, left to itself, inflated to a GiB in memory.
+    TestHttpRoute bomb = TestHttpRoute::fromBody(TestFiles::gzipOfZeros(qint64(1) << 30));
+    bomb.addHeader("Content-Encoding", "gzip");
+    QTest::newRow("gzip bomb") << bomb;
+    TestHttpRoute endless = TestHttpRoute::fromBody(QByteArray(64 * 1024, 'x'));
+    endless.endlessBody = true;
+    QTest::newRow("endless answer") << endless;
+}
+
+void TestAnalytics::answerIsNeverHeld()
+{
+    QFETCH(TestHttpRoute, route);
+    Control::SetRecording(false);
+    TestHttpServer server;
+    server.setRoute("/mp/collect", route);
+    CDataCollectionGA4 sender;
+    sender.Init(kMeasurementId, kSecret, "app", server.urlString("/mp/collect?"));
+    struct rusage before {};
+    getrusage(RUSAGE_SELF, &before);
+    sender.Send({"Crash"});
+    QTRY_COMPARE(server.requestCount("/mp/collect"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Control::PendingRequests(), 0, 5000);
+    struct rusage after {};
+    getrusage(RUSAGE_SELF, &after);
+    QCOMPARE(server.lastRequest().header("Accept-Encoding"), QByteArray("identity"));
+    const long growthMiB = (after.ru_maxrss - before.ru_maxrss) / 1024;
+    QVERIFY2(growthMiB < 64, qPrintable(QString::number(growthMiB)));
 }
 
 void TestAnalytics::clientIdKeptBetweenRuns()

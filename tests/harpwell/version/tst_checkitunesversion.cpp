@@ -7,20 +7,13 @@
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
+#include "TestTlsServer.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
-#include <QSslCertificate>
-#include <QSslKey>
-#include <QSslSocket>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
 
 namespace {
 
@@ -90,62 +83,6 @@ QByteArray Document(const QByteArray &between = QByteArray())
         + Entry("12.13.1.3", "new") + between + Entry("12.10.11.2", "blank", true)
         + Entry("12.10.11.2", "old") + " </list>\n</root>\n";
 }
-
-// A TLS server on 127.0.0.1 with a certificate nobody trusts.
-class UntrustedTlsServer : public QTcpServer
-{
-public:
-    bool Start()
-    {
-        EVP_PKEY *pkey = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
-        X509 *x509 = X509_new();
-        if (!pkey || !x509)
-            return false;
-        ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
-        X509_gmtime_adj(X509_getm_notBefore(x509), 0);
-        X509_gmtime_adj(X509_getm_notAfter(x509), 3600);
-        X509_set_pubkey(x509, pkey);
-        X509_NAME *name = X509_get_subject_name(x509);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char *>("127.0.0.1"), -1, -1, 0);
-        X509_set_issuer_name(x509, name);
-        X509_sign(x509, pkey, EVP_sha256());
-        BIO *certBio = BIO_new(BIO_s_mem());
-        BIO *keyBio = BIO_new(BIO_s_mem());
-        PEM_write_bio_X509(certBio, x509);
-        PEM_write_bio_PrivateKey(keyBio, pkey, nullptr, nullptr, 0, nullptr, nullptr);
-        char *data = nullptr;
-        const long certLen = BIO_get_mem_data(certBio, &data);
-        m_cert = QSslCertificate(QByteArray(data, int(certLen)));
-        const long keyLen = BIO_get_mem_data(keyBio, &data);
-        m_key = QSslKey(QByteArray(data, int(keyLen)), QSsl::Ec);
-        BIO_free(certBio);
-        BIO_free(keyBio);
-        X509_free(x509);
-        EVP_PKEY_free(pkey);
-        return !m_cert.isNull() && !m_key.isNull() && listen(QHostAddress::LocalHost);
-    }
-    int handshakes = 0;
-
-protected:
-    void incomingConnection(qintptr fd) override
-    {
-        auto *socket = new QSslSocket(this);
-        socket->setSocketDescriptor(fd);
-        socket->setLocalCertificate(m_cert);
-        socket->setPrivateKey(m_key);
-        connect(socket, &QSslSocket::encrypted, this, [this] { ++handshakes; });
-        connect(socket, &QSslSocket::readyRead, socket, [socket] {
-            socket->readAll();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n<a/>");
-        });
-        socket->startServerEncryption();
-    }
-
-private:
-    QSslCertificate m_cert;
-    QSslKey m_key;
-};
 
 } // namespace
 
@@ -397,8 +334,8 @@ void TestCheckiTunesVersion::failedRequest()
 
 void TestCheckiTunesVersion::untrustedCertificate()
 {
-    UntrustedTlsServer server;
-    QVERIFY(server.Start());
+    TestTlsServer server;
+    QVERIFY(server.start());
     CAppConfig::SetValue(ConfigKey::DownloadService, QString("https://127.0.0.1:%1").arg(server.serverPort()));
     CCheckiTunesVersion check;
     check.SetLocalVersion("12.9.5.2");
@@ -407,7 +344,7 @@ void TestCheckiTunesVersion::untrustedCertificate()
     check.StartCheckVersion();
     QVERIFY(result.wait(5000));
     QCOMPARE(result.first().first().toBool(), true);
-    QCOMPARE(server.handshakes, 0);
+    QCOMPARE(server.handshakes(), 0);
     QCOMPARE(check.GetTargetVersion(), QString());
     QVERIFY(TestFiles::readFrom(logPath(), logStart).contains("version request failed (SSL handshake failed)"));
 }

@@ -1,12 +1,29 @@
 #include "FetchControl.h"
 #include "SmallDocumentFetch.h"
 #include "TestHttpServer.h"
+#include "TestPaths.h"
+#include "TestTlsServer.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QtTest>
+
+#include <sys/resource.h>
+
+namespace {
+
+qint64 PeakMemoryKiB()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
 
 class TestSmallDocumentFetch : public QObject
 {
@@ -15,6 +32,13 @@ private slots:
     void fetch_data();
     void fetch();
     void defaultLimits();
+    void compressedAnswer_data();
+    void compressedAnswer();
+    void redirects_data();
+    void redirects();
+    void redirectRule_data();
+    void redirectRule();
+    void httpsDownToHttpRefused();
 };
 
 void TestSmallDocumentFetch::fetch_data()
@@ -94,6 +118,144 @@ void TestSmallDocumentFetch::defaultLimits()
     QVERIFY(finished.wait(5000));
     QCOMPARE(RvFetch::FailureText(reply), QString("time limit"));
     delete reply;
+}
+
+void TestSmallDocumentFetch::compressedAnswer_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<qint64>("inflatedBytes");
+
+    // About 1 MB on the wire; inflated whole, it took a GiB of memory and many seconds.
+    QTest::newRow("gzip bomb of 1 GiB") << TestFiles::gzipOfZeros(qint64(1) << 30) << (qint64(1) << 30);
+    QTest::newRow("gzip under the cap") << TestFiles::gzipOfZeros(1024 * 1024) << qint64(1024 * 1024);
+}
+
+void TestSmallDocumentFetch::compressedAnswer()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(qint64, inflatedBytes);
+    QVERIFY(body.size() > 100 && body.size() < inflatedBytes / 100);
+
+    TestHttpServer server;
+    TestHttpRoute route = TestHttpRoute::fromBody(body, 200, "application/xml");
+    route.addHeader("Content-Encoding", "gzip");
+    server.setRoute("/doc.xml", route);
+    QNetworkAccessManager manager;
+    const qint64 peakBefore = PeakMemoryKiB();
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, server.url("/doc.xml"));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(60000));
+    const qint64 elapsed = clock.elapsed();
+    const qint64 growthMiB = (PeakMemoryKiB() - peakBefore) / 1024;
+    qInfo("%lld ms, peak memory grew by %lld MiB", elapsed, growthMiB);
+    QCOMPARE(server.lastRequest().header("Accept-Encoding"), QByteArray("identity"));
+    QCOMPARE(RvFetch::ReadSmallDocument(reply), QByteArray());
+    QCOMPARE(RvFetch::FailureText(reply), QString("encoded answer"));
+    QVERIFY2(growthMiB < 64, qPrintable(QString::number(growthMiB)));
+    QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+    delete reply;
+}
+
+void TestSmallDocumentFetch::redirects_data()
+{
+    QTest::addColumn<QString>("location");   // PORT: the other server's port
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("otherRequests");
+
+    QTest::newRow("to another port of 127.0.0.1")
+        << "http://127.0.0.1:PORT/doc.xml" << QByteArray("<other/>") << QString() << 1;
+    QTest::newRow("on the same server") << "/here.xml" << QByteArray("<here/>") << QString() << 0;
+    // Refused before any request: nothing ever connects to 127.0.0.2.
+    QTest::newRow("to 127.0.0.2 over http")
+        << "http://127.0.0.2:PORT/doc.xml" << QByteArray() << "redirect refused" << 0;
+    QTest::newRow("to a name over http")
+        << "http://localhost:PORT/doc.xml" << QByteArray() << "redirect refused" << 0;
+    QTest::newRow("to a local file") << "file:///etc/hostname" << QByteArray() << "*" << 0;
+    QTest::newRow("in a loop") << "/doc.xml" << QByteArray() << "*" << 0;
+}
+
+void TestSmallDocumentFetch::redirects()
+{
+    QFETCH(QString, location);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, failure);
+    QFETCH(int, otherRequests);
+
+    TestHttpServer server;
+    TestHttpServer other;
+    other.setBody("/doc.xml", "<other/>");
+    server.setBody("/here.xml", "<here/>");
+    server.setRoute("/doc.xml", TestHttpRoute::redirect(location.replace("PORT", QString::number(other.port())).toUtf8()));
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, server.url("/doc.xml"));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(RvFetch::ReadSmallDocument(reply), expected);
+    if (failure == "*")
+        QVERIFY(!RvFetch::FailureText(reply).isEmpty());
+    else
+        QCOMPARE(RvFetch::FailureText(reply), failure);
+    QCOMPARE(other.requestCount(), otherRequests);
+    delete reply;
+}
+
+void TestSmallDocumentFetch::redirectRule_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("https to https elsewhere") << "https://a.example/d.xml" << "https://b.example/d.xml" << true;
+    QTest::newRow("https down to http on 127.0.0.1") << "https://127.0.0.1/d.xml" << "http://127.0.0.1/d.xml" << false;
+    QTest::newRow("http on 127.0.0.1 up to https") << "http://127.0.0.1:1/d.xml" << "https://b.example/d.xml" << true;
+    QTest::newRow("http, another port of 127.0.0.1") << "http://127.0.0.1:1/d.xml" << "http://127.0.0.1:2/d.xml" << true;
+    QTest::newRow("http to 127.0.0.2") << "http://127.0.0.1:1/d.xml" << "http://127.0.0.2:1/d.xml" << false;
+    QTest::newRow("to a local file") << "https://a.example/d.xml" << "file:///etc/passwd" << false;
+}
+
+void TestSmallDocumentFetch::redirectRule()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, accepted);
+    QCOMPARE(RvFetch::IsAcceptedRedirect(QUrl(from), QUrl(to)), accepted);
+}
+
+void TestSmallDocumentFetch::httpsDownToHttpRefused()
+{
+    TestTlsServer tls;
+    QVERIFY(tls.start());
+    TestHttpServer plain;
+    plain.setBody("/doc.xml", "<plain/>");
+    const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(saved); });
+    QSslConfiguration trusted = saved;
+    trusted.addCaCertificate(tls.certificate());
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    const QUrl address(QString("https://127.0.0.1:%1/doc.xml").arg(tls.serverPort()));
+
+    // Trusted here, so its own answer comes through ...
+    QNetworkAccessManager first;
+    QNetworkReply *direct = RvFetch::GetSmallDocument(&first, address);
+    QSignalSpy directDone(direct, &QNetworkReply::finished);
+    QVERIFY(directDone.wait(5000));
+    QCOMPARE(RvFetch::ReadSmallDocument(direct), QByteArray("<a/>"));
+    delete direct;
+
+    // ... but not its redirect down to plain http, even to 127.0.0.1.
+    tls.setAnswer("HTTP/1.1 302 Found\r\nLocation: " + plain.urlString("/doc.xml").toUtf8()
+                  + "\r\nContent-Length: 0\r\n\r\n");
+    QNetworkAccessManager second;
+    QNetworkReply *moved = RvFetch::GetSmallDocument(&second, address);
+    QSignalSpy movedDone(moved, &QNetworkReply::finished);
+    QVERIFY(movedDone.wait(5000));
+    QCOMPARE(RvFetch::ReadSmallDocument(moved), QByteArray());
+    QCOMPARE(RvFetch::FailureText(moved), QString("redirect refused"));
+    QCOMPARE(plain.requestCount(), 0);
+    delete moved;
 }
 
 QTEST_MAIN(TestSmallDocumentFetch)

@@ -741,6 +741,9 @@ void TestKelvane::hostileAnswers_data()
     flood.headerFloodLines = 5000;
     QTest::newRow("header flood") << flood << qint64(0) << 501 << 60000;
     QTest::newRow("redirect loop") << TestHttpRoute::redirect("/fw.ipsw") << qint64(0) << 502 << 60000;
+    TestHttpRoute encoded = TestHttpRoute::fromBody(TestFiles::gzipOfZeros(1024 * 1024));
+    encoded.addHeader("Content-Encoding", "gzip");
+    QTest::newRow("encoded although identity was asked for") << encoded << qint64(0) << 501 << 60000;
 }
 
 void TestKelvane::hostileAnswers()

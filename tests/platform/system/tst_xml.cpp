@@ -1,7 +1,9 @@
 #include <RvXml.h>
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 class TestXml : public QObject
@@ -12,6 +14,12 @@ private slots:
     void parse_data();
     void parse();
     void textMeetsTheSameLimits();
+    void countsOnlyMarkup_data();
+    void countsOnlyMarkup();
+    void encodings_data();
+    void encodings();
+    void longTagRefusedAtOnce();
+    void documentAtTheLimitsParsesQuickly();
     void fileReadStopsAtTheLimit();
     void missingFile();
 };
@@ -24,6 +32,36 @@ QByteArray nested(int depth, bool closed)
     if (closed)
         out += QByteArray("</a>").repeated(depth);
     return out;
+}
+
+// One element with `count` attributes.
+QByteArray element(int count, const QByteArray &value = "1")
+{
+    QByteArray out = "<e";
+    for (int i = 0; i < count; ++i)
+        out += " a" + QByteArray::number(i) + "=\"" + value + "\"";
+    return out + "/>";
+}
+
+QByteArray attributes(int elements, int perElement)
+{
+    return "<r>" + element(perElement).repeated(elements) + "</r>";
+}
+
+// As large as every default limit lets it be: 4 MiB, 64 levels, 16,384 nodes, 16,384
+// attributes in 64 elements of 256.
+QByteArray documentAtTheLimits()
+{
+    const RvSystem::XmlLimits limits;
+    const QByteArray open = QByteArray("<d>").repeated(limits.maxDepth);
+    const QByteArray close = QByteArray("</d>").repeated(limits.maxDepth);
+    const int tags = int(limits.maxAttributes / limits.maxAttributesPerElement);
+    const QByteArray empty = QByteArray("<a/>").repeated(int(limits.maxNodes) - limits.maxDepth - tags);
+    const qint64 fixed = open.size() + close.size() + empty.size()
+        + tags * element(limits.maxAttributesPerElement, "").size();
+    const int valueBytes = int((limits.maxBytes - fixed) / limits.maxAttributes);
+    const QByteArray full = element(limits.maxAttributesPerElement, QByteArray(valueBytes, 'v'));
+    return open + empty + full.repeated(tags) + close;
 }
 
 } // namespace
@@ -78,6 +116,102 @@ void TestXml::textMeetsTheSameLimits()
     QVERIFY(!RvSystem::ParseXml(QString::fromUtf8("<r>\xc3\xa9\xc3\xa9</r>x"), &doc, nullptr, limits));
     QVERIFY(!RvSystem::ParseXml(QStringLiteral("<r><v><w/></v></r>"), &doc, nullptr, limits));
     QVERIFY(doc.isNull());
+}
+
+void TestXml::countsOnlyMarkup_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("ok");
+
+    // Limits of 2 attributes per element, 3 in all.
+    QTest::newRow("quotes in text") << QByteArray("<r>\"\"\"'''</r>") << true;
+    QTest::newRow("quotes and tags in a comment") << QByteArray("<r><!-- <a b='1' c='2' d='3'> --></r>") << true;
+    QTest::newRow("quotes and tags in CDATA") << QByteArray("<r><![CDATA[<a b='1' c='2' d='3'>]]></r>") << true;
+    QTest::newRow("quotes in an instruction")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>") << true;
+    QTest::newRow("'>' and the other quote inside values")
+        << QByteArray("<r a='x>\"y' b=\"'>\"><s c='1'/></r>") << true;
+    QTest::newRow("three in one element") << QByteArray("<r a='1' b='2' c='3'/>") << false;
+    QTest::newRow("four in the document") << QByteArray("<r a='1' b='2'><s c='3'/><s d='4'/></r>") << false;
+}
+
+void TestXml::countsOnlyMarkup()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, ok);
+    RvSystem::XmlLimits limits;
+    limits.maxAttributesPerElement = 2;
+    limits.maxAttributes = 3;
+    QDomDocument doc;
+    QString error;
+    QVERIFY2(RvSystem::ParseXml(data, &doc, &error, limits) == ok, qPrintable(error));
+}
+
+void TestXml::encodings_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("errorPart");
+
+    // Qt's encoder puts a byte order mark in front.
+    QTextCodec *utf16 = QTextCodec::codecForName("UTF-16LE");
+    const QString e = QString::fromUtf8("\xc3\xa9");
+    const QString small = "<r>" + e + "</r>";
+    QTest::newRow("UTF-8") << small.toUtf8() << e << QString();
+    QTest::newRow("UTF-16 with a byte order mark") << utf16->fromUnicode(small) << e << QString();
+    QTest::newRow("UTF-16 without a byte order mark") << utf16->fromUnicode(small).mid(2) << e << QString();
+    QTest::newRow("declared Latin-1")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xe9</r>") << e << QString();
+    // Every pass reads the same decoded text, so the attribute count holds whatever the encoding.
+    QTest::newRow("UTF-16, one attribute too many")
+        << utf16->fromUnicode(QString::fromLatin1(attributes(1, 257))) << QString()
+        << "more than 256 attributes";
+    QTest::newRow("invalid UTF-8") << QByteArray("<r>\xc3</r>") << QString() << "not validly encoded";
+    QTest::newRow("unknown encoding")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"X-NONE\"?><r/>") << QString() << "not supported";
+}
+
+void TestXml::encodings()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, text);
+    QFETCH(QString, errorPart);
+    QDomDocument doc;
+    QString error;
+    QCOMPARE(RvSystem::ParseXml(data, &doc, &error), errorPart.isEmpty());
+    QCOMPARE(doc.documentElement().text(), text);
+    QVERIFY2(error.contains(errorPart), qPrintable(error));
+}
+
+void TestXml::longTagRefusedAtOnce()
+{
+    // Taken whole by an XML reader, this one tag took seconds (quadratic in its attributes).
+    const QByteArray data = attributes(1, 40000);
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    QVERIFY(!RvSystem::ParseXml(data, nullptr, &error));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(error.contains("more than 256 attributes"), qPrintable(error));
+}
+
+void TestXml::documentAtTheLimitsParsesQuickly()
+{
+    const QByteArray data = documentAtTheLimits();
+    QVERIFY(data.size() > 4 * 1024 * 1024 - 16384 && data.size() <= 4 * 1024 * 1024);
+    QElapsedTimer clock;
+    clock.start();
+    QDomDocument doc;
+    QString error;
+    QVERIFY2(RvSystem::ParseXml(data, &doc, &error), qPrintable(error));
+    const qint64 elapsed = clock.elapsed();
+    qInfo("4 MiB at the limits parsed in %lld ms", elapsed);
+    // Under 0.2 s; the bound leaves room for a loaded machine.
+    QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed)));
+    const RvSystem::XmlLimits limits;
+    const QDomNodeList full = doc.elementsByTagName("e");
+    QCOMPARE(qint64(full.count()), limits.maxAttributes / limits.maxAttributesPerElement);
+    QCOMPARE(full.at(full.count() - 1).attributes().count(), limits.maxAttributesPerElement);
 }
 
 void TestXml::fileReadStopsAtTheLimit()
