@@ -1,7 +1,7 @@
 #include "SmallDocumentFetch.h"
 #include "FetchControl.h"
 
-#include "Common/AppConfig.h"
+#include "config/AppConfig.h"
 
 #include <QMutex>
 #include <QNetworkAccessManager>
