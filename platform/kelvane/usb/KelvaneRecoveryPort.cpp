@@ -1,4 +1,5 @@
 #include "KelvaneRecoveryPort.h"
+#include "KelvaneDeviceTable.h"
 #include <QMutex>
 #include <QSet>
 #include <libirecovery.h>
@@ -92,14 +93,9 @@ private:
         const irecv_device_info *info = event->device_info;
         e.ecid = static_cast<qint64>(info->ecid);
         e.serialNumber = text(info->srnm);
-        // The table entry of this chip and board, as irecv_devices_get_device_by_client finds it.
-        for (irecv_device_t d = irecv_devices_get_all(); d && d->product_type; ++d) {
-            if (d->chip_id == info->cpid && d->board_id == info->bdid) {
-                e.productType = text(d->product_type);
-                e.hardwareModel = text(d->hardware_model);
-                break;
-            }
-        }
+        const KelvaneDeviceTable::Entry entry = KelvaneDeviceTable::byChipAndBoard(info->cpid, info->bdid);
+        e.productType = entry.productType;
+        e.hardwareModel = entry.hardwareModel;
         QMutexLocker lock(&g_portsMutex);
         auto *port = static_cast<LibIrecoveryPort *>(userData);
         if (g_ports.contains(port) && port->m_handler)

@@ -2,6 +2,7 @@
 #include "Kelvane.h"
 #include "KelvaneCatalogue.h"
 #include "KelvaneDevice.h"
+#include "KelvaneDeviceTable.h"
 #include "KelvaneRecoveryPort.h"
 #include "KelvaneRestore.h"
 #include <QDir>
@@ -150,6 +151,7 @@ KelvaneUsb::KelvaneUsb(QObject *parent)
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread->start();
+    m_restore->probeVersion();
 }
 
 KelvaneUsb::~KelvaneUsb()
@@ -253,12 +255,14 @@ bool KelvaneUsb::attach(const QString &udid)
     const qint64 ecid = readValue(client, "UniqueChipID").toLongLong(&ecidOk);
     lockdownd_client_free(client);
     idevice_free(device);
+    const bool restorable = KelvaneDeviceTable::byProductType(values.value(ProductType)).known;
 
     quint64 generation = 0;
     if (waitTurn(Waiting{udid, {}}, ecidOk ? ecid : 0)
-        || !show(KelvaneMode::Normal, udid, values, ecidOk ? ecid : 0, &generation))
+        || !show(KelvaneMode::Normal, udid, values, ecidOk ? ecid : 0, restorable, &generation))
         return false;
-    qCInfo(lcKelvane).noquote() << "device connected over USB:" << values.value(ProductType);
+    qCInfo(lcKelvane).noquote() << "device connected over USB:" << values.value(ProductType)
+                                << (restorable ? "" : "(unknown to the restore tools)");
     post(KelvaneEvent::m_normalDevConnectEvent);
     checkTrust(udid, generation);
     return true;
@@ -388,7 +392,7 @@ void KelvaneUsb::showNext()
 }
 
 bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QString> &values, qint64 ecid,
-                      quint64 *generation)
+                      bool restorable, quint64 *generation)
 {
     QMutexLocker lock(&m_stateMutex);
     if (m_mode != KelvaneMode::None)
@@ -399,6 +403,7 @@ bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QS
     m_mode = mode;
     m_udid = udid;
     m_trusted = false;
+    m_restorable = restorable;
     m_values = values;
     m_ecid = ecid;
     ++m_generation;
@@ -418,6 +423,7 @@ qint64 KelvaneUsb::hide()
         m_mode = KelvaneMode::None;
         m_udid.clear();
         m_trusted = false;
+        m_restorable = false;
         m_values.clear();
         m_ecid = 0;
         ++m_generation;
@@ -466,7 +472,8 @@ bool KelvaneUsb::showRecovery(const KelvaneRecoveryEvent &event)
     values[DeviceProductCode] = event.hardwareModel.left(kMaxValueLength);
     values[DeviceClass] = deviceClassOf(productType);
     values[SerialNumber] = event.serialNumber.left(kMaxValueLength);
-    if (!show(mode, QString(), values, event.ecid))
+    // The product type comes from the same table: without it the tools do not know the model.
+    if (!show(mode, QString(), values, event.ecid, !productType.isEmpty()))
         return false;
     qCInfo(lcKelvane).noquote() << "device connected over USB in" << (event.dfu ? "DFU" : "recovery")
                                 << "mode:"
@@ -553,6 +560,18 @@ bool KelvaneUsb::resetAccepted(const QString &) const
     return false;
 }
 
+int KelvaneUsb::restoreRefusal(const QString &version) const
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (m_mode != KelvaneMode::None && !m_restorable)
+            return RestoreRefusal_DeviceUnknown;
+    }
+    if (!version.isEmpty() && !KelvaneRestore::restores(m_restore->toolVersion(), version))
+        return RestoreRefusal_FirmwareTooNew;
+    return RestoreRefusal_None;
+}
+
 // ---- firmware lists --------------------------------------------------------------------
 
 void KelvaneUsb::requestList(const QString &code, bool beta)
@@ -605,7 +624,7 @@ bool KelvaneUsb::startFix(const QString &path, bool advanced, bool onPackageFile
     const QString package = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
     // The ECID of the device the page shows goes to the program, which then touches no other.
     if (!onPackageFile || ecid == 0 || !QFileInfo(package).isFile() || m_restore->isRunning()
-        || !m_restore->start(package, ecid, advanced)) {
+        || !m_restore->start(package, ecid, advanced, m_fixCache)) {
         qCInfo(lcKelvane) << "restore not started";
         return false;
     }
@@ -619,6 +638,19 @@ bool KelvaneUsb::startFix(const QString &path, bool advanced, bool onPackageFile
     post(KelvaneEvent::m_kelvaneFixingEvent);
     return true;
 }
+
+bool KelvaneUsb::stopFix(bool wait)
+{
+    if (!m_restore->isRunning())
+        return false;
+    if (wait)
+        m_restore->stopAndWait();
+    else
+        m_restore->stop();
+    return true;
+}
+
+bool KelvaneUsb::fixRunning() const { return m_restore->isRunning(); }
 
 int KelvaneUsb::fixProgress() const { return m_fixProgress; }
 int KelvaneUsb::fixError() const { return m_fixError; }
