@@ -138,6 +138,34 @@ void FakeUsbmuxd::setSessionError(int id, const QString &error)
     }
 }
 
+void FakeUsbmuxd::setPairError(int id, const QString &error)
+{
+    for (Device &device : m_devices) {
+        if (device.id == id)
+            device.pairError = error;
+    }
+}
+
+bool FakeUsbmuxd::hasPairRecord(int id) const
+{
+    for (const Device &device : m_devices) {
+        if (device.id == id)
+            return device.hasPairRecord;
+    }
+    return false;
+}
+
+QByteArray FakeUsbmuxd::devicePublicKey()
+{
+    // A throw-away 1024-bit key in the PKCS#1 form devices use; the library builds the host's
+    // certificates from it.
+    return QByteArrayLiteral("-----BEGIN RSA PUBLIC KEY-----\n"
+                             "MIGJAoGBALGla+Yoh8D+rJQKNb4LjMmjGVJZBKcsWCgg6OGzzJwQfAlrHOkze4bb\n"
+                             "auxsUOqzp6P1gB2qFT0mEnwfJbr04fMXo44HvnEPryKRclOgYZFxYbhgC/o+tMpI\n"
+                             "ytmP7CIeW3Zz1ccUf7fbTRRkrqEcJ4pdllfyG8MshoaOWN93/Jk7AgMBAAE=\n"
+                             "-----END RSA PUBLIC KEY-----\n");
+}
+
 void FakeUsbmuxd::onConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -240,6 +268,19 @@ void FakeUsbmuxd::muxMessage(QTcpSocket *socket, Peer &peer, quint32 tag, const 
             plist_dict_set_item(answer, "PairRecordData", plist_new_data(data.constData(), uint64_t(data.size())));
             sendMux(socket, tag, answer);
         }
+    } else if (type == QLatin1String("DeletePairRecord") || type == QLatin1String("SavePairRecord")) {
+        m_requests << type;
+        const QString udid = stringItem(request, "PairRecordID");
+        bool found = false;
+        for (Device &device : m_devices) {
+            if (device.udid != udid)
+                continue;
+            found = true;
+            device.hasPairRecord = type == QLatin1String("SavePairRecord");
+            if (device.sessionError == QLatin1String("InvalidHostID"))
+                device.sessionError.clear(); // the stale record is gone
+        }
+        sendMux(socket, tag, result(found ? 0 : 2));
     } else if (type == QLatin1String("ReadBUID")) {
         m_requests << type;
         plist_t answer = plist_new_dict();
@@ -284,8 +325,10 @@ void FakeUsbmuxd::lockdownMessage(QTcpSocket *socket, Peer &peer, const QByteArr
         }
     } else if (type == QLatin1String("Pair")) {
         setError(device->pairError);
-        if (device->pairError.isEmpty())
+        if (device->pairError.isEmpty()) {
             device->hasPairRecord = true;
+            plist_dict_set_item(answer, "EscrowBag", plist_new_data("FAKE-ESCROW", 11));
+        }
     } else if (type == QLatin1String("StartSession")) {
         setError(device->sessionError);
         if (device->sessionError.isEmpty()) {

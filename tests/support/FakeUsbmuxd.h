@@ -1,6 +1,7 @@
 #pragma once
 // A small usbmuxd on 127.0.0.1 for tests: the plist protocol of the multiplexer (ListDevices,
-// Listen with Attached/Detached, Connect, ReadPairRecord, ReadBUID) and, behind Connect to
+// Listen with Attached/Detached, Connect, ReadPairRecord, SavePairRecord, DeletePairRecord,
+// ReadBUID) and, behind Connect to
 // lockdownd's port, a lockdownd that answers QueryType, GetValue, Pair, StartSession,
 // StopSession, EnterRecovery and Goodbye. Point the libraries at it with
 // USBMUXD_SOCKET_ADDRESS = address().
@@ -23,7 +24,9 @@ public:
         QVariantMap values;          // lockdownd's values: QString, qint64/int or bool
         bool hasPairRecord = true;
         QString pairError;           // answer to "Pair"; empty: paired
-        QString sessionError;        // answer to "StartSession"; empty: session without TLS
+        // Answer to "StartSession"; empty: session without TLS. "InvalidHostID" stands for a
+        // pair record the device no longer accepts: deleting the record ends it.
+        QString sessionError;
     };
 
     explicit FakeUsbmuxd(QObject *parent = nullptr);
@@ -35,6 +38,11 @@ public:
     void plug(const Device &device);
     void unplug(int id);
     void setSessionError(int id, const QString &error);
+    void setPairError(int id, const QString &error);
+    bool hasPairRecord(int id) const;
+
+    // The public key a device hands out for pairing ("DevicePublicKey", PEM).
+    static QByteArray devicePublicKey();
 
     // Requests seen, e.g. "Listen", "Connect 32498", "GetValue ProductType", "StartSession".
     QStringList requests() const { return m_requests; }

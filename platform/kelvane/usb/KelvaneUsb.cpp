@@ -17,6 +17,7 @@
 #include <libimobiledevice/libimobiledevice.h>
 #include <libimobiledevice/lockdown.h>
 #include <plist/plist.h>
+#include <usbmuxd.h>
 
 Q_DECLARE_LOGGING_CATEGORY(lcKelvane)
 
@@ -298,6 +299,18 @@ void KelvaneUsb::checkTrust(const QString &udid, quint64 generation)
         return;
     }
     qCInfo(lcKelvane).noquote() << "device:" << lockdownErrorName(error);
+    if (error == LOCKDOWN_E_USER_DENIED_PAIRING) {
+        // Asking again at once would show the question again and again: the next question
+        // comes when the device is plugged in again or the user asks for it.
+        qCInfo(lcKelvane) << "trust is asked again when the device is plugged in again";
+        return;
+    }
+    if (error == LOCKDOWN_E_INVALID_HOST_ID) {
+        // The device no longer accepts this computer's pair record (it was reset, or trust was
+        // withdrawn): without the record the next handshake pairs anew and the device asks.
+        const int dropped = usbmuxd_delete_pair_record(udid.toUtf8().constData());
+        qCInfo(lcKelvane) << "stale pair record dropped:" << (dropped == 0);
+    }
     QTimer::singleShot(g_trustRetryMs.load(), m_worker,
                        [this, udid, generation] { checkTrust(udid, generation); });
 }

@@ -62,6 +62,7 @@ FakeUsbmuxd::Device phone(int id = 1, const QString &udid = kUdid)
         {QStringLiteral("HardwareModel"), QStringLiteral("D73AP")},
         {QStringLiteral("UniqueDeviceID"), udid},
         {QStringLiteral("UniqueChipID"), qint64(6520270080270374)},
+        {QStringLiteral("DevicePublicKey"), FakeUsbmuxd::devicePublicKey()},
     };
     return d;
 }
@@ -107,7 +108,9 @@ private slots:
     void backendChoice();
     void noDeviceAndNoUsbmuxd();
     void connectReadsPropertiesAndTrust();
+    void untrustedUntilTheUserTrusts_data();
     void untrustedUntilTheUserTrusts();
+    void deniedTrustAskedAgainOnlyWhenReplugged();
     void unplugDisconnects();
     void secondDeviceDoesNotReplaceTheFirst();
     void oversizedValueCountsAsAbsent();
@@ -311,19 +314,55 @@ void TestKelvaneUsb::connectReadsPropertiesAndTrust()
     QVERIFY(m_mux->requests().contains(QStringLiteral("StartSession")));
 }
 
+void TestKelvaneUsb::untrustedUntilTheUserTrusts_data()
+{
+    QTest::addColumn<bool>("staleRecord");
+    // No pair record: the handshake pairs, the device asks its user and answers "pending".
+    QTest::newRow("first time") << false;
+    // A record the device no longer accepts (invalid host id): dropped, then paired anew.
+    QTest::newRow("pair record no longer accepted") << true;
+}
+
 void TestKelvaneUsb::untrustedUntilTheUserTrusts()
 {
+    QFETCH(bool, staleRecord);
     FakeUsbmuxd::Device device = phone();
-    device.sessionError = QStringLiteral("InvalidHostID");
+    device.hasPairRecord = staleRecord;
+    if (staleRecord)
+        device.sessionError = QStringLiteral("InvalidHostID");
+    device.pairError = QStringLiteral("PairingDialogResponsePending");
     m_mux->plug(device);
     startUsb();
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
-    QTRY_VERIFY(m_mux->count(QStringLiteral("StartSession")) >= 2); // asked again and again
+    QTRY_VERIFY(m_mux->count(QStringLiteral("Pair")) >= 2); // asked again while the question shows
+    QCOMPARE(m_mux->count(QStringLiteral("DeletePairRecord")), staleRecord ? 1 : 0);
     QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 0);
     QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
 
-    m_mux->setSessionError(1, QString());
+    m_mux->setPairError(1, QString()); // the user answers "Trust"
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QVERIFY(m_mux->hasPairRecord(1));
+    QVERIFY(m_mux->count(QStringLiteral("SavePairRecord")) >= 1);
+}
+
+void TestKelvaneUsb::deniedTrustAskedAgainOnlyWhenReplugged()
+{
+    FakeUsbmuxd::Device device = phone();
+    device.hasPairRecord = false;
+    device.pairError = QStringLiteral("UserDeniedPairing");
+    m_mux->plug(device);
+    startUsb();
+    QTRY_COMPARE(m_mux->count(QStringLiteral("Pair")), 1);
+    QTest::qWait(300); // many retry periods
+    QCOMPARE(m_mux->count(QStringLiteral("Pair")), 1);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 0);
+
+    m_mux->unplug(1);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 1);
+    device.pairError.clear();
+    m_mux->plug(device);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QCOMPARE(m_mux->count(QStringLiteral("Pair")), 2);
 }
 
 void TestKelvaneUsb::unplugDisconnects()
