@@ -90,7 +90,7 @@ public:
     bool enterRecoveryMode();
     bool exitRecoveryMode();
 
-    // False when the connection has no way to ask the device to erase itself.
+    // False when the connection cannot ask the device shown to erase itself, or it refused.
     bool StandardResetAvailable() const;
     // Blocks the calling (worker) thread while the device erases, then the device reboots.
     void StartStandardHard(const QString &uuid);

@@ -1,7 +1,8 @@
 #pragma once
 // A small usbmuxd on 127.0.0.1 for tests: the plist protocol of the multiplexer (ListDevices,
 // Listen with Attached/Detached, Connect, ReadPairRecord, SavePairRecord, DeletePairRecord,
-// ReadBUID) and, behind Connect to
+// ReadBUID), behind Connect to the backup service's port a com.apple.mobilebackup2 that takes
+// the version exchange and "EraseDevice", and, behind Connect to
 // lockdownd's port, a lockdownd that answers QueryType, GetValue, Pair, StartSession,
 // StopSession, EnterRecovery and Goodbye. Point the libraries at it with
 // USBMUXD_SOCKET_ADDRESS = address().
@@ -27,7 +28,10 @@ public:
         // Answer to "StartSession"; empty: session without TLS. "InvalidHostID" stands for a
         // pair record the device no longer accepts: deleting the record ends it.
         QString sessionError;
+        QString serviceError;        // answer to StartService of the backup service; empty: started
+        QString eraseError;          // answer to "EraseDevice"; empty: accepted (ErrorCode 0)
     };
+    static constexpr quint16 kBackupPort = 49152;
 
     explicit FakeUsbmuxd(QObject *parent = nullptr);
     ~FakeUsbmuxd() override;
@@ -44,7 +48,8 @@ public:
     // The public key a device hands out for pairing ("DevicePublicKey", PEM).
     static QByteArray devicePublicKey();
 
-    // Requests seen, e.g. "Listen", "Connect 32498", "GetValue ProductType", "StartSession".
+    // Requests seen, e.g. "Listen", "Connect 32498", "GetValue ProductType", "StartSession",
+    // "StartService com.apple.mobilebackup2", "Hello", "EraseDevice <target identifier>".
     QStringList requests() const { return m_requests; }
     int count(const QString &request) const { return m_requests.count(request); }
 
@@ -53,12 +58,14 @@ private:
     {
         QByteArray buffer;
         int deviceId = 0;        // non-zero: the socket carries lockdownd's stream
+        bool backup = false;     // with deviceId: the backup service's stream instead
         bool listening = false;
     };
     void onConnection();
     void onReadyRead(QTcpSocket *socket);
     void muxMessage(QTcpSocket *socket, Peer &peer, quint32 tag, const QByteArray &xml);
     void lockdownMessage(QTcpSocket *socket, Peer &peer, const QByteArray &xml);
+    void backupMessage(QTcpSocket *socket, Peer &peer, const QByteArray &data);
     void sendMux(QTcpSocket *socket, quint32 tag, void *plist);
     void sendLockdown(QTcpSocket *socket, void *plist);
     void *attachedRecord(const Device &device) const;

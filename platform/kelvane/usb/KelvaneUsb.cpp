@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <libimobiledevice/libimobiledevice.h>
 #include <libimobiledevice/lockdown.h>
+#include <libimobiledevice/mobilebackup2.h>
 #include <plist/plist.h>
 #include <usbmuxd.h>
 
@@ -417,6 +418,7 @@ bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QS
     m_udid = udid;
     m_trusted = false;
     m_restorable = restorable;
+    m_resetRefused = false;
     m_values = values;
     m_ecid = ecid;
     ++m_generation;
@@ -559,18 +561,94 @@ bool KelvaneUsb::exitRecovery()
     return true;
 }
 
-bool KelvaneUsb::standardResetAvailable() const { return false; }
-
-void KelvaneUsb::standardReset(const QString &)
+bool KelvaneUsb::standardResetAvailable() const
 {
-    // libimobiledevice 1.3.0 offers no erase request; the page says so.
-    qCInfo(lcKelvane) << "standard reset is not offered by the USB back end";
+    // Offered until the device shown refuses the erase request or its service fails.
+    QMutexLocker lock(&m_stateMutex);
+    return !m_resetRefused;
 }
 
-bool KelvaneUsb::resetAccepted(const QString &) const
+namespace {
+
+// Asks the backup service of the device to erase itself; true when it accepted. Blocks.
+bool askErase(const QString &udid, const QString &identifier, QString *why)
 {
-    // Nothing was asked of the device, so nothing was erased: the reset page reports a failure.
-    return false;
+    idevice_t device = nullptr;
+    if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX) != IDEVICE_E_SUCCESS) {
+        *why = QStringLiteral("device not reachable");
+        return false;
+    }
+    mobilebackup2_client_t client = nullptr;
+    mobilebackup2_error_t error = mobilebackup2_client_start_service(device, &client, kLabel);
+    bool accepted = false;
+    if (error != MOBILEBACKUP2_E_SUCCESS) {
+        *why = QStringLiteral("backup service not started (%1)").arg(int(error));
+    } else {
+        double versions[] = {2.0, 2.1};
+        double remote = 0.0;
+        const QByteArray id = identifier.toUtf8();
+        error = mobilebackup2_version_exchange(client, versions, 2, &remote);
+        if (error == MOBILEBACKUP2_E_SUCCESS)
+            error = mobilebackup2_send_request(client, "EraseDevice", id.constData(), id.constData(), nullptr);
+        plist_t message = nullptr;
+        char *kind = nullptr;
+        if (error == MOBILEBACKUP2_E_SUCCESS)
+            error = mobilebackup2_receive_message(client, &message, &kind);
+        if (error != MOBILEBACKUP2_E_SUCCESS) {
+            *why = QStringLiteral("backup service error (%1)").arg(int(error));
+        } else if (!kind || qstrcmp(kind, "DLMessageProcessMessage") != 0) {
+            *why = QStringLiteral("no answer to the erase request (%1)").arg(QString::fromUtf8(kind).left(64));
+        } else {
+            plist_t answer = plist_array_get_item(message, 1);
+            plist_t code = answer && plist_get_node_type(answer) == PLIST_DICT
+                ? plist_dict_get_item(answer, "ErrorCode") : nullptr;
+            uint64_t value = 1;
+            if (code && plist_get_node_type(code) == PLIST_UINT)
+                plist_get_uint_val(code, &value);
+            accepted = value == 0;
+            if (!accepted)
+                *why = QStringLiteral("erase refused by the device (%1)").arg(value);
+        }
+        free(kind);
+        plist_free(message);
+        mobilebackup2_client_free(client);
+    }
+    idevice_free(device);
+    return accepted;
+}
+
+} // namespace
+
+void KelvaneUsb::standardReset(const QString &uuid)
+{
+    QString udid;
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_resetAccepted.clear();
+        if (m_mode == KelvaneMode::Normal && m_trusted && !uuid.isEmpty() && uuid == m_values.value(UUID)) {
+            udid = m_udid;
+            generation = m_generation;
+        }
+    }
+    if (udid.isEmpty()) {
+        qCInfo(lcKelvane) << "standard reset: not the trusted device shown";
+        return;
+    }
+    QString why;
+    const bool accepted = askErase(udid, uuid, &why);
+    qCInfo(lcKelvane).noquote() << "standard reset:" << (accepted ? QStringLiteral("erase accepted") : why);
+    QMutexLocker lock(&m_stateMutex);
+    if (accepted)
+        m_resetAccepted = uuid;
+    else if (generation == m_generation)
+        m_resetRefused = true;
+}
+
+bool KelvaneUsb::resetAccepted(const QString &uuid) const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return !uuid.isEmpty() && uuid == m_resetAccepted;
 }
 
 int KelvaneUsb::restoreRefusal(const QString &version) const

@@ -147,6 +147,8 @@ private:
     QString m_udid;                     // normal mode only
     bool m_trusted = false;
     bool m_restorable = false;          // the restore tools' device table knows the model
+    bool m_resetRefused = false;        // the device shown refused the erase, or its service failed
+    QString m_resetAccepted;            // device that accepted the latest erase request
     quint64 m_generation = 0;           // bumped on every attach and detach
     QHash<int, QString> m_values;
     DeviceInfo m_list;

@@ -11,8 +11,10 @@
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include <QtTest>
+#include <atomic>
 #include <memory>
 #include <signal.h>
+#include <thread>
 
 namespace {
 
@@ -124,7 +126,8 @@ private slots:
     void waitingDevicesInArrivalOrderAndBounded();
     void shownDeviceComesBackFirst_data();
     void shownDeviceComesBackFirst();
-    void noStandardReset();
+    void standardReset_data();
+    void standardReset();
     void firmwareList_data();
     void firmwareList();
     void betaListNeedsItsOwnCatalogue();
@@ -675,16 +678,58 @@ void TestKelvaneUsb::shownDeviceComesBackFirst()
     QCOMPARE(m_kelvane->deviceUUID(), udidOf(2));
 }
 
-void TestKelvaneUsb::noStandardReset()
+void TestKelvaneUsb::standardReset_data()
 {
-    // libimobiledevice 1.3.0 has no erase request: the back end says so before anything starts.
-    m_mux->plug(phone());
+    QTest::addColumn<QString>("serviceError");
+    QTest::addColumn<QString>("eraseError");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<bool>("asked");        // the erase request reached the device
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("accepted") << QString() << QString() << true << true << true;
+    QTest::newRow("refused by the device") << QString() << QStringLiteral("Find My iPhone is on") << true << true
+                                           << false;
+    QTest::newRow("service not started") << QStringLiteral("ServiceProhibited") << QString() << true << false
+                                         << false;
+    QTest::newRow("device not trusted") << QString() << QString() << false << false << false;
+}
+
+void TestKelvaneUsb::standardReset()
+{
+    QFETCH(QString, serviceError);
+    QFETCH(QString, eraseError);
+    QFETCH(bool, trusted);
+    QFETCH(bool, asked);
+    QFETCH(bool, accepted);
+    FakeUsbmuxd::Device device = phone();
+    device.serviceError = serviceError;
+    device.eraseError = eraseError;
+    if (!trusted) {
+        device.hasPairRecord = false;
+        device.pairError = QStringLiteral("PairingDialogResponsePending");
+    }
+    m_mux->plug(device);
     startUsb();
-    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
-    QVERIFY(!m_kelvane->StandardResetAvailable());
-    m_kelvane->StartStandardHard(kUdid);
-    QVERIFY(!m_kelvane->StandardResetAccepted(kUdid));
-    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 0);
+    if (trusted)
+        QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    else
+        QTRY_VERIFY(m_mux->count(QStringLiteral("Pair")) >= 1);
+    QVERIFY(m_kelvane->StandardResetAvailable());
+
+    // The reset blocks its caller while the device answers, as on the reset worker thread.
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        m_kelvane->StartStandardHard(kUdid);
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 15000);
+    worker.join();
+
+    QCOMPARE(m_mux->count(QStringLiteral("EraseDevice ") + kUdid), asked ? 1 : 0);
+    QCOMPARE(m_kelvane->StandardResetAccepted(kUdid), accepted);
+    QVERIFY(!m_kelvane->StandardResetAccepted(QStringLiteral("another device")));
+    // Said no more only for a device that refused, or whose service failed.
+    QCOMPARE(m_kelvane->StandardResetAvailable(), accepted || !trusted);
 
     qputenv("RV_DEVICE_BACKEND", "virtual");
     QVERIFY(Kelvane().StandardResetAvailable());

@@ -7,6 +7,7 @@
 #include "TestEnvScope.h"
 #include "Windows/firmware/FirmwareMgrView.h"
 #include "Windows/repair/FixingView.h"
+#include "Windows/reset/StandardResetIngView.h"
 #include "logging/LogFront.h"
 #include "platform/kelvane/Kelvane.h"
 
@@ -36,6 +37,8 @@ private slots:
     void unknownModelInRecovery();
     void unplugDuringTheRestoreFails();
     void hungRestoreEndsAtTheWatchdog();
+    void standardResetPage_data();
+    void standardResetPage();
 
 private:
     // The device shown by the program: in recovery mode, with this product type (empty: a
@@ -213,6 +216,47 @@ void TestRepairUsb::hungRestoreEndsAtTheWatchdog()
     const QString log = logText();
     QVERIFY2(log.contains("Stuck fix stopped"), qPrintable(log.right(2000)));
     QVERIFY(log.contains("FixerrorStr = The restore was stopped."));
+}
+
+void TestRepairUsb::standardResetPage_data()
+{
+    QTest::addColumn<QString>("eraseError");
+    QTest::addColumn<bool>("success");
+    QTest::newRow("erase accepted, device restarts") << QString() << true;
+    // Gone, yet never erased: the phone refused, so the cable pulled is no success.
+    QTest::newRow("erase refused, device unplugged") << QStringLiteral("Find My iPhone is on") << false;
+}
+
+void TestRepairUsb::standardResetPage()
+{
+    QFETCH(QString, eraseError);
+    QFETCH(bool, success);
+    const QString udid = QStringLiteral("00008030-0011223344556677");
+    FakeUsbmuxd::Device phone;
+    phone.udid = udid;
+    phone.eraseError = eraseError;
+    phone.values = {{QStringLiteral("ProductType"), QStringLiteral("iPhone12,8")},
+                    {QStringLiteral("DeviceName"), QStringLiteral("Test iPhone")},
+                    {QStringLiteral("UniqueDeviceID"), udid},
+                    {QStringLiteral("UniqueChipID"), qint64(1234567)}};
+    m_mux->plug(phone);
+    QTRY_VERIFY(CMobileEventMgr::GetInstance()->IsDeviceTrusted());
+    QVERIFY(CMobileEventMgr::GetInstance()->IsStandardResetAvailable());
+    CStandardResetIngView::SetResultInterval(500);
+
+    CStandardResetIngView page(nullptr);
+    QSignalSpy done(&page, &CStandardResetIngView::SignalStandarResetSuccess);
+    QSignalSpy fail(&page, &CStandardResetIngView::SignalStandarResetFail);
+    const int asked = m_mux->count(QStringLiteral("EraseDevice ") + udid);
+    page.Start(QStringLiteral("Test iPhone"), QStringLiteral("Test iPhone"), udid);
+    QTRY_COMPARE(m_mux->count(QStringLiteral("EraseDevice ") + udid), asked + 1);
+    // The device's answer is in before it restarts (or is pulled).
+    CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    QTRY_VERIFY(success ? pMgr->IsStandardResetAccepted(udid) : !pMgr->IsStandardResetAvailable());
+    m_mux->unplug(phone.id);
+    QTRY_COMPARE(done.count() + fail.count(), 1);
+    CStandardResetIngView::SetResultInterval(CStandardResetIngView::kResultIntervalMs);
+    QCOMPARE(done.count(), success ? 1 : 0);
 }
 
 QTEST_MAIN(TestRepairUsb)
