@@ -24,6 +24,19 @@ class LibIrecoveryPort;
 QMutex g_portsMutex;
 QSet<LibIrecoveryPort *> g_ports;
 
+class ClientCommands : public KelvaneRecoveryCommands
+{
+public:
+    explicit ClientCommands(irecv_client_t client) : m_client(client) {}
+    int setEnv(const char *name, const char *value) override { return irecv_setenv(m_client, name, value); }
+    int saveEnv() override { return irecv_saveenv(m_client); }
+    int reboot() override { return irecv_reboot(m_client); }
+    QString errorText(int code) const override { return text(irecv_strerror(irecv_error_t(code))); }
+
+private:
+    irecv_client_t m_client;
+};
+
 class LibIrecoveryPort : public KelvaneRecoveryPort
 {
 public:
@@ -60,24 +73,16 @@ public:
     bool leaveRecovery(qint64 ecid, QString *error) override
     {
         irecv_client_t client = nullptr;
-        irecv_error_t result = irecv_open_with_ecid(&client, static_cast<unsigned long long>(ecid));
-        const char *step = "open";
-        if (result == IRECV_E_SUCCESS) {
-            step = "setenv auto-boot";
-            result = irecv_setenv(client, "auto-boot", "true");
-            if (result == IRECV_E_SUCCESS) {
-                step = "saveenv";
-                result = irecv_saveenv(client);
-            }
-            if (result == IRECV_E_SUCCESS) {
-                step = "reboot";
-                result = irecv_reboot(client);
-            }
-            irecv_close(client);
+        const irecv_error_t result = irecv_open_with_ecid(&client, static_cast<unsigned long long>(ecid));
+        if (result != IRECV_E_SUCCESS) {
+            if (error)
+                *error = QStringLiteral("open: %1").arg(text(irecv_strerror(result)));
+            return false;
         }
-        if (result != IRECV_E_SUCCESS && error)
-            *error = QStringLiteral("%1: %2").arg(QLatin1String(step), text(irecv_strerror(result)));
-        return result == IRECV_E_SUCCESS;
+        ClientCommands commands(client);
+        const bool ok = leaveRecoverySequence(commands, error);
+        irecv_close(client);
+        return ok;
     }
 
 private:
@@ -107,6 +112,23 @@ private:
 };
 
 } // namespace
+
+bool KelvaneRecoveryPort::leaveRecoverySequence(KelvaneRecoveryCommands &commands, QString *error)
+{
+    const char *step = "setenv auto-boot";
+    int result = commands.setEnv("auto-boot", "true");
+    if (result == 0) {
+        step = "saveenv";
+        result = commands.saveEnv();
+    }
+    if (result == 0) {
+        step = "reboot";
+        result = commands.reboot();
+    }
+    if (result != 0 && error)
+        *error = QStringLiteral("%1: %2").arg(QLatin1String(step), commands.errorText(result));
+    return result == 0;
+}
 
 KelvaneRecoveryPort *KelvaneRecoveryPort::create()
 {

@@ -120,6 +120,8 @@ private slots:
     void recoveryAndDfu_data();
     void recoveryAndDfu();
     void leaveRecovery();
+    void leaveRecoveryCommands_data();
+    void leaveRecoveryCommands();
     void normalAndRecoveryDeviceAtOnce();
     void waitingDeviceShownWhenTheShownOneLeaves_data();
     void waitingDeviceShownWhenTheShownOneLeaves();
@@ -504,6 +506,60 @@ void TestKelvaneUsb::leaveRecovery()
     QVERIFY(m_kelvane->exitRecoveryMode());
     QTRY_COMPARE(m_recovery->leaveRequests(), (QList<qint64>{6, 6}));
     QCOMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevDisconnectEvent), 0);
+}
+
+namespace {
+
+// Records the commands; the one named in failAt answers -7.
+class RecordedCommands : public KelvaneRecoveryCommands
+{
+public:
+    QStringList sent;
+    QString failAt;
+    int setEnv(const char *name, const char *value) override
+    {
+        return answer(QStringLiteral("setenv %1 %2").arg(QLatin1String(name), QLatin1String(value)));
+    }
+    int saveEnv() override { return answer(QStringLiteral("saveenv")); }
+    int reboot() override { return answer(QStringLiteral("reboot")); }
+    QString errorText(int code) const override { return QStringLiteral("error %1").arg(code); }
+
+private:
+    int answer(const QString &command)
+    {
+        sent << command;
+        return command.startsWith(failAt) && !failAt.isEmpty() ? -7 : 0;
+    }
+};
+
+} // namespace
+
+void TestKelvaneUsb::leaveRecoveryCommands_data()
+{
+    QTest::addColumn<QString>("failAt");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("error");
+
+    const QString setenv = QStringLiteral("setenv auto-boot true");
+    QTest::newRow("all in order") << QString() << QStringList{setenv, "saveenv", "reboot"} << QString();
+    QTest::newRow("setenv refused") << "setenv" << QStringList{setenv} << "setenv auto-boot: error -7";
+    QTest::newRow("saveenv refused: no reboot") << "saveenv" << QStringList{setenv, "saveenv"}
+                                                << "saveenv: error -7";
+    QTest::newRow("reboot refused") << "reboot" << QStringList{setenv, "saveenv", "reboot"}
+                                    << "reboot: error -7";
+}
+
+void TestKelvaneUsb::leaveRecoveryCommands()
+{
+    QFETCH(QString, failAt);
+    QFETCH(QStringList, sent);
+    QFETCH(QString, error);
+    RecordedCommands commands;
+    commands.failAt = failAt;
+    QString got;
+    QCOMPARE(KelvaneRecoveryPort::leaveRecoverySequence(commands, &got), error.isEmpty());
+    QCOMPARE(commands.sent, sent);
+    QCOMPARE(got, error);
 }
 
 void TestKelvaneUsb::normalAndRecoveryDeviceAtOnce()
