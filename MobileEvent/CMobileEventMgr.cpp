@@ -304,13 +304,16 @@ bool CMobileEventMgr::StartFix_OpenSource(QString strFilePath, bool isAdvancedMo
     CommonTools::PrintLogInfo(
         QString("[CMobileEventMgr::StartFix_OpenSource] strFilePath = %1 , isAdvancedModel = %2")
             .arg(strFilePath).arg(isAdvancedModel ? 1 : 0));
-    // What the restore extracts goes to a folder of the program's, cleared after the run,
-    // never beside the user's package.
-    const QString strCache = CommonTools::GetRestoreCacheFolder();
-    ClearRestoreCache();
-    m_pKelvane->SetFixCacheFolder(CommonTools::MakeFirmwareDir(strCache) ? strCache : QString());
+    // A fix that reads the package itself extracts from it: into a folder of the program's,
+    // cleared after the run, never beside the user's package.
+    const bool bExtracts = !m_pKelvane->FixNeedsUnpackedFirmware();
+    if (bExtracts) {
+        const QString strCache = CommonTools::GetRestoreCacheFolder();
+        ClearRestoreCache();
+        m_pKelvane->SetFixCacheFolder(CommonTools::MakeFirmwareDir(strCache) ? strCache : QString());
+    }
     const bool bStarted = m_pKelvane->startFix_OpenSource(strFilePath, isAdvancedModel);
-    if (!bStarted)
+    if (!bStarted && bExtracts)
         ClearRestoreCache();
     return bStarted;
 }
