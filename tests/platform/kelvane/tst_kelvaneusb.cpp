@@ -358,7 +358,10 @@ void TestKelvaneUsb::deniedTrustAskedAgainOnlyWhenReplugged()
     m_mux->plug(device);
     startUsb();
     QTRY_COMPARE(m_mux->count(QStringLiteral("Pair")), 1);
-    QTest::qWait(300); // many retry periods
+    // Not even a new handshake in many retry periods (each would pair, so ask, again).
+    const int handshakes = m_mux->count(QStringLiteral("QueryType"));
+    QTest::qWait(300);
+    QCOMPARE(m_mux->count(QStringLiteral("QueryType")), handshakes);
     QCOMPARE(m_mux->count(QStringLiteral("Pair")), 1);
     QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 0);
 
@@ -1186,7 +1189,8 @@ void TestKelvaneUsb::stoppedRestoreEnds_data()
     QTest::addColumn<bool>("byDestruction");
     QTest::newRow("ends when asked") << false << false;
     QTest::newRow("killed after the grace period") << true << false;
-    QTest::newRow("library destroyed during the restore") << true << true;
+    QTest::newRow("library destroyed, restore ends when asked") << false << true;
+    QTest::newRow("library destroyed, restore killed") << true << true;
 }
 
 void TestKelvaneUsb::stoppedRestoreEnds()
@@ -1198,8 +1202,8 @@ void TestKelvaneUsb::stoppedRestoreEnds()
     QFile script(standIn);
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\n[ \"$1\" = -v ] && exit 0\necho $$ > \"$0.pid\"\n");
-    if (ignoresTerm)
-        script.write("trap '' TERM\n");
+    // Asked first, killed only after the grace period.
+    script.write(ignoresTerm ? "trap '' TERM\n" : "trap 'echo > \"$0.term\"; exit 0' TERM\n");
     script.write("i=0\nwhile [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\nexit 0\n");
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -1237,6 +1241,7 @@ void TestKelvaneUsb::stoppedRestoreEnds()
     }
     KelvaneRestore::setStopGraceMs(KelvaneRestore::kStopGraceMs);
     QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(QFile::exists(standIn + QStringLiteral(".term")), !ignoresTerm);
 }
 
 void TestKelvaneUsb::restoreRefused()
