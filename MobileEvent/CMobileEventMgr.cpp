@@ -439,6 +439,11 @@ void CMobileEventMgr::slotDownloadFirmWareTimeOut()
 
 // ---- recovery mode, reset, device getters ----------------------------------------------
 
+void CMobileEventMgr::AskTrustAgain()
+{
+    m_pKelvane->AskTrustAgain();
+}
+
 bool CMobileEventMgr::EnterRecoveryModel()
 {
     CommonTools::PrintLogInfo("[CMobileEventMgr::EnterRecoveryModel] OnekeyEnterRecovery");

@@ -57,6 +57,9 @@ public:
     bool GetFixMode(int nModel) const;
 
     // Recovery mode and standard reset
+    // The device shown asks its user once more whether to trust this computer, after a "Don't
+    // Trust"; otherwise nothing.
+    void AskTrustAgain();
     bool EnterRecoveryModel();
     bool ExitRecoveryModel();
     // False when the device connection offers no standard reset (the page then says so).

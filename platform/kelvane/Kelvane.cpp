@@ -152,6 +152,7 @@ QString Kelvane::getStrFixError() { return d->fixErrorText(); }
 int Kelvane::getUnzipProgress() { return d->unzipProgress(); }
 int Kelvane::getUnzipErrCode() { return d->unzipError(); }
 
+void Kelvane::AskTrustAgain() { d->askTrustAgain(); }
 bool Kelvane::enterRecoveryMode() { return d->enterRecovery(); }
 bool Kelvane::exitRecoveryMode() { return d->exitRecovery(); }
 bool Kelvane::StandardResetAvailable() const { return d->standardResetAvailable(); }

@@ -87,6 +87,8 @@ public:
     int getUnzipProgress();
     int getUnzipErrCode();
 
+    // After the user answered "Don't Trust" on the device shown: the device asks once more.
+    void AskTrustAgain();
     bool enterRecoveryMode();
     bool exitRecoveryMode();
 

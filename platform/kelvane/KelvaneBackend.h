@@ -43,6 +43,8 @@ public:
     virtual int unzipProgress() const = 0;
     virtual int unzipError() const = 0;
 
+    // The user asks for the trust question again (after answering "Don't Trust").
+    virtual void askTrustAgain() = 0;
     virtual bool enterRecovery() = 0;
     virtual bool exitRecovery() = 0;
     // Whether this connection can ask the device to erase itself at all.

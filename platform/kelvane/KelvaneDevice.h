@@ -59,6 +59,7 @@ public:
     int unzipError() const { return m_unzipError; }
     void setUnzipState(int progress, int error);
 
+    void askTrustAgain() {}
     bool enterRecovery();
     bool exitRecovery();
     bool standardResetAvailable() const;

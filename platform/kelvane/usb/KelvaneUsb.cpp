@@ -303,7 +303,12 @@ void KelvaneUsb::checkTrust(const QString &udid, quint64 generation)
     if (error == LOCKDOWN_E_USER_DENIED_PAIRING) {
         // Asking again at once would show the question again and again: the next question
         // comes when the device is plugged in again or the user asks for it.
-        qCInfo(lcKelvane) << "trust is asked again when the device is plugged in again";
+        {
+            QMutexLocker lock(&m_stateMutex);
+            if (generation == m_generation)
+                m_trustDenied = true;
+        }
+        qCInfo(lcKelvane) << "trust is asked again when the device is plugged in again or the user asks";
         return;
     }
     if (error == LOCKDOWN_E_INVALID_HOST_ID) {
@@ -417,6 +422,7 @@ bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QS
     m_mode = mode;
     m_udid = udid;
     m_trusted = false;
+    m_trustDenied = false;
     m_restorable = restorable;
     m_resetRefused = false;
     m_values = values;
@@ -507,6 +513,23 @@ qint64 KelvaneUsb::ecid() const
 {
     QMutexLocker lock(&m_stateMutex);
     return m_mode != KelvaneMode::None ? m_ecid : 0;
+}
+
+void KelvaneUsb::askTrustAgain()
+{
+    QString udid;
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (m_mode != KelvaneMode::Normal || m_trusted || !m_trustDenied)
+            return; // a question already shows, or none is needed
+        m_trustDenied = false;
+        udid = m_udid;
+        generation = m_generation;
+    }
+    qCInfo(lcKelvane) << "trust asked again";
+    QMetaObject::invokeMethod(m_worker, [this, udid, generation] { checkTrust(udid, generation); },
+                              Qt::QueuedConnection);
 }
 
 // ---- recovery mode ---------------------------------------------------------------------

@@ -68,6 +68,7 @@ public:
     int unzipProgress() const override;
     int unzipError() const override;
 
+    void askTrustAgain() override;
     bool enterRecovery() override;
     bool exitRecovery() override;
     bool standardResetAvailable() const override;
@@ -146,6 +147,7 @@ private:
     bool m_restoring = false;           // no waiting device is shown while a restore runs
     QString m_udid;                     // normal mode only
     bool m_trusted = false;
+    bool m_trustDenied = false;         // "Don't Trust": not asked again by itself
     bool m_restorable = false;          // the restore tools' device table knows the model
     bool m_resetRefused = false;        // the device shown refused the erase, or its service failed
     QString m_resetAccepted;            // device that accepted the latest erase request

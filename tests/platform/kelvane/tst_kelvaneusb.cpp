@@ -112,7 +112,7 @@ private slots:
     void connectReadsPropertiesAndTrust();
     void untrustedUntilTheUserTrusts_data();
     void untrustedUntilTheUserTrusts();
-    void deniedTrustAskedAgainOnlyWhenReplugged();
+    void deniedTrustAskedAgainOnlyOnRequest();
     void unplugDisconnects();
     void secondDeviceDoesNotReplaceTheFirst();
     void oversizedValueCountsAsAbsent();
@@ -350,7 +350,7 @@ void TestKelvaneUsb::untrustedUntilTheUserTrusts()
     QVERIFY(m_mux->count(QStringLiteral("SavePairRecord")) >= 1);
 }
 
-void TestKelvaneUsb::deniedTrustAskedAgainOnlyWhenReplugged()
+void TestKelvaneUsb::deniedTrustAskedAgainOnlyOnRequest()
 {
     FakeUsbmuxd::Device device = phone();
     device.hasPairRecord = false;
@@ -365,12 +365,22 @@ void TestKelvaneUsb::deniedTrustAskedAgainOnlyWhenReplugged()
     QCOMPARE(m_mux->count(QStringLiteral("Pair")), 1);
     QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 0);
 
+    // The user asks for the question again: asked once more, and denied again.
+    m_kelvane->AskTrustAgain();
+    QTRY_COMPARE(m_mux->count(QStringLiteral("Pair")), 2);
+    const int again = m_mux->count(QStringLiteral("QueryType"));
+    QTest::qWait(300);
+    QCOMPARE(m_mux->count(QStringLiteral("QueryType")), again);
+
     m_mux->unplug(1);
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 1);
     device.pairError.clear();
     m_mux->plug(device);
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
-    QCOMPARE(m_mux->count(QStringLiteral("Pair")), 2);
+    QCOMPARE(m_mux->count(QStringLiteral("Pair")), 3);
+    m_kelvane->AskTrustAgain(); // trusted: nothing to ask
+    QTest::qWait(100);
+    QCOMPARE(m_mux->count(QStringLiteral("Pair")), 3);
 }
 
 void TestKelvaneUsb::unplugDisconnects()
