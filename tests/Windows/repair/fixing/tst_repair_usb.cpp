@@ -39,6 +39,8 @@ private slots:
     void hungRestoreEndsAtTheWatchdog();
     void standardResetPage_data();
     void standardResetPage();
+    // Last: it runs what the program does once its event loop has ended.
+    void restoreEndsWithTheProgram();
 
 private:
     // The device shown by the program: in recovery mode, with this product type (empty: a
@@ -257,6 +259,23 @@ void TestRepairUsb::standardResetPage()
     QTRY_COMPARE(done.count() + fail.count(), 1);
     CStandardResetIngView::SetResultInterval(CStandardResetIngView::kResultIntervalMs);
     QCOMPARE(done.count(), success ? 1 : 0);
+}
+
+void TestRepairUsb::restoreEndsWithTheProgram()
+{
+    STFixFirmwareInfo info;
+    QVERIFY(makeRun(QStringLiteral("15.7"), &info));
+    QVERIFY(plugRecovery(QStringLiteral("iPhone12,8")));
+    CFixingView page;
+    QSignalSpy progress(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalFixProgressResult);
+    page.Start(info);
+    QVERIFY(progress.wait(kWait)); // the restore program runs and waits for an unplug
+    QVERIFY(CMobileEventMgr::GetInstance()->IsFixRunning());
+
+    // The end of the program's event loop: the restore program does not outlive it.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    QVERIFY(!CMobileEventMgr::GetInstance()->IsFixRunning());
+    QVERIFY(logText().contains("[CMobileEventMgr::StopFix] stopped = 1"));
 }
 
 QTEST_MAIN(TestRepairUsb)
