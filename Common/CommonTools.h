@@ -97,6 +97,7 @@ public:
     static QString GetDefaultFirmwareDownloadPath();  // "<program folder>/Firmware files/"
     static QString GetFirmwareDownloadFolder();       // the root, else the default
     static QString GetFirmwareUnpackFolder();
+    static QString GetRestoreCacheFolder();           // what a restore extracts from the package
     static QString GetLocalFirmwareFolder();          // "<home>/Downloads/Quorvia_Mendrel_firmware/"
     // Removes the named temporary files that killed downloads left, wherever they lie: only
     // those the download journal names, each still the very file noted (a regular file of this

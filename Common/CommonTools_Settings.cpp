@@ -19,6 +19,7 @@ const char kDownloadPathKey[] = "global/FirmwareDownloadPath";
 // the root, and the unpack folder of a local package inside the user's "Downloads".
 const char kDefaultDownloadFolder[] = "/Firmware files/";
 const char kUnpackSubFolder[] = "firmware/";
+const char kRestoreCacheSubFolder[] = "restore cache/";
 const char kLocalFirmwareFolder[] = "/Downloads/Quorvia_Mendrel_firmware/";
 
 // Written into each folder the program creates for firmware work; only such folders are cleared.
@@ -231,6 +232,11 @@ QString CommonTools::GetFirmwareUnpackFolder()
     return GetFirmwareDownloadFolder() + QLatin1String(kUnpackSubFolder);
 }
 
+QString CommonTools::GetRestoreCacheFolder()
+{
+    return GetFirmwareDownloadFolder() + QLatin1String(kRestoreCacheSubFolder);
+}
+
 QString CommonTools::GetLocalFirmwareFolder()
 {
     return QDir::homePath() + QLatin1String(kLocalFirmwareFolder);
@@ -261,6 +267,7 @@ void CommonTools::ClearFirmwareFoldersAtExit()
     // The unpack folder first: it lies in the download folder, which may be the user's own.
     ClearFirmwareFolder(GetLocalFirmwareFolder());
     ClearFirmwareFolder(GetFirmwareUnpackFolder());
+    ClearFirmwareFolder(GetRestoreCacheFolder());
     ClearFirmwareFolder(GetFirmwareDownloadFolder());
 }
 

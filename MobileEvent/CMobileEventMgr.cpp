@@ -41,6 +41,13 @@ CMobileEventMgr::CMobileEventMgr()
     m_pKelvane->init(this);
     CommonTools::PrintLogInfo(QString("[CMobileEventMgr::CMobileEventMgr] Device back end = %1")
                                   .arg(KelvaneBackendChoice::Name()));
+    // A restore program started by the library must not outlive the program.
+    if (QCoreApplication *pApp = QCoreApplication::instance()) {
+        connect(pApp, &QCoreApplication::aboutToQuit, this, [this] {
+            if (m_pKelvane->IsFixRunning())
+                StopFix(true);
+        });
+    }
 }
 
 // ---- device events ---------------------------------------------------------------------
@@ -76,9 +83,11 @@ bool CMobileEventMgr::event(QEvent *e)
         m_bTrusted = true;
         emit signalConnectStatusChange();
     } else if (type == KelvaneEvent::m_kelvaneSuccessEvent) {
+        ClearRestoreCache();
         emit signalFixSuccess();
         StopFixTimer();
     } else if (type == KelvaneEvent::m_kelvaneFailedEvent) {
+        ClearRestoreCache();
         emit signalFixFailed();
         StopFixTimer();
     } else if (type == KelvaneEvent::m_kelvaneProgressChangeEvent) {
@@ -295,7 +304,40 @@ bool CMobileEventMgr::StartFix_OpenSource(QString strFilePath, bool isAdvancedMo
     CommonTools::PrintLogInfo(
         QString("[CMobileEventMgr::StartFix_OpenSource] strFilePath = %1 , isAdvancedModel = %2")
             .arg(strFilePath).arg(isAdvancedModel ? 1 : 0));
-    return m_pKelvane->startFix_OpenSource(strFilePath, isAdvancedModel);
+    // A fix that reads the package itself extracts from it: into a folder of the program's,
+    // cleared after the run, never beside the user's package.
+    const bool bExtracts = !m_pKelvane->FixNeedsUnpackedFirmware();
+    if (bExtracts) {
+        const QString strCache = CommonTools::GetRestoreCacheFolder();
+        ClearRestoreCache();
+        m_pKelvane->SetFixCacheFolder(CommonTools::MakeFirmwareDir(strCache) ? strCache : QString());
+    }
+    const bool bStarted = m_pKelvane->startFix_OpenSource(strFilePath, isAdvancedModel);
+    if (!bStarted && bExtracts)
+        ClearRestoreCache();
+    return bStarted;
+}
+
+bool CMobileEventMgr::StopFix(bool bWait)
+{
+    const bool bStopped = m_pKelvane->StopFix(bWait);
+    CommonTools::PrintLogInfo(QString("[CMobileEventMgr::StopFix] stopped = %1").arg(bStopped ? 1 : 0));
+    return bStopped;
+}
+
+bool CMobileEventMgr::IsFixRunning() const
+{
+    return m_pKelvane->IsFixRunning();
+}
+
+bool CMobileEventMgr::IsUnpackNeeded() const
+{
+    return m_pKelvane->FixNeedsUnpackedFirmware();
+}
+
+void CMobileEventMgr::ClearRestoreCache()
+{
+    CommonTools::ClearFirmwareFolder(CommonTools::GetRestoreCacheFolder());
 }
 
 int CMobileEventMgr::GetFixProgress()
@@ -397,6 +439,11 @@ void CMobileEventMgr::slotDownloadFirmWareTimeOut()
 
 // ---- recovery mode, reset, device getters ----------------------------------------------
 
+void CMobileEventMgr::AskTrustAgain()
+{
+    m_pKelvane->AskTrustAgain();
+}
+
 bool CMobileEventMgr::EnterRecoveryModel()
 {
     CommonTools::PrintLogInfo("[CMobileEventMgr::EnterRecoveryModel] OnekeyEnterRecovery");
@@ -421,6 +468,11 @@ void CMobileEventMgr::StartStandardHard(QString strUUID)
 bool CMobileEventMgr::IsStandardResetAccepted(QString strUUID) const
 {
     return m_pKelvane->StandardResetAccepted(strUUID);
+}
+
+int CMobileEventMgr::GetRestoreRefusal(QString strVersion) const
+{
+    return m_pKelvane->RestoreRefusal(strVersion);
 }
 
 QString CMobileEventMgr::GetDeviceProductVersion()

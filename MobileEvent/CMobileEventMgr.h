@@ -43,6 +43,12 @@ public:
     void StartGetFixWay(QString strVersion, int nFixModel);
     bool StartFix(QString strFilePath, bool isAdvancedModel);
     bool StartFix_OpenSource(QString strFilePath, bool isAdvancedModel);
+    // False when the fix reads the package file itself: the fix page then skips the unpack.
+    bool IsUnpackNeeded() const;
+    // Ends the running fix, which then fails (signalFixFailed); false when the connection
+    // cannot stop one. bWait: returns once it has ended.
+    bool StopFix(bool bWait = false);
+    bool IsFixRunning() const;
     int GetFixProgress();
     int GetFixError();
     QString GetFixErrorStr();
@@ -51,6 +57,9 @@ public:
     bool GetFixMode(int nModel) const;
 
     // Recovery mode and standard reset
+    // The device shown asks its user once more whether to trust this computer, after a "Don't
+    // Trust"; otherwise nothing.
+    void AskTrustAgain();
     bool EnterRecoveryModel();
     bool ExitRecoveryModel();
     // False when the device connection offers no standard reset (the page then says so).
@@ -58,6 +67,10 @@ public:
     void StartStandardHard(QString strUUID);   // blocks the calling worker thread
     // The device with this id accepted the erase of the latest StartStandardHard (any thread).
     bool IsStandardResetAccepted(QString strUUID) const;
+
+    // Why the installed restore tools cannot restore the device shown, with this firmware
+    // version when not empty: a RestoreRefusalIndex, RestoreRefusal_None when nothing is known.
+    int GetRestoreRefusal(QString strVersion) const;
 
     // Device getters (safe from any thread)
     QString GetDeviceProductVersion();
@@ -115,6 +128,7 @@ private:
     void StartListRequest(ListKind eKind);
     void AskLibraryForList(ListKind eKind);
     void OnListAnswer(ListKind eKind);
+    void ClearRestoreCache();
 
     Kelvane *m_pKelvane = nullptr;
     QTimer *m_pFixTimer = nullptr;       // created once; running while a fix is watched

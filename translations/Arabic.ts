@@ -65,6 +65,10 @@
         <source>Quorvia makes simple, dependable tools that repair, reset and update iPhone, iPad, iPod touch and Apple TV, so that everyone can keep their devices running without losing their data.</source>
         <translation>تصنع Quorvia أدوات بسيطة وموثوقة لإصلاح أجهزة iPhone وiPad وiPod touch وApple TV وإعادة ضبطها وتحديثها، حتى يتمكن الجميع من إبقاء أجهزتهم تعمل دون فقدان بياناتهم.</translation>
     </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>تجري الآن استعادة جهازك. سيؤدي الخروج الآن إلى إيقافها، وقد يحتاج الجهاز بعد ذلك إلى الاستعادة مرة أخرى. هل أنت متأكد أنك تريد الخروج من البرنامج؟</translation>
+    </message>
 </context>
 <context>
     <name>CMainViewWidget</name>
@@ -989,6 +993,14 @@
     <message>
         <source>CFirmwareMgrView</source>
         <translation>CFirmwareMgrView</translation>
+    </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>هذا الجهاز أحدث من أدوات الاستعادة المثبتة. لا يمكن استعادته على هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>لا يمكن لأدوات الاستعادة المثبتة استعادة إصدار iOS هذا. اختر إصدارًا أقدم أو ثبّت إصدارًا أحدث من idevicerestore.</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,14 @@
         <source>Select a folder to save the firmware file</source>
         <translation>选择保存固件文件的文件夹</translation>
     </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>此设备对于已安装的恢复工具来说太新，无法在这台电脑上恢复。</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>已安装的恢复工具无法恢复此 iOS 版本。请选择更早的版本，或安装更新的 idevicerestore。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>
@@ -493,6 +501,10 @@
     <message>
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>为了正常工作，Quorvia Mendrel 将阻止 iTunes 打开。如需打开 iTunes，请先关闭本程序。</translation>
+    </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>正在恢复您的设备。现在退出会中止恢复，之后可能需要重新恢复设备。确定要退出程序吗？</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,14 @@
         <source>Select a folder to save the firmware file</source>
         <translation>選擇儲存韌體檔案的資料夾</translation>
     </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>此裝置對於已安裝的回復工具來說太新，無法在這台電腦上回復。</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>已安裝的回復工具無法回復此 iOS 版本。請選擇較早的版本，或安裝較新的 idevicerestore。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>
@@ -493,6 +501,10 @@
     <message>
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>為了正常工作，Quorvia Mendrel 將阻止 iTunes 開啟。如需開啟 iTunes，請先關閉本程式。</translation>
+    </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>正在回復您的裝置。現在結束會中止回復，之後可能需要重新回復裝置。確定要結束程式嗎？</translation>
     </message>
 </context>
 <context>

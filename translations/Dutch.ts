@@ -285,6 +285,14 @@
         <source>Select a folder to save the firmware file</source>
         <translation>Selecteer een map om de firmware in op te slaan</translation>
     </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>Dit apparaat is te nieuw voor de geïnstalleerde hersteltools. Het kan op deze computer niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>De geïnstalleerde hersteltools kunnen deze iOS-versie niet herstellen. Kies een eerdere versie of installeer een nieuwere idevicerestore.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>
@@ -493,6 +501,10 @@
     <message>
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>Om normaal te werken voorkomt Quorvia Mendrel dat iTunes opent. Wilt u iTunes openen, sluit dan het programma.</translation>
+    </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>Er wordt een herstel van uw apparaat uitgevoerd. Als u nu afsluit, wordt het gestopt en moet het apparaat daarna mogelijk opnieuw worden hersteld. Weet u zeker dat u het programma wilt afsluiten?</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,14 @@
         <source>Select a folder to save the firmware file</source>
         <translation>Choisissez un dossier où enregistrer le firmware</translation>
     </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>Cet appareil est trop récent pour les outils de restauration installés. Il ne peut pas être restauré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>Les outils de restauration installés ne peuvent pas restaurer cette version d&apos;iOS. Choisissez une version antérieure ou installez un idevicerestore plus récent.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>
@@ -493,6 +501,10 @@
     <message>
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>Pour fonctionner normalement, Quorvia Mendrel empêche l'ouverture d'iTunes. Pour ouvrir iTunes, vous devez fermer le programme.</translation>
+    </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>Une restauration de votre appareil est en cours. Quitter maintenant l&apos;arrête, et l&apos;appareil devra peut-être être restauré à nouveau. Voulez-vous vraiment quitter le programme ?</translation>
     </message>
 </context>
 <context>

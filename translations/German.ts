@@ -65,6 +65,10 @@
         <source>Quorvia makes simple, dependable tools that repair, reset and update iPhone, iPad, iPod touch and Apple TV, so that everyone can keep their devices running without losing their data.</source>
         <translation>Quorvia entwickelt einfache, zuverlässige Werkzeuge, die iPhone, iPad, iPod touch und Apple TV reparieren, zurücksetzen und aktualisieren, damit jeder seine Geräte ohne Datenverlust in Betrieb halten kann.</translation>
     </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>Ihr Gerät wird gerade wiederhergestellt. Wenn Sie jetzt beenden, wird die Wiederherstellung abgebrochen und das Gerät muss danach möglicherweise erneut wiederhergestellt werden. Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
 </context>
 <context>
     <name>CMainViewWidget</name>
@@ -989,6 +993,14 @@
     <message>
         <source>CFirmwareMgrView</source>
         <translation>CFirmwareMgrView</translation>
+    </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>Dieses Gerät ist zu neu für die installierten Wiederherstellungswerkzeuge. Es kann auf diesem Computer nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>Die installierten Wiederherstellungswerkzeuge können diese iOS-Version nicht wiederherstellen. Wählen Sie eine frühere Version oder installieren Sie ein neueres idevicerestore.</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,14 @@
         <source>Select a folder to save the firmware file</source>
         <translation>Pilih folder untuk menyimpan file firmware</translation>
     </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>Perangkat ini terlalu baru untuk alat pemulihan yang terpasang. Perangkat tidak dapat dipulihkan di komputer ini.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>Alat pemulihan yang terpasang tidak dapat memulihkan versi iOS ini. Pilih versi yang lebih lama atau pasang idevicerestore yang lebih baru.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>
@@ -493,6 +501,10 @@
     <message>
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>Agar dapat bekerja normal, Quorvia Mendrel akan mencegah iTunes terbuka. Jika ingin membuka iTunes, Anda perlu menutup program.</translation>
+    </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>Pemulihan perangkat Anda sedang berjalan. Keluar sekarang akan menghentikannya, dan perangkat mungkin perlu dipulihkan lagi. Apakah Anda yakin ingin keluar dari program?</translation>
     </message>
 </context>
 <context>

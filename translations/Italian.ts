@@ -285,6 +285,14 @@
         <source>Select a folder to save the firmware file</source>
         <translation>Seleziona una cartella in cui salvare il firmware</translation>
     </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>Questo dispositivo è troppo recente per gli strumenti di ripristino installati. Non può essere ripristinato su questo computer.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>Gli strumenti di ripristino installati non possono ripristinare questa versione di iOS. Scegli una versione precedente o installa un idevicerestore più recente.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>
@@ -493,6 +501,10 @@
     <message>
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>Per funzionare normalmente, Quorvia Mendrel impedirà l'apertura di iTunes. Per aprire iTunes devi chiudere il programma.</translation>
+    </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>È in corso un ripristino del dispositivo. Uscendo ora verrà interrotto e il dispositivo potrebbe dover essere ripristinato di nuovo. Vuoi davvero uscire dal programma?</translation>
     </message>
 </context>
 <context>

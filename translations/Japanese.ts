@@ -285,6 +285,14 @@
         <source>Select a folder to save the firmware file</source>
         <translation>ファームウェアを保存するフォルダを選択</translation>
     </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>このデバイスはインストールされている復元ツールには新しすぎます。このコンピュータでは復元できません。</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>インストールされている復元ツールではこの iOS バージョンを復元できません。以前のバージョンを選ぶか、新しい idevicerestore をインストールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>
@@ -493,6 +501,10 @@
     <message>
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>正常に動作させるため、Quorvia Mendrel は iTunes が開かないようにします。iTunes を開くには、プログラムを閉じてください。</translation>
+    </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>デバイスの復元を実行中です。今終了すると復元が中止され、デバイスをもう一度復元する必要が生じる場合があります。プログラムを終了してもよろしいですか？</translation>
     </message>
 </context>
 <context>

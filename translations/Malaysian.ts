@@ -285,6 +285,14 @@
         <source>Select a folder to save the firmware file</source>
         <translation>Pilih folder untuk menyimpan fail perisian tegar</translation>
     </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>Peranti ini terlalu baharu untuk alat pemulihan yang dipasang. Ia tidak boleh dipulihkan pada komputer ini.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>Alat pemulihan yang dipasang tidak dapat memulihkan versi iOS ini. Pilih versi yang lebih awal atau pasang idevicerestore yang lebih baharu.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>
@@ -493,6 +501,10 @@
     <message>
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>Untuk berfungsi seperti biasa, Quorvia Mendrel akan menghalang iTunes daripada dibuka. Jika anda mahu membuka iTunes, anda perlu menutup program.</translation>
+    </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>Pemulihan peranti anda sedang berjalan. Keluar sekarang akan menghentikannya, dan peranti mungkin perlu dipulihkan semula. Adakah anda pasti mahu keluar dari program?</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,14 @@
         <source>Select a folder to save the firmware file</source>
         <translation>Selecione uma pasta para salvar o firmware</translation>
     </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>Este dispositivo é novo demais para as ferramentas de restauração instaladas. Ele não pode ser restaurado neste computador.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>As ferramentas de restauração instaladas não conseguem restaurar esta versão do iOS. Escolha uma versão anterior ou instale um idevicerestore mais recente.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>
@@ -493,6 +501,10 @@
     <message>
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>Para funcionar normalmente, o Quorvia Mendrel impedirá a abertura do iTunes. Se quiser abrir o iTunes, feche o programa.</translation>
+    </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>Uma restauração do seu dispositivo está em andamento. Sair agora a interrompe, e o dispositivo poderá precisar ser restaurado novamente. Tem certeza de que deseja sair do programa?</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,14 @@
         <source>Select a folder to save the firmware file</source>
         <translation>Seleccione una carpeta para guardar el firmware</translation>
     </message>
+    <message>
+        <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
+        <translation>Este dispositivo es demasiado nuevo para las herramientas de restauración instaladas. No se puede restaurar en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
+        <translation>Las herramientas de restauración instaladas no pueden restaurar esta versión de iOS. Elija una versión anterior o instale un idevicerestore más reciente.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>
@@ -493,6 +501,10 @@
     <message>
         <source>To work normally, Quorvia Mendrel will prevent iTunes from opening. If you want to open iTunes, you need to close the program.</source>
         <translation>Para funcionar con normalidad, Quorvia Mendrel impedirá que iTunes se abra. Si desea abrir iTunes, debe cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>A restore of your device is running. Exiting now stops it, and the device may then need to be restored again. Are you sure that you want to exit the program?</source>
+        <translation>Se está restaurando su dispositivo. Si sale ahora, la restauración se detendrá y es posible que deba restaurar el dispositivo de nuevo. ¿Está seguro de que desea salir del programa?</translation>
     </message>
 </context>
 <context>

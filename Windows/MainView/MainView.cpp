@@ -11,6 +11,7 @@
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
 #include "Common/RegSettings.h"
+#include "MobileEvent/CMobileEventMgr.h"
 #include "CZV_Base_Sys.h"
 #include "RvSystem.h"
 #include "ReviewManager.h"
@@ -560,7 +561,13 @@ void CMainView::closeEvent(QCloseEvent *event)
         AcceptClosing();
         return;
     }
-    ULMessageBox box(tr("Are you sure that you want to exit the program?"), QString(), 3, this, true);
+    // Exiting ends a running restore, which can leave the device unusable until restored again.
+    const bool bFixRunning = CMobileEventMgr::GetInstance()->IsFixRunning();
+    ULMessageBox box(bFixRunning ? tr("A restore of your device is running. Exiting now stops it, and the device "
+                                      "may then need to be restored again. Are you sure that you want to exit "
+                                      "the program?")
+                                 : tr("Are you sure that you want to exit the program?"),
+                     QString(), 3, this, true);
     box.exec();
     box.DetachFromMainView();
     if (box.GetResult() != 1) {
@@ -596,6 +603,9 @@ void CMainView::KillHelperProcesses()
 
 void CMainView::RestartApp()
 {
+    // exit() below skips the end of the event loop: the restore program is ended here.
+    if (CMobileEventMgr::GetInstance()->IsFixRunning())
+        CMobileEventMgr::GetInstance()->StopFix(true);
     const QString folder = RvSystem::ProgramFolder();
     const QString program = folder + "/Brisolet.exe";
     // Brisolet.exe starts the program again only once this process has ended, so the new copy

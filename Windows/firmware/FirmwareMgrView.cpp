@@ -214,6 +214,7 @@ void CFirmwareMgrView::ResetView()
 {
     m_bDownloading = false;
     m_bHasFirmware = true;
+    m_nRestoreRefusal = RestoreRefusal_None;
     SetViewEnabled(false);
     SetVersionComboEnabled(false);
     ShowDownloadView();
@@ -232,11 +233,12 @@ void CFirmwareMgrView::ResetView()
 void CFirmwareMgrView::SetViewEnabled(bool on)
 {
     m_bListReady = on;
-    ui->widget_note->setEnabled(on);
+    // A package picked by hand would fail the same way on a model the restore tools lack.
+    ui->widget_note->setEnabled(on && m_nRestoreRefusal != RestoreRefusal_DeviceUnknown);
     ui->widget_downloadPath->setEnabled(on);
     ui->widget_bottom->SetBackBtnEnabled(on);
     if (m_pDownloadView)
-        m_pDownloadView->SetDownloadBtnEnabled(on);
+        m_pDownloadView->SetDownloadBtnEnabled(on && m_nRestoreRefusal == RestoreRefusal_None);
 }
 
 void CFirmwareMgrView::SetVersionComboEnabled(bool on)
@@ -312,6 +314,12 @@ void CFirmwareMgrView::UpdateTexts()
         default:
             break;
         }
+        if (m_nRestoreRefusal == RestoreRefusal_DeviceUnknown)
+            ui->label_title->setText(tr("This device is too new for the installed restore tools. "
+                                        "It cannot be restored on this computer."));
+        else if (m_nRestoreRefusal == RestoreRefusal_FirmwareTooNew)
+            ui->label_title->setText(tr("The installed restore tools cannot restore this iOS version. "
+                                        "Choose an earlier version or install a newer idevicerestore."));
     }
 
     if (m_bListReady) {
@@ -332,7 +340,7 @@ void CFirmwareMgrView::UpdateTexts()
                                                                   : QStringLiteral("iOS") + strDeviceVersion);
 
     ShowDownloadPath(CommonTools::GetFirmwareDownloadPath());
-    UpdateNoteText(m_bListReady);
+    UpdateNoteText(m_bListReady && m_nRestoreRefusal != RestoreRefusal_DeviceUnknown);
     UpdateLayoutDirection();
 }
 
@@ -535,6 +543,12 @@ void CFirmwareMgrView::RequestFirmwareList()
         break;
     }
 
+    m_nRestoreRefusal = pMgr->GetRestoreRefusal(QString());
+    if (m_nRestoreRefusal == RestoreRefusal_DeviceUnknown) {
+        CloseFirmwareRoad();
+        return;
+    }
+
     // The device-event manager may never answer (no device, no service): the wait has an end.
     m_pListWaitTimer->start(g_nListWaitTimeoutMs);
     if (m_eFixModel == FixModel_Upgrade)
@@ -584,6 +598,18 @@ void CFirmwareMgrView::SlotListWaitTimeOut()
     // The same state as an empty answer; whatever an earlier run listed is not this device's list.
     m_betaDeviceInfo = DeviceInfo();
     SlotGetFirmwareInfoOver(DeviceInfo());
+}
+
+void CFirmwareMgrView::CloseFirmwareRoad()
+{
+    // Refused before any list or download: the restore would only fail at its very end.
+    CommonTools::PrintLogInfo(QStringLiteral("[CFirmwareMgrView::CloseFirmwareRoad] The restore tools do not "
+                                             "know this device: %1")
+                                  .arg(CMobileEventMgr::GetInstance()->GetDeviceProductType()));
+    m_deviceInfo = DeviceInfo();
+    m_betaDeviceInfo = DeviceInfo();
+    ShowNoFirmware();
+    UpdateTexts();
 }
 
 void CFirmwareMgrView::ShowNoFirmware()
@@ -644,7 +670,7 @@ void CFirmwareMgrView::SetVersionItems(QStringList entries)
     m_bHasFirmware = true;
     ui->comboBox_FirmwareVersion->addItems(entries);
     if (m_pDownloadView)
-        m_pDownloadView->SetDownloadBtnEnabled(true);
+        m_pDownloadView->SetDownloadBtnEnabled(m_nRestoreRefusal == RestoreRefusal_None);
 }
 
 void CFirmwareMgrView::SlotIosCurrentTextChanged(QString str)
@@ -663,6 +689,18 @@ void CFirmwareMgrView::SlotIosCurrentTextChanged(QString str)
 
     const QString strVersion = str.remove(QLatin1String(kVersionPrefix));
     m_strCurrentVersion = strVersion;
+    // Refused before the download, not after gigabytes of it.
+    const int nRefusal = CMobileEventMgr::GetInstance()->GetRestoreRefusal(strVersion);
+    if (nRefusal != m_nRestoreRefusal) {
+        m_nRestoreRefusal = nRefusal;
+        if (nRefusal != RestoreRefusal_None)
+            CommonTools::PrintLogInfo(QStringLiteral("[CFirmwareMgrView::SlotIosCurrentTextChanged] The restore "
+                                                     "tools cannot restore iOS %1")
+                                          .arg(strVersion));
+        UpdateTexts();
+    }
+    if (m_pDownloadView && m_bListReady)
+        m_pDownloadView->SetDownloadBtnEnabled(nRefusal == RestoreRefusal_None);
     if (IsFirmwareDownloadComplete(strVersion)) {
         m_eFirmwareStatus = FirmwareStatus_Complete;
         emit SignalCurrentFirmwareVersionChange(m_eFixModel, strVersion, m_deviceInfo, true,

@@ -85,6 +85,7 @@ private:
 
     void RequestFirmwareList();
     void ShowNoFirmware();
+    void CloseFirmwareRoad();
     void FillVersionCombo();
     void SetVersionItems(QStringList entries);
     bool IsFirmwareDownloadComplete(QString version);
@@ -101,6 +102,8 @@ private:
     bool m_bListReady;
     bool m_bDownloading;
     bool m_bHasFirmware;
+    // RestoreRefusalIndex of the device, or of the chosen version: its road ends here.
+    int m_nRestoreRefusal = RestoreRefusal_None;
     // Runs while the page waits for the normal list of the current run.
     QTimer *m_pListWaitTimer;
 };

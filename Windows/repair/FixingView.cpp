@@ -256,6 +256,15 @@ void CFixingView::SlotVerifyFirmwareResult(bool bVerifySucess)
 
 void CFixingView::StartUnzip()
 {
+    if (!CMobileEventMgr::GetInstance()->IsUnpackNeeded()) {
+        // The fix reads the package itself: an unpacked copy would only fill the disk.
+        CommonTools::PrintLogInfo(QString("[CFixingView::StartUnzip] The fix reads the package; not unpacked."));
+        m_eStage = Stage_FixWay;
+        RaiseProgress(40);
+        CMobileEventMgr::GetInstance()->StartGetFixWay(m_stFixFirmwareInfo.strVersion,
+                                                       m_stFixFirmwareInfo.eFixModel);
+        return;
+    }
     m_eStage = Stage_Unzip;
     const bool bLocal = m_stFixFirmwareInfo.bLocalFirmware;
     if (bLocal) {
@@ -436,8 +445,15 @@ void CFixingView::SlotFixTimeOut()
     const ModelTraits traits = TraitsOf(m_stFixFirmwareInfo.eFixModel);
     if (traits.stuckAction != 0)
         SendEvent(traits.resultPage, traits.stuckAction);
+    // A fix on the package file that can be stopped is ended: its failure leads to the failure
+    // page instead of a wait without end.
+    if (m_nFixWay != FixWithMethod_UnzipFolder) {
+        if (CMobileEventMgr::GetInstance()->StopFix())
+            CommonTools::PrintLogInfo(QString("[CFixingView::SlotFixTimeOut] Stuck fix stopped"));
+        return;
+    }
     // Only the folder way asks the user; and an expiry while the prompt is open asks nothing more.
-    if (m_nFixWay != FixWithMethod_UnzipFolder || m_pStuckBox)
+    if (m_pStuckBox)
         return;
 
     m_pStuckBox = new ULTitleMessageBox(

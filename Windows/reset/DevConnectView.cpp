@@ -99,6 +99,8 @@ void CDevConnectView::SlotLinkActivated(QString link)
 {
     Q_UNUSED(link)
     CGASupportManager::GetInstance()->SendEvent(32, 28, QString());
+    // A device that was refused trust is "not recognized": it asks its user again.
+    CMobileEventMgr::GetInstance()->AskTrustAgain();
     emit SignalShowNotRecognizedTipView();
 }
 

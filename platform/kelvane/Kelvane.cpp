@@ -141,6 +141,10 @@ bool Kelvane::GetFixWayResult() const { return d->fixWayResult(); }
 
 bool Kelvane::startFix(const QString &path, bool advanced) { return d->startFix(path, advanced, false); }
 bool Kelvane::startFix_OpenSource(const QString &path, bool advanced) { return d->startFix(path, advanced, true); }
+bool Kelvane::FixNeedsUnpackedFirmware() const { return d->fixNeedsUnpack(); }
+void Kelvane::SetFixCacheFolder(const QString &folder) { d->setFixCacheFolder(folder); }
+bool Kelvane::StopFix(bool wait) { return d->stopFix(wait); }
+bool Kelvane::IsFixRunning() const { return d->fixRunning(); }
 int Kelvane::getFixProgress() { return d->fixProgress(); }
 int Kelvane::getFixError() { return d->fixError(); }
 QString Kelvane::getStrFixError() { return d->fixErrorText(); }
@@ -148,11 +152,14 @@ QString Kelvane::getStrFixError() { return d->fixErrorText(); }
 int Kelvane::getUnzipProgress() { return d->unzipProgress(); }
 int Kelvane::getUnzipErrCode() { return d->unzipError(); }
 
+void Kelvane::AskTrustAgain() { d->askTrustAgain(); }
 bool Kelvane::enterRecoveryMode() { return d->enterRecovery(); }
 bool Kelvane::exitRecoveryMode() { return d->exitRecovery(); }
 bool Kelvane::StandardResetAvailable() const { return d->standardResetAvailable(); }
 void Kelvane::StartStandardHard(const QString &uuid) { d->standardReset(uuid); }
 bool Kelvane::StandardResetAccepted(const QString &uuid) const { return d->resetAccepted(uuid); }
+
+int Kelvane::RestoreRefusal(const QString &version) const { return d->restoreRefusal(version); }
 
 QString Kelvane::deviceProductType() { return d->property(KelvaneBackend::ProductType); }
 QString Kelvane::productCode() { return d->property(KelvaneBackend::ProductCode); }

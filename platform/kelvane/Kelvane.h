@@ -71,6 +71,15 @@ public:
 
     bool startFix(const QString &path, bool advanced);
     bool startFix_OpenSource(const QString &path, bool advanced);
+    // False when the fix reads the package file itself, so the package need not be unpacked.
+    bool FixNeedsUnpackedFirmware() const;
+    // Where the next fix may extract parts of the package (a folder of the caller's, which
+    // clears it); empty: the fix's own choice.
+    void SetFixCacheFolder(const QString &folder);
+    // Ends the running fix, which then reports its failure (m_kelvaneFailedEvent); false when
+    // this connection cannot stop a fix. wait: returns only once it has ended (at exit).
+    bool StopFix(bool wait = false);
+    bool IsFixRunning() const;
     int getFixProgress();
     int getFixError();
     QString getStrFixError();
@@ -78,16 +87,22 @@ public:
     int getUnzipProgress();
     int getUnzipErrCode();
 
+    // After the user answered "Don't Trust" on the device shown: the device asks once more.
+    void AskTrustAgain();
     bool enterRecoveryMode();
     bool exitRecoveryMode();
 
-    // False when the connection has no way to ask the device to erase itself.
+    // False when the connection cannot ask the device shown to erase itself, or it refused.
     bool StandardResetAvailable() const;
     // Blocks the calling (worker) thread while the device erases, then the device reboots.
     void StartStandardHard(const QString &uuid);
     // True once the device with this id has accepted the erase of the latest StartStandardHard;
     // a device that left or refused before that never has. Safe from any thread.
     bool StandardResetAccepted(const QString &uuid) const;
+
+    // Why the device shown cannot be restored, with this firmware version when not empty:
+    // a RestoreRefusalIndex, RestoreRefusal_None when nothing is known against it.
+    int RestoreRefusal(const QString &version) const;
 
     // Safe from any thread.
     QString deviceProductType();

@@ -28,6 +28,14 @@ public:
     virtual void requestFixWay(const QString &version, int model) = 0;
     virtual bool fixWayResult() const = 0;
     virtual bool startFix(const QString &path, bool advanced, bool onPackageFile) = 0;
+    // False when every fix reads the package file itself: unpacking it first is wasted.
+    virtual bool fixNeedsUnpack() const = 0;
+    // A folder of the caller's for what the fix extracts from the package; empty: none.
+    virtual void setFixCacheFolder(const QString &folder) = 0;
+    // Ends a running fix, which then reports its failure; false when this back end cannot
+    // stop one. wait: returns only once it has ended.
+    virtual bool stopFix(bool wait) = 0;
+    virtual bool fixRunning() const = 0;
     virtual int fixProgress() const = 0;
     virtual int fixError() const = 0;
     virtual QString fixErrorText() const = 0;
@@ -35,6 +43,8 @@ public:
     virtual int unzipProgress() const = 0;
     virtual int unzipError() const = 0;
 
+    // The user asks for the trust question again (after answering "Don't Trust").
+    virtual void askTrustAgain() = 0;
     virtual bool enterRecovery() = 0;
     virtual bool exitRecovery() = 0;
     // Whether this connection can ask the device to erase itself at all.
@@ -42,6 +52,9 @@ public:
     virtual void standardReset(const QString &uuid) = 0;
     // Whether the device took the latest erase request; a reset counts only then.
     virtual bool resetAccepted(const QString &uuid) const = 0;
+
+    // A RestoreRefusalIndex for the device shown and, when not empty, this firmware version.
+    virtual int restoreRefusal(const QString &version) const = 0;
 
     // Properties the device shows in its current mode; empty when it is not there.
     enum Property { ProductType, ProductCode, ProductVersion, ProductName, UUID, BuildVersion,

@@ -27,7 +27,9 @@
 //            "errorCode": 0, "errorText": "", "rebootToNormal": true },
 //   "reset": { "reboot": true,        // false: StartStandardHard returns and nothing happens
 //              "available": true },   // false: the connection offers no standard reset
-//   "recovery": { "enter": true, "exit": true }
+//   "recovery": { "enter": true, "exit": true },
+//   "restoreTools": { "knowsDevice": true,  // false: RestoreRefusal says the model is unknown
+//                     "newestMajor": 0 }    // newer iOS majors are refused; 0: none
 // }
 // A "file:" URL with a relative path resolves against the scenario file's folder (the
 // program folder for a scenario given as an object).

@@ -596,6 +596,16 @@ bool KelvaneDevice::exitRecovery()
 
 bool KelvaneDevice::standardResetAvailable() const { return m_scenario.resetAvailable; }
 
+int KelvaneDevice::restoreRefusal(const QString &version) const
+{
+    if (!m_scenario.restoreKnowsDevice)
+        return RestoreRefusal_DeviceUnknown;
+    const int major = version.section(QLatin1Char('.'), 0, 0).trimmed().toInt();
+    if (m_scenario.restoreNewestMajor > 0 && major > m_scenario.restoreNewestMajor)
+        return RestoreRefusal_FirmwareTooNew;
+    return RestoreRefusal_None;
+}
+
 void KelvaneDevice::standardReset(const QString &uuid)
 {
     logCall(QStringLiteral("StartStandardHard"), {uuid});

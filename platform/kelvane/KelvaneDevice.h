@@ -45,6 +45,11 @@ public:
     void requestFixWay(const QString &version, int model);
     bool fixWayResult() const { return m_fixWay; }
     bool startFix(const QString &path, bool advanced, bool onPackageFile);
+    bool fixNeedsUnpack() const { return true; }
+    // The scripted fix runs to its end.
+    bool stopFix(bool) { return false; }
+    bool fixRunning() const { return m_fixRunning; }
+    void setFixCacheFolder(const QString &) {}
     int fixProgress() const { return m_fixProgress; }
     int fixError() const { return m_fixError; }
     QString fixErrorText() const { return m_fixErrorText; }
@@ -54,11 +59,13 @@ public:
     int unzipError() const { return m_unzipError; }
     void setUnzipState(int progress, int error);
 
+    void askTrustAgain() {}
     bool enterRecovery();
     bool exitRecovery();
     bool standardResetAvailable() const;
     void standardReset(const QString &uuid);
     bool resetAccepted(const QString &uuid) const;
+    int restoreRefusal(const QString &version) const;
 
     // Properties the device shows in its current mode; empty when it is not there.
     QString property(Property which) const;

@@ -143,6 +143,9 @@ KelvaneScenario KelvaneScenario::fromJson(const QJsonObject &json, const QString
 
     s.resetReboots = json.value("reset").toObject().value("reboot").toBool(true);
     s.resetAvailable = json.value("reset").toObject().value("available").toBool(true);
+    const QJsonObject tools = json.value("restoreTools").toObject();
+    s.restoreKnowsDevice = tools.value("knowsDevice").toBool(true);
+    s.restoreNewestMajor = int(toInt64(tools.value("newestMajor"), 0));
     const QJsonObject recovery = json.value("recovery").toObject();
     s.recoveryEnterWorks = recovery.value("enter").toBool(true);
     s.recoveryExitWorks = recovery.value("exit").toBool(true);

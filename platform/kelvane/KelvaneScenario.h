@@ -80,6 +80,8 @@ struct KelvaneScenario
     KelvaneFixScript fix;
     bool resetReboots = true;
     bool resetAvailable = true;
+    bool restoreKnowsDevice = true;   // the restore tools know the model
+    int restoreNewestMajor = 0;       // newest iOS major version they restore; 0: any
     bool recoveryEnterWorks = true;
     bool recoveryExitWorks = true;
 

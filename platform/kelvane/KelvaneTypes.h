@@ -31,6 +31,14 @@ struct DownloadingInfo
     qint64 llTotalSize = 0;
 };
 
+// Answer of Kelvane::RestoreRefusal: why the restore tools cannot restore the device shown.
+enum RestoreRefusalIndex
+{
+    RestoreRefusal_None = 0,            // nothing known against it
+    RestoreRefusal_DeviceUnknown = 1,   // the model is newer than the tools' device table
+    RestoreRefusal_FirmwareTooNew = 2   // the restore program predates that firmware
+};
+
 // Model argument of Kelvane::StartGetFixWay.
 enum FixWayModelIndex
 {

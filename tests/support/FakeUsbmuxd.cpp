@@ -138,6 +138,34 @@ void FakeUsbmuxd::setSessionError(int id, const QString &error)
     }
 }
 
+void FakeUsbmuxd::setPairError(int id, const QString &error)
+{
+    for (Device &device : m_devices) {
+        if (device.id == id)
+            device.pairError = error;
+    }
+}
+
+bool FakeUsbmuxd::hasPairRecord(int id) const
+{
+    for (const Device &device : m_devices) {
+        if (device.id == id)
+            return device.hasPairRecord;
+    }
+    return false;
+}
+
+QByteArray FakeUsbmuxd::devicePublicKey()
+{
+    // A throw-away 1024-bit key in the PKCS#1 form devices use; the library builds the host's
+    // certificates from it.
+    return QByteArrayLiteral("-----BEGIN RSA PUBLIC KEY-----\n"
+                             "MIGJAoGBALGla+Yoh8D+rJQKNb4LjMmjGVJZBKcsWCgg6OGzzJwQfAlrHOkze4bb\n"
+                             "auxsUOqzp6P1gB2qFT0mEnwfJbr04fMXo44HvnEPryKRclOgYZFxYbhgC/o+tMpI\n"
+                             "ytmP7CIeW3Zz1ccUf7fbTRRkrqEcJ4pdllfyG8MshoaOWN93/Jk7AgMBAAE=\n"
+                             "-----END RSA PUBLIC KEY-----\n");
+}
+
 void FakeUsbmuxd::onConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -169,7 +197,10 @@ void FakeUsbmuxd::onReadyRead(QTcpSocket *socket)
                 return;
             const QByteArray body = peer.buffer.mid(4, int(length));
             peer.buffer.remove(0, int(4 + length));
-            lockdownMessage(socket, peer, body);
+            if (peer.backup)
+                backupMessage(socket, peer, body);
+            else
+                lockdownMessage(socket, peer, body);
         } else {
             if (peer.buffer.size() < 16)
                 return;
@@ -219,6 +250,16 @@ void FakeUsbmuxd::muxMessage(QTcpSocket *socket, Peer &peer, quint32 tag, const 
         if (known && port == 32498) { // lockdownd's 62078 in network byte order
             sendMux(socket, tag, result(0));
             peer.deviceId = id;
+        } else if (known && port == qToBigEndian<quint16>(kBackupPort)) {
+            sendMux(socket, tag, result(0));
+            peer.deviceId = id;
+            peer.backup = true;
+            // The device link starts with the device's version.
+            plist_t hello = plist_new_array();
+            plist_array_append_item(hello, plist_new_string("DLMessageVersionExchange"));
+            plist_array_append_item(hello, plist_new_uint(300));
+            plist_array_append_item(hello, plist_new_uint(0));
+            sendLockdown(socket, hello);
         } else {
             sendMux(socket, tag, result(known ? 3 : 2));
         }
@@ -240,6 +281,19 @@ void FakeUsbmuxd::muxMessage(QTcpSocket *socket, Peer &peer, quint32 tag, const 
             plist_dict_set_item(answer, "PairRecordData", plist_new_data(data.constData(), uint64_t(data.size())));
             sendMux(socket, tag, answer);
         }
+    } else if (type == QLatin1String("DeletePairRecord") || type == QLatin1String("SavePairRecord")) {
+        m_requests << type;
+        const QString udid = stringItem(request, "PairRecordID");
+        bool found = false;
+        for (Device &device : m_devices) {
+            if (device.udid != udid)
+                continue;
+            found = true;
+            device.hasPairRecord = type == QLatin1String("SavePairRecord");
+            if (device.sessionError == QLatin1String("InvalidHostID"))
+                device.sessionError.clear(); // the stale record is gone
+        }
+        sendMux(socket, tag, result(found ? 0 : 2));
     } else if (type == QLatin1String("ReadBUID")) {
         m_requests << type;
         plist_t answer = plist_new_dict();
@@ -258,6 +312,7 @@ void FakeUsbmuxd::lockdownMessage(QTcpSocket *socket, Peer &peer, const QByteArr
     plist_from_xml(xml.constData(), uint32_t(xml.size()), &request);
     const QString type = stringItem(request, "Request");
     const QString key = stringItem(request, "Key");
+    const QString service = stringItem(request, "Service");
     Device *device = nullptr;
     for (Device &candidate : m_devices)
         device = candidate.id == peer.deviceId ? &candidate : device;
@@ -284,8 +339,21 @@ void FakeUsbmuxd::lockdownMessage(QTcpSocket *socket, Peer &peer, const QByteArr
         }
     } else if (type == QLatin1String("Pair")) {
         setError(device->pairError);
-        if (device->pairError.isEmpty())
+        if (device->pairError.isEmpty()) {
             device->hasPairRecord = true;
+            plist_dict_set_item(answer, "EscrowBag", plist_new_data("FAKE-ESCROW", 11));
+        }
+    } else if (type == QLatin1String("StartService")) {
+        m_requests.last() = type + QLatin1Char(' ') + service;
+        if (service != QLatin1String("com.apple.mobilebackup2")) {
+            setError(QStringLiteral("InvalidService"));
+        } else if (!device->serviceError.isEmpty()) {
+            setError(device->serviceError);
+        } else {
+            plist_dict_set_item(answer, "Service", plist_new_string("com.apple.mobilebackup2"));
+            plist_dict_set_item(answer, "Port", plist_new_uint(kBackupPort));
+            plist_dict_set_item(answer, "EnableServiceSSL", plist_new_bool(0));
+        }
     } else if (type == QLatin1String("StartSession")) {
         setError(device->sessionError);
         if (device->sessionError.isEmpty()) {
@@ -294,6 +362,57 @@ void FakeUsbmuxd::lockdownMessage(QTcpSocket *socket, Peer &peer, const QByteArr
         }
     }
     sendLockdown(socket, answer);
+}
+
+void FakeUsbmuxd::backupMessage(QTcpSocket *socket, Peer &peer, const QByteArray &data)
+{
+    plist_t message = nullptr;
+    if (plist_is_binary(data.constData(), uint32_t(data.size())))
+        plist_from_bin(data.constData(), uint32_t(data.size()), &message);
+    else
+        plist_from_xml(data.constData(), uint32_t(data.size()), &message);
+    plist_t first = message && plist_get_node_type(message) == PLIST_ARRAY ? plist_array_get_item(message, 0) : nullptr;
+    QString kind;
+    if (first && plist_get_node_type(first) == PLIST_STRING) {
+        char *text = nullptr;
+        plist_get_string_val(first, &text);
+        kind = QString::fromUtf8(text);
+        free(text);
+    }
+    plist_t body = kind == QLatin1String("DLMessageProcessMessage") ? plist_array_get_item(message, 1) : nullptr;
+    const QString name = stringItem(body, "MessageName");
+    Device *device = nullptr;
+    for (Device &candidate : m_devices)
+        device = candidate.id == peer.deviceId ? &candidate : device;
+    plist_t answer = nullptr;
+    if (kind == QLatin1String("DLMessageVersionExchange")) {
+        answer = plist_new_array();
+        plist_array_append_item(answer, plist_new_string("DLMessageDeviceReady"));
+    } else if (name == QLatin1String("Hello")) {
+        m_requests << name;
+        plist_t reply = plist_new_dict();
+        plist_dict_set_item(reply, "MessageName", plist_new_string("Response"));
+        plist_dict_set_item(reply, "ErrorCode", plist_new_uint(0));
+        plist_dict_set_item(reply, "ProtocolVersion", plist_new_real(2.1));
+        answer = plist_new_array();
+        plist_array_append_item(answer, plist_new_string("DLMessageProcessMessage"));
+        plist_array_append_item(answer, reply);
+    } else if (name == QLatin1String("EraseDevice")) {
+        m_requests << name + QLatin1Char(' ') + stringItem(body, "TargetIdentifier");
+        const QString error = device ? device->eraseError : QStringLiteral("device gone");
+        plist_t reply = plist_new_dict();
+        plist_dict_set_item(reply, "ErrorCode", plist_new_uint(error.isEmpty() ? 0 : 255));
+        if (!error.isEmpty())
+            plist_dict_set_item(reply, "ErrorDescription", plist_new_string(error.toUtf8().constData()));
+        answer = plist_new_array();
+        plist_array_append_item(answer, plist_new_string("DLMessageProcessMessage"));
+        plist_array_append_item(answer, reply);
+    } else if (!kind.isEmpty()) {
+        m_requests << kind;
+    }
+    plist_free(message);
+    if (answer)
+        sendLockdown(socket, answer);
 }
 
 void FakeUsbmuxd::sendMux(QTcpSocket *socket, quint32 tag, void *plist)

@@ -42,7 +42,8 @@ KelvaneCatalogue::~KelvaneCatalogue()
     }
 }
 
-bool KelvaneCatalogue::parse(const QByteArray &json, DeviceInfo *list, QString *error)
+bool KelvaneCatalogue::parse(const QByteArray &json, const QString &identifier, DeviceInfo *list,
+                             QString *error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -62,6 +63,10 @@ bool KelvaneCatalogue::parse(const QByteArray &json, DeviceInfo *list, QString *
         const QJsonObject entry = value.toObject();
         if (!entry.value(QLatin1String("signed")).toBool())
             continue; // the signing service refuses a restore to it
+        // A package of another model would only fail at the end of the restore.
+        const QJsonValue owner = entry.value(QLatin1String("identifier"));
+        if (!owner.isUndefined() && owner.toString() != identifier)
+            continue;
         FirmwareInfo info;
         info.strVersion = limited(entry.value(QLatin1String("version")), 64);
         info.strMd5 = limited(entry.value(QLatin1String("md5sum")), 64);
@@ -105,14 +110,23 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(m_timeoutMs);
+    // A compressed answer could grow past the size limit once unpacked.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *reply = m_nam->get(request);
     m_reply = reply;
+    // A limit on the whole request: a server that trickles a byte now and then is cut off too.
+    auto *limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, reply, [reply] {
+        qCInfo(lcKelvane) << "firmware catalogue: no complete answer in time";
+        reply->abort();
+    });
+    limit->start(m_timeoutMs);
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
         if (received > kMaxAnswerBytes || total > kMaxAnswerBytes)
             reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, identifier] {
         reply->deleteLater();
         if (m_reply != reply)
             return;
@@ -129,7 +143,7 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
         }
         DeviceInfo list;
         QString error;
-        if (!parse(body, &list, &error)) {
+        if (!parse(body, identifier, &list, &error)) {
             finish(DeviceInfo(), error);
             return;
         }

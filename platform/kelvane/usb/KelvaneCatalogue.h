@@ -22,14 +22,17 @@ public:
     explicit KelvaneCatalogue(QObject *parent = nullptr);
     ~KelvaneCatalogue() override;
 
+    // The whole request, from sending to the last byte of the answer.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
     // Calls done once with the list (empty on any failure); a new fetch cancels the old one.
     void fetch(const QString &address, const QString &identifier,
                const std::function<void(const DeviceInfo &)> &done);
 
-    // The signed firmwares of one answer; false when the answer is not a catalogue's.
-    static bool parse(const QByteArray &json, DeviceInfo *list, QString *error);
+    // The signed firmwares of one answer for this identifier (entries naming another device
+    // are dropped); false when the answer is not a catalogue's.
+    static bool parse(const QByteArray &json, const QString &identifier, DeviceInfo *list,
+                      QString *error);
 
 private:
     void finish(const DeviceInfo &list, const QString &error);

@@ -1,4 +1,5 @@
 #include "KelvaneRecoveryPort.h"
+#include "KelvaneDeviceTable.h"
 #include <QMutex>
 #include <QSet>
 #include <libirecovery.h>
@@ -22,6 +23,19 @@ class LibIrecoveryPort;
 // left the set its handler is no longer called.
 QMutex g_portsMutex;
 QSet<LibIrecoveryPort *> g_ports;
+
+class ClientCommands : public KelvaneRecoveryCommands
+{
+public:
+    explicit ClientCommands(irecv_client_t client) : m_client(client) {}
+    int setEnv(const char *name, const char *value) override { return irecv_setenv(m_client, name, value); }
+    int saveEnv() override { return irecv_saveenv(m_client); }
+    int reboot() override { return irecv_reboot(m_client); }
+    QString errorText(int code) const override { return text(irecv_strerror(irecv_error_t(code))); }
+
+private:
+    irecv_client_t m_client;
+};
 
 class LibIrecoveryPort : public KelvaneRecoveryPort
 {
@@ -59,24 +73,16 @@ public:
     bool leaveRecovery(qint64 ecid, QString *error) override
     {
         irecv_client_t client = nullptr;
-        irecv_error_t result = irecv_open_with_ecid(&client, static_cast<unsigned long long>(ecid));
-        const char *step = "open";
-        if (result == IRECV_E_SUCCESS) {
-            step = "setenv auto-boot";
-            result = irecv_setenv(client, "auto-boot", "true");
-            if (result == IRECV_E_SUCCESS) {
-                step = "saveenv";
-                result = irecv_saveenv(client);
-            }
-            if (result == IRECV_E_SUCCESS) {
-                step = "reboot";
-                result = irecv_reboot(client);
-            }
-            irecv_close(client);
+        const irecv_error_t result = irecv_open_with_ecid(&client, static_cast<unsigned long long>(ecid));
+        if (result != IRECV_E_SUCCESS) {
+            if (error)
+                *error = QStringLiteral("open: %1").arg(text(irecv_strerror(result)));
+            return false;
         }
-        if (result != IRECV_E_SUCCESS && error)
-            *error = QStringLiteral("%1: %2").arg(QLatin1String(step), text(irecv_strerror(result)));
-        return result == IRECV_E_SUCCESS;
+        ClientCommands commands(client);
+        const bool ok = leaveRecoverySequence(commands, error);
+        irecv_close(client);
+        return ok;
     }
 
 private:
@@ -92,14 +98,9 @@ private:
         const irecv_device_info *info = event->device_info;
         e.ecid = static_cast<qint64>(info->ecid);
         e.serialNumber = text(info->srnm);
-        // The table entry of this chip and board, as irecv_devices_get_device_by_client finds it.
-        for (irecv_device_t d = irecv_devices_get_all(); d && d->product_type; ++d) {
-            if (d->chip_id == info->cpid && d->board_id == info->bdid) {
-                e.productType = text(d->product_type);
-                e.hardwareModel = text(d->hardware_model);
-                break;
-            }
-        }
+        const KelvaneDeviceTable::Entry entry = KelvaneDeviceTable::byChipAndBoard(info->cpid, info->bdid);
+        e.productType = entry.productType;
+        e.hardwareModel = entry.hardwareModel;
         QMutexLocker lock(&g_portsMutex);
         auto *port = static_cast<LibIrecoveryPort *>(userData);
         if (g_ports.contains(port) && port->m_handler)
@@ -111,6 +112,23 @@ private:
 };
 
 } // namespace
+
+bool KelvaneRecoveryPort::leaveRecoverySequence(KelvaneRecoveryCommands &commands, QString *error)
+{
+    const char *step = "setenv auto-boot";
+    int result = commands.setEnv("auto-boot", "true");
+    if (result == 0) {
+        step = "saveenv";
+        result = commands.saveEnv();
+    }
+    if (result == 0) {
+        step = "reboot";
+        result = commands.reboot();
+    }
+    if (result != 0 && error)
+        *error = QStringLiteral("%1: %2").arg(QLatin1String(step), commands.errorText(result));
+    return result == 0;
+}
 
 KelvaneRecoveryPort *KelvaneRecoveryPort::create()
 {

@@ -15,6 +15,17 @@ struct KelvaneRecoveryEvent
     QString serialNumber;       // recovery mode only
 };
 
+// The commands leaving recovery mode sends to an open device; each answers 0 on success.
+class KelvaneRecoveryCommands
+{
+public:
+    virtual ~KelvaneRecoveryCommands() = default;
+    virtual int setEnv(const char *name, const char *value) = 0;
+    virtual int saveEnv() = 0;
+    virtual int reboot() = 0;
+    virtual QString errorText(int code) const = 0;
+};
+
 class KelvaneRecoveryPort
 {
 public:
@@ -30,6 +41,10 @@ public:
     // Blocks: on the recovery-mode device with this ECID sets "auto-boot" to "true", saves
     // the environment and reboots. On failure *error says which step failed.
     virtual bool leaveRecovery(qint64 ecid, QString *error) = 0;
+
+    // The sequence that leaves recovery mode: "auto-boot" set to "true", the environment
+    // saved, a reboot; stops at the first failure, which *error names.
+    static bool leaveRecoverySequence(KelvaneRecoveryCommands &commands, QString *error);
 
     // A new port: the one the factory makes, else libirecovery's.
     static KelvaneRecoveryPort *create();

@@ -2,6 +2,7 @@
 #include "Kelvane.h"
 #include "KelvaneCatalogue.h"
 #include "KelvaneDevice.h"
+#include "KelvaneDeviceTable.h"
 #include "KelvaneRecoveryPort.h"
 #include "KelvaneRestore.h"
 #include <QDir>
@@ -15,7 +16,9 @@
 #include <algorithm>
 #include <libimobiledevice/libimobiledevice.h>
 #include <libimobiledevice/lockdown.h>
+#include <libimobiledevice/mobilebackup2.h>
 #include <plist/plist.h>
+#include <usbmuxd.h>
 
 Q_DECLARE_LOGGING_CATEGORY(lcKelvane)
 
@@ -150,6 +153,7 @@ KelvaneUsb::KelvaneUsb(QObject *parent)
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread->start();
+    m_restore->probeVersion();
 }
 
 KelvaneUsb::~KelvaneUsb()
@@ -253,12 +257,14 @@ bool KelvaneUsb::attach(const QString &udid)
     const qint64 ecid = readValue(client, "UniqueChipID").toLongLong(&ecidOk);
     lockdownd_client_free(client);
     idevice_free(device);
+    const bool restorable = KelvaneDeviceTable::byProductType(values.value(ProductType)).known;
 
     quint64 generation = 0;
     if (waitTurn(Waiting{udid, {}}, ecidOk ? ecid : 0)
-        || !show(KelvaneMode::Normal, udid, values, ecidOk ? ecid : 0, &generation))
+        || !show(KelvaneMode::Normal, udid, values, ecidOk ? ecid : 0, restorable, &generation))
         return false;
-    qCInfo(lcKelvane).noquote() << "device connected over USB:" << values.value(ProductType);
+    qCInfo(lcKelvane).noquote() << "device connected over USB:" << values.value(ProductType)
+                                << (restorable ? "" : "(unknown to the restore tools)");
     post(KelvaneEvent::m_normalDevConnectEvent);
     checkTrust(udid, generation);
     return true;
@@ -294,6 +300,23 @@ void KelvaneUsb::checkTrust(const QString &udid, quint64 generation)
         return;
     }
     qCInfo(lcKelvane).noquote() << "device:" << lockdownErrorName(error);
+    if (error == LOCKDOWN_E_USER_DENIED_PAIRING) {
+        // Asking again at once would show the question again and again: the next question
+        // comes when the device is plugged in again or the user asks for it.
+        {
+            QMutexLocker lock(&m_stateMutex);
+            if (generation == m_generation)
+                m_trustDenied = true;
+        }
+        qCInfo(lcKelvane) << "trust is asked again when the device is plugged in again or the user asks";
+        return;
+    }
+    if (error == LOCKDOWN_E_INVALID_HOST_ID) {
+        // The device no longer accepts this computer's pair record (it was reset, or trust was
+        // withdrawn): without the record the next handshake pairs anew and the device asks.
+        const int dropped = usbmuxd_delete_pair_record(udid.toUtf8().constData());
+        qCInfo(lcKelvane) << "stale pair record dropped:" << (dropped == 0);
+    }
     QTimer::singleShot(g_trustRetryMs.load(), m_worker,
                        [this, udid, generation] { checkTrust(udid, generation); });
 }
@@ -388,7 +411,7 @@ void KelvaneUsb::showNext()
 }
 
 bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QString> &values, qint64 ecid,
-                      quint64 *generation)
+                      bool restorable, quint64 *generation)
 {
     QMutexLocker lock(&m_stateMutex);
     if (m_mode != KelvaneMode::None)
@@ -399,6 +422,9 @@ bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QS
     m_mode = mode;
     m_udid = udid;
     m_trusted = false;
+    m_trustDenied = false;
+    m_restorable = restorable;
+    m_resetRefused = false;
     m_values = values;
     m_ecid = ecid;
     ++m_generation;
@@ -418,6 +444,7 @@ qint64 KelvaneUsb::hide()
         m_mode = KelvaneMode::None;
         m_udid.clear();
         m_trusted = false;
+        m_restorable = false;
         m_values.clear();
         m_ecid = 0;
         ++m_generation;
@@ -466,7 +493,8 @@ bool KelvaneUsb::showRecovery(const KelvaneRecoveryEvent &event)
     values[DeviceProductCode] = event.hardwareModel.left(kMaxValueLength);
     values[DeviceClass] = deviceClassOf(productType);
     values[SerialNumber] = event.serialNumber.left(kMaxValueLength);
-    if (!show(mode, QString(), values, event.ecid))
+    // The product type comes from the same table: without it the tools do not know the model.
+    if (!show(mode, QString(), values, event.ecid, !productType.isEmpty()))
         return false;
     qCInfo(lcKelvane).noquote() << "device connected over USB in" << (event.dfu ? "DFU" : "recovery")
                                 << "mode:"
@@ -485,6 +513,23 @@ qint64 KelvaneUsb::ecid() const
 {
     QMutexLocker lock(&m_stateMutex);
     return m_mode != KelvaneMode::None ? m_ecid : 0;
+}
+
+void KelvaneUsb::askTrustAgain()
+{
+    QString udid;
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (m_mode != KelvaneMode::Normal || m_trusted || !m_trustDenied)
+            return; // a question already shows, or none is needed
+        m_trustDenied = false;
+        udid = m_udid;
+        generation = m_generation;
+    }
+    qCInfo(lcKelvane) << "trust asked again";
+    QMetaObject::invokeMethod(m_worker, [this, udid, generation] { checkTrust(udid, generation); },
+                              Qt::QueuedConnection);
 }
 
 // ---- recovery mode ---------------------------------------------------------------------
@@ -539,18 +584,106 @@ bool KelvaneUsb::exitRecovery()
     return true;
 }
 
-bool KelvaneUsb::standardResetAvailable() const { return false; }
-
-void KelvaneUsb::standardReset(const QString &)
+bool KelvaneUsb::standardResetAvailable() const
 {
-    // libimobiledevice 1.3.0 offers no erase request; the page says so.
-    qCInfo(lcKelvane) << "standard reset is not offered by the USB back end";
+    // Offered until the device shown refuses the erase request or its service fails.
+    QMutexLocker lock(&m_stateMutex);
+    return !m_resetRefused;
 }
 
-bool KelvaneUsb::resetAccepted(const QString &) const
+namespace {
+
+// Asks the backup service of the device to erase itself; true when it accepted. Blocks.
+bool askErase(const QString &udid, const QString &identifier, QString *why)
 {
-    // Nothing was asked of the device, so nothing was erased: the reset page reports a failure.
-    return false;
+    idevice_t device = nullptr;
+    if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX) != IDEVICE_E_SUCCESS) {
+        *why = QStringLiteral("device not reachable");
+        return false;
+    }
+    mobilebackup2_client_t client = nullptr;
+    mobilebackup2_error_t error = mobilebackup2_client_start_service(device, &client, kLabel);
+    bool accepted = false;
+    if (error != MOBILEBACKUP2_E_SUCCESS) {
+        *why = QStringLiteral("backup service not started (%1)").arg(int(error));
+    } else {
+        double versions[] = {2.0, 2.1};
+        double remote = 0.0;
+        const QByteArray id = identifier.toUtf8();
+        error = mobilebackup2_version_exchange(client, versions, 2, &remote);
+        if (error == MOBILEBACKUP2_E_SUCCESS)
+            error = mobilebackup2_send_request(client, "EraseDevice", id.constData(), id.constData(), nullptr);
+        plist_t message = nullptr;
+        char *kind = nullptr;
+        if (error == MOBILEBACKUP2_E_SUCCESS)
+            error = mobilebackup2_receive_message(client, &message, &kind);
+        if (error != MOBILEBACKUP2_E_SUCCESS) {
+            *why = QStringLiteral("backup service error (%1)").arg(int(error));
+        } else if (!kind || qstrcmp(kind, "DLMessageProcessMessage") != 0) {
+            *why = QStringLiteral("no answer to the erase request (%1)").arg(QString::fromUtf8(kind).left(64));
+        } else {
+            plist_t answer = plist_array_get_item(message, 1);
+            plist_t code = answer && plist_get_node_type(answer) == PLIST_DICT
+                ? plist_dict_get_item(answer, "ErrorCode") : nullptr;
+            uint64_t value = 1;
+            if (code && plist_get_node_type(code) == PLIST_UINT)
+                plist_get_uint_val(code, &value);
+            accepted = value == 0;
+            if (!accepted)
+                *why = QStringLiteral("erase refused by the device (%1)").arg(value);
+        }
+        free(kind);
+        plist_free(message);
+        mobilebackup2_client_free(client);
+    }
+    idevice_free(device);
+    return accepted;
+}
+
+} // namespace
+
+void KelvaneUsb::standardReset(const QString &uuid)
+{
+    QString udid;
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        m_resetAccepted.clear();
+        if (m_mode == KelvaneMode::Normal && m_trusted && !uuid.isEmpty() && uuid == m_values.value(UUID)) {
+            udid = m_udid;
+            generation = m_generation;
+        }
+    }
+    if (udid.isEmpty()) {
+        qCInfo(lcKelvane) << "standard reset: not the trusted device shown";
+        return;
+    }
+    QString why;
+    const bool accepted = askErase(udid, uuid, &why);
+    qCInfo(lcKelvane).noquote() << "standard reset:" << (accepted ? QStringLiteral("erase accepted") : why);
+    QMutexLocker lock(&m_stateMutex);
+    if (accepted)
+        m_resetAccepted = uuid;
+    else if (generation == m_generation)
+        m_resetRefused = true;
+}
+
+bool KelvaneUsb::resetAccepted(const QString &uuid) const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return !uuid.isEmpty() && uuid == m_resetAccepted;
+}
+
+int KelvaneUsb::restoreRefusal(const QString &version) const
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (m_mode != KelvaneMode::None && !m_restorable)
+            return RestoreRefusal_DeviceUnknown;
+    }
+    if (!version.isEmpty() && !KelvaneRestore::restores(m_restore->toolVersion(), version))
+        return RestoreRefusal_FirmwareTooNew;
+    return RestoreRefusal_None;
 }
 
 // ---- firmware lists --------------------------------------------------------------------
@@ -605,7 +738,7 @@ bool KelvaneUsb::startFix(const QString &path, bool advanced, bool onPackageFile
     const QString package = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
     // The ECID of the device the page shows goes to the program, which then touches no other.
     if (!onPackageFile || ecid == 0 || !QFileInfo(package).isFile() || m_restore->isRunning()
-        || !m_restore->start(package, ecid, advanced)) {
+        || !m_restore->start(package, ecid, advanced, m_fixCache)) {
         qCInfo(lcKelvane) << "restore not started";
         return false;
     }
@@ -619,6 +752,19 @@ bool KelvaneUsb::startFix(const QString &path, bool advanced, bool onPackageFile
     post(KelvaneEvent::m_kelvaneFixingEvent);
     return true;
 }
+
+bool KelvaneUsb::stopFix(bool wait)
+{
+    if (!m_restore->isRunning())
+        return false;
+    if (wait)
+        m_restore->stopAndWait();
+    else
+        m_restore->stop();
+    return true;
+}
+
+bool KelvaneUsb::fixRunning() const { return m_restore->isRunning(); }
 
 int KelvaneUsb::fixProgress() const { return m_fixProgress; }
 int KelvaneUsb::fixError() const { return m_fixError; }

@@ -57,6 +57,10 @@ public:
     void requestFixWay(const QString &version, int model) override;
     bool fixWayResult() const override;
     bool startFix(const QString &path, bool advanced, bool onPackageFile) override;
+    bool fixNeedsUnpack() const override { return false; }
+    bool stopFix(bool wait) override;
+    bool fixRunning() const override;
+    void setFixCacheFolder(const QString &folder) override { m_fixCache = folder; }
     int fixProgress() const override;
     int fixError() const override;
     QString fixErrorText() const override;
@@ -64,11 +68,13 @@ public:
     int unzipProgress() const override;
     int unzipError() const override;
 
+    void askTrustAgain() override;
     bool enterRecovery() override;
     bool exitRecovery() override;
     bool standardResetAvailable() const override;
     void standardReset(const QString &uuid) override;
     bool resetAccepted(const QString &uuid) const override;
+    int restoreRefusal(const QString &version) const override;
 
     QString property(Property which) const override;
     qint64 ecid() const override;
@@ -110,7 +116,7 @@ private:
     void showNext();
     // The device shown from now on; false when another one is shown already.
     bool show(KelvaneMode mode, const QString &udid, const QHash<int, QString> &values, qint64 ecid,
-              quint64 *generation = nullptr);
+              bool restorable, quint64 *generation = nullptr);
     // No device shown any more: posts the disconnect event of the mode it was in; the ECID
     // the device had.
     qint64 hide();
@@ -122,6 +128,7 @@ private:
     std::atomic<int> m_fixProgress{0};
     std::atomic<int> m_fixError{0};
     QString m_fixErrorText;             // GUI thread
+    QString m_fixCache;                 // GUI thread
     QThread *m_thread = nullptr;
     QObject *m_worker = nullptr;        // lives in m_thread
     QTimer *m_grace = nullptr;          // child of m_worker
@@ -140,6 +147,10 @@ private:
     bool m_restoring = false;           // no waiting device is shown while a restore runs
     QString m_udid;                     // normal mode only
     bool m_trusted = false;
+    bool m_trustDenied = false;         // "Don't Trust": not asked again by itself
+    bool m_restorable = false;          // the restore tools' device table knows the model
+    bool m_resetRefused = false;        // the device shown refused the erase, or its service failed
+    QString m_resetAccepted;            // device that accepted the latest erase request
     quint64 m_generation = 0;           // bumped on every attach and detach
     QHash<int, QString> m_values;
     DeviceInfo m_list;

@@ -2,6 +2,8 @@
 #include "KelvaneBackend.h"
 #include "KelvaneControl.h"
 #include "usb/KelvaneCatalogue.h"
+#include "usb/KelvaneDeviceTable.h"
+#include "usb/KelvaneRestore.h"
 #include "usb/KelvaneUsb.h"
 #include "config/AppConfig.h"
 #include "FakeRecoveryPort.h"
@@ -9,7 +11,10 @@
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include <QtTest>
+#include <atomic>
 #include <memory>
+#include <signal.h>
+#include <thread>
 
 namespace {
 
@@ -59,6 +64,7 @@ FakeUsbmuxd::Device phone(int id = 1, const QString &udid = kUdid)
         {QStringLiteral("HardwareModel"), QStringLiteral("D73AP")},
         {QStringLiteral("UniqueDeviceID"), udid},
         {QStringLiteral("UniqueChipID"), qint64(6520270080270374)},
+        {QStringLiteral("DevicePublicKey"), FakeUsbmuxd::devicePublicKey()},
     };
     return d;
 }
@@ -104,7 +110,9 @@ private slots:
     void backendChoice();
     void noDeviceAndNoUsbmuxd();
     void connectReadsPropertiesAndTrust();
+    void untrustedUntilTheUserTrusts_data();
     void untrustedUntilTheUserTrusts();
+    void deniedTrustAskedAgainOnlyOnRequest();
     void unplugDisconnects();
     void secondDeviceDoesNotReplaceTheFirst();
     void oversizedValueCountsAsAbsent();
@@ -112,20 +120,36 @@ private slots:
     void recoveryAndDfu_data();
     void recoveryAndDfu();
     void leaveRecovery();
+    void leaveRecoveryCommands_data();
+    void leaveRecoveryCommands();
     void normalAndRecoveryDeviceAtOnce();
     void waitingDeviceShownWhenTheShownOneLeaves_data();
     void waitingDeviceShownWhenTheShownOneLeaves();
     void waitingDevicesInArrivalOrderAndBounded();
     void shownDeviceComesBackFirst_data();
     void shownDeviceComesBackFirst();
-    void noStandardReset();
+    void standardReset_data();
+    void standardReset();
     void firmwareList_data();
     void firmwareList();
     void betaListNeedsItsOwnCatalogue();
+    void catalogueTimeLimit_data();
     void catalogueTimeLimit();
+    void deviceTable_data();
+    void deviceTable();
+    void restoreRefusedForAModelTheToolsLack_data();
+    void restoreRefusedForAModelTheToolsLack();
+    void toolVersion_data();
+    void toolVersion();
+    void toolVersionTimeLimit();
+    void firmwareRefusedByTheInstalledTool();
+    void firmwareTheToolRestores_data();
+    void firmwareTheToolRestores();
     void restore_data();
     void restore();
     void restoreRefused();
+    void stoppedRestoreEnds_data();
+    void stoppedRestoreEnds();
     void restoreOnRecoveryDevice();
     void noRestoreBeforeTheProgramSawTheChange();
     void restoreAfterAWaitingDeviceIsShown();
@@ -178,6 +202,7 @@ void TestKelvaneUsb::cleanup()
     qunsetenv("RV_DEVICE_BACKEND");
     qunsetenv("RV_FAKE_RESTORE_OUTPUT");
     qunsetenv("RV_FAKE_RESTORE_STATUS");
+    qunsetenv("RV_FAKE_RESTORE_VERSION");
     qputenv("PATH", m_path);
     CAppConfig::Reset();
     m_env.reset();
@@ -294,19 +319,68 @@ void TestKelvaneUsb::connectReadsPropertiesAndTrust()
     QVERIFY(m_mux->requests().contains(QStringLiteral("StartSession")));
 }
 
+void TestKelvaneUsb::untrustedUntilTheUserTrusts_data()
+{
+    QTest::addColumn<bool>("staleRecord");
+    // No pair record: the handshake pairs, the device asks its user and answers "pending".
+    QTest::newRow("first time") << false;
+    // A record the device no longer accepts (invalid host id): dropped, then paired anew.
+    QTest::newRow("pair record no longer accepted") << true;
+}
+
 void TestKelvaneUsb::untrustedUntilTheUserTrusts()
 {
+    QFETCH(bool, staleRecord);
     FakeUsbmuxd::Device device = phone();
-    device.sessionError = QStringLiteral("InvalidHostID");
+    device.hasPairRecord = staleRecord;
+    if (staleRecord)
+        device.sessionError = QStringLiteral("InvalidHostID");
+    device.pairError = QStringLiteral("PairingDialogResponsePending");
     m_mux->plug(device);
     startUsb();
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
-    QTRY_VERIFY(m_mux->count(QStringLiteral("StartSession")) >= 2); // asked again and again
+    QTRY_VERIFY(m_mux->count(QStringLiteral("Pair")) >= 2); // asked again while the question shows
+    QCOMPARE(m_mux->count(QStringLiteral("DeletePairRecord")), staleRecord ? 1 : 0);
     QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 0);
     QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
 
-    m_mux->setSessionError(1, QString());
+    m_mux->setPairError(1, QString()); // the user answers "Trust"
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QVERIFY(m_mux->hasPairRecord(1));
+    QVERIFY(m_mux->count(QStringLiteral("SavePairRecord")) >= 1);
+}
+
+void TestKelvaneUsb::deniedTrustAskedAgainOnlyOnRequest()
+{
+    FakeUsbmuxd::Device device = phone();
+    device.hasPairRecord = false;
+    device.pairError = QStringLiteral("UserDeniedPairing");
+    m_mux->plug(device);
+    startUsb();
+    QTRY_COMPARE(m_mux->count(QStringLiteral("Pair")), 1);
+    // Not even a new handshake in many retry periods (each would pair, so ask, again).
+    const int handshakes = m_mux->count(QStringLiteral("QueryType"));
+    QTest::qWait(300);
+    QCOMPARE(m_mux->count(QStringLiteral("QueryType")), handshakes);
+    QCOMPARE(m_mux->count(QStringLiteral("Pair")), 1);
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 0);
+
+    // The user asks for the question again: asked once more, and denied again.
+    m_kelvane->AskTrustAgain();
+    QTRY_COMPARE(m_mux->count(QStringLiteral("Pair")), 2);
+    const int again = m_mux->count(QStringLiteral("QueryType"));
+    QTest::qWait(300);
+    QCOMPARE(m_mux->count(QStringLiteral("QueryType")), again);
+
+    m_mux->unplug(1);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 1);
+    device.pairError.clear();
+    m_mux->plug(device);
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QCOMPARE(m_mux->count(QStringLiteral("Pair")), 3);
+    m_kelvane->AskTrustAgain(); // trusted: nothing to ask
+    QTest::qWait(100);
+    QCOMPARE(m_mux->count(QStringLiteral("Pair")), 3);
 }
 
 void TestKelvaneUsb::unplugDisconnects()
@@ -445,6 +519,60 @@ void TestKelvaneUsb::leaveRecovery()
     QVERIFY(m_kelvane->exitRecoveryMode());
     QTRY_COMPARE(m_recovery->leaveRequests(), (QList<qint64>{6, 6}));
     QCOMPARE(m_receiver->count(KelvaneEvent::m_recoveryDevDisconnectEvent), 0);
+}
+
+namespace {
+
+// Records the commands; the one named in failAt answers -7.
+class RecordedCommands : public KelvaneRecoveryCommands
+{
+public:
+    QStringList sent;
+    QString failAt;
+    int setEnv(const char *name, const char *value) override
+    {
+        return answer(QStringLiteral("setenv %1 %2").arg(QLatin1String(name), QLatin1String(value)));
+    }
+    int saveEnv() override { return answer(QStringLiteral("saveenv")); }
+    int reboot() override { return answer(QStringLiteral("reboot")); }
+    QString errorText(int code) const override { return QStringLiteral("error %1").arg(code); }
+
+private:
+    int answer(const QString &command)
+    {
+        sent << command;
+        return command.startsWith(failAt) && !failAt.isEmpty() ? -7 : 0;
+    }
+};
+
+} // namespace
+
+void TestKelvaneUsb::leaveRecoveryCommands_data()
+{
+    QTest::addColumn<QString>("failAt");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("error");
+
+    const QString setenv = QStringLiteral("setenv auto-boot true");
+    QTest::newRow("all in order") << QString() << QStringList{setenv, "saveenv", "reboot"} << QString();
+    QTest::newRow("setenv refused") << "setenv" << QStringList{setenv} << "setenv auto-boot: error -7";
+    QTest::newRow("saveenv refused: no reboot") << "saveenv" << QStringList{setenv, "saveenv"}
+                                                << "saveenv: error -7";
+    QTest::newRow("reboot refused") << "reboot" << QStringList{setenv, "saveenv", "reboot"}
+                                    << "reboot: error -7";
+}
+
+void TestKelvaneUsb::leaveRecoveryCommands()
+{
+    QFETCH(QString, failAt);
+    QFETCH(QStringList, sent);
+    QFETCH(QString, error);
+    RecordedCommands commands;
+    commands.failAt = failAt;
+    QString got;
+    QCOMPARE(KelvaneRecoveryPort::leaveRecoverySequence(commands, &got), error.isEmpty());
+    QCOMPARE(commands.sent, sent);
+    QCOMPARE(got, error);
 }
 
 void TestKelvaneUsb::normalAndRecoveryDeviceAtOnce()
@@ -619,23 +747,68 @@ void TestKelvaneUsb::shownDeviceComesBackFirst()
     QCOMPARE(m_kelvane->deviceUUID(), udidOf(2));
 }
 
-void TestKelvaneUsb::noStandardReset()
+void TestKelvaneUsb::standardReset_data()
 {
-    // libimobiledevice 1.3.0 has no erase request: the back end says so before anything starts.
-    m_mux->plug(phone());
+    QTest::addColumn<QString>("serviceError");
+    QTest::addColumn<QString>("eraseError");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<bool>("asked");        // the erase request reached the device
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("accepted") << QString() << QString() << true << true << true;
+    QTest::newRow("refused by the device") << QString() << QStringLiteral("Find My iPhone is on") << true << true
+                                           << false;
+    QTest::newRow("service not started") << QStringLiteral("ServiceProhibited") << QString() << true << false
+                                         << false;
+    QTest::newRow("device not trusted") << QString() << QString() << false << false << false;
+}
+
+void TestKelvaneUsb::standardReset()
+{
+    QFETCH(QString, serviceError);
+    QFETCH(QString, eraseError);
+    QFETCH(bool, trusted);
+    QFETCH(bool, asked);
+    QFETCH(bool, accepted);
+    FakeUsbmuxd::Device device = phone();
+    device.serviceError = serviceError;
+    device.eraseError = eraseError;
+    if (!trusted) {
+        device.hasPairRecord = false;
+        device.pairError = QStringLiteral("PairingDialogResponsePending");
+    }
+    m_mux->plug(device);
     startUsb();
-    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
-    QVERIFY(!m_kelvane->StandardResetAvailable());
-    m_kelvane->StartStandardHard(kUdid);
-    QVERIFY(!m_kelvane->StandardResetAccepted(kUdid));
-    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 0);
+    if (trusted)
+        QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    else
+        QTRY_VERIFY(m_mux->count(QStringLiteral("Pair")) >= 1);
+    QVERIFY(m_kelvane->StandardResetAvailable());
+
+    // The reset blocks its caller while the device answers, as on the reset worker thread.
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        m_kelvane->StartStandardHard(kUdid);
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 15000);
+    worker.join();
+
+    QCOMPARE(m_mux->count(QStringLiteral("EraseDevice ") + kUdid), asked ? 1 : 0);
+    QCOMPARE(m_kelvane->StandardResetAccepted(kUdid), accepted);
+    QVERIFY(!m_kelvane->StandardResetAccepted(QStringLiteral("another device")));
+    // Said no more only for a device that refused, or whose service failed.
+    QCOMPARE(m_kelvane->StandardResetAvailable(), accepted || !trusted);
 
     qputenv("RV_DEVICE_BACKEND", "virtual");
     QVERIFY(Kelvane().StandardResetAvailable());
 }
 
-// Two signed versions (one with an address the program may not use) and one unsigned.
+// Two signed versions (one with an address the program may not use), one unsigned and one
+// signed for another model.
 const QByteArray kCatalogue = R"({"name":"iPhone 14 Pro","identifier":"iPhone15,2","firmwares":[
+ {"identifier":"iPhone15,3","version":"17.2","buildid":"21C62","url":"https://files.example/17.2.ipsw",
+  "md5sum":"11111111111111111111111111111111","sha1sum":"x","filesize":6442450944,"signed":true},
  {"identifier":"iPhone15,2","version":"17.1","buildid":"21B74","url":"https://files.example/17.1.ipsw",
   "md5sum":"0123456789abcdef0123456789abcdef","sha1sum":"x","filesize":6442450944,"signed":true},
  {"identifier":"iPhone15,2","version":"17.0.3","buildid":"21A360","url":"https://files.example/17.0.3.ipsw",
@@ -699,8 +872,10 @@ void TestKelvaneUsb::firmwareList()
         got << info.strVersion;
     QCOMPARE(got, versions);
     QCOMPARE(server.requestCount(), requests);
-    if (requests > 0)
+    if (requests > 0) {
         QCOMPARE(server.lastRequest().target, QByteArray("/catalogue/v4/device/iPhone15,2?type=ipsw"));
+        QCOMPARE(server.lastRequest().header("Accept-Encoding"), QByteArray("identity"));
+    }
     if (!versions.isEmpty()) {
         QCOMPARE(list.strDeviceModel, QStringLiteral("iPhone 14 Pro"));
         QCOMPARE(list.vecFirmwareInfo.first().strMd5, QStringLiteral("0123456789abcdef0123456789abcdef"));
@@ -726,22 +901,39 @@ void TestKelvaneUsb::betaListNeedsItsOwnCatalogue()
     QCOMPARE(m_kelvane->GetFirmWareList().vecFirmwareInfo.size(), 1);
 }
 
+void TestKelvaneUsb::catalogueTimeLimit_data()
+{
+    QTest::addColumn<bool>("trickle");
+    QTest::newRow("no answer at all") << false;
+    // A byte every 50 ms never stalls, yet the whole answer would take over half a minute.
+    QTest::newRow("one byte at a time") << true;
+}
+
 void TestKelvaneUsb::catalogueTimeLimit()
 {
+    QFETCH(bool, trickle);
     TestHttpServer server;
-    TestHttpRoute stalled = TestHttpRoute::fromBody(kCatalogue);
-    stalled.stallBeforeHeaders = true;
-    server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), stalled);
+    TestHttpRoute slow = TestHttpRoute::fromBody(kCatalogue);
+    if (trickle) {
+        slow.trickleBytes = 1;
+        slow.trickleIntervalMs = 50;
+    } else {
+        slow.stallBeforeHeaders = true;
+    }
+    server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), slow);
     KelvaneCatalogue catalogue;
-    catalogue.setTimeoutMs(200);
+    catalogue.setTimeoutMs(300);
     int answers = 0;
     DeviceInfo answer;
     answer.strDeviceModel = QStringLiteral("untouched");
+    QElapsedTimer clock;
+    clock.start();
     catalogue.fetch(server.urlString(), QStringLiteral("iPhone15,2"), [&](const DeviceInfo &list) {
         ++answers;
         answer = list;
     });
-    QTRY_COMPARE(answers, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
+    QVERIFY(clock.elapsed() < 5000);
     QVERIFY(answer.vecFirmwareInfo.isEmpty());
     QCOMPARE(answer.strDeviceModel, QString());
 }
@@ -758,6 +950,7 @@ QString installRestoreStandIn(const QString &folder, bool held = false)
     if (!script.open(QIODevice::WriteOnly))
         return QString();
     script.write("#!/bin/sh\n"
+                 "if [ \"$1\" = -v ]; then printf '%b' \"$RV_FAKE_RESTORE_VERSION\"; exit 0; fi\n"
                  "printf '%s\\n' \"$@\" > \"$0.args\"\n"
                  "printf '%b' \"$RV_FAKE_RESTORE_OUTPUT\"\n");
     if (held)
@@ -771,6 +964,167 @@ QString installRestoreStandIn(const QString &folder, bool held = false)
 }
 
 } // namespace
+
+void TestKelvaneUsb::deviceTable_data()
+{
+    QTest::addColumn<QString>("by");        // "type", "chip" or "model"
+    QTest::addColumn<QString>("key");       // chip: "<chip id>/<board id>" in hexadecimal
+    QTest::addColumn<QString>("productType");   // empty: not in the table
+
+    QTest::newRow("known product type") << "type" << "iPhone12,8" << "iPhone12,8";
+    QTest::newRow("product type newer than the table") << "type" << "iPhone15,2" << QString();
+    QTest::newRow("no product type") << "type" << QString() << QString();
+    QTest::newRow("known chip and board") << "chip" << "8030/10" << "iPhone12,8";
+    QTest::newRow("chip of the table, other board") << "chip" << "8030/7f" << QString();
+    QTest::newRow("hardware model in capitals") << "model" << "D79AP" << "iPhone12,8";
+    QTest::newRow("unknown hardware model") << "model" << "D73AP" << QString();
+}
+
+void TestKelvaneUsb::deviceTable()
+{
+    QFETCH(QString, by);
+    QFETCH(QString, key);
+    QFETCH(QString, productType);
+    KelvaneDeviceTable::Entry entry;
+    if (by == QLatin1String("type")) {
+        entry = KelvaneDeviceTable::byProductType(key);
+    } else if (by == QLatin1String("chip")) {
+        entry = KelvaneDeviceTable::byChipAndBoard(key.section('/', 0, 0).toUInt(nullptr, 16),
+                                                   key.section('/', 1, 1).toUInt(nullptr, 16));
+    } else {
+        entry = KelvaneDeviceTable::byHardwareModel(key);
+    }
+    QCOMPARE(entry.known, !productType.isEmpty());
+    QCOMPARE(entry.productType, productType);
+    if (entry.known)
+        QCOMPARE(entry.hardwareModel, QStringLiteral("d79ap"));
+}
+
+void TestKelvaneUsb::restoreRefusedForAModelTheToolsLack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("productType");   // recovery and DFU mode: as the table gave it
+    QTest::addColumn<int>("refusal");
+
+    QTest::newRow("normal mode, in the table") << "normal" << "iPhone12,8" << int(RestoreRefusal_None);
+    QTest::newRow("normal mode, newer than the table") << "normal" << "iPhone15,2"
+                                                       << int(RestoreRefusal_DeviceUnknown);
+    QTest::newRow("recovery mode, in the table") << "recovery" << "iPhone12,8" << int(RestoreRefusal_None);
+    QTest::newRow("recovery mode, unknown model") << "recovery" << QString() << int(RestoreRefusal_DeviceUnknown);
+    QTest::newRow("DFU mode, unknown model") << "dfu" << QString() << int(RestoreRefusal_DeviceUnknown);
+}
+
+void TestKelvaneUsb::restoreRefusedForAModelTheToolsLack()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, productType);
+    QFETCH(int, refusal);
+    startUsb();
+    QCOMPARE(m_kelvane->RestoreRefusal(QString()), int(RestoreRefusal_None)); // no device
+    if (kind == QLatin1String("normal")) {
+        FakeUsbmuxd::Device device = phone();
+        device.values[QStringLiteral("ProductType")] = productType;
+        m_mux->plug(device);
+    } else {
+        m_recovery->plug(FakeRecoveryDevices::device(ecidOf(1), kind == QLatin1String("dfu"), productType,
+                                                     productType.isEmpty() ? QString() : QStringLiteral("d79ap")));
+    }
+    QTRY_COMPARE(m_receiver->count(connectEventOf(kind)), 1);
+    QCOMPARE(m_kelvane->RestoreRefusal(QString()), refusal);
+    QCOMPARE(m_kelvane->RestoreRefusal(QStringLiteral("15.7")), refusal);
+    unplug(kind, 1);
+    QTRY_COMPARE(m_receiver->count(disconnectEventOf(kind)), 1);
+    QCOMPARE(m_kelvane->RestoreRefusal(QString()), int(RestoreRefusal_None));
+}
+
+void TestKelvaneUsb::toolVersion_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QString>("version");
+
+    QTest::newRow("release") << QByteArray("idevicerestore 1.0.0\\n") << "1.0.0";
+    QTest::newRow("built from the source") << QByteArray("idevicerestore 1.0.0-190-g1a2b3c4\\n")
+                                           << "1.0.0-190-g1a2b3c4";
+    QTest::newRow("newer release after other lines") << QByteArray("starting\\nidevicerestore 1.1.0\\n")
+                                                     << "1.1.0";
+    QTest::newRow("no version") << QByteArray("usage: idevicerestore [OPTIONS] PATH\\n") << QString();
+    QTest::newRow("version past the output limit")
+        << QByteArray(5000, 'x') + QByteArray("\\nidevicerestore 1.1.0\\n") << QString();
+}
+
+void TestKelvaneUsb::toolVersion()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QString, version);
+    QVERIFY(!installRestoreStandIn(m_env->workDir()).isEmpty());
+    qputenv("RV_FAKE_RESTORE_VERSION", output);
+    KelvaneRestore restore;
+    QSignalSpy known(&restore, &KelvaneRestore::versionKnown);
+    restore.probeVersion();
+    QVERIFY(known.wait(5000));
+    QCOMPARE(known.first().first().toString(), version);
+    QCOMPARE(restore.toolVersion(), version);
+}
+
+void TestKelvaneUsb::toolVersionTimeLimit()
+{
+    const QString folder = m_env->workDir();
+    QFile script(folder + QStringLiteral("/idevicerestore"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf 'idevicerestore 1.0.0'\nexec sleep 30\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", folder.toUtf8() + ':' + qgetenv("PATH"));
+    KelvaneRestore::setVersionTimeoutMs(200);
+    KelvaneRestore restore;
+    QSignalSpy known(&restore, &KelvaneRestore::versionKnown);
+    QElapsedTimer clock;
+    clock.start();
+    restore.probeVersion();
+    const bool answered = known.wait(5000);
+    KelvaneRestore::setVersionTimeoutMs(KelvaneRestore::kVersionTimeoutMs);
+    QVERIFY(answered);
+    QVERIFY(clock.elapsed() < 5000);
+    // A program that does not end is not asked again; what it said is not taken as its answer.
+    QCOMPARE(restore.toolVersion(), QString());
+}
+
+void TestKelvaneUsb::firmwareRefusedByTheInstalledTool()
+{
+    QVERIFY(!installRestoreStandIn(m_env->workDir()).isEmpty());
+    qputenv("RV_FAKE_RESTORE_VERSION", "idevicerestore 1.0.0\\n");
+    FakeUsbmuxd::Device device = phone();
+    device.values[QStringLiteral("ProductType")] = QStringLiteral("iPhone12,8");
+    m_mux->plug(device);
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QTRY_COMPARE(m_kelvane->RestoreRefusal(QStringLiteral("16.1")), int(RestoreRefusal_FirmwareTooNew));
+    QCOMPARE(m_kelvane->RestoreRefusal(QStringLiteral("15.7")), int(RestoreRefusal_None));
+    QCOMPARE(m_kelvane->RestoreRefusal(QString()), int(RestoreRefusal_None));
+}
+
+void TestKelvaneUsb::firmwareTheToolRestores_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("restores");
+
+    QTest::newRow("1.0.0, iOS 15") << "1.0.0" << "15.7.9" << true;
+    QTest::newRow("1.0.0, iOS 16") << "1.0.0" << "16.0" << false;
+    QTest::newRow("1.0.0, iOS 17 beta") << "1.0.0" << "17.0 beta 3" << false;
+    QTest::newRow("built after 1.0.0, iOS 17") << "1.0.0-190-g1a2b3c4" << "17.1" << true;
+    QTest::newRow("1.0.1, iOS 16") << "1.0.1" << "16.0" << true;
+    QTest::newRow("0.9, iOS 16") << "0.9.0" << "16.0" << false;
+    QTest::newRow("unknown tool") << QString() << "17.1" << true;
+}
+
+void TestKelvaneUsb::firmwareTheToolRestores()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, firmware);
+    QFETCH(bool, restores);
+    QCOMPARE(KelvaneRestore::restores(tool, firmware), restores);
+}
 
 void TestKelvaneUsb::restore_data()
 {
@@ -814,6 +1168,9 @@ void TestKelvaneUsb::restore()
     m_mux->plug(phone());
     startUsb();
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QVERIFY(!m_kelvane->FixNeedsUnpackedFirmware());
+    const QString cache = m_env->workDir() + QStringLiteral("/restore cache");
+    m_kelvane->SetFixCacheFolder(cache);
     m_kelvane->StartGetFixWay(QStringLiteral("17.1"), advanced ? eAdvanceModel : eStandardModel);
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_getFirmWareFixMode), 1);
     QVERIFY(m_kelvane->GetFixWayResult());
@@ -832,8 +1189,69 @@ void TestKelvaneUsb::restore()
     QStringList expected{QStringLiteral("-i"), QStringLiteral("6520270080270374"), QStringLiteral("-P"), QStringLiteral("-y")};
     if (advanced)
         expected << QStringLiteral("-e");
-    expected << package;
+    expected << QStringLiteral("-C") << cache << package;
     QCOMPARE(QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+}
+
+void TestKelvaneUsb::stoppedRestoreEnds_data()
+{
+    QTest::addColumn<bool>("ignoresTerm");
+    QTest::addColumn<bool>("byDestruction");
+    QTest::newRow("ends when asked") << false << false;
+    QTest::newRow("killed after the grace period") << true << false;
+    QTest::newRow("library destroyed, restore ends when asked") << false << true;
+    QTest::newRow("library destroyed, restore killed") << true << true;
+}
+
+void TestKelvaneUsb::stoppedRestoreEnds()
+{
+    QFETCH(bool, ignoresTerm);
+    QFETCH(bool, byDestruction);
+    // A restore program that never ends by itself (at most 30 s).
+    const QString standIn = m_env->workDir() + QStringLiteral("/idevicerestore");
+    QFile script(standIn);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n[ \"$1\" = -v ] && exit 0\necho $$ > \"$0.pid\"\n");
+    // Asked first, killed only after the grace period.
+    script.write(ignoresTerm ? "trap '' TERM\n" : "trap 'echo > \"$0.term\"; exit 0' TERM\n");
+    script.write("i=0\nwhile [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\nexit 0\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", m_env->workDir().toUtf8() + ':' + qgetenv("PATH"));
+    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    KelvaneRestore::setStopGraceMs(300);
+
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QVERIFY(!m_kelvane->StopFix()); // nothing runs
+    QVERIFY(m_kelvane->startFix_OpenSource(package, false));
+    QTRY_VERIFY(QFileInfo(standIn + QStringLiteral(".pid")).size() > 0);
+    QFile pidFile(standIn + QStringLiteral(".pid"));
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    QVERIFY(pid > 0);
+    QVERIFY(m_kelvane->IsFixRunning());
+    QElapsedTimer clock;
+    clock.start();
+    if (byDestruction) {
+        m_mux.reset();
+        m_kelvane.reset();
+        QVERIFY(::kill(pid, 0) != 0); // gone once the library is
+    } else {
+        QVERIFY(m_kelvane->StopFix());
+        QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_kelvaneFailedEvent), 1);
+        QCOMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent), 0);
+        QCOMPARE(m_kelvane->getStrFixError(), QStringLiteral("The restore was stopped."));
+        QVERIFY(!m_kelvane->IsFixRunning());
+        QVERIFY(::kill(pid, 0) != 0);
+    }
+    KelvaneRestore::setStopGraceMs(KelvaneRestore::kStopGraceMs);
+    QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(QFile::exists(standIn + QStringLiteral(".term")), !ignoresTerm);
 }
 
 void TestKelvaneUsb::restoreRefused()

@@ -7,6 +7,7 @@
 #include "TestPaths.h"
 #include "VovodozezControl.h"
 #include "Windows/MainView/MainView.h"
+#include "MobileEvent/CMobileEventMgr.h"
 #include "controls/ULMessageBox.h"
 #include "iTunesMgr/CheckItunesThread.h"
 #include "iTunesMgr/iTunesMgr.h"
@@ -181,6 +182,7 @@ private slots:
     void restartInChildProcess();
     void missingStandInKeepsProgramOpen_data();
     void missingStandInKeepsProgramOpen();
+    void exitQuestionSaysARestoreRuns();
 
 private:
     void setDeviceSupport(bool installed);
@@ -699,6 +701,32 @@ void TestMainViewClose::missingStandInKeepsProgramOpen()
     QVERIFY(window->isVisible());
     QVERIFY(watch->isRunning());
     watch->StopCheck(true);
+}
+
+void TestMainViewClose::exitQuestionSaysARestoreRuns()
+{
+    // A device in recovery mode whose fix has started and does not move on.
+    KelvaneControl control;
+    control.LoadScenario(QJsonObject{
+        {"device", QJsonObject{{"connected", true}, {"mode", "recovery"}}},
+        {"timing", QJsonObject{{"connectMs", 0}, {"appleServiceMs", 3600000}, {"fixStartMs", 3600000}}}});
+    QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), 2);
+    QVERIFY(CMobileEventMgr::GetInstance()->StartFix(m_program->path(), false));
+    QVERIFY(CMobileEventMgr::GetInstance()->IsFixRunning());
+
+    QScopedPointer<CMainView> window(new CMainView(nullptr));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    idleWatchOf(window.data());
+    Answers answers;
+    answers.button = 2;
+    QVERIFY(!window->close());
+    QCOMPARE(answers.seen, QStringList{"box:A restore of your device is running. Exiting now stops it, and the "
+                                       "device may then need to be restored again. Are you sure that you want to "
+                                       "exit the program?"});
+    answers.button = 1;
+    QVERIFY(window->close());
+    control.LoadScenario(QJsonObject{{"timing", QJsonObject{{"appleServiceMs", 3600000}}}});
 }
 
 int main(int argc, char **argv)

@@ -130,6 +130,8 @@ private slots:
     void versionFilter_data();
     void versionFilter();
     void upgradeWithoutNewerFirmware();
+    void restoreToolsRefuseDevice();
+    void restoreToolsRefuseVersion();
     void outsideTextShownPlain();
     void emptyListEvents_data();
     void emptyListEvents();
@@ -166,6 +168,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_programFolder;
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<TestHttpServer> m_server;
+    QJsonObject m_restoreTools;     // the next loadDevice's "restoreTools"
 };
 
 void TestFirmwareMgrView::initTestCase()
@@ -186,6 +189,7 @@ void TestFirmwareMgrView::init()
     QCoreApplication::sendPostedEvents();
     m_root.reset(new QTemporaryDir);
     QVERIFY(m_root->isValid());
+    m_restoreTools = QJsonObject();
     CommonTools::SetFirmwareDownloadPath(root());
     m_server->clearRoutes();
     m_server->setBody(QStringLiteral("/fw/") + kPackage, kBody);
@@ -218,6 +222,7 @@ void TestFirmwareMgrView::loadDevice(const QString &version, const QJsonArray &n
     KelvaneControl control;
     control.LoadScenario(QJsonObject{
         {"appleService", true},
+        {"restoreTools", m_restoreTools},
         {"device", QJsonObject{{"connected", true}, {"mode", "normal"}, {"trusted", true},
                                {"productType", "iPhone15,2"}, {"productName", model},
                                {"productVersion", version}}},
@@ -439,6 +444,46 @@ void TestFirmwareMgrView::upgradeWithoutNewerFirmware()
                             "supported by Apple"));
     // The list was not empty: no "no firmware" event.
     QCOMPARE(recordedEvents().filter("Firmware_No"), QStringList());
+}
+
+void TestFirmwareMgrView::restoreToolsRefuseDevice()
+{
+    m_restoreTools = QJsonObject{{"knowsDevice", false}};
+    loadDevice("16.1", entries({"16.2", "16.1"}));
+    KelvaneControl control;
+    control.ClearCalls();
+    CFirmwareMgrView page;
+    page.Start(FixModel_StandardRepair);
+    // Closed at once: no list asked for, nothing to download or pick by hand, the way back open.
+    QCOMPARE(control.ListRequestCount("iPhone15,2", false), 0);
+    QCOMPARE(comboEntries(&page), QStringList{"N/A"});
+    QVERIFY(!child<QPushButton>(&page, "btn_download")->isEnabled());
+    QVERIFY(!child<QWidget>(&page, "widget_note")->isEnabled());
+    QVERIFY(child<QPushButton>(&page, "btn_back")->isEnabled());
+    QCOMPARE(shownStatus(&page), 3);
+    QCOMPARE(child<QLabel>(&page, "label_title")->text(),
+             QStringLiteral("This device is too new for the installed restore tools. It cannot be restored on this "
+                            "computer."));
+}
+
+void TestFirmwareMgrView::restoreToolsRefuseVersion()
+{
+    m_restoreTools = QJsonObject{{"newestMajor", 15}};
+    loadDevice("16.1", entries({"16.2", "15.7"}));
+    auto page = startPage(FixModel_AdvancedRepair);
+    QLabel *title = child<QLabel>(page.get(), "label_title");
+    QPushButton *download = child<QPushButton>(page.get(), "btn_download");
+    QCOMPARE(comboEntries(page.get()), (QStringList{"iOS 16.2", "iOS 15.7"}));
+    QVERIFY(!download->isEnabled());
+    QCOMPARE(title->text(), QStringLiteral("The installed restore tools cannot restore this iOS version. Choose an "
+                                           "earlier version or install a newer idevicerestore."));
+    QVERIFY(child<QWidget>(page.get(), "widget_note")->isEnabled());
+
+    child<QComboBox>(page.get(), "comboBox_FirmwareVersion")->setCurrentIndex(1);
+    QVERIFY(download->isEnabled());
+    QCOMPARE(title->text(), QStringLiteral("Before starting the repair, you need to download or import the firmware"));
+    child<QComboBox>(page.get(), "comboBox_FirmwareVersion")->setCurrentIndex(0);
+    QVERIFY(!download->isEnabled());
 }
 
 void TestFirmwareMgrView::emptyListEvents_data()

@@ -7,6 +7,7 @@
 #include "TestEnvScope.h"
 #include "Windows/firmware/FirmwareMgrView.h"
 #include "Windows/repair/FixingView.h"
+#include "Windows/reset/StandardResetIngView.h"
 #include "logging/LogFront.h"
 #include "platform/kelvane/Kelvane.h"
 
@@ -35,11 +36,18 @@ private slots:
 
     void unknownModelInRecovery();
     void unplugDuringTheRestoreFails();
+    void hungRestoreEndsAtTheWatchdog();
+    void standardResetPage_data();
+    void standardResetPage();
+    // Last: it runs what the program does once its event loop has ended.
+    void restoreEndsWithTheProgram();
 
 private:
     // The device shown by the program: in recovery mode, with this product type (empty: a
     // model newer than libirecovery's table).
     bool plugRecovery(const QString &productType);
+    // A standard repair of a fresh test package of this version.
+    bool makeRun(const QString &version, STFixFirmwareInfo *info);
     QString logText() const { return QString::fromUtf8(TestFiles::readFrom(m_dir->filePath("Log/repairusb.log"))); }
 
     std::unique_ptr<TestEnvScope> m_env;
@@ -76,6 +84,9 @@ void TestRepairUsb::initTestCase()
     QFile script(standIn);
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\n"
+                 "[ \"$1\" = -v ] && { echo 'idevicerestore 1.0.0'; exit 0; }\n"
+                 // What the program extracts goes to the cache folder it is given.
+                 "prev=; for a; do [ \"$prev\" = -C ] && echo x > \"$a/rootfs.dmg\" && echo \"$a\" > \"$0.cache\"; prev=$a; done\n"
                  "echo 'progress: 1 0.5'\n"
                  "while [ ! -e \"$0.unplugged\" ]; do sleep 0.05; done\n"
                  "echo 'ERROR: Device disconnected'\n"
@@ -109,18 +120,34 @@ bool TestRepairUsb::plugRecovery(const QString &productType)
                            kWait);
 }
 
+bool TestRepairUsb::makeRun(const QString &version, STFixFirmwareInfo *info)
+{
+    const QString package = m_dir->filePath("packages/") + kPackage;
+    const QByteArray bytes = QDir().mkpath(QFileInfo(package).path()) ? makeTestPackage(package) : QByteArray();
+    *info = STFixFirmwareInfo();
+    info->eFixModel = FixModel_StandardRepair;
+    info->strFirmwarePath = package;
+    info->strMd5 = md5Hex(bytes);
+    info->strVersion = version;
+    info->strDeviceModel = QString::fromLatin1(kModelName);
+    return !bytes.isEmpty();
+}
+
 void TestRepairUsb::unknownModelInRecovery()
 {
-    // Newer than libirecovery's table: no product code, so no list to ask for; the page says
-    // no package matches instead of breaking.
-    CMobileEventMgr::SetProductCodeWaitInterval(0);
+    // Newer than libirecovery's table: the restore program could not restore it, so the page
+    // closes the road at once, before any list or download, and says why.
     QVERIFY(plugRecovery(QString()));
     QVERIFY(logText().contains(QStringLiteral("DeviceECID = %1").arg(kEcid)));
     CFirmwareMgrView page;
     QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
     page.Start(FixModel_StandardRepair);
-    QVERIFY(list.wait(kWait));
-    CMobileEventMgr::SetProductCodeWaitInterval(-1);
+    QCOMPARE(child<QLabel>(&page, "label_title")->text(),
+             QStringLiteral("This device is too new for the installed restore tools. It cannot be restored on this "
+                            "computer."));
+    QVERIFY(!child<QWidget>(&page, "widget_note")->isEnabled());
+    QTest::qWait(100);
+    QCOMPARE(list.count(), 0);
     QComboBox *combo = child<QComboBox>(&page, "comboBox_FirmwareVersion");
     QCOMPARE(combo->count(), 1);
     QCOMPARE(combo->itemText(0), QStringLiteral("N/A"));
@@ -131,18 +158,10 @@ void TestRepairUsb::unknownModelInRecovery()
 
 void TestRepairUsb::unplugDuringTheRestoreFails()
 {
-    const QString package = m_dir->filePath("packages/") + kPackage;
-    QVERIFY(QDir().mkpath(QFileInfo(package).path()));
-    const QByteArray bytes = makeTestPackage(package);
-    QVERIFY(!bytes.isEmpty());
-    QVERIFY(plugRecovery(QStringLiteral("iPhone15,2")));
-
     STFixFirmwareInfo info;
-    info.eFixModel = FixModel_StandardRepair;
-    info.strFirmwarePath = package;
-    info.strMd5 = md5Hex(bytes);
-    info.strVersion = QStringLiteral("17.1");
-    info.strDeviceModel = QString::fromLatin1(kModelName);
+    QVERIFY(makeRun(QStringLiteral("17.1"), &info));
+    const QString package = info.strFirmwarePath;
+    QVERIFY(plugRecovery(QStringLiteral("iPhone15,2")));
 
     CFixingView page;
     QSignalSpy success(&page, &CFixingView::SignalFixSuccess);
@@ -166,6 +185,97 @@ void TestRepairUsb::unplugDuringTheRestoreFails()
     QVERIFY2(log.contains("FixerrorStr = ERROR: Device disconnected"), qPrintable(log.right(2000)));
     QVERIFY(log.contains("Fixerror = 254"));
     marker.remove();
+
+    // The package was never unpacked; what the restore extracted went to the program's own
+    // folder, which is gone once the run ended.
+    QVERIFY(!QFileInfo::exists(CommonTools::GetFirmwareUnpackFolder()));
+    QFile cacheNote(QFileInfo(marker).path() + "/idevicerestore.cache");
+    QVERIFY(cacheNote.open(QIODevice::ReadOnly));
+    const QString cache = QString::fromUtf8(cacheNote.readAll()).trimmed();
+    QCOMPARE(QDir::cleanPath(cache), QDir::cleanPath(CommonTools::GetRestoreCacheFolder()));
+    QVERIFY(!QFileInfo::exists(cache));
+    QVERIFY(QFileInfo(package).isFile());
+}
+
+void TestRepairUsb::hungRestoreEndsAtTheWatchdog()
+{
+    // The stand-in reports one step and then hangs until the device is unplugged, which
+    // never happens here: the watchdog ends it and the page fails.
+    STFixFirmwareInfo info;
+    QVERIFY(makeRun(QStringLiteral("15.7"), &info));
+    QVERIFY(plugRecovery(QStringLiteral("iPhone12,8")));
+    CMobileEventMgr::SetFixTimerInterval(300);
+
+    CFixingView page;
+    QSignalSpy success(&page, &CFixingView::SignalFixSuccess);
+    QSignalSpy fail(&page, &CFixingView::SignalFixFail);
+    page.Start(info);
+    const bool failed = fail.wait(kWait);
+    CMobileEventMgr::SetFixTimerInterval(0);
+    QVERIFY(failed);
+    QCOMPARE(success.count(), 0);
+    QVERIFY(!CMobileEventMgr::GetInstance()->IsFixRunning());
+    const QString log = logText();
+    QVERIFY2(log.contains("Stuck fix stopped"), qPrintable(log.right(2000)));
+    QVERIFY(log.contains("FixerrorStr = The restore was stopped."));
+}
+
+void TestRepairUsb::standardResetPage_data()
+{
+    QTest::addColumn<QString>("eraseError");
+    QTest::addColumn<bool>("success");
+    QTest::newRow("erase accepted, device restarts") << QString() << true;
+    // Gone, yet never erased: the phone refused, so the cable pulled is no success.
+    QTest::newRow("erase refused, device unplugged") << QStringLiteral("Find My iPhone is on") << false;
+}
+
+void TestRepairUsb::standardResetPage()
+{
+    QFETCH(QString, eraseError);
+    QFETCH(bool, success);
+    const QString udid = QStringLiteral("00008030-0011223344556677");
+    FakeUsbmuxd::Device phone;
+    phone.udid = udid;
+    phone.eraseError = eraseError;
+    phone.values = {{QStringLiteral("ProductType"), QStringLiteral("iPhone12,8")},
+                    {QStringLiteral("DeviceName"), QStringLiteral("Test iPhone")},
+                    {QStringLiteral("UniqueDeviceID"), udid},
+                    {QStringLiteral("UniqueChipID"), qint64(1234567)}};
+    m_mux->plug(phone);
+    QTRY_VERIFY(CMobileEventMgr::GetInstance()->IsDeviceTrusted());
+    QVERIFY(CMobileEventMgr::GetInstance()->IsStandardResetAvailable());
+    CStandardResetIngView::SetResultInterval(500);
+
+    CStandardResetIngView page(nullptr);
+    QSignalSpy done(&page, &CStandardResetIngView::SignalStandarResetSuccess);
+    QSignalSpy fail(&page, &CStandardResetIngView::SignalStandarResetFail);
+    const int asked = m_mux->count(QStringLiteral("EraseDevice ") + udid);
+    page.Start(QStringLiteral("Test iPhone"), QStringLiteral("Test iPhone"), udid);
+    QTRY_COMPARE(m_mux->count(QStringLiteral("EraseDevice ") + udid), asked + 1);
+    // The device's answer is in before it restarts (or is pulled).
+    CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    QTRY_VERIFY(success ? pMgr->IsStandardResetAccepted(udid) : !pMgr->IsStandardResetAvailable());
+    m_mux->unplug(phone.id);
+    QTRY_COMPARE(done.count() + fail.count(), 1);
+    CStandardResetIngView::SetResultInterval(CStandardResetIngView::kResultIntervalMs);
+    QCOMPARE(done.count(), success ? 1 : 0);
+}
+
+void TestRepairUsb::restoreEndsWithTheProgram()
+{
+    STFixFirmwareInfo info;
+    QVERIFY(makeRun(QStringLiteral("15.7"), &info));
+    QVERIFY(plugRecovery(QStringLiteral("iPhone12,8")));
+    CFixingView page;
+    QSignalSpy progress(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalFixProgressResult);
+    page.Start(info);
+    QVERIFY(progress.wait(kWait)); // the restore program runs and waits for an unplug
+    QVERIFY(CMobileEventMgr::GetInstance()->IsFixRunning());
+
+    // The end of the program's event loop: the restore program does not outlive it.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    QVERIFY(!CMobileEventMgr::GetInstance()->IsFixRunning());
+    QVERIFY(logText().contains("[CMobileEventMgr::StopFix] stopped = 1"));
 }
 
 QTEST_MAIN(TestRepairUsb)
