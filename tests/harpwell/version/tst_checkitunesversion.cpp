@@ -7,7 +7,6 @@
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
-#include "TestTlsServer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -334,9 +333,10 @@ void TestCheckiTunesVersion::failedRequest()
 
 void TestCheckiTunesVersion::untrustedCertificate()
 {
-    TestTlsServer server;
-    QVERIFY(server.start());
-    CAppConfig::SetValue(ConfigKey::DownloadService, QString("https://127.0.0.1:%1").arg(server.serverPort()));
+    TestHttpServer server(TestHttpServer::Transport::Tls);
+    QVERIFY(server.isListening());
+    server.setBody(kDocPath, Document());
+    CAppConfig::SetValue(ConfigKey::DownloadService, server.urlString("/"));
     CCheckiTunesVersion check;
     check.SetLocalVersion("12.9.5.2");
     QSignalSpy result(&check, &CCheckiTunesVersion::SignalCheckVersion);
@@ -344,7 +344,7 @@ void TestCheckiTunesVersion::untrustedCertificate()
     check.StartCheckVersion();
     QVERIFY(result.wait(5000));
     QCOMPARE(result.first().first().toBool(), true);
-    QCOMPARE(server.handshakes(), 0);
+    QCOMPARE(server.requestCount(), 0);
     QCOMPARE(check.GetTargetVersion(), QString());
     QVERIFY(TestFiles::readFrom(logPath(), logStart).contains("version request failed (SSL handshake failed)"));
 }

@@ -2,7 +2,6 @@
 #include "SmallDocumentFetch.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
-#include "TestTlsServer.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -226,16 +225,17 @@ void TestSmallDocumentFetch::redirectRule()
 
 void TestSmallDocumentFetch::httpsDownToHttpRefused()
 {
-    TestTlsServer tls;
-    QVERIFY(tls.start());
+    TestHttpServer tls(TestHttpServer::Transport::Tls);
+    QVERIFY(tls.isListening());
+    tls.setBody("/doc.xml", "<a/>");
     TestHttpServer plain;
     plain.setBody("/doc.xml", "<plain/>");
     const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
     const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(saved); });
     QSslConfiguration trusted = saved;
-    trusted.addCaCertificate(tls.certificate());
+    trusted.addCaCertificates(QSslCertificate::fromData(TestHttpServer::certificatePem()));
     QSslConfiguration::setDefaultConfiguration(trusted);
-    const QUrl address(QString("https://127.0.0.1:%1/doc.xml").arg(tls.serverPort()));
+    const QUrl address = tls.url("/doc.xml");
 
     // Trusted here, so its own answer comes through ...
     QNetworkAccessManager first;
@@ -246,8 +246,7 @@ void TestSmallDocumentFetch::httpsDownToHttpRefused()
     delete direct;
 
     // ... but not its redirect down to plain http, even to 127.0.0.1.
-    tls.setAnswer("HTTP/1.1 302 Found\r\nLocation: " + plain.urlString("/doc.xml").toUtf8()
-                  + "\r\nContent-Length: 0\r\n\r\n");
+    tls.setRedirect("/doc.xml", plain.urlString("/doc.xml"));
     QNetworkAccessManager second;
     QNetworkReply *moved = RvFetch::GetSmallDocument(&second, address);
     QSignalSpy movedDone(moved, &QNetworkReply::finished);
