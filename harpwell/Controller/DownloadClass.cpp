@@ -273,6 +273,8 @@ void CDownloadClass::slotDownloadStart(bool bNeed)
 
 void CDownloadClass::slotDownloadDoStop()
 {
+    if (m_pLibCurlDown)
+        m_pLibCurlDown->DoStop();
     CNetworkManager::GetInstance()->StopDownload();
 }
 

@@ -70,6 +70,10 @@ public:
     using DriveLister = std::function<QList<RvSystem::DownloadDrive>()>;
     static void SetDriveLister(DriveLister lister);
 
+    // A segmented downloader the stop slot forwards to; none is attached unless a caller runs
+    // one (null detaches). The coordinator never starts it itself.
+    void AttachSegmentedDownloader(LibCurlDown *pDown) { m_pLibCurlDown = pDown; }
+
     // The segmented downloader's reports; they come on its part threads, so the signals they
     // emit reach the dialogs queued.
     virtual void CallBack_DownloadSize(qulonglong ullSize);
@@ -122,6 +126,7 @@ private:
     Step m_eStep = Step::None;
     bool m_bPassWaiting = false;
 
+    LibCurlDown *m_pLibCurlDown = nullptr;
     // Made before the constructor connects the block downloader; never handed out.
     std::unique_ptr<CCallbackDownUrlSize> m_pSizeCallback {new CCallbackDownUrlSize(this)};
     std::unique_ptr<CCallbackDownProcess> m_pFileCallback {new CCallbackDownProcess(this)};

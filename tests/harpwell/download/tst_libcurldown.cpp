@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -641,6 +642,18 @@ void TestLibCurlDown::coordinatorReportsFailureAndStop()
     QTRY_VERIFY(m_server->requestCount() >= 4);
     m_down->DoStop();
     QTRY_COMPARE(stop.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(fail.count(), 1);
+    QCOMPARE(success.count(), 0);
+
+    // The coordinator's stop slot reaches an attached downloader.
+    const int before = m_server->requestCount();
+    startSlowDownload(&adapter);
+    QTRY_VERIFY(m_server->requestCount() > before);
+    coordinator->AttachSegmentedDownloader(m_down.get());
+    const auto detach = qScopeGuard([&] { coordinator->AttachSegmentedDownloader(nullptr); });
+    coordinator->slotDownloadDoStop();
+    QTRY_COMPARE(stop.count(), 2);
     QTest::qWait(50);
     QCOMPARE(fail.count(), 1);
     QCOMPARE(success.count(), 0);
