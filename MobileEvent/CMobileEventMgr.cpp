@@ -475,6 +475,14 @@ int CMobileEventMgr::GetRestoreRefusal(QString strVersion) const
     return m_pKelvane->RestoreRefusal(strVersion);
 }
 
+int CMobileEventMgr::GetPackageRestoreRefusal(QString strPackage) const
+{
+    const QString strVersion = Kelvane::FirmwarePackageVersion(strPackage);
+    CommonTools::PrintLogInfo(QStringLiteral("[CMobileEventMgr::GetPackageRestoreRefusal] Package version = %1")
+                                  .arg(strVersion.isEmpty() ? QStringLiteral("unknown") : strVersion));
+    return m_pKelvane->RestoreRefusal(strVersion);
+}
+
 QString CMobileEventMgr::GetDeviceProductVersion()
 {
     const QString version = m_pKelvane->deviceProductVersion();

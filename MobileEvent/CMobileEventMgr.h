@@ -71,6 +71,9 @@ public:
     // Why the installed restore tools cannot restore the device shown, with this firmware
     // version when not empty: a RestoreRefusalIndex, RestoreRefusal_None when nothing is known.
     int GetRestoreRefusal(QString strVersion) const;
+    // The same for a firmware package picked by hand, by the version it names inside; a
+    // package that names none readably is not held against.
+    int GetPackageRestoreRefusal(QString strPackage) const;
 
     // Device getters (safe from any thread)
     QString GetDeviceProductVersion();

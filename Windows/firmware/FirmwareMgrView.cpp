@@ -215,6 +215,7 @@ void CFirmwareMgrView::ResetView()
     m_bDownloading = false;
     m_bHasFirmware = true;
     m_nRestoreRefusal = RestoreRefusal_None;
+    m_nPickedRefusal = RestoreRefusal_None;
     SetViewEnabled(false);
     SetVersionComboEnabled(false);
     ShowDownloadView();
@@ -314,10 +315,11 @@ void CFirmwareMgrView::UpdateTexts()
         default:
             break;
         }
-        if (m_nRestoreRefusal == RestoreRefusal_DeviceUnknown)
+        const int nRefusal = m_nRestoreRefusal != RestoreRefusal_None ? m_nRestoreRefusal : m_nPickedRefusal;
+        if (nRefusal == RestoreRefusal_DeviceUnknown)
             ui->label_title->setText(tr("This device is too new for the installed restore tools. "
                                         "It cannot be restored on this computer."));
-        else if (m_nRestoreRefusal == RestoreRefusal_FirmwareTooNew)
+        else if (nRefusal == RestoreRefusal_FirmwareTooNew)
             ui->label_title->setText(tr("The installed restore tools cannot restore this iOS version. "
                                         "Choose an earlier version or install a newer idevicerestore."));
     }
@@ -474,6 +476,17 @@ void CFirmwareMgrView::SelectLocalFirmware()
     const OpenFileQuery &query = OpenFileQueryRef();
     const QString strFile = query ? query(this, strCaption, strStartFolder, strFilter)
                                   : QFileDialog::getOpenFileName(this, strCaption, strStartFolder, strFilter);
+
+    // Refused before anything else: the restore would only fail at its very end.
+    if (!strFile.isEmpty()) {
+        m_nPickedRefusal = CMobileEventMgr::GetInstance()->GetPackageRestoreRefusal(strFile);
+        if (m_nPickedRefusal != RestoreRefusal_None) {
+            CommonTools::PrintLogInfo(QStringLiteral("[CFirmwareMgrView::SelectLocalFirmware] The restore tools "
+                                                     "cannot restore the chosen package."));
+            UpdateTexts();
+            return;
+        }
+    }
 
     const QString strLocalFolder = CommonTools::GetLocalFirmwareFolder();
     if (!strFile.isEmpty())
@@ -689,14 +702,17 @@ void CFirmwareMgrView::SlotIosCurrentTextChanged(QString str)
 
     const QString strVersion = str.remove(QLatin1String(kVersionPrefix));
     m_strCurrentVersion = strVersion;
+    // A listed version chosen now: the title speaks of it, not of a package picked before.
+    const bool bPickedRefusalShown = m_nPickedRefusal != RestoreRefusal_None;
+    m_nPickedRefusal = RestoreRefusal_None;
     // Refused before the download, not after gigabytes of it.
     const int nRefusal = CMobileEventMgr::GetInstance()->GetRestoreRefusal(strVersion);
-    if (nRefusal != m_nRestoreRefusal) {
-        m_nRestoreRefusal = nRefusal;
-        if (nRefusal != RestoreRefusal_None)
+    if (nRefusal != m_nRestoreRefusal || bPickedRefusalShown) {
+        if (nRefusal != RestoreRefusal_None && nRefusal != m_nRestoreRefusal)
             CommonTools::PrintLogInfo(QStringLiteral("[CFirmwareMgrView::SlotIosCurrentTextChanged] The restore "
                                                      "tools cannot restore iOS %1")
                                           .arg(strVersion));
+        m_nRestoreRefusal = nRefusal;
         UpdateTexts();
     }
     if (m_pDownloadView && m_bListReady)

@@ -104,6 +104,8 @@ private:
     bool m_bHasFirmware;
     // RestoreRefusalIndex of the device, or of the chosen version: its road ends here.
     int m_nRestoreRefusal = RestoreRefusal_None;
+    // RestoreRefusalIndex of the package last picked by hand, shown until the choice changes.
+    int m_nPickedRefusal = RestoreRefusal_None;
     // Runs while the page waits for the normal list of the current run.
     QTimer *m_pListWaitTimer;
 };

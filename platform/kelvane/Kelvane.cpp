@@ -1,6 +1,7 @@
 #include "Kelvane.h"
 #include "KelvaneControl.h"
 #include "KelvaneDevice.h"
+#include "KelvanePackage.h"
 #include "usb/KelvaneUsb.h"
 #include "config/AppConfig.h"
 #include <QCoreApplication>
@@ -160,6 +161,7 @@ void Kelvane::StartStandardHard(const QString &uuid) { d->standardReset(uuid); }
 bool Kelvane::StandardResetAccepted(const QString &uuid) const { return d->resetAccepted(uuid); }
 
 int Kelvane::RestoreRefusal(const QString &version) const { return d->restoreRefusal(version); }
+QString Kelvane::FirmwarePackageVersion(const QString &package) { return KelvanePackage::ProductVersion(package); }
 
 QString Kelvane::deviceProductType() { return d->property(KelvaneBackend::ProductType); }
 QString Kelvane::productCode() { return d->property(KelvaneBackend::ProductCode); }

@@ -103,6 +103,9 @@ public:
     // Why the device shown cannot be restored, with this firmware version when not empty:
     // a RestoreRefusalIndex, RestoreRefusal_None when nothing is known against it.
     int RestoreRefusal(const QString &version) const;
+    // The iOS version a firmware package names inside itself; empty when it names none
+    // readably. Reads only the package's small property list.
+    static QString FirmwarePackageVersion(const QString &package);
 
     // Safe from any thread.
     QString deviceProductType();

@@ -79,6 +79,13 @@ QJsonObject entry(const QString &version, const QString &url = "https://example.
     return QJsonObject{{"version", version}, {"md5", "0cc175b9c0f1b6a831c399e269772661"}, {"url", url}, {"size", size}};
 }
 
+// A package's own property list naming its iOS version.
+QByteArray manifest(const QByteArray &version)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>ProductVersion</key><string>" + version + "</string></dict></plist>\n";
+}
+
 QJsonArray entries(const QStringList &versions)
 {
     QJsonArray list;
@@ -132,6 +139,8 @@ private slots:
     void upgradeWithoutNewerFirmware();
     void restoreToolsRefuseDevice();
     void restoreToolsRefuseVersion();
+    void restoreToolsRefusePickedPackage_data();
+    void restoreToolsRefusePickedPackage();
     void outsideTextShownPlain();
     void emptyListEvents_data();
     void emptyListEvents();
@@ -484,6 +493,71 @@ void TestFirmwareMgrView::restoreToolsRefuseVersion()
     QCOMPARE(title->text(), QStringLiteral("Before starting the repair, you need to download or import the firmware"));
     child<QComboBox>(page.get(), "comboBox_FirmwareVersion")->setCurrentIndex(0);
     QVERIFY(!download->isEnabled());
+}
+
+void TestFirmwareMgrView::restoreToolsRefusePickedPackage_data()
+{
+    QTest::addColumn<int>("newestMajor");        // 0: the scenario says nothing of the tools
+    QTest::addColumn<QByteArray>("plist");       // the package's "BuildManifest.plist"; empty: none
+    QTest::addColumn<bool>("zip");               // false: the file is no zip
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("names 17.0") << 15 << manifest("17.0") << true << true;
+    QTest::newRow("names 15.7") << 15 << manifest("15.7") << true << false;
+    QTest::newRow("names 17.0, tools not limited") << 0 << manifest("17.0") << true << false;
+    QTest::newRow("list over the limit")
+        << 15 << manifest("17.0").append(QByteArray(1024 * 1024, '\n')) << true << false;
+    QTest::newRow("no list") << 15 << QByteArray() << true << false;
+    QTest::newRow("not a zip") << 15 << manifest("17.0") << false << false;
+}
+
+void TestFirmwareMgrView::restoreToolsRefusePickedPackage()
+{
+    QFETCH(int, newestMajor);
+    QFETCH(QByteArray, plist);
+    QFETCH(bool, zip);
+    QFETCH(bool, refused);
+
+    if (newestMajor > 0)
+        m_restoreTools = QJsonObject{{"newestMajor", newestMajor}};
+    loadDevice("16.1", entries({"15.7", "15.6"}));
+    const QString package = root() + "picked.ipsw";
+    if (!zip) {
+        QFile file(package);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(plist) == plist.size());
+    } else if (plist.isEmpty()) {
+        QVERIFY(DeviceTest::makeZip(package, {{"kernelcache.release", QByteArray(64, 'K')}}));
+    } else {
+        QVERIFY(DeviceTest::makeZip(package, {{"BuildManifest.plist", plist}, {"kernelcache.release", "K"}}));
+    }
+
+    auto page = startPage(FixModel_AdvancedRepair);
+    QLabel *title = child<QLabel>(page.get(), "label_title");
+    const QString choose = QStringLiteral("Before starting the repair, you need to download or import the firmware");
+    QCOMPARE(title->text(), choose);
+    CFirmwareMgrView::SetOpenFileQuery(
+        [&](QWidget *, const QString &, const QString &, const QString &) { return package; });
+    QSignalSpy finished(page.get(), &CFirmwareMgrView::SignalDownloadFinished);
+    Control::ClearRecorded();
+    emit noteLabel(page.get())->linkActivated("SelectFirmware");
+
+    if (!refused) {
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().value<STFixFirmwareInfo>().strFirmwarePath, package);
+        QCOMPARE(title->text(), choose);
+        return;
+    }
+    // Nothing starts; the listed versions stay as they were.
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(recordedEvents(), QStringList());
+    QCOMPARE(title->text(), QStringLiteral("The installed restore tools cannot restore this iOS version. Choose an "
+                                           "earlier version or install a newer idevicerestore."));
+    QVERIFY(child<QPushButton>(page.get(), "btn_download")->isEnabled());
+    QVERIFY(child<QWidget>(page.get(), "widget_note")->isEnabled());
+    QVERIFY(QFile::exists(package));
+    // Choosing a listed version speaks of that version again.
+    child<QComboBox>(page.get(), "comboBox_FirmwareVersion")->setCurrentIndex(1);
+    QCOMPARE(title->text(), choose);
 }
 
 void TestFirmwareMgrView::emptyListEvents_data()

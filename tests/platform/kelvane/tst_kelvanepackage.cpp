@@ -1,0 +1,216 @@
+#include "KelvanePackage.h"
+#include "DeviceTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <plist/plist.h>
+#include <sys/stat.h>
+
+using Entries = QList<QPair<QString, QByteArray>>;
+
+namespace {
+
+// An XML list as the packages carry it: declaration, document type, other keys around.
+QByteArray xmlPlist(const QByteArray &topEntries)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n<dict>\n"
+           "<key>BuildIdentities</key><array><dict><key>ProductVersion</key><string>9.9</string>"
+           "<key>Info</key><dict><key>Variant</key><string>Customer Erase Install (IPSW)</string></dict>"
+           "</dict></array>\n"
+        + topEntries + "\n</dict>\n</plist>\n";
+}
+
+QByteArray xmlWithVersion(const QByteArray &version)
+{
+    return xmlPlist("<key>ProductBuildVersion</key><string>21A329</string>\n"
+                    "<key>ProductVersion</key><string>" + version + "</string>");
+}
+
+// A binary list written by libplist; nest > 0 puts that many arrays, one in the other, first.
+QByteArray binaryPlist(const char *version, int nest = 0)
+{
+    plist_t dict = plist_new_dict();
+    plist_dict_set_item(dict, "Ünïcode key", plist_new_string("ünïcode value"));
+    plist_dict_set_item(dict, "SupportedProductTypes", plist_new_array());
+    if (nest > 0) {
+        plist_t outer = plist_new_array();
+        plist_t inner = outer;
+        for (int i = 1; i < nest; ++i) {
+            plist_t next = plist_new_array();
+            plist_array_append_item(inner, next);
+            inner = next;
+        }
+        plist_dict_set_item(dict, "Deep", outer);
+    }
+    if (version)
+        plist_dict_set_item(dict, "ProductVersion", plist_new_string(version));
+    char *bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(dict, &bytes, &length);
+    const QByteArray data(bytes, int(length));
+    plist_to_bin_free(bytes);
+    plist_free(dict);
+    return data;
+}
+
+// The uncompressed size of every entry, in the local headers and the central directory.
+void declareSize(QByteArray *zip, quint32 size)
+{
+    auto put = [zip](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            (*zip)[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    for (int at = zip->indexOf("PK\x03\x04"); at >= 0; at = zip->indexOf("PK\x03\x04", at + 4))
+        put(at + 22, size);
+    for (int at = zip->indexOf("PK\x01\x02"); at >= 0; at = zip->indexOf("PK\x01\x02", at + 4))
+        put(at + 24, size);
+}
+
+} // namespace
+
+class TestKelvanePackage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void plistVersion_data();
+    void plistVersion();
+    void packageVersion_data();
+    void packageVersion();
+    void pipeDoesNotBlock();
+};
+
+void TestKelvanePackage::plistVersion_data()
+{
+    QTest::addColumn<QByteArray>("plist");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("XML") << xmlWithVersion("17.0") << "17.0";
+    QTest::newRow("XML, three parts") << xmlWithVersion("16.4.1") << "16.4.1";
+    QTest::newRow("XML, blanks around") << xmlWithVersion(" 15.7\n") << "15.7";
+    QTest::newRow("XML, only a nested version") << xmlPlist("<key>Other</key><string>1</string>") << "";
+    QTest::newRow("XML, value no text") << xmlPlist("<key>ProductVersion</key><integer>17</integer>") << "";
+    QTest::newRow("XML, value no version") << xmlWithVersion("seventeen") << "";
+    QTest::newRow("XML, broken after the version") << xmlWithVersion("17.0").left(xmlWithVersion("17.0").size() - 12)
+                                                   << "";
+    QTest::newRow("XML, top is an array")
+        << QByteArray("<plist><array><string>ProductVersion</string><string>17.0</string></array></plist>") << "";
+    QTest::newRow("XML, at the depth limit")
+        << xmlPlist(QByteArray("<key>Deep</key>") + QByteArray("<array>").repeated(61) + QByteArray("</array>").repeated(61)
+                    + "<key>ProductVersion</key><string>15.7</string>")
+        << "15.7";
+    QTest::newRow("XML, too deep")
+        << xmlPlist(QByteArray("<key>Deep</key>") + QByteArray("<array>").repeated(10000)
+                    + QByteArray("</array>").repeated(10000) + "<key>ProductVersion</key><string>15.7</string>")
+        << "";
+    QTest::newRow("XML, entity flood")
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+                      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                      "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+                      "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+                      "<plist><dict><key>Other</key><string>&e;&e;&e;&e;&e;&e;&e;&e;</string>"
+                      "<key>ProductVersion</key><string>17.0</string></dict></plist>")
+        << "";
+    QTest::newRow("over the size limit")
+        << xmlWithVersion("17.0").append("<!--").append(QByteArray(int(KelvanePackage::kMaxPlistBytes), ' '))
+               .append("-->")
+        << "";
+    QTest::newRow("empty") << QByteArray() << "";
+    QTest::newRow("binary") << binaryPlist("15.7") << "15.7";
+    QTest::newRow("binary, deep before the version") << binaryPlist("17.0", 5000) << "17.0";
+    QTest::newRow("binary, no version") << binaryPlist(nullptr) << "";
+    QTest::newRow("binary, cut short") << binaryPlist("17.0").left(binaryPlist("17.0").size() - 1) << "";
+    QByteArray badTable = binaryPlist("17.0");
+    badTable[badTable.size() - 8] = char(0x7F);   // the offset table's place, past the end
+    QTest::newRow("binary, offset table outside") << badTable << "";
+    QByteArray badRefs = binaryPlist("17.0");
+    badRefs[badRefs.size() - 24] = char(0x7F);   // more objects than the list can hold
+    QTest::newRow("binary, object count too large") << badRefs << "";
+    QTest::newRow("binary, header only") << QByteArray("bplist00") << "";
+}
+
+void TestKelvanePackage::plistVersion()
+{
+    QFETCH(QByteArray, plist);
+    QFETCH(QString, expected);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(KelvanePackage::PlistProductVersion(plist), expected);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestKelvanePackage::packageVersion_data()
+{
+    QTest::addColumn<Entries>("entries");   // none: a file that is no zip
+    QTest::addColumn<quint32>("declared");                            // > 0: the sizes the zip claims
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray bigXml = xmlWithVersion("17.0") + "<!--" + QByteArray(int(KelvanePackage::kMaxPlistBytes), ' ')
+                              + "-->";
+    QTest::newRow("build manifest, XML")
+        << Entries{{"Firmware/x.im4p", "x"}, {"BuildManifest.plist", xmlWithVersion("17.0")}} << 0u << "17.0";
+    QTest::newRow("restore list, binary") << Entries{{"Restore.plist", binaryPlist("15.7")}} << 0u << "15.7";
+    QTest::newRow("broken build manifest, the restore list read")
+        << Entries{{"BuildManifest.plist", "<plist><dict>"}, {"Restore.plist", xmlWithVersion("16.1")}} << 0u
+        << "16.1";
+    QTest::newRow("build manifest first")
+        << Entries{{"Restore.plist", xmlWithVersion("16.1")}, {"BuildManifest.plist", xmlWithVersion("17.0")}} << 0u
+        << "17.0";
+    QTest::newRow("only in a folder") << Entries{{"Firmware/BuildManifest.plist", xmlWithVersion("17.0")}} << 0u
+                                      << "";
+    QTest::newRow("no list") << Entries{{"kernelcache.release", "K"}} << 0u << "";
+    QTest::newRow("entry over the limit") << Entries{{"BuildManifest.plist", bigXml}} << 0u << "";
+    QTest::newRow("declared 4 GiB") << Entries{{"BuildManifest.plist", xmlWithVersion("17.0")}} << 0xFFFFFFF0u << "";
+    QTest::newRow("declared small, holds more") << Entries{{"BuildManifest.plist", bigXml}} << 100u << "";
+    QTest::newRow("not a zip") << Entries{} << 0u << "";
+}
+
+void TestKelvanePackage::packageVersion()
+{
+    QFETCH(Entries, entries);
+    QFETCH(quint32, declared);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("package.ipsw");
+    if (entries.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<plist><dict><key>ProductVersion</key><string>17.0</string></dict></plist>");
+    } else {
+        QVERIFY(DeviceTest::makeZip(path, entries));
+    }
+    if (declared > 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray zip = file.readAll();
+        declareSize(&zip, declared);
+        QVERIFY(file.seek(0) && file.write(zip) == zip.size());
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(KelvanePackage::ProductVersion(path), expected);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestKelvanePackage::pipeDoesNotBlock()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pipe = dir.filePath("package.ipsw");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(KelvanePackage::ProductVersion(pipe), QString());
+    QCOMPARE(KelvanePackage::ProductVersion(dir.path()), QString());
+    QCOMPARE(KelvanePackage::ProductVersion(dir.filePath("missing.ipsw")), QString());
+}
+
+QTEST_GUILESS_MAIN(TestKelvanePackage)
+#include "tst_kelvanepackage.moc"
