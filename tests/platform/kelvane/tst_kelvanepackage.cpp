@@ -102,8 +102,8 @@ void TestKelvanePackage::plistVersion_data()
     QTest::newRow("XML, top is an array")
         << QByteArray("<plist><array><string>ProductVersion</string><string>17.0</string></array></plist>") << "";
     QTest::newRow("XML, at the depth limit")
-        << xmlPlist(QByteArray("<key>Deep</key>") + QByteArray("<array>").repeated(61) + QByteArray("</array>").repeated(61)
-                    + "<key>ProductVersion</key><string>15.7</string>")
+        << xmlPlist(QByteArray("<key>Deep</key>") + QByteArray("<array>").repeated(61)
+                    + QByteArray("</array>").repeated(61) + "<key>ProductVersion</key><string>15.7</string>")
         << "15.7";
     QTest::newRow("XML, too deep")
         << xmlPlist(QByteArray("<key>Deep</key>") + QByteArray("<array>").repeated(10000)

@@ -6,6 +6,7 @@
 #include "usb/KelvaneRestore.h"
 #include "usb/KelvaneUsb.h"
 #include "config/AppConfig.h"
+#include "DeviceTestSupport.h"
 #include "FakeRecoveryPort.h"
 #include "FakeUsbmuxd.h"
 #include "TestEnvScope.h"
@@ -1101,6 +1102,15 @@ void TestKelvaneUsb::firmwareRefusedByTheInstalledTool()
     QTRY_COMPARE(m_kelvane->RestoreRefusal(QStringLiteral("16.1")), int(RestoreRefusal_FirmwareTooNew));
     QCOMPARE(m_kelvane->RestoreRefusal(QStringLiteral("15.7")), int(RestoreRefusal_None));
     QCOMPARE(m_kelvane->RestoreRefusal(QString()), int(RestoreRefusal_None));
+
+    // A package picked by hand, by the version it names inside.
+    const QString newer = m_env->workDir() + QStringLiteral("/newer.ipsw");
+    const QString older = m_env->workDir() + QStringLiteral("/older.ipsw");
+    const QByteArray plist("<plist version=\"1.0\"><dict><key>ProductVersion</key><string>%1</string></dict></plist>");
+    QVERIFY(DeviceTest::makeZip(newer, {{"BuildManifest.plist", QByteArray(plist).replace("%1", "17.0")}}));
+    QVERIFY(DeviceTest::makeZip(older, {{"Restore.plist", QByteArray(plist).replace("%1", "15.7")}}));
+    QCOMPARE(m_kelvane->RestoreRefusal(Kelvane::FirmwarePackageVersion(newer)), int(RestoreRefusal_FirmwareTooNew));
+    QCOMPARE(m_kelvane->RestoreRefusal(Kelvane::FirmwarePackageVersion(older)), int(RestoreRefusal_None));
 }
 
 void TestKelvaneUsb::firmwareTheToolRestores_data()
