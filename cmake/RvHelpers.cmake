@@ -6,11 +6,13 @@
 set(RV_USER_PROCESS_TESTS tst_itunesmgr tst_commontools_system tst_mainview tst_mainviewclose
   tst_mainviewhome tst_mainviewmask tst_singleinstance tst_purgewell_steps tst_purgewell_startup)
 
-# Under a sanitizer build every finding fails the test; the suppressions name leaks of Qt itself.
+# Under a sanitizer build every finding fails the test; the suppressions name leaks of Qt and the
+# libraries below it. OpenSSL has no frame pointers: leaks are unwound fully so the suppressions
+# can name its functions.
 set(RV_SANITIZER_ENV "")
 if(RV_SANITIZE_ADDRESS)
   set(RV_SANITIZER_ENV
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 elseif(RV_SANITIZE_THREAD)
   set(RV_SANITIZER_ENV
     "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/tsan.supp")

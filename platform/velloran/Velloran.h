@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-enum eCheckItunesProductState {
+enum eCheckItunesProductState : int {
     kCheckItunesProductState_Null = 0,
     kCheckItunesProductState_Item_Checking = 1,
     kCheckItunesProductState_Item_Success = 2,
@@ -18,7 +18,7 @@ enum eCheckItunesProductState {
     kCheckItunesProductState_All_Check_Complete = 6
 };
 
-enum eOneKeyUninstallState {
+enum eOneKeyUninstallState : int {
     kOneKeyUninstallState_Null = 0,
     kOneKeyUninstallState_Item_Unistalling = 1,
     kOneKeyUninstallState_Item_Success = 2,
@@ -28,7 +28,7 @@ enum eOneKeyUninstallState {
     kOneKeyUninstallState_All_UninstallComplete = 6
 };
 
-enum eOneKeyInstallState {
+enum eOneKeyInstallState : int {
     kOneKeyInstallState_Null = 0,
     kOneKeyInstallState_Item_Installing = 1,
     kOneKeyInstallState_Item_Success = 2,

@@ -355,7 +355,7 @@ void TestCommonToolsSettings::settingsLiveInTheProgramFolder()
 void TestCommonToolsSettings::damagedFileIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("binary junk") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xff", 20);
+    QTest::newRow("binary junk") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xff", 18);
     QTest::newRow("stray quote") << QByteArray("[global]\nIsFirstStart=1\n\"\n");
     QTest::newRow("quoted name") << QByteArray("[global]\n\"IsFirstStart=1\n");
     QTest::newRow("open section") << QByteArray("[global\nIsFirstStart=1\n");

@@ -25,7 +25,8 @@ namespace {
 
 using PageFactory = std::function<QWidget *()>;
 
-QList<ST_COMPONENT_INFO *> *Components()
+// The view only borrows the rows: they go with the view.
+QList<ST_COMPONENT_INFO *> *Components(QObject *owner)
 {
     // One row in every check state, versions as long as the store writes them.
     auto *list = new QList<ST_COMPONENT_INFO *>();
@@ -37,6 +38,10 @@ QList<ST_COMPONENT_INFO *> *Components()
         component->checkState = row.second;
         list->append(component);
     }
+    QObject::connect(owner, &QObject::destroyed, [list] {
+        qDeleteAll(*list);
+        delete list;
+    });
     return list;
 }
 
@@ -44,7 +49,7 @@ PageFactory finishedDetecting(int page)
 {
     return [page] {
         auto *view = new CFinishedDetectingView(nullptr);
-        view->SlotUpdateGraphicView(Components());
+        view->SlotUpdateGraphicView(Components(view));
         if (page == 1)
             view->ShowNotOfficialView();
         else if (page == 2)
