@@ -206,8 +206,13 @@ void TestXml::documentAtTheLimitsParsesQuickly()
     QVERIFY2(RvSystem::ParseXml(data, &doc, &error), qPrintable(error));
     const qint64 elapsed = clock.elapsed();
     qInfo("4 MiB at the limits parsed in %lld ms", elapsed);
-    // Under 0.2 s; the bound leaves room for a loaded machine.
-    QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed)));
+    // Under 0.2 s; the bound leaves room for a loaded machine, and more for a sanitizer build.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    const qint64 bound = 15000;
+#else
+    const qint64 bound = 1500;
+#endif
+    QVERIFY2(elapsed < bound, qPrintable(QString::number(elapsed)));
     const RvSystem::XmlLimits limits;
     const QDomNodeList full = doc.elementsByTagName("e");
     QCOMPARE(qint64(full.count()), limits.maxAttributes / limits.maxAttributesPerElement);

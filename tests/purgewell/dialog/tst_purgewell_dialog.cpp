@@ -309,7 +309,7 @@ void TestPurgewellDialog::answerBoxKeepsTwoHundredCharacters()
     QVERIFY(box);
     QVERIFY(!m_dlg->Answers().at(0)->GetAnswerBox());
     answer->click();
-    QVERIFY(box->isVisible());
+    QTRY_VERIFY(box->isVisible());
 
     const QString full(200, 'a');
     box->setPlainText(full);

@@ -1013,7 +1013,7 @@ void TestFixingView::deviceBackInNormalModeIsNotFixed()
     QTRY_COMPARE_WITH_TIMEOUT(fail.count(), 1, kWait);
     QCOMPARE(success.count(), 0);
     QVERIFY2(control.Calls().filter("startFix").isEmpty(), qPrintable(control.Calls().join("\n")));
-    QVERIFY2(logSinceMark().contains("Device not in recovery or DFU mode, mode = 1"), qPrintable(logSinceMark()));
+    QTRY_VERIFY2(logSinceMark().contains("Device not in recovery or DFU mode, mode = 1"), qPrintable(logSinceMark()));
 }
 
 void TestFixingView::unzipFolderMadeWhole_data()
