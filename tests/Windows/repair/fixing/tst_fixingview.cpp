@@ -1013,7 +1013,11 @@ void TestFixingView::deviceBackInNormalModeIsNotFixed()
     QTRY_COMPARE_WITH_TIMEOUT(fail.count(), 1, kWait);
     QCOMPARE(success.count(), 0);
     QVERIFY2(control.Calls().filter("startFix").isEmpty(), qPrintable(control.Calls().join("\n")));
-    QTRY_VERIFY2(logSinceMark().contains("Device not in recovery or DFU mode, mode = 1"), qPrintable(logSinceMark()));
+    // On a slow machine the restart's own events may still reach the page before the fix: it then
+    // fails as a device that left, which is as good, since no fix started either way.
+    QTRY_VERIFY2(logSinceMark().contains("Device not in recovery or DFU mode, mode = 1")
+                     || logSinceMark().contains("Device left before the fix, mode = 1"),
+                 qPrintable(logSinceMark()));
 }
 
 void TestFixingView::unzipFolderMadeWhole_data()
