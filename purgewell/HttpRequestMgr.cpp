@@ -1,5 +1,6 @@
 #include "HttpRequestMgr.h"
 #include "config/AppConfig.h"
+#include "platform/fetch/SmallDocumentFetch.h"
 #include "LanguageManager.h"
 #include "ProcessSteps.h"
 #include "RvSystem.h"
@@ -324,8 +325,7 @@ QImage CHttpRequestMgr::DecodeLogo(const QByteArray &data)
 
 void CHttpRequestMgr::AskPlainBody(QNetworkRequest *request)
 {
-    // Set by hand, Qt neither asks for gzip nor inflates what comes.
-    request->setRawHeader("Accept-Encoding", "identity");
+    RvFetch::AskPlainBody(*request);
 }
 
 void CHttpRequestMgr::CapReply(QNetworkReply *reply, qint64 maxBytes)
@@ -334,9 +334,8 @@ void CHttpRequestMgr::CapReply(QNetworkReply *reply, qint64 maxBytes)
     // is enough to tell an answer too large.
     reply->setReadBufferSize(maxBytes + 1);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
-        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-        if (!encoding.isEmpty() && encoding != "identity") {
-            qDebug() << "Purgewell: encoded answer refused:" << encoding;
+        if (RvFetch::IsEncodedAnswer(reply)) {
+            qDebug() << "Purgewell: encoded answer refused:" << reply->rawHeader("Content-Encoding");
             reply->abort();
         }
     });

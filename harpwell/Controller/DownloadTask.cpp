@@ -1,6 +1,6 @@
 #include "DownloadTask.h"
 #include "DownloadControlPrivate.h"
-#include "config/AppConfig.h"
+#include "platform/fetch/SmallDocumentFetch.h"
 #include "logging/LogRoutines.h"
 #include <QDebug>
 #include <QUrl>
@@ -97,11 +97,7 @@ QString DownloadFileName(const QString &strUrl)
 
 bool RedirectAllowed(const QUrl &from, const QUrl &target, int nRedirect)
 {
-    if (nRedirect > kMaxRedirects)
-        return false;
-    if (from.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https"))
-        return false;
-    return CAppConfig::IsServiceUrlAllowed(target);
+    return nRedirect <= kMaxRedirects && RvFetch::IsAcceptedRedirect(from, target);
 }
 
 QNetworkRequest MakeRequest(const QUrl &url)
@@ -117,7 +113,7 @@ QNetworkRequest MakeRequest(const QUrl &url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
     // The body is counted against the size and the range: it must come as stored, not inflated.
-    request.setRawHeader("Accept-Encoding", "identity");
+    RvFetch::AskPlainBody(request);
     return request;
 }
 

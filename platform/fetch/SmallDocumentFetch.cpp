@@ -28,8 +28,7 @@ public:
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
             // Asked for identity: a compressed body would be inflated past the cap before
             // anything here could count it, so one sent anyway is refused unread.
-            const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
-            if (!encoding.isEmpty() && encoding != "identity") {
+            if (RvFetch::IsEncodedAnswer(m_reply)) {
                 Stop("encoded answer");
                 return;
             }
@@ -148,11 +147,21 @@ QNetworkReply *RvFetch::GetSmallDocument(QNetworkAccessManager *manager, const Q
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     // One more than ours, so that the one too many reaches the guard.
     request.setMaximumRedirectsAllowed(kMaxRedirects + 1);
-    // Without it Qt asks for gzip and inflates the answer whole, past any cap.
-    request.setRawHeader("Accept-Encoding", "identity");
+    AskPlainBody(request);
     QNetworkReply *reply = manager->get(request);
     new Guard(reply, limits);
     return reply;
+}
+
+void RvFetch::AskPlainBody(QNetworkRequest &request)
+{
+    request.setRawHeader("Accept-Encoding", "identity");
+}
+
+bool RvFetch::IsEncodedAnswer(const QNetworkReply *reply)
+{
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    return !encoding.isEmpty() && encoding != "identity";
 }
 
 bool RvFetch::IsAcceptedRedirect(const QUrl &from, const QUrl &to)

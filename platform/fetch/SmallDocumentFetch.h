@@ -7,6 +7,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 class QUrl;
 
 namespace RvFetch {
@@ -30,6 +31,12 @@ Limits DefaultLimits();
 // an error. Certificates are verified.
 QNetworkReply *GetSmallDocument(QNetworkAccessManager *manager, const QUrl &url,
                                 const Limits &limits = DefaultLimits());
+
+// Asks for the body as stored: with the header set by hand Qt neither asks for gzip nor inflates
+// what comes, so a cap counts the bytes that arrive. Every capped request asks this way.
+void AskPlainBody(QNetworkRequest &request);
+// Whether an answer came with a content encoding although AskPlainBody asked for none.
+bool IsEncodedAnswer(const QNetworkReply *reply);
 
 // Whether a redirect from `from` may go to `to`: an address the address rule allows
 // (CAppConfig::IsServiceUrlAllowed), never from https down to http.

@@ -251,7 +251,7 @@ void KelvaneTransfer::ask(const QUrl &address)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     // Bytes on disk must be the bytes served: no transparent decompression.
-    request.setRawHeader("Accept-Encoding", "identity");
+    RvFetch::AskPlainBody(request);
     m_reply = m_nam->get(request);
     m_reply->setReadBufferSize(kReadBytes);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { acceptAnswer(); });
@@ -291,9 +291,7 @@ bool KelvaneTransfer::acceptAnswer()
     for (const QNetworkReply::RawHeaderPair &pair : headers)
         headerBytes += pair.first.size() + pair.second.size() + 4;
     // Identity was asked for: an encoded body is not the package, whatever its size.
-    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
-    if (headerBytes > KelvaneDownload::kMaxHeaderBytes || status != 200
-        || (!encoding.isEmpty() && encoding != "identity")) {
+    if (headerBytes > KelvaneDownload::kMaxHeaderBytes || status != 200 || RvFetch::IsEncodedAnswer(m_reply)) {
         stop(KelvaneDownloadError::Server);
         return false;
     }

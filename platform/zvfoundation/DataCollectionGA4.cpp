@@ -1,5 +1,6 @@
 #include "DataCollectionGA4.h"
 #include "config/AppConfig.h"
+#include "platform/fetch/SmallDocumentFetch.h"
 #include "DataCollectionGA4Control.h"
 
 #include "logging/LogFront.h"
@@ -99,7 +100,7 @@ public:
                              QNetworkRequest::ManualRedirectPolicy);
         // The answer is never used: asked for unencoded (Qt would inflate a compressed one whole)
         // and dropped as it comes; one longer than any real answer ends the request.
-        request.setRawHeader("Accept-Encoding", "identity");
+        RvFetch::AskPlainBody(request);
         QNetworkReply *reply = m_network->post(request, body);
         connect(reply, &QNetworkReply::readyRead, this, [reply] {
             const qint64 seen = reply->property(kAnswerBytesProperty).toLongLong()

@@ -1,5 +1,6 @@
 #include "KelvaneCatalogue.h"
 #include "config/AppConfig.h"
+#include "platform/fetch/SmallDocumentFetch.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,7 +112,7 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // A compressed answer could grow past the size limit once unpacked.
-    request.setRawHeader("Accept-Encoding", "identity");
+    RvFetch::AskPlainBody(request);
     QNetworkReply *reply = m_nam->get(request);
     m_reply = reply;
     // A limit on the whole request: a server that trickles a byte now and then is cut off too.
