@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
@@ -349,27 +350,35 @@ int runCurlParts(const QString &url, const QString &folder)
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
-// The bounded XML reader on one document, run from the event loop: its time is how long the
-// GUI thread stands still.
+// The bounded XML reader on one document, read as the version check reads it: on a thread of
+// its own while the event loop runs. Its time runs from the start to the answer's arrival on the
+// loop; the loop's longest stand-still is what the window would feel.
 int runXml(const QString &path)
 {
     QFile file(path);
     const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     LoopWatch watch;
     Outcome outcome;
-    QTimer::singleShot(20, [&] {
+    outcome.bytes = data.size();
+    QObject receiver;
+    QThread *reader = QThread::create([&] {
         QDomDocument doc;
         QString error;
-        outcome.success = RvSystem::ParseXml(data, &doc, &error);
-        watch.stop();
-        outcome.seen = QStringLiteral("parsed=%1").arg(outcome.success ? "true" : "false");
-        outcome.bytes = data.size();
-        if (!outcome.success)
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-        QCoreApplication::exit(0);
+        const bool success = RvSystem::ParseXml(data, &doc, &error);
+        QMetaObject::invokeMethod(&receiver, [&, success, error] {
+            watch.stop();
+            outcome.success = success;
+            outcome.seen = QStringLiteral("parsed=%1").arg(success ? "true" : "false");
+            if (!success)
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+            QCoreApplication::exit(0);
+        }, Qt::QueuedConnection);
     });
     watch.start();
+    reader->start();
     QCoreApplication::exec();
+    reader->wait();
+    delete reader;
     printLine(QStringLiteral("xml"), outcome, watch);
     return outcome.success ? ExitSuccess : ExitFailure;
 }

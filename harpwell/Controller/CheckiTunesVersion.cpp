@@ -131,17 +131,53 @@ void CCheckiTunesVersion::SlotGetVersionInfo(QNetworkReply *rep)
         return;
     }
 
+    // The document is read on a thread of its own, so the window stays live whatever the
+    // server sent; the answer counts only while this request is still the current one.
+    const quint64 request = m_nRequest;
+    const QString osName = m_strOSName;
+    const QString bits = IsWin64() ? QStringLiteral("64") : QStringLiteral("32");
+    QThread *reader = QThread::create([this, request, body, osName, bits] {
+        const VersionEntry entry = ReadVersionDocument(body, osName, bits);
+        QMetaObject::invokeMethod(this, [this, request, entry] {
+            if (request == m_nRequest)
+                TakeVersionEntry(entry);
+        }, Qt::QueuedConnection);
+    });
+    reader->setParent(this);
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    reader->start();
+}
+
+CCheckiTunesVersion::~CCheckiTunesVersion()
+{
+    // A reader still at work posts to this object: let it end first.
+    for (QThread *reader : findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly))
+        reader->wait();
+}
+
+CCheckiTunesVersion::VersionEntry CCheckiTunesVersion::ReadVersionDocument(const QByteArray &body,
+                                                                         const QString &osName,
+                                                                         const QString &bits)
+{
     // Bounded in size and depth; a document that does not pass is an empty one.
     QDomDocument doc;
     RvSystem::ParseXml(QString::fromUtf8(body), &doc);
-    if (m_strOSName == QLatin1String("Windows 10"))
-        m_strDownVersion = GetFirstTagValue(doc, QStringLiteral("Version"));
+    VersionEntry entry;
+    if (osName == QLatin1String("Windows 10"))
+        entry.version = GetFirstTagValue(doc, QStringLiteral("Version"));
     else
-        m_strDownVersion = QStringLiteral("12.10.11.2");
+        entry.version = QStringLiteral("12.10.11.2");
+    entry.url = GetTagValueByVersion(doc, QStringLiteral("iTunes%1DownloadUrl").arg(bits), entry.version);
+    entry.hash = GetTagValueByVersion(doc, QStringLiteral("iTunes%1SetupHash").arg(bits), entry.version);
+    return entry;
+}
+
+void CCheckiTunesVersion::TakeVersionEntry(const VersionEntry &entry)
+{
+    m_strDownVersion = entry.version;
+    m_strUrl = entry.url;
+    m_strHash = entry.hash;
     TraceReply(QStringLiteral("window info :%1").arg(m_strOSName));
-    const QString bits = IsWin64() ? QStringLiteral("64") : QStringLiteral("32");
-    m_strUrl = GetTagValueByVersion(doc, QStringLiteral("iTunes%1DownloadUrl").arg(bits), m_strDownVersion);
-    m_strHash = GetTagValueByVersion(doc, QStringLiteral("iTunes%1SetupHash").arg(bits), m_strDownVersion);
     const bool bOK = m_strLocalVersion.isEmpty() ? false : CompareVersion(m_strLocalVersion, m_strDownVersion);
     TraceReply(QStringLiteral("bOK:%1, local version:%2, downVersion:%3")
                    .arg(bOK ? 1 : 0).arg(m_strLocalVersion, m_strDownVersion));

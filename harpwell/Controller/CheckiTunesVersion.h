@@ -17,6 +17,7 @@ class CCheckiTunesVersion : public QObject
     Q_OBJECT
 public:
     explicit CCheckiTunesVersion(QObject *parent = nullptr);
+    ~CCheckiTunesVersion() override;
 
     static CCheckiTunesVersion *GetInstance();
 
@@ -52,6 +53,16 @@ public slots:
     void SlotGetVersionInfo(QNetworkReply *rep);
 
 private:
+    struct VersionEntry
+    {
+        QString version;
+        QString url;
+        QString hash;
+    };
+    // Any thread: the target version and its installer's address and hash in one document.
+    static VersionEntry ReadVersionDocument(const QByteArray &body, const QString &osName,
+                                            const QString &bits);
+    void TakeVersionEntry(const VersionEntry &entry);
     void ReportFailedRequest(const QString &reason);
     void Finish(bool bOK);
 

@@ -3,13 +3,17 @@
 
 #include "config/AppConfig.h"
 #include "FetchControl.h"
+#include "RvXml.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -83,6 +87,28 @@ QByteArray Document(const QByteArray &between = QByteArray())
         + Entry("12.10.11.2", "old") + " </list>\n</root>\n";
 }
 
+// The version document padded to what the reader takes at most: 16,384 attributes in elements
+// of 256, nodes up to the limit, and just under 4 MiB in all.
+QByteArray DocumentAtTheLimits()
+{
+    const RvSystem::XmlLimits limits;
+    const QByteArray plain = Document();
+    const int ownNodes = plain.count('<') - plain.count("</");   // the declaration is one too
+    const int padded = int(limits.maxAttributes / limits.maxAttributesPerElement);
+    const QByteArray empty = QByteArray("<a/>").repeated(int(limits.maxNodes) - ownNodes - padded);
+    QByteArray names;
+    for (int i = 0; i < limits.maxAttributesPerElement; ++i)
+        names += " a" + QByteArray::number(i) + "=\"\"";
+    const qint64 room = limits.maxBytes - 4096 - plain.size() - empty.size()
+        - padded * (names.size() + int(sizeof("<p/>")));
+    const QByteArray value(int(room / limits.maxAttributes), 'v');
+    QByteArray element = "<p";
+    for (int i = 0; i < limits.maxAttributesPerElement; ++i)
+        element += " a" + QByteArray::number(i) + "=\"" + value + "\"";
+    element += "/>";
+    return Document(empty + element.repeated(padded));
+}
+
 } // namespace
 
 class TestCheckiTunesVersion : public QObject
@@ -104,6 +130,8 @@ private slots:
     void untrustedCertificate();
     void refusedAddress();
     void newerCheckDropsEarlierReply();
+    void documentReadOffTheWindowThread_data();
+    void documentReadOffTheWindowThread();
     void hash_data();
     void hash();
     void hashThroughCheck();
@@ -395,6 +423,81 @@ void TestCheckiTunesVersion::newerCheckDropsEarlierReply()
     QCOMPARE(update.count(), 1);
     QCOMPARE(check.GetDownloadUrl(), QString("https://dl.example/old64.exe"));
     QCOMPARE(check.GetInstallerHash(), QString("H64old"));
+}
+
+void TestCheckiTunesVersion::documentReadOffTheWindowThread_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("the check is dropped") << "abort";
+    QTest::newRow("the check is destroyed") << "destroy";
+}
+
+// A document at every limit of the reader is read while the window's event loop keeps turning;
+// what it says counts only for the check still waiting for it.
+void TestCheckiTunesVersion::documentReadOffTheWindowThread()
+{
+    QFETCH(QString, meanwhile);
+    m_os = Os(6, 1, 6, 1);
+    RvSystemControl::SetOsVersionProvider(&m_os);
+    const QByteArray document = DocumentAtTheLimits();
+    QDomDocument parsed;
+    QString error;
+    QVERIFY2(RvSystem::ParseXml(document, &parsed, &error), qPrintable(error));
+    QVERIFY(document.size() > 4 * 1024 * 1024 - 8192 && document.size() < RvFetch::kMaxDocumentBytes);
+    TestHttpServer server;
+    server.setBody(kDocPath, document, 200, "text/xml");
+    CAppConfig::SetValue(ConfigKey::DownloadService, server.urlString("/"));
+
+    auto *check = new CCheckiTunesVersion;
+    check->SetLocalVersion("12.9.5.2");
+    QSignalSpy result(check, &CCheckiTunesVersion::SignalCheckVersion);
+    check->StartCheckVersion();
+    auto *manager = check->findChild<QNetworkAccessManager *>();
+    QVERIFY(manager);
+    int resultsWhenAnswered = -1;
+    connect(manager, &QNetworkAccessManager::finished, this, [&] { resultsWhenAnswered = result.count(); });
+    // The loop's turns and its longest stand-still from the answer on.
+    int turns = 0;
+    qint64 longestGap = 0;
+    QElapsedTimer sinceTurn;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        if (resultsWhenAnswered < 0)
+            return;
+        if (sinceTurn.isValid())
+            longestGap = qMax(longestGap, sinceTurn.elapsed());
+        sinceTurn.start();
+        ++turns;
+    });
+    ticker.start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(resultsWhenAnswered >= 0, 10000);
+    QCOMPARE(resultsWhenAnswered, 0);
+
+    if (meanwhile == QLatin1String("nothing")) {
+        QVERIFY(result.wait(30000));
+        qInfo("loop turned %d times while the document was read; longest stand-still %lld ms", turns,
+              longestGap);
+        QVERIFY(turns > 0);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.first().first().toBool(), false);
+        QCOMPARE(check->GetDownloadUrl(), QString("https://dl.example/old64.exe"));
+        QCOMPARE(check->GetInstallerHash(), QString("H64old"));
+        delete check;
+        return;
+    }
+    if (meanwhile == QLatin1String("abort")) {
+        check->AbortCheckVersion();
+        // The reader posts its answer before it ends, so once it is gone the answer was seen.
+        QTRY_VERIFY_WITH_TIMEOUT(check->findChildren<QThread *>().isEmpty(), 30000);
+        QCoreApplication::processEvents();
+        QCOMPARE(check->GetDownloadUrl(), QString());
+        delete check;
+    } else {
+        delete check;   // waits for the reader
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(result.count(), 0);
 }
 
 void TestCheckiTunesVersion::hash_data()
