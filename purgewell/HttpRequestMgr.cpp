@@ -146,7 +146,7 @@ bool CHttpRequestMgr::GetPopoverConfig()
 
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
-    AskPlainBody(&request);
+    RvFetch::AskPlainBody(request);
     QNetworkReply *reply = manager.get(request);
     CapReply(reply, kMaxReplyBytes);
     const bool inTime = waitForReply(reply, kRequestLimitMs);
@@ -234,7 +234,7 @@ bool CHttpRequestMgr::PrepareReport(const QString &url, QNetworkRequest *request
     }
     request->setUrl(target);
     request->setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-    AskPlainBody(request);
+    RvFetch::AskPlainBody(*request);
     const QMap<QString, QString> &table = headerTable();
     for (auto it = table.cbegin(); it != table.cend(); ++it)
         request->setRawHeader(it.key().toUtf8(), it.value().toUtf8());
@@ -293,7 +293,7 @@ void CHttpRequestMgr::SubmitFeedback(const QJsonObject &body)
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     request.setTransferTimeout(kPostTransferLimitMs);
-    AskPlainBody(&request);
+    RvFetch::AskPlainBody(request);
     auto *manager = new QNetworkAccessManager();
     QNetworkReply *reply = manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     CapReply(reply, kMaxIgnoredReplyBytes);
@@ -321,11 +321,6 @@ QImage CHttpRequestMgr::DecodeLogo(const QByteArray &data)
         return QImage();
     }
     return reader.read();
-}
-
-void CHttpRequestMgr::AskPlainBody(QNetworkRequest *request)
-{
-    RvFetch::AskPlainBody(*request);
 }
 
 void CHttpRequestMgr::CapReply(QNetworkReply *reply, qint64 maxBytes)
@@ -362,7 +357,7 @@ void CHttpRequestMgr::RequestLogo(const QUrl &url, const LogoCallback &done)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
     request.setTransferTimeout(10000);
-    AskPlainBody(&request);
+    RvFetch::AskPlainBody(request);
     QNetworkReply *reply = m_manager->get(request);
     CapReply(reply, kMaxLogoBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {

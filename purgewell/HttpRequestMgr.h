@@ -54,10 +54,9 @@ public:
     // kMaxLogoSide pixels on a side (read from its header, before anything is decoded).
     static QImage DecodeLogo(const QByteArray &data);
 
-    // Every answer is read plain and capped: the request asks for no compression (which Qt would
-    // inflate before a cap counts), and the reply is aborted when it comes encoded anyway or
-    // grows past maxBytes.
-    static void AskPlainBody(QNetworkRequest *request);
+    // Every answer is read plain and capped: the request asks for no compression
+    // (RvFetch::AskPlainBody, since Qt would inflate before a cap counts), and the reply is
+    // aborted when it comes encoded anyway or grows past maxBytes.
     static void CapReply(QNetworkReply *reply, qint64 maxBytes);
     // Answers nobody reads (reports, feedback, analytics) stay this small.
     static constexpr qint64 kMaxIgnoredReplyBytes = 64 * 1024;

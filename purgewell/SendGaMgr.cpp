@@ -2,6 +2,7 @@
 #include "config/AppConfig.h"
 #include "ConfigMgr.h"
 #include "HttpRequestMgr.h"
+#include "platform/fetch/SmallDocumentFetch.h"
 #include <QDebug>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -101,7 +102,7 @@ void CSendGaMgr::SendEvent(const QString &event)
     auto *manager = new QNetworkAccessManager();
     QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
     request.setTransferTimeout(kRequestLimitMs);
-    CHttpRequestMgr::AskPlainBody(&request);
+    RvFetch::AskPlainBody(request);
     connect(manager, &QNetworkAccessManager::finished, manager, [manager, url](QNetworkReply *reply) {
         logResult(url, reply);
         manager->deleteLater();
@@ -117,7 +118,7 @@ void CSendGaMgr::SendEventSync(const QString &event)
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
     request.setTransferTimeout(kRequestLimitMs);
-    CHttpRequestMgr::AskPlainBody(&request);
+    RvFetch::AskPlainBody(request);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     CHttpRequestMgr::CapReply(reply.get(), CHttpRequestMgr::kMaxIgnoredReplyBytes);
     QEventLoop loop;

@@ -146,6 +146,12 @@ bool DownLoadFileThread::OverTime() const
     return NowMs() >= m_llDeadlineMs;
 }
 
+void DownLoadFileThread::LogOverTime() const
+{
+    Log(QStringLiteral("DownLoadFile part(%1) took longer than %2 ms!")
+            .arg(m_downPart.nDownIndex).arg(qint64(g_partTotalMs)));
+}
+
 void DownLoadFileThread::Run()
 {
     const qint64 length = m_downPart.llEndPos - m_downPart.llStartPos + 1;
@@ -162,8 +168,7 @@ void DownLoadFileThread::Run()
             if (!Sleep(attempt == Attempt::RetryAfterTimeout ? DownloadControl::RetryDelayAfterTimeoutMs()
                                                              : DownloadControl::RetryDelayAfterErrorMs())) {
                 if (OverTime())
-                    Log(QStringLiteral("DownLoadFile part(%1) took longer than %2 ms!")
-                            .arg(m_downPart.nDownIndex).arg(qint64(g_partTotalMs)));
+                    LogOverTime();
                 break;
             }
             qDebug().noquote() << QStringLiteral("m_downPart nDownIndex:%1, nDownLoadTryCount:%2")
@@ -276,8 +281,7 @@ DownLoadFileThread::Attempt DownLoadFileThread::Transfer(int *pLastResult)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     cleanup();
     if (result == CURLE_OPERATION_TIMEDOUT && OverTime()) {
-        Log(QStringLiteral("DownLoadFile part(%1) took longer than %2 ms!")
-                .arg(m_downPart.nDownIndex).arg(qint64(g_partTotalMs)));
+        LogOverTime();
         return Attempt::GiveUp;
     }
     if (result == CURLE_OPERATION_TIMEDOUT)

@@ -116,6 +116,7 @@ private:
     // Waits, but not past the part's limit; false when stopped or over the limit.
     bool Sleep(int ms) const;
     bool OverTime() const;
+    void LogOverTime() const;
     bool Stopping() const { return m_bStopFlag || m_bStopRequest; }
 
     ThreadResult m_result;
