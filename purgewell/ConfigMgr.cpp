@@ -1,4 +1,5 @@
 #include "ConfigMgr.h"
+#include "ResourceDirs.h"
 #include "config/AppConfig.h"
 #include <QDateTime>
 #include <QDebug>
@@ -16,22 +17,7 @@ constexpr qint64 kMaxMarkerBytes = 4 * 1024;
 
 QString embeddedConfigPath()
 {
-    return QStringLiteral(":/res/conf/config.ini");
-}
-
-// An address that breaks the address rule is dropped, as if it were not configured.
-QString serviceAddress(const char *key)
-{
-    const QString value = CAppConfig::Value(QString::fromLatin1(key)).trimmed();
-    if (value.isEmpty()) {
-        qDebug() << "Purgewell: no address for" << key << "- feature off";
-        return QString();
-    }
-    if (!CAppConfig::IsServiceUrlAllowed(QUrl(value))) {
-        qDebug() << "Purgewell: address refused for" << key;
-        return QString();
-    }
-    return value;
+    return GetResConfDir() + QStringLiteral("/config.ini");
 }
 
 int readInt(QSettings &ini, const QString &key, int fallback)
@@ -50,6 +36,34 @@ bool ReadSmallFile(const QString &path, qint64 maxBytes, QByteArray *content)
         return false;
     *content = data;
     return true;
+}
+
+QString CConfigMgr::ServiceHostBase(const QString &setting)
+{
+    QString text = setting.trimmed();
+    if (text.isEmpty())
+        return QString();
+    if (!text.contains(QLatin1String("://")))
+        text.prepend(QStringLiteral("https://"));
+    const QUrl url(text, QUrl::StrictMode);
+    // Scheme, host and port only: anything more would change what the patterns address.
+    const bool bare = url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty()
+        && (url.path().isEmpty() || url.path() == QLatin1String("/")) && !url.hasQuery()
+        && !url.hasFragment();
+    if (!bare || !CAppConfig::IsServiceUrlAllowed(url))
+        return QString();
+    return url.toString(QUrl::RemovePath | QUrl::StripTrailingSlash);
+}
+
+QString CConfigMgr::FormAddress(const QString &pattern, const QString &host, const QString &pid)
+{
+    if (host.isEmpty() || pattern.trimmed().isEmpty())
+        return QString();
+    QString address = pattern.trimmed();
+    address.replace(QStringLiteral("{ServiceHost}"), host);
+    address.replace(QStringLiteral("{AppPid}"), QString::fromLatin1(QUrl::toPercentEncoding(pid)));
+    const QUrl url(address, QUrl::StrictMode);
+    return CAppConfig::IsServiceUrlAllowed(url) ? address : QString();
 }
 
 CConfigMgr *CConfigMgr::GetInstance()
@@ -85,13 +99,21 @@ void CConfigMgr::LoadConfig(const QString &iniPath)
     m_callUpUninstallExe = readInt(ini, "CallUpUninstallExe", kDefaultCallUp);
     ValidateCountDown(m_uninstallCountDown, m_callUpUninstallExe);
 
-    m_uninstallUrlRegular = serviceAddress(PurgewellKey::UninstallUrlRegular);
-    m_uninstallUrlVIP = serviceAddress(PurgewellKey::UninstallUrlVIP);
-    m_upgradeUrl = serviceAddress(PurgewellKey::UpgradeUrl);
-    m_contactSupportUrl = serviceAddress(PurgewellKey::ContactSupportUrl);
-    m_moreProductsUrl = serviceAddress(PurgewellKey::MoreProductsUrl);
-    m_getConfigUrl = serviceAddress(PurgewellKey::GetConfigUrl);
-    m_submitFeedbackUrl = serviceAddress(PurgewellKey::SubmitFeedbackUrl);
+
+    const QString setting = CAppConfig::Value(QString::fromLatin1(PurgewellKey::ServiceHost));
+    const QString host = ServiceHostBase(setting);
+    if (setting.trimmed().isEmpty())
+        qDebug() << "Purgewell: no service host - questionnaire, reports and web pages off";
+    else if (host.isEmpty())
+        qDebug() << "Purgewell: service host refused - questionnaire, reports and web pages off";
+    auto address = [&](const char *key) { return FormAddress(ini.value(key).toString(), host, m_appPid); };
+    m_uninstallUrlRegular = address("UninstallUrlRegular");
+    m_uninstallUrlVIP = address("UninstallUrlVIP");
+    m_upgradeUrl = address("UpgradeUrl");
+    m_contactSupportUrl = address("ContactSupportUrl");
+    m_moreProductsUrl = address("MoreProductsUrl");
+    m_getConfigUrl = address("GetConfigUrl");
+    m_submitFeedbackUrl = address("SubmitFeedbackUrl");
 }
 
 void CConfigMgr::LoadUninstallData()

@@ -1,6 +1,7 @@
 #pragma once
-// Purgewell's fixed settings (the embedded "config.ini"), its addresses (the installation's
-// "RestovaneConfig.ini", group "Purgewell"), the installation's user record and the channel.
+// Purgewell's fixed settings and address patterns (the embedded "config.ini"), the service
+// host they name (the installation's "RestovaneConfig.ini", group "Purgewell"), the
+// installation's user record and the channel.
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -17,14 +18,13 @@ struct ST_UNINSTALL_DATA
 };
 
 namespace PurgewellKey {
-// Addresses of the maker's services, read through CAppConfig; empty turns the feature off.
-inline constexpr const char *UninstallUrlRegular = "Purgewell/UninstallUrlRegular";
-inline constexpr const char *UninstallUrlVIP     = "Purgewell/UninstallUrlVIP";
-inline constexpr const char *UpgradeUrl          = "Purgewell/UpgradeUrl";
-inline constexpr const char *ContactSupportUrl   = "Purgewell/ContactSupportUrl";
-inline constexpr const char *MoreProductsUrl     = "Purgewell/MoreProductsUrl";
-inline constexpr const char *GetConfigUrl        = "Purgewell/GetConfigUrl";
-inline constexpr const char *SubmitFeedbackUrl   = "Purgewell/SubmitFeedbackUrl";
+// Settings of the installation, read through CAppConfig. The maker's service host (scheme
+// and host, or a bare host name for https) fills every web address of the embedded
+// configuration; empty turns those features off.
+inline constexpr const char *ServiceHost         = "Purgewell/ServiceHost";
+// Two well-known host names whose lookup tells whether the network is there.
+inline constexpr const char *NetworkCheckHost1   = "Purgewell/NetworkCheckHost1";
+inline constexpr const char *NetworkCheckHost2   = "Purgewell/NetworkCheckHost2";
 inline constexpr const char *AnalyticsUrl        = "Purgewell/AnalyticsUrl";
 inline constexpr const char *AnalyticsPropertyId = "Purgewell/AnalyticsPropertyId";
 }
@@ -38,8 +38,14 @@ public:
 
     static CConfigMgr *GetInstance();
 
-    // Reads the embedded configuration (or the given INI file: tests) and the addresses.
+    // Reads the embedded configuration (or the given INI file: tests) and forms its addresses
+    // with the service host.
     void LoadConfig(const QString &iniPath = QString());
+    // "{ServiceHost}" and "{AppPid}" of an address pattern filled in; empty when the host is
+    // empty or the address breaks the address rule.
+    static QString FormAddress(const QString &pattern, const QString &host, const QString &pid);
+    // The service host setting as "scheme://host[:port]"; empty when unset or unusable.
+    static QString ServiceHostBase(const QString &setting);
     void SetInstallDir(const QString &dir) { m_installDir = dir; }
     void SetChannel(const QString &channel) { m_channel = channel; }
     void LoadUninstallData();

@@ -1,5 +1,6 @@
 #include "LanguageManager.h"
 #include "ConfigMgr.h"
+#include "ResourceDirs.h"
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
@@ -12,7 +13,7 @@ constexpr qint64 kMaxLanguageFileBytes = 256;
 
 QString resourcePath(const QString &name)
 {
-    return QStringLiteral("%1/%2.ini").arg(QStringLiteral(":/res/language"), name);
+    return QStringLiteral("%1/%2.ini").arg(GetResLanguageDir(), name);
 }
 }
 
@@ -36,7 +37,7 @@ QStringList CLanguageManager::ShippedLanguages()
 
 void CLanguageManager::LoadLanguageList()
 {
-    QFile file(QStringLiteral(":/res/language/localconfig.json"));
+    QFile file(GetResLanguageDir() + QStringLiteral("/localconfig.json"));
     if (!file.open(QIODevice::ReadOnly))
         return;
     QJsonParseError error;

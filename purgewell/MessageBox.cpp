@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 #include "LanguageManager.h"
+#include "ResourceDirs.h"
 #include "ZVWindowBlending.h"
 #include "controls/ULTextFit.h"
 #include <QApplication>
@@ -110,7 +111,7 @@ CMessageBox::CMessageBox(QWidget *parent, const QString &title, const QString &t
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowIcon(QIcon(QStringLiteral(":/res/uninstaller.ico")));
+    setWindowIcon(QIcon(GetResDir() + QStringLiteral("/uninstaller.ico")));
     m_title->setText(title);
     m_content->setText(text);
     m_ok->hide();

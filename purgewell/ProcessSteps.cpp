@@ -1,12 +1,16 @@
 #include "ProcessSteps.h"
 #include "ConfigMgr.h"
 #include "RvSystem.h"
+#include "config/AppConfig.h"
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <atomic>
 #include <cerrno>
 #include <sys/stat.h>
@@ -16,6 +20,9 @@ namespace {
 constexpr int kDefaultWaitLimitMs = 30 * 60 * 1000;
 constexpr int kMaxCopyDepth = 16;
 std::atomic<int> g_waitLimitMs {kDefaultWaitLimitMs};
+constexpr int kDefaultLookupLimitMs = 3000;
+constexpr int kLookupTries = 2;
+std::atomic<int> g_lookupLimitMs {kDefaultLookupLimitMs};
 
 bool isPrivateFolder(const QString &path)
 {
@@ -180,4 +187,50 @@ bool CleanupTempCopy(const QString &programFolder, const QString &tempFolder)
 QString GetFileVersion(const QString &path)
 {
     return RvSystem::FileVersionString(path);
+}
+
+void SetHostLookupLimitMs(int ms)
+{
+    g_lookupLimitMs = ms > 0 ? ms : kDefaultLookupLimitMs;
+}
+
+bool IsHostResolvable(const QString &host)
+{
+    if (host.trimmed().isEmpty())
+        return false;
+    QEventLoop loop;
+    bool resolved = false;
+    bool answered = false;
+    QObject context;
+    const int id = QHostInfo::lookupHost(host.trimmed(), &context, [&](const QHostInfo &info) {
+        answered = true;
+        resolved = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
+        loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(g_lookupLimitMs.load());
+    if (!answered)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!answered) {
+        // A resolver that does not answer must not hold the caller: its late answer is dropped.
+        QHostInfo::abortHostLookup(id);
+        qDebug() << "Purgewell: lookup of" << host << "timed out";
+    }
+    return resolved;
+}
+
+bool IsNetworkAvailable()
+{
+    for (const char *key : {PurgewellKey::NetworkCheckHost1, PurgewellKey::NetworkCheckHost2}) {
+        const QString host = CAppConfig::Value(QString::fromLatin1(key));
+        if (host.trimmed().isEmpty())
+            continue;
+        for (int attempt = 0; attempt < kLookupTries; ++attempt) {
+            if (IsHostResolvable(host))
+                return true;
+        }
+    }
+    return false;
 }

@@ -42,3 +42,12 @@ bool CleanupTempCopy(const QString &programFolder, const QString &tempFolder);
 
 // The file's "FileVersion" text; empty when it has none.
 QString GetFileVersion(const QString &path);
+
+// Whether the name can be looked up; false for an empty name. The lookup is bounded by the
+// lookup limit and keeps the calling thread's events (not user input) running meanwhile.
+bool IsHostResolvable(const QString &host);
+// Tries the two configured well-known host names, the first first, up to two times each;
+// true at the first lookup that succeeds.
+bool IsNetworkAvailable();
+// Longest wait for one lookup; tests shorten it. 0 puts the default back.
+void SetHostLookupLimitMs(int ms);

@@ -2,12 +2,14 @@
 #include "config/AppConfig.h"
 #include "ConfigMgr.h"
 #include "HttpRequestMgr.h"
+#include "RvSystem.h"
 #include "platform/fetch/SmallDocumentFetch.h"
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkReply>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
@@ -18,6 +20,18 @@ QString &cachedClientId()
 {
     static QString id;
     return id;
+}
+
+struct PartReaders
+{
+    CSendGaMgr::PartReader disk;
+    CSendGaMgr::PartReader mac;
+};
+
+PartReaders &partReaders()
+{
+    static PartReaders readers;
+    return readers;
 }
 
 QString escaped(const QString &value)
@@ -69,14 +83,47 @@ QString CSendGaMgr::GetClientId()
     QString &id = cachedClientId();
     if (!id.isEmpty())
         return id;
-    QSettings settings(QStringLiteral("Quorvia"), QStringLiteral("Purgewell"));
-    QString stored = settings.value(QStringLiteral("Analytics/ClientId")).toString();
-    if (QUuid(stored).isNull()) {
-        stored = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-        settings.setValue(QStringLiteral("Analytics/ClientId"), stored);
-    }
-    id = stored;
+    id = ClientIdOf(GetDiskSerial(), GetMacAddress());
     return id;
+}
+
+QString CSendGaMgr::ClientIdOf(const QString &diskSerial, const QString &macAddress)
+{
+    const QByteArray digest = QCryptographicHash::hash((diskSerial + macAddress).toUtf8(),
+                                                       QCryptographicHash::Md5);
+    return QUuid::fromRfc4122(digest).toString(QUuid::WithoutBraces).toUpper();
+}
+
+void CSendGaMgr::SetPartReaders(const PartReader &diskSerial, const PartReader &macAddress)
+{
+    partReaders() = {diskSerial, macAddress};
+}
+
+QString CSendGaMgr::GetDiskSerial()
+{
+    if (partReaders().disk)
+        return partReaders().disk();
+    return RvSystem::SystemDiskSerial();
+}
+
+QString CSendGaMgr::GetMacAddress()
+{
+    if (partReaders().mac)
+        return partReaders().mac();
+    QString result;
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        const QNetworkInterface::InterfaceFlags flags = iface.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
+            || (flags & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+            const QHostAddress ip = entry.ip();
+            if (ip != QHostAddress(QHostAddress::LocalHost)
+                && ip.protocol() == QAbstractSocket::IPv4Protocol)
+                result = iface.hardwareAddress();
+        }
+    }
+    return result.replace(QLatin1Char(':'), QLatin1Char('-'));
 }
 
 bool CSendGaMgr::BuildEventUrl(const QString &event, QString &url) const

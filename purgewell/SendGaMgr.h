@@ -1,8 +1,9 @@
 #pragma once
-// Usage events of the uninstaller as measurement-protocol hits by GET. The client id is a
-// random id kept in the user's settings, never one derived from the computer's hardware.
+// Usage events of the uninstaller as measurement-protocol hits by GET. The client id names the
+// computer without storing anything: the MD5 of its disk serial and network address.
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class CSendGaMgr : public QObject
 {
@@ -17,7 +18,19 @@ public:
     void SendEventSync(const QString &event);
     // False (and an empty url) while no collection address is configured.
     bool BuildEventUrl(const QString &event, QString &url) const;
+    // Read once per process, then kept.
     static QString GetClientId();
+    // The serial of the disk that holds the system; empty when it cannot be read.
+    static QString GetDiskSerial();
+    // The hardware address of the last interface that is up, running, not loopback and has an
+    // IPv4 address other than 127.0.0.1, with "-" for ":"; empty when there is none.
+    static QString GetMacAddress();
+    // The id for these parts: the MD5 of their UTF-8 text as an upper-case UUID without braces.
+    static QString ClientIdOf(const QString &diskSerial, const QString &macAddress);
+
+    // Tests read the parts from elsewhere; empty functions put the machine's back.
+    using PartReader = std::function<QString()>;
+    static void SetPartReaders(const PartReader &diskSerial, const PartReader &macAddress);
 
     // Reads the addresses again (tests point them at their server).
     void Reload();

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "ProcessMutexGuard.h"
 #include "ProcessSteps.h"
+#include "ResourceDirs.h"
 #include "RvSystem.h"
 #include "UnstallDlg.h"
 #include "controls/ULFontFallback.h"
@@ -48,7 +49,7 @@ bool takeKeyWithHandOver(ProcessMutexGuard &guard, bool mayWait)
 
 void loadStyleSheet(QApplication &app)
 {
-    QFile file(QStringLiteral(":/res/qss/Purgewell.qss"));
+    QFile file(GetResQssDir() + QStringLiteral("/Purgewell.qss"));
     app.setStyleSheet(file.open(QIODevice::ReadOnly | QIODevice::Text)
                           ? QString::fromUtf8(file.readAll()) : QString());
 }
@@ -102,6 +103,12 @@ QString GetDelDirArgument(const QStringList &args)
         }
     }
     return result;
+}
+
+ProcessMutexGuard &SingleInstanceHandle()
+{
+    static ProcessMutexGuard handle;
+    return handle;
 }
 
 QString SingleInstanceKey()
@@ -163,7 +170,10 @@ int RunPurgewell(QApplication &app, const QStringList &args)
     }
 
     // Held until this function returns, that is until the process ends.
-    ProcessMutexGuard singleInstance;
+    ProcessMutexGuard &singleInstance = SingleInstanceHandle();
+    struct ReleaseAtReturn {
+        ~ReleaseAtReturn() { SingleInstanceHandle().Unlock(); }
+    } releaseAtReturn;
     const bool inTemp = QDir::cleanPath(tempFolder) == QDir::cleanPath(programFolder);
     if (inTemp || isCopy) {
         if (!takeKeyWithHandOver(singleInstance, isCopy))

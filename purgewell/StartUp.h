@@ -5,11 +5,15 @@
 #include <QStringList>
 
 class QApplication;
+class ProcessMutexGuard;
 
 bool HasStartupCopySwitch(const QStringList &args);
 QString GetDelDirArgument(const QStringList &args);
 // The single-instance key: AppId + "_" + a fixed GUID.
 QString SingleInstanceKey();
+// The process-wide single-instance lock: taken at start, given up after the window or the
+// relaunch, and in any case when the start-up returns (the process then ends).
+ProcessMutexGuard &SingleInstanceHandle();
 // Copies the running program into the temporary folder and starts the copy; false when no
 // copy could be started (after one retry).
 bool RelaunchFromTemp();

@@ -6,6 +6,7 @@
 #include "MoreProductWidget.h"
 #include "ProcessSteps.h"
 #include "QuestionControls.h"
+#include "ResourceDirs.h"
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
@@ -79,7 +80,7 @@ CUnstallDlg::CUnstallDlg(QWidget *parent)
     : QMainWindow(parent, Qt::WindowFlags())
 {
     BuildForm();
-    setWindowIcon(QIcon(QStringLiteral(":/res/uninstaller.ico")));
+    setWindowIcon(QIcon(GetResDir() + QStringLiteral("/uninstaller.ico")));
     InitCountDown();
     InitUi();
     InitConnect();

@@ -77,6 +77,15 @@ bool FileProductVersion(const QString &filePath, quint16 parts[4]);
 // The version the build gave the programs, "major.minor.patch.tweak".
 QString BuildVersion();
 
+// ---------------------------------------------------------------- disk serial
+// The serial number of the disk that holds "/" (a partition counts as its disk, a mapped or
+// RAID volume as its first member), else of the first disk by name; read from what every user
+// may read (sysfs, then udev's data), trimmed; empty when none can be read.
+QString SystemDiskSerial();
+// The same rule over other folders: `sysRoot` stands for "/sys", `udevDataDir` for
+// "/run/udev/data", `rootDevice` is "major:minor" of the volume that holds "/" (empty: unknown).
+QString DiskSerialFrom(const QString &sysRoot, const QString &udevDataDir, const QString &rootDevice);
+
 // ---------------------------------------------------------------- Windows version
 // Values as Windows gives them, so the callers can keep Windows' own tables.
 enum : quint32 { VerPlatformWin32s = 0, VerPlatformWin32Windows = 1, VerPlatformWin32NT = 2 };

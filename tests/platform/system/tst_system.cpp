@@ -70,6 +70,9 @@ private slots:
 
     void diskFreeSpace();
 
+    void diskSerial_data();
+    void diskSerial();
+
 private:
     QScopedPointer<TestEnvScope> m_env;
     QScopedPointer<QTemporaryDir> m_root;
@@ -381,6 +384,71 @@ void TestSystem::diskFreeSpace()
     QVERIFY(RvSystem::DiskFreeSpace(m_root->path(), nullptr));
     QVERIFY(!RvSystem::DiskFreeSpace(m_root->path() + "/missing/folder", &freeForUser));
     QVERIFY(!RvSystem::DiskFreeSpace(QString(), &freeForUser));
+}
+
+// A block-device tree as the kernel and udev lay it out: "path=content" files and "link>target"
+// links, relative to a temporary folder holding "sys" and "udev".
+void TestSystem::diskSerial_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("rootDevice");
+    QTest::addColumn<QString>("serial");
+    const QStringList sata {
+        "sys/devices/pci0/ata1/block/sda/dev=8:0\n",
+        "sys/devices/pci0/ata1/block/sda/sda1/dev=8:1\n",
+        "sys/devices/pci0/ata1/block/sda/sda1/partition=1\n",
+        "sys/dev/block/8:1>../../devices/pci0/ata1/block/sda/sda1",
+        "sys/block/sda>../devices/pci0/ata1/block/sda",
+    };
+    QTest::newRow("partition counts as its disk, trimmed")
+        << (sata + QStringList{"sys/devices/pci0/ata1/block/sda/device/serial=  WD-WX11A  \n"}) << "8:1" << "WD-WX11A";
+    QTest::newRow("udev's short serial when the kernel has none")
+        << (sata + QStringList{"udev/b8:0=S:disk/by-id/ata-X\nE:ID_SERIAL=Samsung_SSD_S3Z\nE:ID_SERIAL_SHORT=S3Z\n"})
+        << "8:1" << "S3Z";
+    QTest::newRow("udev's long serial as the last resort")
+        << (sata + QStringList{"udev/b8:0=E:ID_MODEL=X\nE:ID_SERIAL=QEMU_HARDDISK_QM1\n"}) << "8:1" << "QEMU_HARDDISK_QM1";
+    QTest::newRow("virtio disk keeps it beside its folder")
+        << QStringList{"sys/devices/pci0/virtio1/block/vda/serial=1626632092\n",
+                       "sys/devices/pci0/virtio1/block/vda/dev=254:0\n",
+                       "sys/dev/block/254:0>../../devices/pci0/virtio1/block/vda"} << "254:0" << "1626632092";
+    QTest::newRow("mapped volume: its first member's disk")
+        << (sata + QStringList{"sys/devices/pci0/ata1/block/sda/device/serial=WD-1\n",
+                               "sys/devices/virtual/block/dm-0/dev=253:0\n",
+                               "sys/devices/virtual/block/dm-0/slaves/sda1>../../../../pci0/ata1/block/sda/sda1",
+                               "sys/dev/block/253:0>../../devices/virtual/block/dm-0"}) << "253:0" << "WD-1";
+    QTest::newRow("root unknown: first real disk by name")
+        << QStringList{"sys/devices/virtual/block/loop0/serial=LOOP\n",
+                       "sys/block/loop0>../devices/virtual/block/loop0",
+                       "sys/devices/pci0/nvme/block/nvme0n1/device/serial=NVME-7  \n",
+                       "sys/block/nvme0n1>../devices/pci0/nvme/block/nvme0n1",
+                       "sys/devices/pci0/ata1/block/sda/device/serial=WD-1\n",
+                       "sys/block/sda>../devices/pci0/ata1/block/sda"} << "" << "NVME-7";
+    QTest::newRow("root device not in the tree: first disk")
+        << (sata + QStringList{"sys/devices/pci0/ata1/block/sda/device/serial=WD-2\n"}) << "0:35" << "WD-2";
+    QTest::newRow("disk without any serial") << sata << "8:1" << "";
+    QTest::newRow("nothing to read") << QStringList() << "8:1" << "";
+}
+
+void TestSystem::diskSerial()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, rootDevice);
+    QFETCH(QString, serial);
+    QTemporaryDir dir;
+    for (const QString &entry : entries) {
+        const int link = entry.indexOf('>');
+        const int eq = entry.indexOf('=');
+        const QString path = dir.filePath(entry.left(link >= 0 ? link : eq));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (link >= 0) {
+            QVERIFY(QFile::link(entry.mid(link + 1), path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry.mid(eq + 1).toUtf8());
+        }
+    }
+    QCOMPARE(RvSystem::DiskSerialFrom(dir.filePath("sys"), dir.filePath("udev"), rootDevice), serial);
 }
 
 QTEST_GUILESS_MAIN(TestSystem)

@@ -19,6 +19,8 @@ private slots:
     void countdown();
     void addressesFollowTheAddressRule_data();
     void addressesFollowTheAddressRule();
+    void addressesFormedOnTheServiceHost();
+    void shippedConfigurationLayout();
     void userRecord_data();
     void userRecord();
     void marker_data();
@@ -106,21 +108,75 @@ void TestPurgewellConfig::countdown()
 
 void TestPurgewellConfig::addressesFollowTheAddressRule_data()
 {
-    QTest::addColumn<QString>("url");
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("https") << "https://svc.brannoch.example/submitFeedback" << true;
-    QTest::newRow("http to the tests' server") << "http://127.0.0.1:8080/submitFeedback" << true;
-    QTest::newRow("plain http elsewhere") << "http://svc.brannoch.example/submitFeedback" << false;
-    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("feedback");
+    QTest::newRow("host name is https") << " svc.brannoch.example " << "https://svc.brannoch.example/submitFeedback";
+    QTest::newRow("https with port") << "https://svc.brannoch.example:8443/" << "https://svc.brannoch.example:8443/submitFeedback";
+    QTest::newRow("http to the tests' server") << "http://127.0.0.1:8080" << "http://127.0.0.1:8080/submitFeedback";
+    QTest::newRow("empty turns it off") << "" << "";
+    QTest::newRow("plain http elsewhere") << "http://svc.brannoch.example" << "";
+    QTest::newRow("file") << "file:///etc/passwd" << "";
+    QTest::newRow("a path would move the addresses") << "https://svc.brannoch.example/x" << "";
+    QTest::newRow("a query would change them") << "https://svc.brannoch.example?a=b" << "";
+    QTest::newRow("user info") << "https://u@svc.brannoch.example" << "";
 }
 
 void TestPurgewellConfig::addressesFollowTheAddressRule()
 {
-    QFETCH(QString, url);
-    QFETCH(bool, kept);
-    CAppConfig::SetValue(PurgewellKey::SubmitFeedbackUrl, url);
-    CConfigMgr::GetInstance()->LoadConfig();
-    QCOMPARE(CConfigMgr::GetInstance()->GetSubmitFeedbackUrl(), kept ? url : QString());
+    QFETCH(QString, host);
+    QFETCH(QString, feedback);
+    CAppConfig::SetValue(PurgewellKey::ServiceHost, host);
+    CConfigMgr *config = CConfigMgr::GetInstance();
+    config->LoadConfig();
+    QCOMPARE(config->GetSubmitFeedbackUrl(), feedback);
+    // One host for all: when one address is off, all are.
+    QCOMPARE(config->GetConfigUrl().isEmpty(), feedback.isEmpty());
+    QCOMPARE(config->GetUninstallUrlRegular().isEmpty(), feedback.isEmpty());
+}
+
+void TestPurgewellConfig::addressesFormedOnTheServiceHost()
+{
+    CAppConfig::SetValue(PurgewellKey::ServiceHost, "https://svc.brannoch.example");
+    CConfigMgr *config = CConfigMgr::GetInstance();
+    config->LoadConfig();
+    const QString host = "https://svc.brannoch.example";
+    QCOMPARE(config->GetAppPid(), QString("5021"));
+    QCOMPARE(config->GetUninstallUrlRegular(), host + "/producturl?key=unin_regular&pid=5021");
+    QCOMPARE(config->GetUninstallUrlVIP(), host + "/producturl?key=unin_vip&pid=5021");
+    QCOMPARE(config->GetUpgradeUrl(), host + "/producturl?key=unin_download&pid=5021");
+    QCOMPARE(config->GetContactSupportUrl(), host + "/producturl?key=support&pid=5021");
+    QCOMPARE(config->GetMoreProductsUrl(), host + "/producturl?key=home&pid=5021");
+    QCOMPARE(config->GetConfigUrl(), host + "/getPopoverConfig?pid=p5021");
+    QCOMPARE(config->GetSubmitFeedbackUrl(), host + "/submitFeedback");
+
+    // The product id goes into the query as one value, whatever it holds.
+    config->LoadConfig(writeConfig("AppPid=1&key=x\r\nGetConfigUrl={ServiceHost}/getPopoverConfig?pid=p{AppPid}\r\n"));
+    QCOMPARE(config->GetConfigUrl(), host + "/getPopoverConfig?pid=p1%26key%3Dx");
+}
+
+void TestPurgewellConfig::shippedConfigurationLayout()
+{
+    QFile file(":/res/conf/config.ini");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.first(), QByteArray("[App_Config]\r"));
+    QStringList keys;
+    QStringList uncommented;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        QVERIFY2(lines[i].endsWith('\r'), "CR LF line ends");
+        const QString key = QString::fromUtf8(line.left(line.indexOf('=')));
+        keys << key;
+        if (!lines[i - 1].startsWith('#'))
+            uncommented << key;
+    }
+    QCOMPARE(keys, (QStringList{"AppPid", "BrandName", "AppName", "ExeName", "AppId", "UninstallCountDown",
+                                "CallUpUninstallExe", "UninstallUrlRegular", "UninstallUrlVIP", "UpgradeUrl",
+                                "ContactSupportUrl", "MoreProductsUrl", "GetConfigUrl", "SubmitFeedbackUrl"}));
+    // Every key has its comment; the farewell pages share one.
+    QCOMPARE(uncommented, QStringList{"UninstallUrlVIP"});
 }
 
 void TestPurgewellConfig::userRecord_data()

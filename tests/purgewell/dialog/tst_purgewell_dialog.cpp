@@ -100,10 +100,7 @@ void TestPurgewellDialog::cleanupTestCase()
 void TestPurgewellDialog::init()
 {
     CAppConfig::Reset();
-    CAppConfig::SetValue(PurgewellKey::GetConfigUrl, m_server.urlString("/getPopoverConfig?pid=p5021"));
-    CAppConfig::SetValue(PurgewellKey::SubmitFeedbackUrl, m_server.urlString("/submitFeedback"));
-    CAppConfig::SetValue(PurgewellKey::UninstallUrlRegular, "https://svc.brannoch.example/producturl?key=unin_regular&pid=5021");
-    CAppConfig::SetValue(PurgewellKey::UninstallUrlVIP, "https://svc.brannoch.example/producturl?key=unin_vip&pid=5021");
+    CAppConfig::SetValue(PurgewellKey::ServiceHost, m_server.urlString());
     CConfigMgr *config = CConfigMgr::GetInstance();
     config->LoadConfig();
     config->SetChannel("ch1");
@@ -180,8 +177,8 @@ void TestPurgewellDialog::countdownTimeline_data()
 {
     QTest::addColumn<bool>("vip");
     QTest::addColumn<QString>("farewell");
-    QTest::newRow("regular user") << false << "https://svc.brannoch.example/producturl?key=unin_regular&pid=5021";
-    QTest::newRow("member") << true << "https://svc.brannoch.example/producturl?key=unin_vip&pid=5021";
+    QTest::newRow("regular user") << false << "/producturl?key=unin_regular&pid=5021";
+    QTest::newRow("member") << true << "/producturl?key=unin_vip&pid=5021";
 }
 
 void TestPurgewellDialog::countdownTimeline()
@@ -223,7 +220,7 @@ void TestPurgewellDialog::countdownTimeline()
     QVERIFY(dlg->label_uninstallFinish->isVisible());
     QVERIFY(!dlg->label_time->isVisible());
     QCOMPARE(dlg->label_productTitle->text(), QString("You might also like..."));
-    QCOMPARE(m_sink.opened, (QList<QUrl>{QUrl(farewell)}));
+    QCOMPARE(m_sink.opened, (QList<QUrl>{m_server.url(farewell)}));
     QVERIFY(dlg->close());
 }
 

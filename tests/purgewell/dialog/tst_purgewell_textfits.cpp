@@ -100,8 +100,7 @@ void TestPurgewellTextFits::initTestCase()
     QVERIFY(qss.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
     CAppConfig::Reset();
-    CAppConfig::SetValue(PurgewellKey::GetConfigUrl, m_server.urlString("/getPopoverConfig?pid=p5021"));
-    CAppConfig::SetValue(PurgewellKey::SubmitFeedbackUrl, m_server.urlString("/submitFeedback"));
+    CAppConfig::SetValue(PurgewellKey::ServiceHost, m_server.urlString());
     CConfigMgr *config = CConfigMgr::GetInstance();
     config->LoadConfig();
     ST_UNINSTALL_DATA &data = config->GetUninstallData();

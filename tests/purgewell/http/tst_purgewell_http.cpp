@@ -193,8 +193,7 @@ void TestPurgewellHttp::cleanupTestCase()
 void TestPurgewellHttp::init()
 {
     CAppConfig::Reset();
-    CAppConfig::SetValue(PurgewellKey::GetConfigUrl, m_server.urlString("/getPopoverConfig?pid=p5021"));
-    CAppConfig::SetValue(PurgewellKey::SubmitFeedbackUrl, m_server.urlString("/submitFeedback"));
+    CAppConfig::SetValue(PurgewellKey::ServiceHost, m_server.urlString());
     CConfigMgr::GetInstance()->LoadConfig();
     CConfigMgr::GetInstance()->SetChannel("ch1");
     QFile::remove(m_program.filePath("requestHeader.ini"));
@@ -415,7 +414,7 @@ void TestPurgewellHttp::reportHostRule()
 {
     QFETCH(QString, report);
     QFETCH(bool, allowed);
-    CAppConfig::SetValue(PurgewellKey::GetConfigUrl, "https://svc.brannoch.example/getPopoverConfig?pid=p5021");
+    CAppConfig::SetValue(PurgewellKey::ServiceHost, "https://svc.brannoch.example");
     CConfigMgr::GetInstance()->LoadConfig();
     QCOMPARE(CConfigMgr::GetInstance()->IsOnServiceHost(QUrl(report)), allowed);
     if (!allowed)

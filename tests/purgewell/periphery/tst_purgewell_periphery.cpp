@@ -3,8 +3,7 @@
 #include "SendGaMgr.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
-#include <QNetworkInterface>
-#include <QSettings>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,7 +22,10 @@ private slots:
     void eventUrl();
     void noAddressNoEvent();
     void eventReachesTheCollector();
-    void clientIdStableAndRandom();
+    void clientId_data();
+    void clientId();
+    void clientIdReadOncePerProcess();
+    void machinePartsHaveTheirForm();
 
 private:
     TestEnvScope m_env;
@@ -161,28 +163,60 @@ void TestPurgewellPeriphery::eventReachesTheCollector()
     QTRY_COMPARE(m_server.requestCount("/collect"), 2);
 }
 
-void TestPurgewellPeriphery::clientIdStableAndRandom()
+void TestPurgewellPeriphery::clientId_data()
 {
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("both empty: digest of nothing") << "" << "" << "D41D8CD9-8F00-B204-E980-0998ECF8427E";
+    QTest::newRow("serial then address") << "WD-WX11A" << "52-54-00-12-34-56" << "B1AB28A4-F58D-5DD1-9ACB-A2A27163F75D";
+    QTest::newRow("serial only") << "S3Z" << "" << "B6123E12-744C-CA09-F3A2-12CD7FCEE105";
+    QTest::newRow("address only") << "" << "52-54-00-AB-CD-EF" << "1D0FACA6-9B94-E9A6-5C31-61B4B0F1F73B";
+    QTest::newRow("text as UTF-8") << QString::fromUtf8("\xc3\x9cn\xc3\xaf-1") << "" << "F2F9BFD3-6B26-6A72-92FC-A082EB5256F8";
+}
+
+void TestPurgewellPeriphery::clientId()
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, mac);
+    QFETCH(QString, id);
+    CSendGaMgr::SetPartReaders([disk] { return disk; }, [mac] { return mac; });
+    CSendGaMgr::ForgetCachedClientId();
+    QCOMPARE(CSendGaMgr::GetClientId(), id);
+    QCOMPARE(CSendGaMgr::ClientIdOf(disk, mac), id);
+    CSendGaMgr::SetPartReaders({}, {});
+    CSendGaMgr::ForgetCachedClientId();
+}
+
+void TestPurgewellPeriphery::clientIdReadOncePerProcess()
+{
+    int diskReads = 0;
+    int macReads = 0;
+    QString mac = "52-54-00-12-34-56";
+    CSendGaMgr::SetPartReaders([&diskReads] { ++diskReads; return QString("WD-WX11A"); },
+                               [&macReads, &mac] { ++macReads; return mac; });
     CSendGaMgr::ForgetCachedClientId();
     const QString first = CSendGaMgr::GetClientId();
-    QVERIFY(!QUuid(first).isNull());
-    QCOMPARE(QUuid(first).version(), QUuid::Random);
-    QCOMPARE(first, first.toUpper());
-    // A later run reads the same id back.
-    CSendGaMgr::ForgetCachedClientId();
+    mac = "another";
     QCOMPARE(CSendGaMgr::GetClientId(), first);
-    // Nothing of the machine is in it: the digest of the network addresses is not the id.
-    QString macs;
-    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces())
-        macs += i.hardwareAddress().replace(':', '-');
-    const QByteArray digest = QCryptographicHash::hash(macs.toUtf8(), QCryptographicHash::Md5);
-    QVERIFY(QUuid::fromRfc4122(digest).toString(QUuid::WithoutBraces).toUpper() != first);
-    // Another user (another settings folder) gets another id.
-    {
-        TestEnvScope other;
-        CSendGaMgr::ForgetCachedClientId();
-        QVERIFY(CSendGaMgr::GetClientId() != first);
-    }
+    QString url;
+    QVERIFY(CSendGaMgr::GetInstance()->BuildEventUrl("Show", url));
+    QVERIFY(url.contains("&cid=" + first + "&"));
+    QCOMPARE(diskReads, 1);
+    QCOMPARE(macReads, 1);
+    CSendGaMgr::SetPartReaders({}, {});
+    CSendGaMgr::ForgetCachedClientId();
+}
+
+void TestPurgewellPeriphery::machinePartsHaveTheirForm()
+{
+    // This machine's own parts: the address in "-" form or empty, the serial trimmed.
+    const QString mac = CSendGaMgr::GetMacAddress();
+    QVERIFY2(mac.isEmpty() || QRegularExpression("^[0-9A-F]{2}(-[0-9A-F]{2}){5}$").match(mac).hasMatch(), qPrintable(mac));
+    const QString serial = CSendGaMgr::GetDiskSerial();
+    QCOMPARE(serial, serial.trimmed());
+    CSendGaMgr::ForgetCachedClientId();
+    QCOMPARE(CSendGaMgr::GetClientId(), CSendGaMgr::ClientIdOf(serial, mac));
     CSendGaMgr::ForgetCachedClientId();
 }
 

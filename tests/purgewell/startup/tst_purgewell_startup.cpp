@@ -4,6 +4,7 @@
 #include "ProcessMutexGuard.h"
 #include "ProcessSteps.h"
 #include "PurgewellTestSupport.h"
+#include "ResourceDirs.h"
 #include "RvSystem.h"
 #include "StartUp.h"
 #include "SystemControl.h"
@@ -37,12 +38,17 @@ private slots:
     void plainConfirmation_data();
     void plainConfirmation();
     void copyWaitsForTheKeyToBeHandedOver();
+    void windowRoadEndsWithoutTheCopy_data();
     void windowRoadEndsWithoutTheCopy();
+    void replaceStyleImageFolder_data();
+    void replaceStyleImageFolder();
 
 private:
     TestEnvScope m_env;
     QTemporaryDir m_tmp;
     LinkSink m_sink;
+    // The maker's service host: without a questionnaire route the plain question is asked.
+    TestHttpServer m_server;
 };
 
 void TestPurgewellStartup::initTestCase()
@@ -69,8 +75,12 @@ void TestPurgewellStartup::cleanupTestCase()
 void TestPurgewellStartup::init()
 {
     CAppConfig::Reset();
-    CAppConfig::SetValue(PurgewellKey::UninstallUrlRegular, "https://svc.brannoch.example/producturl?key=unin_regular&pid=5021");
+    CAppConfig::SetValue(PurgewellKey::ServiceHost, m_server.urlString());
     CConfigMgr::GetInstance()->LoadConfig();
+    // Each run is a new process: no user record from the run before.
+    CConfigMgr::GetInstance()->GetUninstallData() = ST_UNINSTALL_DATA();
+    m_server.clearRoutes();
+    m_server.clearRequests();
     PurgewellTest::Boxes().texts.clear();
     PurgewellTest::Boxes().answer = "ok";
     m_sink.opened.clear();
@@ -201,6 +211,8 @@ void TestPurgewellStartup::plainConfirmation()
     QCOMPARE(code, 0);
     QCOMPARE(PurgewellTest::RecordedArgs(install.path()), ran ? (QStringList{"/SILENT", "/NORESTART"}) : QStringList());
     QCOMPARE(m_sink.opened.size(), farewell ? 1 : 0);
+    if (farewell)
+        QCOMPARE(m_sink.opened.first(), m_server.url("/producturl?key=unin_regular&pid=5021&lang=english"));
     QCOMPARE(!QFileInfo::exists(temp), copyRemoved);
     if (status)
         QCOMPARE(PurgewellTest::Boxes().texts.last(), QString("The uninstall could not be completed."));
@@ -233,19 +245,29 @@ void TestPurgewellStartup::copyWaitsForTheKeyToBeHandedOver()
     QVERIFY(PurgewellTest::Boxes().texts.isEmpty());
 }
 
+void TestPurgewellStartup::windowRoadEndsWithoutTheCopy_data()
+{
+    QTest::addColumn<bool>("vip");
+    QTest::addColumn<QString>("farewell");
+    QTest::newRow("regular user") << false << "/producturl?key=unin_regular&pid=5021&lang=english";
+    QTest::newRow("member") << true << "/producturl?key=unin_vip&pid=5021&lang=english";
+}
+
 void TestPurgewellStartup::windowRoadEndsWithoutTheCopy()
 {
-    TestHttpServer server;
+    QFETCH(bool, vip);
+    QFETCH(QString, farewell);
+    TestHttpServer &server = m_server;
     server.setBody("/getPopoverConfig", R"({"code":1,"data":{"popover_config":[{"cate_num":2,"config":[{"question":"q"}]}]}})",
                    200, "application/json");
     server.setBody("/guest", "ok");
-    CAppConfig::SetValue(PurgewellKey::GetConfigUrl, server.urlString("/getPopoverConfig?pid=p5021"));
-    CConfigMgr::GetInstance()->LoadConfig();
+    server.setBody("/submitFeedback", R"({"code":1})", 200, "application/json");
     QTemporaryDir install;
     PurgewellTest::MakeInstall(install.path());
     QFile record(install.filePath("uninstall_data.json"));
     QVERIFY(record.open(QIODevice::WriteOnly));
-    record.write(QByteArray(R"({"guest_request":")") + server.urlString("/guest").toUtf8() + "\"}");
+    record.write(QByteArray(R"({"guest_request":")") + server.urlString("/guest").toUtf8() + "\",\"is_vip\":"
+                 + (vip ? "true" : "false") + "}");
     record.close();
     const QString temp = UninstallTempFolder();
     QVERIFY(MakeUninstallTempFolder(temp));
@@ -278,6 +300,37 @@ void TestPurgewellStartup::windowRoadEndsWithoutTheCopy()
     QTRY_COMPARE(server.requestCount("/guest"), 1);
     QVERIFY(!QFileInfo::exists(temp));
     QVERIFY(QFileInfo::exists(install.filePath("Uninstaller/unins000.exe")));
+    // Every address is formed on the one service host with the product id.
+    QCOMPARE(server.requestCount("/getPopoverConfig"), 1);
+    for (const TestHttpRequest &r : server.requests()) {
+        if (r.path == "/getPopoverConfig")
+            QVERIFY2(r.target.startsWith("/getPopoverConfig?pid=p5021&"), r.target.constData());
+    }
+    QTRY_COMPARE(server.requestCount("/submitFeedback"), 1);
+    QCOMPARE(m_sink.opened, (QList<QUrl>{server.url(farewell)}));
+}
+
+void TestPurgewellStartup::replaceStyleImageFolder_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    const QString two = "QPushButton{image:url(:/res/image/btn_close.png);}"
+                        "QPushButton:hover{image:url(:/res/image/btn_close_hover.png);}";
+    QTest::newRow("several occurrences") << two << "/opt/skin"
+        << "QPushButton{image:url(/opt/skin/btn_close.png);}QPushButton:hover{image:url(/opt/skin/btn_close_hover.png);}";
+    QTest::newRow("empty folder leaves the sheet") << two << "" << two;
+    QTest::newRow("no occurrence") << "QLabel{color:#333;} QLabel{image:url(:/res/logo.png);}" << "/opt/skin"
+                                   << "QLabel{color:#333;} QLabel{image:url(:/res/logo.png);}";
+    QTest::newRow("empty sheet") << "" << "/opt/skin" << "";
+}
+
+void TestPurgewellStartup::replaceStyleImageFolder()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    QCOMPARE(ReplaceStyleImageFolder(sheet, folder), expected);
 }
 
 QTEST_MAIN(TestPurgewellStartup)

@@ -1,3 +1,4 @@
+#include "config/AppConfig.h"
 #include "ConfigMgr.h"
 #include "HttpRequestMgr.h"
 #include "ProcessSteps.h"
@@ -35,6 +36,10 @@ private slots:
     void cleanupRefusesOtherFolders();
     void copyRunTimeLeavesLinksAndDeepTreesOut();
     void fileVersion();
+    void hostLookup_data();
+    void hostLookup();
+    void networkCheck_data();
+    void networkCheck();
 
 private:
     TestEnvScope m_env;
@@ -253,6 +258,57 @@ void TestPurgewellSteps::fileVersion()
     sidecar.write("FileVersion=2.1.0.7\nProductVersion=2.1\n");
     sidecar.close();
     QCOMPARE(GetFileVersion(exe.fileName()), QString("2.1.0.7"));
+}
+
+void TestPurgewellSteps::hostLookup_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("resolvable");
+    QTest::newRow("localhost") << "localhost" << true;
+    QTest::newRow("reserved name that never resolves") << "purgewell-check.invalid" << false;
+    QTest::newRow("empty name") << "" << false;
+}
+
+void TestPurgewellSteps::hostLookup()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, resolvable);
+    const int limitMs = 2000;
+    SetHostLookupLimitMs(limitMs);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(IsHostResolvable(host), resolvable);
+    QVERIFY2(clock.elapsed() < limitMs + 1000, qPrintable(QString::number(clock.elapsed())));
+    SetHostLookupLimitMs(0);
+}
+
+void TestPurgewellSteps::networkCheck_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("first host resolves") << "localhost" << "second.invalid" << true;
+    QTest::newRow("second host after two tries of the first") << "first.invalid" << "localhost" << true;
+    QTest::newRow("neither resolves") << "first.invalid" << "second.invalid" << false;
+    QTest::newRow("none configured") << "" << "" << false;
+}
+
+void TestPurgewellSteps::networkCheck()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, available);
+    const int limitMs = 2000;
+    SetHostLookupLimitMs(limitMs);
+    CAppConfig::SetValue(PurgewellKey::NetworkCheckHost1, first);
+    CAppConfig::SetValue(PurgewellKey::NetworkCheckHost2, second);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(IsNetworkAvailable(), available);
+    // Four lookups at most.
+    QVERIFY2(clock.elapsed() < 4 * limitMs + 1000, qPrintable(QString::number(clock.elapsed())));
+    CAppConfig::Reset();
+    SetHostLookupLimitMs(0);
 }
 
 QTEST_GUILESS_MAIN(TestPurgewellSteps)
