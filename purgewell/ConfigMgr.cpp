@@ -99,7 +99,6 @@ void CConfigMgr::LoadConfig(const QString &iniPath)
     m_callUpUninstallExe = readInt(ini, "CallUpUninstallExe", kDefaultCallUp);
     ValidateCountDown(m_uninstallCountDown, m_callUpUninstallExe);
 
-
     const QString setting = CAppConfig::Value(QString::fromLatin1(PurgewellKey::ServiceHost));
     const QString host = ServiceHostBase(setting);
     if (setting.trimmed().isEmpty())
