@@ -341,6 +341,11 @@ JournalState RemoveNotedDownloadFiles(const QStringList &downloadFolders, const 
         QList<NotedFile> left;
         for (const NotedFile &entry : qAsConst(entries)) {
             const QFileInfo info(entry.path);
+            // A drive that is away keeps its entries: its folder cannot be told apart yet.
+            if (!QFileInfo::exists(info.path())) {
+                left.append(entry);
+                continue;
+            }
             // Whatever a journal says, only a download's leftover in a download folder goes.
             if (!folders.contains(info.path()) || !IsDownloadTemporaryName(info.fileName())) {
                 if (findings)
