@@ -84,7 +84,7 @@ public:
     // stored choice stays. Empty: the stored one again. SetFirmwareDownloadPath ends it too.
     static void SetRunFirmwareDownloadPath(QString strPath);
     static quint64 GetFreeDiskSpace();
-    // Clears only a folder made by MakeFirmwareDir: ".ipsw" packages, hidden entries and the
+    // Clears only a folder made by MakeFirmwareDir: ".ipsw" packages, the folder's mark and the
     // chosen local package (and `strKeepFile`) stay; the folder goes when nothing else is left.
     static bool ClearFirmwareFolder(QString strFolder, const QString &strKeepFile = QString());
     // Creates a missing folder with its parents and marks it as the program's; an existing one
@@ -99,11 +99,18 @@ public:
     static QString GetFirmwareUnpackFolder();
     static QString GetRestoreCacheFolder();           // what a restore extracts from the package
     static QString GetLocalFirmwareFolder();          // "<home>/Downloads/Quorvia_Mendrel_firmware/"
-    // Removes the named temporary files that killed downloads left, wherever they lie: only
-    // those the download journal names, each still the very file noted (a regular file of this
-    // user, same device and inode, not through a link). Run before anything downloads again.
-    // Answers how many were removed.
+    // The folders downloads go to: this run's, the default and the stored choice.
+    static QStringList GetDownloadFolders();
+    // Where a download is noted before its first byte: the program folder's journal, the user's.
+    static QStringList GetDownloadJournals();
+    // Removes the named temporary files that killed downloads left: only those the download
+    // journal names, each directly in a download folder under a download's temporary name and
+    // still the file noted (a regular file of this user, not through a link). Run before
+    // anything downloads again. Answers how many were removed.
     static int RemoveDownloadLeftovers();
+    // Removes the temporary files a killed unpack left in the unpack folders the program made.
+    // Run before anything unpacks. Answers how many were removed.
+    static int RemoveUnpackLeftovers();
     // The clean-up at exit: unpacked files go, ".ipsw" packages and the chosen package stay.
     static void ClearFirmwareFoldersAtExit();
     // The local package the user picked; every clean-up keeps it.

@@ -2,6 +2,7 @@
 
 #include "logging/LogFront.h"
 #include "RvSystem.h"
+#include "CZV_UnZipMgr.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -196,10 +197,11 @@ bool CommonTools::ClearFirmwareFolder(QString strFolder, const QString &strKeepF
                          .arg(strFolder));
         return false;
     }
-    // Packages, hidden entries (the mark among them) and the user's chosen package stay.
+    // Packages, the mark and the user's chosen package stay; every other name goes, hidden ones
+    // too (a killed unpack leaves its temporary files under hidden names).
     const QString chosen = ChosenLocalPackage();
     const auto keep = [&chosen, &strKeepFile](const QFileInfo &entry) {
-        return IsFirmwarePackage(entry) || entry.fileName().startsWith(QLatin1Char('.'))
+        return IsFirmwarePackage(entry) || entry.fileName() == QLatin1String(kFirmwareFolderMark)
             || IsSameFile(entry, chosen) || IsSameFile(entry, strKeepFile);
     };
     if (!RvSystem::RemoveTree(folder, RvSystem::RemoveScope::ContentsOnly, keep))
@@ -242,6 +244,23 @@ QString CommonTools::GetLocalFirmwareFolder()
     return QDir::homePath() + QLatin1String(kLocalFirmwareFolder);
 }
 
+QStringList CommonTools::GetDownloadFolders()
+{
+    QStringList folders{GetFirmwareDownloadFolder(), GetDefaultFirmwareDownloadPath()};
+    // The stored choice too while this run uses another folder: its drive may come back.
+    QSettings settings(CheckedSettingsFile(), QSettings::IniFormat);
+    const QString stored = settings.value(QLatin1String(kDownloadPathKey)).toString();
+    if (!stored.isEmpty())
+        folders << QDir(stored).absolutePath();
+    folders.removeDuplicates();
+    return folders;
+}
+
+QStringList CommonTools::GetDownloadJournals()
+{
+    return {RvSystem::DownloadJournalPath(), RvSystem::UserDownloadJournalPath()};
+}
+
 int CommonTools::RemoveDownloadLeftovers()
 {
     int removed = 0;
@@ -253,12 +272,42 @@ int CommonTools::RemoveDownloadLeftovers()
                                    : QStringLiteral("Cannot remove the leftover of a stopped download:"),
                               path));
     };
-    QStringList damaged;
-    RvSystem::RemoveNotedDownloadFiles(report, &damaged);
-    for (const QString &journal : qAsConst(damaged))
+    RvSystem::JournalFindings findings;
+    RvSystem::RemoveNotedDownloadFiles(GetDownloadFolders(), report, &findings);
+    for (const QString &journal : qAsConst(findings.damaged))
         PrintLogInfo(QStringLiteral("[CommonTools::RemoveDownloadLeftovers] %1 is damaged; nothing in it was "
                                     "removed, an empty one is written.")
                          .arg(journal));
+    for (const QString &journal : qAsConst(findings.untrusted))
+        PrintLogInfo(QStringLiteral("[CommonTools::RemoveDownloadLeftovers] %1 is not the user's alone (another "
+                                    "owner, or writable by others); it is ignored.")
+                         .arg(journal));
+    for (const QString &path : qAsConst(findings.refused))
+        PrintLogInfo(QStringLiteral("[CommonTools::RemoveDownloadLeftovers] %1 is not a download's temporary file "
+                                    "in a download folder; it is left alone and no longer noted.")
+                         .arg(path));
+    return removed;
+}
+
+int CommonTools::RemoveUnpackLeftovers()
+{
+    int removed = 0;
+    // Only the unpacker's temporary files; folders go only when nothing else is in them.
+    const auto keep = [](const QFileInfo &entry) {
+        return !entry.isDir() && !CZV_UnZipMgr::IsTemporaryName(entry.fileName());
+    };
+    const auto report = [&removed](const QString &path, bool gone, bool isFolder) {
+        if (gone && !isFolder) {
+            ++removed;
+            PrintLogInfo(QStringLiteral("[CommonTools::RemoveUnpackLeftovers] Removed the leftover of a stopped "
+                                        "unpack: %1").arg(path));
+        }
+    };
+    for (const QString &folder : {GetLocalFirmwareFolder(), GetFirmwareUnpackFolder()}) {
+        const QString clean = QDir::cleanPath(folder);
+        if (QFileInfo(clean).isDir() && !QFileInfo(clean).isSymLink() && IsMarkedFirmwareFolder(clean))
+            RvSystem::RemoveTree(clean, RvSystem::RemoveScope::ContentsOnly, keep, report);
+    }
     return removed;
 }
 

@@ -373,6 +373,10 @@
         <translation>لا يمكن حفظ البرنامج الثابت في المجلد الذي اخترته. يرجى التحقق من أن المجلد لا يزال موجودًا وقابلًا للكتابة، أو تغيير مسار التنزيل والمحاولة مرة أخرى.</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>لا يمكن تسجيل التنزيل: لا يمكن الكتابة في %1 ولا في %2، ويسجّل البرنامج فيهما كل تنزيل للبرنامج الثابت حتى يمكن تنظيف أي تنزيل غير مكتمل لاحقًا. يرجى جعل أحدهما قابلًا للكتابة ثم المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Insufficient storage space. Please clear the disk you've chosen to download the firmware or change the download path and try again.</source>
         <translation>مساحة التخزين غير كافية. يرجى تفريغ القرص الذي اخترته لتنزيل البرنامج الثابت أو تغيير مسار التنزيل والمحاولة مرة أخرى.</translation>
     </message>

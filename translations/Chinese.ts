@@ -135,6 +135,10 @@
         <translation>无法将固件保存到您选择的文件夹。请检查该文件夹是否仍然存在且可写，或更改下载路径后重试。</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>无法记录此次下载：%1 和 %2 均无法写入。程序会在其中记录每次固件下载，以便日后清理未完成的下载。请使其中之一可写后重试。</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>

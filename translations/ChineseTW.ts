@@ -135,6 +135,10 @@
         <translation>無法將韌體儲存到您選擇的資料夾。請檢查該資料夾是否仍然存在且可寫入，或變更下載路徑後重試。</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>無法記錄此次下載：%1 和 %2 皆無法寫入。程式會在其中記錄每次韌體下載，以便日後清理未完成的下載。請使其中之一可寫入後重試。</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>

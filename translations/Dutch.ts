@@ -135,6 +135,10 @@
         <translation>De firmware kan niet worden opgeslagen in de gekozen map. Controleer of de map nog bestaat en beschrijfbaar is, of wijzig het downloadpad en probeer het opnieuw.</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>De download kan niet worden vastgelegd: %1 en %2 zijn geen van beide beschrijfbaar, en het programma legt daar elke firmwaredownload vast zodat een onvoltooide download later kan worden opgeruimd. Maak een van beide beschrijfbaar en probeer het opnieuw.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>

@@ -135,6 +135,10 @@
         <translation>Le firmware ne peut pas être enregistré dans le dossier choisi. Vérifiez que le dossier existe toujours et est accessible en écriture, ou changez de dossier de téléchargement, puis réessayez.</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>Le téléchargement ne peut pas être noté : ni %1 ni %2 n&apos;est accessible en écriture, et le programme y note chaque téléchargement de firmware afin qu&apos;un téléchargement inachevé puisse être nettoyé plus tard. Rendez l&apos;un des deux accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>

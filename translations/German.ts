@@ -373,6 +373,10 @@
         <translation>Die Firmware kann nicht im gewählten Ordner gespeichert werden. Prüfen Sie, ob der Ordner noch existiert und beschreibbar ist, oder ändern Sie den Download-Pfad und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>Der Download kann nicht vermerkt werden: Weder %1 noch %2 ist beschreibbar, und das Programm vermerkt dort jeden Firmware-Download, damit ein unvollständiger später entfernt werden kann. Bitte machen Sie eine der beiden Dateien beschreibbar und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Insufficient storage space. Please clear the disk you've chosen to download the firmware or change the download path and try again.</source>
         <translation>Nicht genügend Speicherplatz. Bitte räumen Sie das zum Herunterladen der Firmware gewählte Laufwerk auf oder ändern Sie den Download-Pfad und versuchen Sie es erneut.</translation>
     </message>

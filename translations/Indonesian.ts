@@ -135,6 +135,10 @@
         <translation>Firmware tidak dapat disimpan di folder yang Anda pilih. Periksa apakah folder tersebut masih ada dan dapat ditulisi, atau ubah jalur unduhan lalu coba lagi.</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>Unduhan tidak dapat dicatat: %1 maupun %2 tidak dapat ditulisi, dan program mencatat setiap unduhan firmware di sana agar unduhan yang belum selesai dapat dibersihkan nanti. Buat salah satunya dapat ditulisi lalu coba lagi.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>

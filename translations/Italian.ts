@@ -135,6 +135,10 @@
         <translation>Impossibile salvare il firmware nella cartella scelta. Verifica che la cartella esista ancora e sia scrivibile, oppure cambia il percorso di download e riprova.</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>Impossibile annotare il download: né %1 né %2 sono scrivibili, e il programma vi annota ogni download del firmware per poter ripulire in seguito quelli non terminati. Rendi scrivibile uno dei due e riprova.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>

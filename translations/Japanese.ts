@@ -135,6 +135,10 @@
         <translation>選択したフォルダーにファームウェアを保存できません。フォルダーがまだ存在し書き込み可能かを確認するか、ダウンロード先を変更してもう一度お試しください。</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>ダウンロードを記録できません。%1 と %2 のどちらにも書き込めません。プログラムは、未完了のダウンロードを後で削除できるよう、ファームウェアのダウンロードをすべてそこに記録します。どちらかを書き込み可能にしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>

@@ -135,6 +135,10 @@
         <translation>Perisian tegar tidak dapat disimpan dalam folder yang anda pilih. Sila pastikan folder itu masih wujud dan boleh ditulis, atau tukar laluan muat turun dan cuba semula.</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>Muat turun tidak dapat dicatat: %1 dan %2 kedua-duanya tidak boleh ditulis, dan program mencatat setiap muat turun perisian tegar di situ supaya muat turun yang tidak selesai dapat dibersihkan kemudian. Sila jadikan salah satu daripadanya boleh ditulis dan cuba semula.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>

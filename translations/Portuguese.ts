@@ -135,6 +135,10 @@
         <translation>Não é possível salvar o firmware na pasta escolhida. Verifique se a pasta ainda existe e permite gravação, ou altere o caminho de download e tente novamente.</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>Não é possível registrar o download: nem %1 nem %2 permitem gravação, e o programa registra ali cada download de firmware para poder limpar depois um que não tenha terminado. Torne um deles gravável e tente novamente.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>

@@ -135,6 +135,10 @@
         <translation>No se puede guardar el firmware en la carpeta elegida. Compruebe que la carpeta todavía existe y se puede escribir en ella, o cambie la ruta de descarga y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
+        <translation>No se puede anotar la descarga: no se puede escribir ni en %1 ni en %2, y el programa anota allí cada descarga de firmware para poder limpiar más tarde una que quede sin terminar. Haga que uno de ellos admita escritura y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>CFirmwareDownloadView</source>
         <translation>CFirmwareDownloadView</translation>
     </message>

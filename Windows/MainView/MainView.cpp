@@ -496,6 +496,7 @@ void CMainView::InitFirmwareDir()
     // A download killed with the program leaves its temporary file, in whatever folder it
     // went to; only this copy of the program runs now, so none of them is still being written.
     CommonTools::RemoveDownloadLeftovers();
+    CommonTools::RemoveUnpackLeftovers();
 }
 
 void CMainView::ChooseFirmwareDir()

@@ -7,6 +7,7 @@
 #include "controls/ULMessageBox.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "ui_FirmwareDownloadView.h"
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -23,6 +24,7 @@ const int kGAActionDownloadFailed = 37;
 const int kTerminatedCode = 5;
 const int kWriteFailedCode = 503;   // the folder or file cannot be written, or the folder went away
 const int kDiskFullCode = 505;      // no room left on the drive
+const int kUnnotedCode = 506;       // no download journal can be written
 
 CFirmwareDownloadView::FreeDiskSpaceQuery &FreeDiskSpaceQueryRef()
 {
@@ -214,7 +216,7 @@ void CFirmwareDownloadView::SetStartGA()
 bool CFirmwareDownloadView::StartDownload()
 {
     if (IsDiskSpaceNotEnough()) {
-        ShowLocalFailure(true);
+        ShowLocalFailure(kDiskFullCode);
         return false;
     }
 
@@ -341,21 +343,31 @@ void CFirmwareDownloadView::SlotDownloadFileFailure(int nErrorCode)
     CGASupportManager::GetInstance()->SendEvent(kGAPageFirmwareDownload, kGAActionDownloadFailed, QString());
     // The network is not to blame for a folder or a disk: say what is, and go back to the
     // choice, where another folder can be picked.
-    if (nErrorCode == kWriteFailedCode || nErrorCode == kDiskFullCode) {
-        ShowLocalFailure(nErrorCode == kDiskFullCode);
+    if (nErrorCode == kWriteFailedCode || nErrorCode == kDiskFullCode || nErrorCode == kUnnotedCode) {
+        ShowLocalFailure(nErrorCode);
         emit SignalStopDownload();
         return;
     }
     emit SignalDownloadFailed(m_strDownloadUrl);
 }
 
-void CFirmwareDownloadView::ShowLocalFailure(bool bDiskFull)
+void CFirmwareDownloadView::ShowLocalFailure(int nErrorCode)
 {
-    const QString text = bDiskFull
-        ? tr("Insufficient storage space. Please clear the disk you've chosen to download the firmware "
-             "or change the download path and try again.")
-        : tr("The firmware cannot be saved in the folder you've chosen. Please check that the folder still exists "
-             "and can be written, or change the download path and try again.");
+    QString text;
+    if (nErrorCode == kDiskFullCode) {
+        text = tr("Insufficient storage space. Please clear the disk you've chosen to download the firmware "
+                  "or change the download path and try again.");
+    } else if (nErrorCode == kUnnotedCode) {
+        // The folder is fine: what cannot be written is the note that lets a later start clean up.
+        const QStringList journals = CommonTools::GetDownloadJournals();
+        text = tr("The download cannot be noted: neither %1 nor %2 can be written, and the program notes every "
+                  "firmware download there so that an unfinished one can be cleaned up later. Please make one of "
+                  "them writable and try again.")
+                   .arg(QDir::toNativeSeparators(journals.value(0)), QDir::toNativeSeparators(journals.value(1)));
+    } else {
+        text = tr("The firmware cannot be saved in the folder you've chosen. Please check that the folder still exists "
+                  "and can be written, or change the download path and try again.");
+    }
     ULMessageBox box(text, QString(), 1, MainViewWidget(), false);
     box.exec();
     box.DetachFromMainView();

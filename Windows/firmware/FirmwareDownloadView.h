@@ -68,7 +68,7 @@ private:
     void ClearDownloadFolder();
     void RequestStopDownload();
     void EndUserStop();
-    void ShowLocalFailure(bool bDiskFull);
+    void ShowLocalFailure(int nErrorCode);
     void UseCompleteFirmware();
     STFixFirmwareInfo MakeFixFirmwareInfo(const QString &strPath) const;
     void EmitDownloadFinished(const QString &strPath);

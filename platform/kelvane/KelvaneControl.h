@@ -53,7 +53,8 @@ enum
     Refused = 502,        // address, redirect or file name not accepted
     Write = 503,          // folder or file cannot be written, or the folder went away
     DiskFull = 505,       // a write failed for want of room on the drive
-    Busy = 504            // another download is running
+    Busy = 504,           // another download is running
+    Unnoted = 506         // the temporary file has a name and no download journal can note it
 };
 }
 

@@ -51,8 +51,13 @@ bool isRedirectStatus(int status)
 QMutex g_endingMutex;
 QSet<QThread *> g_ending;
 
+// Downloads that have not reported their end; the caller's side (the GUI thread) only.
+QSet<KelvaneDownload *> g_running;
+
 void waitForEndingThreads()
 {
+    // An application that never ran its event loop ends here: the downloads end first.
+    KelvaneDownload::endAllForExit();
     QSet<QThread *> threads;
     {
         QMutexLocker lock(&g_endingMutex);
@@ -73,6 +78,7 @@ struct KelvaneDownloadLink
 
     QMutex mutex;
     KelvaneDownload *owner = nullptr; // cut when the caller's object goes away first
+    RvSystem::NotedFile noted;        // the temporary file, once noted; under the mutex
     std::atomic<int> state{Running};
     std::atomic<qint64> received{0};
     std::atomic<qint64> lastActivityMs{0};
@@ -122,12 +128,14 @@ public:
     }
 
     void begin();
-    // The caller's side has ended the transfer: clean up, then confirm.
+    // The caller's side has ended the transfer: clean up, confirm, and end the thread, which
+    // needs nothing from the caller's event loop (it may have ended already).
     void abandoned(int code)
     {
         if (!m_done)
             cleanUp();
         report(code);
+        thread()->quit();
     }
 
 private:
@@ -198,13 +206,18 @@ void KelvaneTransfer::begin()
     m_fd = m_file->handle();
     // Noted before the first byte: a download killed from here on leaves a file the next
     // start can find, wherever the folder is.
-    m_noted = RvSystem::NoteDownloadFile(m_fd);
+    m_noted = RvSystem::NoteDownloadFile(m_fd, limit());
     if (!m_noted.path.isEmpty() && m_noted.journal.isEmpty()) {
         // Unnoted, a killed download would leave gigabytes that no start removes.
         qCWarning(lcKelvane).noquote() << "download refused: no download journal can be written for"
-                                       << m_noted.path;
-        stop(KelvaneDownloadError::Write);
+                                       << m_noted.path << "in" << RvSystem::DownloadJournalPath() << "or"
+                                       << RvSystem::UserDownloadJournalPath();
+        stop(KelvaneDownloadError::Unnoted);
         return;
+    }
+    {
+        QMutexLocker lock(&m_link->mutex);
+        m_link->noted = m_noted;
     }
     if (!m_noted.journal.isEmpty() && m_noted.journal != RvSystem::DownloadJournalPath())
         qCInfo(lcKelvane).noquote() << "the program folder's download journal cannot be written;"
@@ -560,6 +573,7 @@ KelvaneDownload::KelvaneDownload(const KelvaneTimings &timings, QObject *parent)
 
 KelvaneDownload::~KelvaneDownload()
 {
+    g_running.remove(this);
     {
         QMutexLocker lock(&m_link->mutex);
         m_link->owner = nullptr;
@@ -600,6 +614,39 @@ void KelvaneDownload::abandon(int code)
                               Qt::QueuedConnection);
     m_limitTimer->stop();
     QTimer::singleShot(kConfirmMs, this, [this, code] { takeResult(code, m_info); });
+}
+
+void KelvaneDownload::endForExit()
+{
+    if (m_done)
+        return;
+    if (m_link->leaveRunning(KelvaneDownloadLink::Ended)) {
+        KelvaneTransfer *transfer = m_transfer;
+        QMetaObject::invokeMethod(transfer, [transfer] { transfer->abandoned(KelvaneDownloadError::Terminated); },
+                                  Qt::QueuedConnection);
+    }
+    // A file being committed is finished first; anything else stops at the thread's next turn.
+    if (m_thread)
+        m_thread->quit();
+    if (m_thread && !m_thread->wait(kExitWaitMs)) {
+        // Held up inside Qt: its file goes now, before the process ends, whatever it does later.
+        RvSystem::NotedFile noted;
+        {
+            QMutexLocker lock(&m_link->mutex);
+            noted = m_link->noted;
+        }
+        if (m_link->state.load() != KelvaneDownloadLink::Committing)
+            RvSystem::RemoveDownloadFile(noted);
+        qCWarning(lcKelvane) << "a download thread did not end in" << kExitWaitMs << "ms at exit";
+    }
+    takeResult(KelvaneDownloadError::Terminated, m_info);
+}
+
+void KelvaneDownload::endAllForExit()
+{
+    const QSet<KelvaneDownload *> running = g_running;
+    for (KelvaneDownload *download : running)
+        download->endForExit();
 }
 
 void KelvaneDownload::syncFolderOf(const QString &filePath)
@@ -670,6 +717,13 @@ int KelvaneDownload::start(const QString &url, const QString &folder, qint64 exp
         Q_UNUSED(registered);
         g_ending.insert(thread);
     }
+    g_running.insert(this);
+    // Closing the program stops its downloads at once, before the window's clean-up runs.
+    static QPointer<QCoreApplication> watched;
+    if (QCoreApplication::instance() && watched != QCoreApplication::instance()) {
+        watched = QCoreApplication::instance();
+        QObject::connect(watched.data(), &QCoreApplication::aboutToQuit, &KelvaneDownload::endAllForExit);
+    }
     // Direct: runs on the transfer's thread after its loop ended, so the network objects and
     // the file are torn down where they live.
     connect(thread, &QThread::finished, [transfer, thread] {
@@ -707,9 +761,12 @@ void KelvaneDownload::takeResult(int code, const DownloadingInfo &info)
     if (m_done)
         return;
     m_done = true;
+    g_running.remove(this);
     m_info = info;
     if (m_limitTimer)
         m_limitTimer->stop();
-    m_thread->quit();
+    // The thread may have ended and gone already: an abandoned transfer ends it itself.
+    if (m_thread)
+        m_thread->quit();
     emit finished(code);
 }

@@ -5,6 +5,7 @@
 // beside the target and renamed when complete and on disk.
 #include "KelvaneScenario.h"
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ public:
     static constexpr int kMaxHeaderBytes = 64 * 1024;
     // How long an ended transfer may take to confirm before it is reported without it.
     static constexpr int kConfirmMs = 1000;
+    // How long the program's exit waits for a download's thread to end.
+    static constexpr int kExitWaitMs = 2000;
 
     explicit KelvaneDownload(const KelvaneTimings &timings, QObject *parent = nullptr);
     ~KelvaneDownload() override;
@@ -50,6 +53,9 @@ public:
     static bool isAcceptedUrl(const QUrl &url);
     // A redirect leads to an accepted web address and never from https down to plain http.
     static bool isAcceptedRedirect(const QUrl &from, const QUrl &to);
+    // Ends every running download at once, waits for its thread and removes its temporary file;
+    // the program's exit runs it (when the event loop ends, else when the application goes).
+    static void endAllForExit();
 
 signals:
     void progress();
@@ -61,10 +67,11 @@ private:
     void takeResult(int code, const DownloadingInfo &info);
     void checkLimits();
     void abandon(int code);
+    void endForExit();
 
     KelvaneTimings m_timings;
     std::shared_ptr<KelvaneDownloadLink> m_link;
-    QThread *m_thread = nullptr;          // deletes itself when it ends
+    QPointer<QThread> m_thread;           // deletes itself when it ends
     KelvaneTransfer *m_transfer = nullptr;
     QTimer *m_limitTimer = nullptr;
     DownloadingInfo m_info;

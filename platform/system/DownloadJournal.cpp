@@ -1,4 +1,5 @@
 #include "RvSystem.h"
+#include "SystemState.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,12 +7,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace RvSystem {
@@ -23,8 +27,16 @@ const int kMaxPathBytes = 4096;
 // Room for every entry at its longest, escapes included.
 const qint64 kMaxJournalBytes = 512 * 1024;
 
+// File systems whose inode numbers change when the volume is mounted again (or even while it is
+// mounted): FAT and vfat, exFAT, and FUSE volumes, which number what they are shown.
+const long kMsdosMagic = 0x4d44;
+const long kExfatMagic = 0x2011BAB0;
+const long kFuseMagic = 0x65735546;
+
 // Downloads run on threads of their own: one change of the journal at a time.
 QMutex g_journalMutex;
+
+enum class Journal { Absent, Read, Damaged, Untrusted };
 
 bool sameFile(const struct stat &st, const NotedFile &file)
 {
@@ -43,41 +55,64 @@ bool readNumber(const QJsonValue &value, quint64 *number)
     return value.isString() && ok;
 }
 
-// False when the journal is there but not in its form; `entries` is empty then.
-bool readJournal(const QString &path, QList<NotedFile> *entries, bool *present)
+// Only a journal this user wrote and no one else can write is acted on: an entry is a removal.
+bool trusted(const struct stat &st)
+{
+    return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// `entries` is empty unless the journal was read.
+Journal readJournal(const QString &path, QList<NotedFile> *entries)
 {
     entries->clear();
+    // Looked at as it is opened: a link is not followed, a fifo does not block.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Journal::Absent;
+        // What the user cannot read, the user did not write.
+        return errno == EACCES || errno == EPERM ? Journal::Untrusted : Journal::Damaged;
+    }
+    QFile file;
     struct stat st {};
-    *present = lstatPath(path, &st);
-    if (!*present)
-        return true;
-    QFile file(path);
-    if (!S_ISREG(st.st_mode) || st.st_size > kMaxJournalBytes || !file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Journal::Damaged;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return Journal::Damaged;
+    if (!trusted(st))
+        return Journal::Untrusted;
+    if (st.st_size > kMaxJournalBytes)
+        return Journal::Damaged;
     const QByteArray bytes = file.read(kMaxJournalBytes + 1);
     if (bytes.size() > kMaxJournalBytes)
-        return false;
+        return Journal::Damaged;
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const QJsonValue files = document.object().value(QLatin1String("files"));
     if (error.error != QJsonParseError::NoError || !files.isArray() || files.toArray().size() > kMaxEntries)
-        return false;
+        return Journal::Damaged;
     for (const QJsonValue &value : files.toArray()) {
         const QJsonObject object = value.toObject();
         NotedFile entry;
         entry.path = object.value(QLatin1String("path")).toString();
+        quint64 size = 0;
+        const QJsonValue sizeValue = object.value(QLatin1String("size"));
         if (!value.isObject() || entry.path.isEmpty() || !QDir::isAbsolutePath(entry.path)
             || QDir::cleanPath(entry.path) != entry.path || entry.path.contains(QChar(0))
             || QFile::encodeName(entry.path).size() > kMaxPathBytes
             || !readNumber(object.value(QLatin1String("device")), &entry.device)
-            || !readNumber(object.value(QLatin1String("inode")), &entry.inode)) {
+            || !readNumber(object.value(QLatin1String("inode")), &entry.inode)
+            || (!sizeValue.isUndefined() && (!readNumber(sizeValue, &size) || size > quint64(LLONG_MAX)))) {
             entries->clear();
-            return false;
+            return Journal::Damaged;
         }
+        entry.maxBytes = qint64(size);
         entry.journal = path;
         entries->append(entry);
     }
-    return true;
+    return Journal::Read;
 }
 
 // Written whole under a temporary name and renamed: a crash leaves the old journal or the new.
@@ -91,11 +126,14 @@ bool writeJournal(const QString &path, const QList<NotedFile> &entries)
     for (const NotedFile &entry : entries)
         files.append(QJsonObject{{QLatin1String("path"), entry.path},
                                  {QLatin1String("device"), QString::number(entry.device)},
-                                 {QLatin1String("inode"), QString::number(entry.inode)}});
+                                 {QLatin1String("inode"), QString::number(entry.inode)},
+                                 {QLatin1String("size"), QString::number(entry.maxBytes)}});
     const QByteArray bytes = QJsonDocument(QJsonObject{{QLatin1String("files"), files}}).toJson();
     QSaveFile file(path);
+    // The user's alone, whatever the umask: a journal others may write is not read.
     return bytes.size() <= kMaxJournalBytes && file.open(QIODevice::WriteOnly)
-        && file.write(bytes) == bytes.size() && file.commit();
+        && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) == 0 && file.write(bytes) == bytes.size()
+        && file.commit();
 }
 
 // Where the open file is on disk; empty when it has no name there.
@@ -111,7 +149,10 @@ QString namedPathOf(int fd, struct stat *st)
     const QString path = QFile::decodeName(QByteArray(target, int(size)));
     // An unnamed file reads as "/folder/#123 (deleted)": no file of that name is this one.
     struct stat there {};
-    NotedFile file{path, quint64(st->st_dev), quint64(st->st_ino), QString()};
+    NotedFile file;
+    file.path = path;
+    file.device = quint64(st->st_dev);
+    file.inode = quint64(st->st_ino);
     return lstatPath(path, &there) && sameFile(there, file) ? QDir::cleanPath(path) : QString();
 }
 
@@ -120,25 +161,70 @@ bool isEntryOf(const NotedFile &entry, const NotedFile &file)
     return entry.path == file.path && entry.device == file.device && entry.inode == file.inode;
 }
 
-// Removes the file if it is still the very file noted: looked at and removed in its folder,
-// never through a link.
+bool inodesUnstable(int dir)
+{
+    struct statfs fs {};
+    if (Internal::InodesUnstableOverride())
+        return true;
+    if (::fstatfs(dir, &fs) != 0)
+        return false;
+    const long type = long(fs.f_type);
+    return type == kMsdosMagic || type == kExfatMagic || type == kFuseMagic;
+}
+
+// Removes the file if it is still the file noted: looked at and removed in its folder, never
+// through a link. Answers whether the entry is done with; an absent folder (a drive not plugged
+// in) keeps it for a later start.
 bool removeIfNoted(const NotedFile &entry, bool *tried)
 {
     *tried = false;
     const QFileInfo info(entry.path);
     const int dir = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
-        return errno == ENOENT || errno == ENOTDIR;
+        return false;
     const QByteArray name = QFile::encodeName(info.fileName());
     struct stat st {};
     bool done = true;
-    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(st, entry)
+    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
         && st.st_uid == ::getuid()) {
-        *tried = true;
-        done = ::unlinkat(dir, name.constData(), 0) == 0 || errno == ENOENT;
+        // Where inode numbers do not last, the download's own temporary name in its folder is
+        // what identifies the file, with a size the download could have written.
+        const bool same = sameFile(st, entry)
+            || (inodesUnstable(dir) && IsDownloadTemporaryName(info.fileName()) && entry.maxBytes > 0
+                && st.st_size <= entry.maxBytes);
+        if (same) {
+            *tried = true;
+            done = ::unlinkat(dir, name.constData(), 0) == 0 || errno == ENOENT;
+        }
     }
     ::close(dir);
     return done;
+}
+
+// Drops the entry from its journal; the caller holds the journal's lock.
+void dropEntry(const NotedFile &file)
+{
+    QList<NotedFile> entries;
+    if (readJournal(file.journal, &entries) != Journal::Read)
+        return;
+    const int before = entries.size();
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&file](const NotedFile &entry) { return isEntryOf(entry, file); }),
+                  entries.end());
+    if (entries.size() != before)
+        writeJournal(file.journal, entries);
+}
+
+// The folder a path names, as the journal writes paths: absolute and clean, and as it resolves.
+QStringList folderForms(const QString &folder)
+{
+    QStringList forms;
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    forms << clean;
+    const QString canonical = QFileInfo(clean).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical != clean)
+        forms << canonical;
+    return forms;
 }
 
 } // namespace
@@ -155,7 +241,14 @@ QString UserDownloadJournalPath()
     return data.isEmpty() ? QString() : data + QStringLiteral("/Restovane/DownloadJournal.json");
 }
 
-NotedFile NoteDownloadFile(int fd)
+bool IsDownloadTemporaryName(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[^/]+\\.ipsw\\.[A-Za-z0-9]{6}$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(fileName).hasMatch();
+}
+
+NotedFile NoteDownloadFile(int fd, qint64 maxBytes)
 {
     struct stat st {};
     NotedFile file;
@@ -164,6 +257,7 @@ NotedFile NoteDownloadFile(int fd)
         return NotedFile();
     file.device = quint64(st.st_dev);
     file.inode = quint64(st.st_ino);
+    file.maxBytes = qMax<qint64>(0, maxBytes);
     QMutexLocker lock(&g_journalMutex);
     // The program folder may be read-only (an installation for all users): the user's journal
     // then, so that the leftover of a killed download is still found.
@@ -171,9 +265,10 @@ NotedFile NoteDownloadFile(int fd)
         if (journal.isEmpty() || !QDir().mkpath(QFileInfo(journal).path()))
             continue;
         QList<NotedFile> entries;
-        bool present = false;
-        // A damaged journal was never trusted; it is replaced by what is noted now.
-        readJournal(journal, &entries, &present);
+        // A damaged journal was never trusted; it is replaced by what is noted now. One that is
+        // not the user's alone is not written into, nor over.
+        if (readJournal(journal, &entries) == Journal::Untrusted)
+            continue;
         // The oldest go first; each start empties the journal, so this takes a run of many downloads.
         while (entries.size() >= kMaxEntries)
             entries.removeFirst();
@@ -194,20 +289,29 @@ void ForgetDownloadFile(const NotedFile &file)
     if (lstatPath(file.path, &st) && sameFile(st, file))
         return;
     QMutexLocker lock(&g_journalMutex);
-    QList<NotedFile> entries;
-    bool present = false;
-    if (!readJournal(file.journal, &entries, &present) || !present)
-        return;
-    const int before = entries.size();
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&file](const NotedFile &entry) { return isEntryOf(entry, file); }),
-                  entries.end());
-    if (entries.size() != before)
-        writeJournal(file.journal, entries);
+    dropEntry(file);
 }
 
-JournalState RemoveNotedDownloadFiles(const RemoveReport &report, QStringList *damaged)
+bool RemoveDownloadFile(const NotedFile &file)
 {
+    if (file.path.isEmpty())
+        return true;
+    QMutexLocker lock(&g_journalMutex);
+    bool tried = false;
+    const bool done = removeIfNoted(file, &tried);
+    if (done && !file.journal.isEmpty())
+        dropEntry(file);
+    return done;
+}
+
+JournalState RemoveNotedDownloadFiles(const QStringList &downloadFolders, const RemoveReport &report,
+                                      JournalFindings *findings)
+{
+    QStringList folders;
+    for (const QString &folder : downloadFolders) {
+        if (!folder.isEmpty())
+            folders << folderForms(folder);
+    }
     QMutexLocker lock(&g_journalMutex);
     JournalState state = JournalState::Missing;
     QStringList journals;
@@ -217,20 +321,37 @@ JournalState RemoveNotedDownloadFiles(const RemoveReport &report, QStringList *d
     }
     for (const QString &journal : qAsConst(journals)) {
         QList<NotedFile> entries;
-        bool present = false;
-        if (!readJournal(journal, &entries, &present)) {
+        const Journal read = readJournal(journal, &entries);
+        if (read == Journal::Absent)
+            continue;
+        if (read == Journal::Untrusted) {
+            if (findings)
+                findings->untrusted.append(journal);
+            continue;
+        }
+        if (read == Journal::Damaged) {
             writeJournal(journal, QList<NotedFile>());
-            if (damaged)
-                damaged->append(journal);
+            if (findings)
+                findings->damaged.append(journal);
             state = JournalState::Damaged;
             continue;
         }
-        if (!present)
-            continue;
         if (state == JournalState::Missing)
             state = JournalState::Read;
         QList<NotedFile> left;
         for (const NotedFile &entry : qAsConst(entries)) {
+            const QFileInfo info(entry.path);
+            // A drive that is away keeps its entries: its folder cannot be told apart yet.
+            if (!QFileInfo::exists(info.path())) {
+                left.append(entry);
+                continue;
+            }
+            // Whatever a journal says, only a download's leftover in a download folder goes.
+            if (!folders.contains(info.path()) || !IsDownloadTemporaryName(info.fileName())) {
+                if (findings)
+                    findings->refused.append(entry.path);
+                continue;
+            }
             bool tried = false;
             const bool done = removeIfNoted(entry, &tried);
             if (tried && report)

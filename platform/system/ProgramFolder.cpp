@@ -10,6 +10,7 @@ struct Overrides {
     QMutex mutex;
     QString programFolder;
     const RvSystem::IOsVersionProvider *provider = nullptr;
+    bool inodesUnstable = false;
 };
 
 Overrides &overrides()
@@ -29,6 +30,12 @@ const RvSystem::IOsVersionProvider *RvSystem::Internal::OsVersionProviderOverrid
 {
     QMutexLocker lock(&overrides().mutex);
     return overrides().provider;
+}
+
+bool RvSystem::Internal::InodesUnstableOverride()
+{
+    QMutexLocker lock(&overrides().mutex);
+    return overrides().inodesUnstable;
 }
 
 QString RvSystem::ProgramFolder()
@@ -61,9 +68,16 @@ void RvSystemControl::SetOsVersionProvider(const RvSystem::IOsVersionProvider *p
     overrides().provider = provider;
 }
 
+void RvSystemControl::SetInodesUnstable(bool unstable)
+{
+    QMutexLocker lock(&overrides().mutex);
+    overrides().inodesUnstable = unstable;
+}
+
 void RvSystemControl::Reset()
 {
     QMutexLocker lock(&overrides().mutex);
     overrides().programFolder.clear();
     overrides().provider = nullptr;
+    overrides().inodesUnstable = false;
 }

@@ -192,15 +192,17 @@ bool RemoveTree(const QString &folder, RemoveScope scope = RemoveScope::Folder,
                 const KeepRule &keep = KeepRule(), const RemoveReport &report = RemoveReport());
 
 // ---------------------------------------------------------------- download journal
-// The named temporary files of running downloads, each by its path, device and inode, in
-// "<program folder>/DownloadJournal.json", or, where the program folder cannot be written, in
-// the user's journal "<XDG data folder>/Restovane/DownloadJournal.json". A download killed with
-// the program leaves its entry; the next start removes that very file, wherever it lies.
+// The named temporary files of running downloads, each by its path, device, inode and the most
+// it may hold, in "<program folder>/DownloadJournal.json", or, where the program folder cannot be
+// written, in the user's journal "<XDG data folder>/Restovane/DownloadJournal.json". A download
+// killed with the program leaves its entry; the next start removes that file, when it lies in a
+// download folder under a download's temporary name.
 struct NotedFile
 {
     QString path;        // absolute; empty when the file has no name on disk
     quint64 device = 0;
     quint64 inode = 0;
+    qint64 maxBytes = 0; // the most the download writes; 0 when not known
     QString journal;     // the journal that notes it; empty when none could be written
 };
 
@@ -208,14 +210,22 @@ struct NotedFile
 QString DownloadJournalPath();
 QString UserDownloadJournalPath();
 
+// A download's temporary name: the package's name ("<name>.ipsw", any case) followed by "." and
+// six letters or digits, as the download writes beside the package where the file system has no
+// unnamed temporary files.
+bool IsDownloadTemporaryName(const QString &fileName);
+
 // Notes the file open as `fd` when it has a name on disk; call it before anything is written.
-// The program folder's journal is tried first, then the user's. A file without a name leaves
-// nothing behind and is not noted (empty path); a named file that no journal could take comes
-// back with its path and an empty journal.
-NotedFile NoteDownloadFile(int fd);
+// `maxBytes` is the most the download will write into it. The program folder's journal is tried
+// first, then the user's; a journal that is not this user's, or that others may write, is
+// passed over. A file without a name leaves nothing behind and is not noted (empty path); a named
+// file that no journal could take comes back with its path and an empty journal.
+NotedFile NoteDownloadFile(int fd, qint64 maxBytes);
 // Drops the entry once the file is gone from its noted path (committed under its own name or
 // removed); a file still there stays noted for the next start.
 void ForgetDownloadFile(const NotedFile &file);
+// Removes the noted file now if it is still the very file noted, and drops its entry.
+bool RemoveDownloadFile(const NotedFile &file);
 
 enum class JournalState {
     Missing,    // no journal: nothing to do
@@ -224,12 +234,24 @@ enum class JournalState {
                 // an empty journal took its place
 };
 
-// Removes each noted file, of both journals, that is still the very file noted: a regular
-// file of this user, not a link, on the noted device with the noted inode. Entries whose file
-// is gone or is another file now are dropped; one whose removal failed stays. Run before
-// anything downloads. `report` hears of each removal tried; `damaged` receives the path of
-// each journal found damaged (the answer is then Damaged).
-JournalState RemoveNotedDownloadFiles(const RemoveReport &report = RemoveReport(),
-                                      QStringList *damaged = nullptr);
+// What a clean-up found besides the files it removed.
+struct JournalFindings
+{
+    QStringList damaged;    // journals replaced by an empty one; nothing in them was removed
+    QStringList untrusted;  // journals not this user's or writable by others: ignored, left alone
+    QStringList refused;    // noted files outside the download folders or not under a download's
+                            // temporary name: left alone, their entries dropped
+};
+
+// Removes the noted files, of both journals, that are leftovers of downloads: a regular file of
+// this user, not a link, directly in one of `downloadFolders`, under a download's temporary name,
+// and still the very file noted (same device and inode; on a file system without stable inode
+// numbers, such as exFAT or FAT, the same name and no larger than the download could make it).
+// An entry whose folder is absent (a drive not plugged in) stays for a later start; one whose
+// file is gone or is another file now is dropped; one whose removal failed stays. Run before
+// anything downloads. `report` hears of each removal tried.
+JournalState RemoveNotedDownloadFiles(const QStringList &downloadFolders,
+                                      const RemoveReport &report = RemoveReport(),
+                                      JournalFindings *findings = nullptr);
 
 } // namespace RvSystem

@@ -45,6 +45,31 @@ private:
 
 const int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
+// The mount the open file was reached through: a bind mount of the same file system has the
+// same device number but a mount of its own. From statx where the kernel gives it, else from
+// the kernel's record of the descriptor.
+bool mountIdOf(int fd, quint64 *id)
+{
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_MNT_ID, &sx) == 0
+        && (sx.stx_mask & STATX_MNT_ID)) {
+        *id = sx.stx_mnt_id;
+        return true;
+    }
+    QFile info(QStringLiteral("/proc/self/fdinfo/") + QString::number(fd));
+    if (!info.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = info.read(64 * 1024).split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("mnt_id:")) {
+            bool ok = false;
+            *id = line.mid(7).trimmed().toULongLong(&ok);
+            return ok;
+        }
+    }
+    return false;
+}
+
 // The names in the folder open as `dir`, read before anything in it changes.
 bool namesIn(int dir, std::vector<QByteArray> *names)
 {
@@ -69,6 +94,7 @@ bool namesIn(int dir, std::vector<QByteArray> *names)
 struct Walk
 {
     dev_t device;
+    quint64 mountId;
     const KeepRule &keep;
     const RemoveReport &report;
 };
@@ -114,7 +140,10 @@ bool removeEntry(int dir, const QString &folder, const QByteArray &name, int dep
             return false;
         }
         struct stat opened {};
-        if (::fstat(child.get(), &opened) != 0 || opened.st_dev != walk.device) {
+        quint64 mount = 0;
+        // Any mount inside (another file system, or a bind mount of this one) is not ours to empty.
+        if (::fstat(child.get(), &opened) != 0 || opened.st_dev != walk.device
+            || !mountIdOf(child.get(), &mount) || mount != walk.mountId) {
             if (walk.report)
                 walk.report(path, false, true);
             return false;
@@ -159,7 +188,17 @@ bool IsMountPoint(const QString &path)
     dev_t parent = 0;
     if (!deviceOf(clean, &own) || !deviceOf(QFileInfo(clean).path(), &parent))
         return false;
-    return own != parent;
+    if (own != parent)
+        return true;
+    Fd ownFd(::open(QFile::encodeName(clean).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    Fd parentFd(::open(QFile::encodeName(QFileInfo(clean).path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    quint64 ownMount = 0;
+    quint64 parentMount = 0;
+    // Unknown counts as a mount point: nothing is removed on a guess.
+    if (!ownFd.valid() || !parentFd.valid() || !mountIdOf(ownFd.get(), &ownMount)
+        || !mountIdOf(parentFd.get(), &parentMount))
+        return true;
+    return ownMount != parentMount;
 }
 
 bool IsProtectedFolder(const QString &path)
@@ -207,7 +246,10 @@ bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, 
     struct stat st {};
     if (!top.valid() || ::fstat(top.get(), &st) != 0)
         return false;
-    const Walk walk{st.st_dev, keep, report};
+    quint64 mount = 0;
+    if (!mountIdOf(top.get(), &mount))
+        return false;
+    const Walk walk{st.st_dev, mount, keep, report};
     bool keptAny = false;
     bool removedAll = removeEntries(top.get(), clean, 0, walk, &keptAny);
     if (scope == RemoveScope::Folder && !keptAny) {

@@ -8,6 +8,8 @@ namespace RvSystemControl {
 void SetProgramFolder(const QString &folder);
 // Puts a provider in place of the Linux one (not owned); null goes back to the Linux one.
 void SetOsVersionProvider(const RvSystem::IOsVersionProvider *provider);
-// Both of the above back to their defaults.
+// Makes every file system count as one without stable inode numbers (as exFAT and FAT are).
+void SetInodesUnstable(bool unstable);
+// All of the above back to their defaults.
 void Reset();
 }

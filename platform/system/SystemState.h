@@ -7,5 +7,6 @@ namespace Internal {
 QString ProgramFolderOverride();
 const IOsVersionProvider *OsVersionProviderOverride();
 const IOsVersionProvider &LinuxOsVersionProvider();
+bool InodesUnstableOverride();
 }
 }

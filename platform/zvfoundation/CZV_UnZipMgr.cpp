@@ -75,6 +75,8 @@ constexpr zip_int64_t kMaxEntries = 1000000;
 constexpr int kMaxDepth = 128;
 constexpr int kMaxNameBytes = 4096;
 constexpr size_t kInputSize = 256 * 1024;
+// What an entry is written under until the whole archive is in place.
+constexpr char kTemporaryPrefix[] = ".rvunzip-";
 
 struct Entry
 {
@@ -376,7 +378,8 @@ private:
         }
         // A new file renamed over the old one: a hard link to the old one keeps its content.
         file.temporary = QFile::encodeName(QFileInfo(folder + QLatin1Char('/') + entry.relative).path()
-                                           + QLatin1String("/.rvunzip-XXXXXX"));
+                                           + QLatin1Char('/') + QLatin1String(kTemporaryPrefix)
+                                           + QLatin1String("XXXXXX"));
         const int fd = ::mkostemp(file.temporary.data(), O_CLOEXEC);
         if (fd < 0)
             return errnoStatus(errno);
@@ -618,6 +621,19 @@ int CZV_UnZipMgr::Extract(const QString &package, const QString &folder, const Q
     });
     m_worker->start();
     return 0;
+}
+
+bool CZV_UnZipMgr::IsTemporaryName(const QString &fileName)
+{
+    // mkostemp fills the six places with letters and digits.
+    const QLatin1String prefix(kTemporaryPrefix);
+    if (fileName.size() != prefix.size() + 6 || !fileName.startsWith(prefix))
+        return false;
+    for (const QChar c : fileName.mid(prefix.size())) {
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
 }
 
 int CZV_UnZipMgr::Abort()

@@ -26,6 +26,10 @@ public:
                         const QString &password = QString());
     virtual int Abort();
 
+    // The name an entry is written under until the whole archive is in place: "." followed by
+    // "rvunzip-" and six letters or digits. A killed unpack leaves such files behind.
+    static bool IsTemporaryName(const QString &fileName);
+
 signals:
     void signalExtractProgress(float percent);
     void signalExtractFinish(ENServerZip_Status status);

@@ -63,6 +63,7 @@ private slots:
     void firmwareFoldersAgree();
     void leftoverOnlyAsNoted_data();
     void leftoverOnlyAsNoted();
+    void unpackLeftoversGoAtStart();
     void settingsLiveInTheProgramFolder();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
@@ -211,7 +212,7 @@ void TestCommonToolsSettings::firmwareFoldersAgree()
     {
         QFile part(download + "pkg.ipsw.AbCdEf");
         QVERIFY(part.open(QIODevice::WriteOnly | QIODevice::NewOnly));
-        QCOMPARE(RvSystem::NoteDownloadFile(part.handle()).path, part.fileName());
+        QCOMPARE(RvSystem::NoteDownloadFile(part.handle(), 100).path, part.fileName());
         QVERIFY(part.write("part") == 4);
     }
     QVERIFY(writeFile(download + "pkg.ipsw", "package"));
@@ -239,6 +240,7 @@ void TestCommonToolsSettings::leftoverOnlyAsNoted_data()
     QTest::newRow("as noted") << "" << QByteArray() << true << false;
     QTest::newRow("a link to it put at the path") << "link" << QByteArray() << false << false;
     QTest::newRow("another file put at the path") << "swap" << QByteArray() << false << false;
+    QTest::newRow("outside the download folders") << "outside" << QByteArray() << false << false;
     QTest::newRow("not JSON") << "" << QByteArray("{\"files\": [") << false << true;
     QTest::newRow("numbers, not texts") << "" << QByteArray(R"({"files": [{"path": "<path>", "device": <dev>, "inode": <ino>}]})")
                                       << false << true;
@@ -258,15 +260,20 @@ void TestCommonToolsSettings::leftoverOnlyAsNoted()
     QFETCH(bool, removed);
     QFETCH(bool, damaged);
 
-    // A folder the user made: no mark.
+    // A folder the user made and chose for downloads: no mark.
     const QString path = m_root->path() + "/stick/pkg.ipsw.QwErTy";
+    {
+        QSettings settings(CommonTools::SettingsFileName(), QSettings::IniFormat);
+        settings.setValue("global/FirmwareDownloadPath",
+                          m_root->path() + (change == "outside" ? "/other/" : "/stick/"));
+    }
     QVERIFY(writeFile(m_root->path() + "/elsewhere.txt", "the user's"));
     RvSystem::NotedFile noted;
     {
         QVERIFY(writeFile(path, QByteArray()));
         QFile part(path);
         QVERIFY(part.open(QIODevice::ReadWrite));
-        noted = RvSystem::NoteDownloadFile(part.handle());
+        noted = RvSystem::NoteDownloadFile(part.handle(), 100);
         QCOMPARE(noted.path, path);
         QVERIFY(part.write("part") == 4);
     }
@@ -310,6 +317,28 @@ void TestCommonToolsSettings::leftoverOnlyAsNoted()
         QVERIFY(target.open(QIODevice::ReadOnly));
         QVERIFY(target.readAll().contains(QFile::encodeName(path)));
     }
+}
+
+// A killed unpack leaves its temporary files under hidden names; the next start removes them
+// from the unpack folders the program made, and nothing else.
+void TestCommonToolsSettings::unpackLeftoversGoAtStart()
+{
+    const QString unpack = CommonTools::GetFirmwareUnpackFolder();
+    const QString local = CommonTools::GetLocalFirmwareFolder();
+    QVERIFY(CommonTools::MakeFirmwareDir(unpack));
+    QVERIFY(CommonTools::MakeFirmwareDir(local));
+    const QStringList leftovers{unpack + ".rvunzip-Ab12Cd", unpack + "Firmware/dfu/.rvunzip-Qw34Er",
+                                local + ".rvunzip-zzzzzz"};
+    const QStringList kept{unpack + "kernel.bin", unpack + ".rvunzip-short", unpack + "Firmware/dfu/iBSS.im4p",
+                           unpack + ".restovane-firmware", m_root->path() + "/mine/.rvunzip-Ab12Cd"};
+    for (const QString &file : leftovers + kept)
+        QVERIFY(file.endsWith(".restovane-firmware") || writeFile(file));
+
+    QCOMPARE(CommonTools::RemoveUnpackLeftovers(), leftovers.size());
+    for (const QString &file : leftovers)
+        QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+    for (const QString &file : kept)
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
 }
 
 void TestCommonToolsSettings::runDownloadPathKeepsTheChoice()
@@ -454,9 +483,10 @@ void TestCommonToolsSettings::clearFolder_data()
     QTest::newRow("suffix is the text after the last dot")
         << QStringList{"x.ipsw.zip", "y.zip.ipsw", "ipsw"} << QStringList{"y.zip.ipsw"}
         << QStringList{"x.ipsw.zip", "ipsw"} << true << false;
-    QTest::newRow("hidden entries are not listed and stay")
-        << QStringList{".hidden", ".cache/z.tmp", "b.zip"} << QStringList{".hidden", ".cache/z.tmp"}
-        << QStringList{"b.zip"} << true << false;
+    QTest::newRow("hidden names go too, a killed unpack's among them; the mark stays")
+        << QStringList{".hidden", ".cache/z.tmp", "firmware/.rvunzip-Ab12Cd", ".rvunzip-XyZ789", "a.ipsw"}
+        << QStringList{"a.ipsw", ".restovane-firmware"}
+        << QStringList{".hidden", ".cache", "firmware", ".rvunzip-XyZ789"} << true << false;
 }
 
 void TestCommonToolsSettings::clearFolder()

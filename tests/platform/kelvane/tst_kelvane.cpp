@@ -568,6 +568,7 @@ void TestKelvane::namedTemporaryFile_data()
     QTest::newRow("folder removed") << "remove folder";
     QTest::newRow("program folder read-only: the user's journal") << "user journal";
     QTest::newRow("no journal can be written") << "no journal";
+    QTest::newRow("the program closes") << "close";
 }
 
 // As on exFAT, where there are no unnamed temporary files: the download writes under a name
@@ -626,7 +627,7 @@ void TestKelvane::namedTemporaryFile()
         // Refused before the first byte rather than run without a way to clean up after a kill.
         QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
         QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError,
-                 int(KelvaneDownloadError::Write));
+                 int(KelvaneDownloadError::Unnoted));
         QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadProgressEvent), 0);
         QCOMPARE(entries(folder), QStringList());
         return;
@@ -638,6 +639,20 @@ void TestKelvane::namedTemporaryFile()
     const QString part = folder + "/" + parts.first();
     QVERIFY2(noted().contains(QFile::encodeName(part)), noted().constData());
 
+    if (change == "close") {
+        // The event loop ends as when the last window closes: the download stops there and then,
+        // its thread ends and its file is gone before the program goes on to exit.
+        QElapsedTimer sinceQuit;
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        sinceQuit.start();
+        QCoreApplication::exec();
+        QVERIFY2(sinceQuit.elapsed() < KelvaneDownload::kExitWaitMs, qPrintable(QString::number(sinceQuit.elapsed())));
+        QCOMPARE(entries(folder), QStringList());
+        QVERIFY2(!noted().contains(QFile::encodeName(part)), noted().constData());
+        QVERIFY(!f.control.IsDownloading());
+        QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
+        return;
+    }
     QElapsedTimer sinceChange;
     if (change == "remove file")
         QVERIFY(QFile::remove(part));

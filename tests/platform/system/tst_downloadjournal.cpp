@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestDownloadJournal : public QObject
 {
@@ -16,8 +18,16 @@ private slots:
     void leftoverFoundWhereverNoted_data();
     void leftoverFoundWhereverNoted();
     void damagedUserJournalNamed();
+    void leftoverWhereInodesDoNotLast_data();
+    void leftoverWhereInodesDoNotLast();
+    void onlyLeftoversInDownloadFolders_data();
+    void onlyLeftoversInDownloadFolders();
+    void journalOthersMayWriteIsIgnored_data();
+    void journalOthersMayWriteIsIgnored();
 
 private:
+    RvSystem::NotedFile noteFile(const QString &path, qint64 maxBytes, const QByteArray &content = "part");
+
     QScopedPointer<TestEnvScope> m_env;
     QScopedPointer<QTemporaryDir> m_root;
     QString m_unwritable;
@@ -37,6 +47,7 @@ void TestDownloadJournal::init()
 
 void TestDownloadJournal::cleanup()
 {
+    RvSystemControl::Reset();
     RvSystemControl::SetProgramFolder(m_env->workDir());
     m_root.reset();
     m_env.reset();
@@ -73,7 +84,7 @@ void TestDownloadJournal::leftoverFoundWhereverNoted()
     {
         QFile part(path);
         QVERIFY(part.open(QIODevice::WriteOnly | QIODevice::NewOnly));
-        noted = RvSystem::NoteDownloadFile(part.handle());
+        noted = RvSystem::NoteDownloadFile(part.handle(), 100);
         QVERIFY(part.write("part") == 4);
     }
     QCOMPARE(noted.path, path);
@@ -89,9 +100,9 @@ void TestDownloadJournal::leftoverFoundWhereverNoted()
         QVERIFY(removed);
         reported << entry;
     };
-    QStringList damaged;
-    RvSystem::RemoveNotedDownloadFiles(report, &damaged);
-    QCOMPARE(damaged, QStringList());
+    RvSystem::JournalFindings findings;
+    RvSystem::RemoveNotedDownloadFiles({QFileInfo(path).path()}, report, &findings);
+    QCOMPARE(findings.damaged, QStringList());
     QCOMPARE(reported, expected.isEmpty() ? QStringList() : QStringList{path});
     QCOMPARE(QFileInfo::exists(path), expected.isEmpty());
 }
@@ -104,12 +115,155 @@ void TestDownloadJournal::damagedUserJournalNamed()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("{\"files\": [");
     file.close();
-    QStringList damaged;
-    QCOMPARE(RvSystem::RemoveNotedDownloadFiles(RvSystem::RemoveReport(), &damaged),
+    RvSystem::JournalFindings findings;
+    QCOMPARE(RvSystem::RemoveNotedDownloadFiles({}, RvSystem::RemoveReport(), &findings),
              RvSystem::JournalState::Damaged);
-    QCOMPARE(damaged, QStringList{user});
+    QCOMPARE(findings.damaged, QStringList{user});
     // Replaced by an empty one: the next start reads it.
-    QCOMPARE(RvSystem::RemoveNotedDownloadFiles(), RvSystem::JournalState::Read);
+    QCOMPARE(RvSystem::RemoveNotedDownloadFiles({}), RvSystem::JournalState::Read);
+}
+
+RvSystem::NotedFile TestDownloadJournal::noteFile(const QString &path, qint64 maxBytes, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile part(path);
+    if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return RvSystem::NotedFile();
+    const RvSystem::NotedFile noted = RvSystem::NoteDownloadFile(part.handle(), maxBytes);
+    part.write(content);
+    return noted;
+}
+
+void TestDownloadJournal::leftoverWhereInodesDoNotLast_data()
+{
+    QTest::addColumn<bool>("unstable");   // a file system without stable inode numbers (exFAT)
+    QTest::addColumn<QString>("change");  // what happened between the kill and the next start
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("as noted") << false << "" << true;
+    QTest::newRow("another file of that name") << false << "new inode" << false;
+    QTest::newRow("exFAT: remounted, a new inode") << true << "new inode" << true;
+    QTest::newRow("exFAT: larger than the download") << true << "larger" << false;
+    QTest::newRow("exFAT: a link of that name") << true << "link" << false;
+    QTest::newRow("drive away at one start, back at the next") << false << "away" << true;
+    QTest::newRow("exFAT: away, then back with a new inode") << true << "away new inode" << true;
+}
+
+// The entry names the folder, the download's own temporary name and the most it could hold:
+// where inode numbers do not last, that name and size recognise the leftover; a drive that is
+// away keeps its entry for a later start.
+void TestDownloadJournal::leftoverWhereInodesDoNotLast()
+{
+    QFETCH(bool, unstable);
+    QFETCH(QString, change);
+    QFETCH(bool, removed);
+    const QString folder = m_root->filePath("stick/Firmware files");
+    const QString path = folder + "/pkg.ipsw.AbCd12";
+    const RvSystem::NotedFile noted = noteFile(path, 100);
+    QCOMPARE(noted.path, path);
+    RvSystemControl::SetInodesUnstable(unstable);
+
+    const auto replace = [&path](const QByteArray &content) {
+        QFile other(path + ".new");
+        const bool written = other.open(QIODevice::WriteOnly) && other.write(content) == content.size();
+        other.close();
+        return written && QFile::remove(path) && QFile::rename(path + ".new", path);
+    };
+    if (change.contains("new inode"))
+        QVERIFY(replace(QByteArray(100, 'x')));
+    else if (change == "larger")
+        QVERIFY(replace(QByteArray(101, 'x')));
+    else if (change == "link") {
+        QVERIFY(QFile::rename(path, m_root->filePath("target")));
+        QVERIFY(QFile::link(m_root->filePath("target"), path));
+    }
+    if (change.startsWith("away")) {
+        const QString away = m_root->filePath("away");
+        QVERIFY(QFile::rename(m_root->filePath("stick"), away));
+        QCOMPARE(RvSystem::RemoveNotedDownloadFiles({folder}), RvSystem::JournalState::Read);
+        QVERIFY(QFile::rename(away, m_root->filePath("stick")));
+    }
+    QStringList reported;
+    RvSystem::RemoveNotedDownloadFiles({folder}, [&reported](const QString &entry, bool, bool) { reported << entry; });
+    QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
+    QCOMPARE(reported, removed ? QStringList{path} : QStringList());
+    if (change == "link")
+        QVERIFY(QFileInfo::exists(m_root->filePath("target")));
+    // Done with either way: the journal no longer names it.
+    QFile journal(RvSystem::DownloadJournalPath());
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QVERIFY(!journal.readAll().contains(QFile::encodeName(path)));
+}
+
+void TestDownloadJournal::onlyLeftoversInDownloadFolders_data()
+{
+    QTest::addColumn<QString>("file");     // relative to the temporary root
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a download's leftover in the download folder") << "Firmware files/pkg.ipsw.AbCd12" << true;
+    QTest::newRow("a name in any case") << "Firmware files/PKG.IPSW.xY9zQ0" << true;
+    QTest::newRow("the user's file in the download folder") << "Firmware files/thesis.odt" << false;
+    QTest::newRow("a package itself") << "Firmware files/pkg.ipsw" << false;
+    QTest::newRow("a leftover's name in a sub-folder") << "Firmware files/sub/pkg.ipsw.AbCd12" << false;
+    QTest::newRow("a leftover's name in the user's documents") << "Documents/pkg.ipsw.AbCd12" << false;
+}
+
+// Whatever a journal names, only a download's temporary file directly in a folder downloads go
+// to is removed; anything else stays and is no longer noted.
+void TestDownloadJournal::onlyLeftoversInDownloadFolders()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, removed);
+    const QString path = m_root->filePath(file);
+    QCOMPARE(noteFile(path, 100).path, path);
+    RvSystem::JournalFindings findings;
+    RvSystem::RemoveNotedDownloadFiles({m_root->filePath("Firmware files/")}, RvSystem::RemoveReport(), &findings);
+    QCOMPARE(QFileInfo::exists(path), !removed);
+    QCOMPARE(findings.refused, removed ? QStringList() : QStringList{path});
+    // Dropped: the next start does not even look.
+    RvSystem::JournalFindings again;
+    RvSystem::RemoveNotedDownloadFiles({m_root->filePath("Firmware files/")}, RvSystem::RemoveReport(), &again);
+    QCOMPARE(again.refused, QStringList());
+}
+
+void TestDownloadJournal::journalOthersMayWriteIsIgnored_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("writable by everyone") << "0666";
+    QTest::newRow("writable by the group") << "0620";
+    QTest::newRow("another user's") << "owner";
+}
+
+// The journal beside the program may lie in a folder others can write: one that is not the
+// user's alone is neither acted on nor written into.
+void TestDownloadJournal::journalOthersMayWriteIsIgnored()
+{
+    QFETCH(QString, how);
+    const QString folder = m_root->filePath("Firmware files");
+    const QString path = folder + "/pkg.ipsw.AbCd12";
+    QCOMPARE(noteFile(path, 100).journal, RvSystem::DownloadJournalPath());
+    const QByteArray journal = QFile::encodeName(RvSystem::DownloadJournalPath());
+    if (how == "owner") {
+        if (::chown(journal.constData(), 65534, 65534) != 0)
+            QSKIP("files cannot be given to another user here (not the superuser)");
+    } else {
+        QVERIFY(::chmod(journal.constData(), how.toUInt(nullptr, 8)) == 0);
+    }
+    QFile before(RvSystem::DownloadJournalPath());
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray content = before.readAll();
+
+    RvSystem::JournalFindings findings;
+    RvSystem::RemoveNotedDownloadFiles({folder}, RvSystem::RemoveReport(), &findings);
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(findings.untrusted, QStringList{RvSystem::DownloadJournalPath()});
+
+    // A new download is noted in the user's journal instead, and the other is left as it was.
+    const QString next = folder + "/next.ipsw.Zz99Yy";
+    QCOMPARE(noteFile(next, 100).journal, RvSystem::UserDownloadJournalPath());
+    QFile after(RvSystem::DownloadJournalPath());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), content);
+    RvSystem::RemoveNotedDownloadFiles({folder});
+    QVERIFY(!QFileInfo::exists(next));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadJournal)

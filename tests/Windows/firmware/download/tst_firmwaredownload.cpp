@@ -6,6 +6,7 @@
 #include "Windows/firmware/FirmwareDownloadView.h"
 #include "controls/ULMessageBox.h"
 #include "platform/kelvane/KelvaneControl.h"
+#include "platform/system/RvSystem.h"
 #include "platform/vovodozez/VovodozezControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "platform/zvfoundation/DataCollectionGA4Control.h"
@@ -597,6 +598,12 @@ void TestFirmwareDownload::localFailuresAreNamed_data()
     QTest::newRow("full disk") << 505
                                << "Insufficient storage space. Please clear the disk you've chosen to download the "
                                   "firmware or change the download path and try again.";
+    // The folder is writable: what is not is the journal that notes the download.
+    QTest::newRow("no download journal can be written")
+        << 506
+        << "The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware "
+           "download there so that an unfinished one can be cleaned up later. Please make one of them writable and "
+           "try again.";
 }
 
 void TestFirmwareDownload::localFailuresAreNamed()
@@ -612,6 +619,8 @@ void TestFirmwareDownload::localFailuresAreNamed()
     // Not the network page: the folder or the disk is named, and the choice comes back.
     BoxAnswerer answerer(1);
     emit CMobileEventMgr::GetInstance()->signalDownloadFileFailure(code);
+    if (text.contains("%1"))
+        text = text.arg(RvSystem::DownloadJournalPath(), RvSystem::UserDownloadJournalPath());
     QCOMPARE(answerer.texts, QStringList{text});
     QCOMPARE(spies.failed.count(), 0);
     QCOMPARE(spies.stopped.count(), 1);
