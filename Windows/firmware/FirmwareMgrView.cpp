@@ -31,6 +31,10 @@ const int kGAPageFirmwareLocal = 39;
 const int kGAPageBrowserDownload = 42;
 
 const int kPathTextWidth = 400;
+// Room above and below the page's title, as the form gives it; a notice takes some of it.
+const int kTitleTopMargin = 36;
+const int kTitleGap = 28;
+const int kNoticeTitleGap = 8;
 const char kNotAvailable[] = "N/A";
 const char kVersionPrefix[] = "iOS ";
 
@@ -290,6 +294,7 @@ void CFirmwareMgrView::ShowDownloadView()
 
 void CFirmwareMgrView::UpdateTexts()
 {
+    bool bNotice = false;
     if (m_bDownloading) {
         ui->label_title->setText(tr("It may take a long time to download the firmware package, please be patient"));
     } else {
@@ -331,7 +336,9 @@ void CFirmwareMgrView::UpdateTexts()
                                                                               : RefusalText(m_nPickedRefusal, true);
         if (!strRefusal.isEmpty())
             ui->label_title->setText(strRefusal);
+        bNotice = m_nListProblem != FirmwareListProblem_None || !strRefusal.isEmpty();
     }
+    ShowTitleAsNotice(bNotice);
 
     if (m_bListReady) {
         ui->label_deviceName->setText(ShownModel(m_deviceInfo));
@@ -353,6 +360,20 @@ void CFirmwareMgrView::UpdateTexts()
     ShowDownloadPath(CommonTools::GetFirmwareDownloadPath());
     UpdateNoteText(m_bListReady && m_nRestoreRefusal != RestoreRefusal_DeviceUnknown);
     UpdateLayoutDirection();
+}
+
+void CFirmwareMgrView::ShowTitleAsNotice(bool on)
+{
+    // A notice may take three lines: a smaller font, and the room above and below the title.
+    if (ui->label_title->property("notice").toBool() == on)
+        return;
+    ui->label_title->setProperty("notice", on);
+    Repolish(ui->label_title);
+    QMargins margins = ui->verticalLayout_7->contentsMargins();
+    margins.setTop(on ? kNoticeTitleGap : kTitleTopMargin);
+    ui->verticalLayout_7->setContentsMargins(margins);
+    ui->verticalSpacer_title->changeSize(20, on ? kNoticeTitleGap : kTitleGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ui->verticalLayout_7->invalidate();
 }
 
 QString CFirmwareMgrView::RefusalText(int nRefusal, bool bPicked) const

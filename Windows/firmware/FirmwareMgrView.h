@@ -75,6 +75,8 @@ private:
     void ShowFirmwareStatus(FixModelIndex eModel, FirmwareStatusIndex eStatus, QString version);
     void ShowDownloadView();
     void UpdateTexts();
+    // The title in the form of a notice (a refusal, the reason for an empty list), or as usual.
+    void ShowTitleAsNotice(bool on);
     // The title for a RestoreRefusalIndex of the listed version, or of the package picked by hand.
     QString RefusalText(int nRefusal, bool bPicked) const;
     void UpdateNoteText(bool enabled);

@@ -234,7 +234,7 @@ void TestTextFits::everyStateTextFits()
 {
     QFETCH(QString, language);
     QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
-    const QStringList problems = TextFit::CheckPages(statePages(), language);
+    const QStringList problems = TextFit::CheckPages(statePages(), language, { TextFit::LayoutOverlap });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
