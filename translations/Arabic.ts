@@ -1006,6 +1006,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>لا يمكن لأدوات الاستعادة المثبتة استعادة إصدار iOS هذا. اختر إصدارًا أقدم أو ثبّت إصدارًا أحدث من idevicerestore.</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>لم يتم تعيين فهرس للبرنامج الثابت، لذا لا يمكن عرض أي برنامج ثابت. عيّن فهرسًا في RestovaneConfig.ini أو حدد حزمة البرنامج الثابت يدويًا.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>تعذّر الوصول إلى فهرس البرنامج الثابت. تحقق من الاتصال بالإنترنت وحاول مرة أخرى، أو حدد حزمة البرنامج الثابت يدويًا.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>لا يتضمن فهرس البرنامج الثابت أي برنامج ثابت موقّع لطراز هذا الجهاز، ولا يمكن الاستعادة إلا ببرنامج ثابت موقّع.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>لا يمكن لأدوات الاستعادة المثبتة استعادة أحدث إصدار من iOS، وهو الإصدار الذي يستخدمه هذا الوضع دائمًا. حدد حزمة برنامج ثابت أقدم يدويًا، أو اختر إصدارًا أقدم في الوضع المتقدم للإصلاح، أو ثبّت إصدارًا أحدث من idevicerestore.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>لا يمكن لأدوات الاستعادة المثبتة استعادة إصدار iOS هذا. حدد حزمة برنامج ثابت لإصدار أقدم يدويًا، أو ثبّت إصدارًا أحدث من idevicerestore.</translation>
+    </message>
 </context>
 <context>
     <name>CReviewDialog</name>

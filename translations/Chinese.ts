@@ -297,6 +297,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>已安装的恢复工具无法恢复此 iOS 版本。请选择更早的版本，或安装更新的 idevicerestore。</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>未设置固件目录，因此无法列出固件。请在 RestovaneConfig.ini 中设置，或手动选择固件包。</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>无法连接固件目录。请检查网络连接后重试，或手动选择固件包。</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>固件目录中没有此设备型号的已签名固件，而只有已签名的固件才能恢复。</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>已安装的恢复工具无法恢复此模式始终使用的最新 iOS 版本。请手动选择更早的固件包，在修复的高级模式中选择更早的版本，或安装更新的 idevicerestore。</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>已安装的恢复工具无法恢复此 iOS 版本。请手动选择更早版本的固件包，或安装更新的 idevicerestore。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>

@@ -297,6 +297,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>已安裝的回復工具無法回復此 iOS 版本。請選擇較早的版本，或安裝較新的 idevicerestore。</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>未設定韌體目錄，因此無法列出韌體。請在 RestovaneConfig.ini 中設定，或手動選擇韌體套件。</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>無法連線到韌體目錄。請檢查網路連線後再試一次，或手動選擇韌體套件。</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>韌體目錄中沒有此裝置型號的已簽署韌體，而只有已簽署的韌體才能回復。</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>已安裝的回復工具無法回復此模式一律使用的最新 iOS 版本。請手動選擇較早的韌體套件、在修復的進階模式中選擇較早的版本，或安裝較新的 idevicerestore。</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>已安裝的回復工具無法回復此 iOS 版本。請手動選擇較早版本的韌體套件，或安裝較新的 idevicerestore。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>

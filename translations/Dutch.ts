@@ -297,6 +297,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>De geïnstalleerde hersteltools kunnen deze iOS-versie niet herstellen. Kies een eerdere versie of installeer een nieuwere idevicerestore.</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>Er is geen firmwarecatalogus ingesteld, dus er kan geen firmware worden weergegeven. Stel er een in via RestovaneConfig.ini of selecteer handmatig een firmwarepakket.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>De firmwarecatalogus is niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw, of selecteer handmatig een firmwarepakket.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>De firmwarecatalogus bevat geen ondertekende firmware voor dit apparaatmodel, en alleen ondertekende firmware kan worden hersteld.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>De geïnstalleerde hersteltools kunnen de nieuwste iOS-versie, die deze modus altijd gebruikt, niet herstellen. Selecteer handmatig een eerder firmwarepakket, kies een eerdere versie in de Geavanceerde modus van de reparatie, of installeer een nieuwere idevicerestore.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>De geïnstalleerde hersteltools kunnen deze iOS-versie niet herstellen. Selecteer handmatig een firmwarepakket van een eerdere versie, of installeer een nieuwere idevicerestore.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>

@@ -297,6 +297,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>Les outils de restauration installés ne peuvent pas restaurer cette version d&apos;iOS. Choisissez une version antérieure ou installez un idevicerestore plus récent.</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>Aucun catalogue de firmware n'est défini, aucun firmware ne peut donc être listé. Indiquez-en un dans RestovaneConfig.ini ou sélectionnez manuellement un paquet de firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>Le catalogue de firmware est injoignable. Vérifiez la connexion Internet et réessayez, ou sélectionnez manuellement un paquet de firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>Le catalogue de firmware ne contient aucun firmware signé pour ce modèle d'appareil, et seul un firmware signé peut être restauré.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>Les outils de restauration installés ne peuvent pas restaurer la version d'iOS la plus récente, que ce mode utilise toujours. Sélectionnez manuellement un paquet de firmware antérieur, choisissez une version antérieure dans le Mode avancé de la réparation, ou installez un idevicerestore plus récent.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>Les outils de restauration installés ne peuvent pas restaurer cette version d'iOS. Sélectionnez manuellement un paquet de firmware d'une version antérieure, ou installez un idevicerestore plus récent.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>

@@ -1006,6 +1006,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>Die installierten Wiederherstellungswerkzeuge können diese iOS-Version nicht wiederherstellen. Wählen Sie eine frühere Version oder installieren Sie ein neueres idevicerestore.</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>Kein Firmware-Katalog eingestellt, daher kann keine Firmware aufgelistet werden. Tragen Sie einen in RestovaneConfig.ini ein oder wählen Sie ein Firmware-Paket manuell aus.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>Der Firmware-Katalog ist nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut, oder wählen Sie ein Firmware-Paket manuell aus.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>Der Firmware-Katalog führt für dieses Gerätemodell keine signierte Firmware, und nur signierte Firmware kann wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>Die installierten Wiederherstellungswerkzeuge können die neueste iOS-Version, die dieser Modus immer verwendet, nicht wiederherstellen. Wählen Sie ein früheres Firmware-Paket manuell aus, wählen Sie eine frühere Version im Erweiterten Modus der Reparatur, oder installieren Sie ein neueres idevicerestore.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>Die installierten Wiederherstellungswerkzeuge können diese iOS-Version nicht wiederherstellen. Wählen Sie ein Firmware-Paket einer früheren Version manuell aus oder installieren Sie ein neueres idevicerestore.</translation>
+    </message>
 </context>
 <context>
     <name>CReviewDialog</name>

@@ -297,6 +297,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>Alat pemulihan yang terpasang tidak dapat memulihkan versi iOS ini. Pilih versi yang lebih lama atau pasang idevicerestore yang lebih baru.</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>Tidak ada katalog firmware yang diatur, sehingga tidak ada firmware yang dapat ditampilkan. Atur satu di RestovaneConfig.ini atau pilih paket firmware secara manual.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>Katalog firmware tidak dapat dijangkau. Periksa koneksi internet dan coba lagi, atau pilih paket firmware secara manual.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>Katalog firmware tidak mencantumkan firmware bertanda tangan untuk model perangkat ini, dan hanya firmware bertanda tangan yang dapat dipulihkan.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>Alat pemulihan yang terpasang tidak dapat memulihkan versi iOS terbaru, yang selalu digunakan mode ini. Pilih paket firmware yang lebih lama secara manual, pilih versi yang lebih lama di Mode Lanjutan perbaikan, atau pasang idevicerestore yang lebih baru.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>Alat pemulihan yang terpasang tidak dapat memulihkan versi iOS ini. Pilih paket firmware dari versi yang lebih lama secara manual, atau pasang idevicerestore yang lebih baru.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>

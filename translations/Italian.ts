@@ -297,6 +297,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>Gli strumenti di ripristino installati non possono ripristinare questa versione di iOS. Scegli una versione precedente o installa un idevicerestore più recente.</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>Nessun catalogo firmware impostato, quindi non è possibile elencare alcun firmware. Impostane uno in RestovaneConfig.ini o seleziona manualmente un pacchetto firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>Impossibile raggiungere il catalogo firmware. Controlla la connessione a Internet e riprova, oppure seleziona manualmente un pacchetto firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>Il catalogo firmware non elenca alcun firmware firmato per questo modello di dispositivo, e solo il firmware firmato può essere ripristinato.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>Gli strumenti di ripristino installati non possono ripristinare la versione di iOS più recente, che questa modalità usa sempre. Seleziona manualmente un pacchetto firmware precedente, scegli una versione precedente nella Modalità avanzata della riparazione, oppure installa un idevicerestore più recente.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>Gli strumenti di ripristino installati non possono ripristinare questa versione di iOS. Seleziona manualmente un pacchetto firmware di una versione precedente, oppure installa un idevicerestore più recente.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>

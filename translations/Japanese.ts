@@ -297,6 +297,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>インストールされている復元ツールではこの iOS バージョンを復元できません。以前のバージョンを選ぶか、新しい idevicerestore をインストールしてください。</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>ファームウェアカタログが設定されていないため、ファームウェアを一覧表示できません。RestovaneConfig.ini で設定するか、ファームウェアパッケージを手動で選択してください。</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>ファームウェアカタログに接続できませんでした。インターネット接続を確認して再試行するか、ファームウェアパッケージを手動で選択してください。</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>ファームウェアカタログには、このデバイスモデル用の署名済みファームウェアがありません。復元できるのは署名済みファームウェアだけです。</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>インストールされている復元ツールでは、このモードが常に使う最新の iOS バージョンを復元できません。以前のファームウェアパッケージを手動で選択するか、修復の高度なモードで以前のバージョンを選ぶか、新しい idevicerestore をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>インストールされている復元ツールではこの iOS バージョンを復元できません。以前のバージョンのファームウェアパッケージを手動で選択するか、新しい idevicerestore をインストールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>

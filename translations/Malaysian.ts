@@ -297,6 +297,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>Alat pemulihan yang dipasang tidak dapat memulihkan versi iOS ini. Pilih versi yang lebih awal atau pasang idevicerestore yang lebih baharu.</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>Tiada katalog perisian tegar ditetapkan, jadi tiada perisian tegar boleh disenaraikan. Tetapkan satu dalam RestovaneConfig.ini atau pilih pakej perisian tegar secara manual.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>Katalog perisian tegar tidak dapat dicapai. Semak sambungan internet dan cuba lagi, atau pilih pakej perisian tegar secara manual.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>Katalog perisian tegar tidak menyenaraikan perisian tegar yang ditandatangani untuk model peranti ini, dan hanya perisian tegar yang ditandatangani boleh dipulihkan.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>Alat pemulihan yang dipasang tidak dapat memulihkan versi iOS terbaharu, yang sentiasa digunakan oleh mod ini. Pilih pakej perisian tegar yang lebih awal secara manual, pilih versi yang lebih awal dalam Mod Lanjutan pembaikan, atau pasang idevicerestore yang lebih baharu.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>Alat pemulihan yang dipasang tidak dapat memulihkan versi iOS ini. Pilih pakej perisian tegar bagi versi yang lebih awal secara manual, atau pasang idevicerestore yang lebih baharu.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>

@@ -297,6 +297,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>As ferramentas de restauração instaladas não conseguem restaurar esta versão do iOS. Escolha uma versão anterior ou instale um idevicerestore mais recente.</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>Nenhum catálogo de firmware está definido, por isso nenhum firmware pode ser listado. Defina um em RestovaneConfig.ini ou selecione um pacote de firmware manualmente.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>Não foi possível acessar o catálogo de firmware. Verifique a conexão com a internet e tente novamente, ou selecione um pacote de firmware manualmente.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>O catálogo de firmware não lista nenhum firmware assinado para este modelo de dispositivo, e apenas firmware assinado pode ser restaurado.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>As ferramentas de restauração instaladas não conseguem restaurar a versão mais recente do iOS, que este modo sempre usa. Selecione manualmente um pacote de firmware anterior, escolha uma versão anterior no Modo avançado do reparo ou instale um idevicerestore mais recente.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>As ferramentas de restauração instaladas não conseguem restaurar esta versão do iOS. Selecione manualmente um pacote de firmware de uma versão anterior ou instale um idevicerestore mais recente.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>

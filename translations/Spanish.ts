@@ -297,6 +297,26 @@
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
         <translation>Las herramientas de restauración instaladas no pueden restaurar esta versión de iOS. Elija una versión anterior o instale un idevicerestore más reciente.</translation>
     </message>
+    <message>
+        <source>No firmware catalogue is set, so no firmware can be listed. Set one in RestovaneConfig.ini or select a firmware package manually.</source>
+        <translation>No hay ningún catálogo de firmware configurado, así que no se puede mostrar ningún firmware. Configure uno en RestovaneConfig.ini o seleccione un paquete de firmware manualmente.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue could not be reached. Check the internet connection and try again, or select a firmware package manually.</source>
+        <translation>No se pudo acceder al catálogo de firmware. Compruebe la conexión a Internet e inténtelo de nuevo, o seleccione un paquete de firmware manualmente.</translation>
+    </message>
+    <message>
+        <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
+        <translation>El catálogo de firmware no incluye ningún firmware firmado para este modelo de dispositivo, y solo se puede restaurar firmware firmado.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
+        <translation>Las herramientas de restauración instaladas no pueden restaurar la versión más reciente de iOS, que este modo siempre utiliza. Seleccione manualmente un paquete de firmware anterior, elija una versión anterior en el Modo avanzado de la reparación o instale un idevicerestore más reciente.</translation>
+    </message>
+    <message>
+        <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
+        <translation>Las herramientas de restauración instaladas no pueden restaurar esta versión de iOS. Seleccione manualmente un paquete de firmware de una versión anterior o instale un idevicerestore más reciente.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareModuleMgrView</name>

@@ -31,6 +31,10 @@ const int kGAPageFirmwareLocal = 39;
 const int kGAPageBrowserDownload = 42;
 
 const int kPathTextWidth = 400;
+// Room above and below the page's title, as the form gives it; a notice takes some of it.
+const int kTitleTopMargin = 36;
+const int kTitleGap = 28;
+const int kNoticeTitleGap = 8;
 const char kNotAvailable[] = "N/A";
 const char kVersionPrefix[] = "iOS ";
 
@@ -152,6 +156,8 @@ void CFirmwareMgrView::InitData()
 void CFirmwareMgrView::InitView()
 {
     ui->btn_selectPath->setCursor(Qt::PointingHandCursor);
+    // A refusal or the reason for an empty list can take more than one line.
+    ui->label_title->setWordWrap(true);
     ui->widget_nativeSystem->hide();
     // The model name, the device's version and the chosen folder come from outside: never markup.
     for (QLabel *label : {ui->label_deviceName, ui->label_nativeSystemStr, ui->label_downloadPathStr})
@@ -216,6 +222,7 @@ void CFirmwareMgrView::ResetView()
     m_bHasFirmware = true;
     m_nRestoreRefusal = RestoreRefusal_None;
     m_nPickedRefusal = RestoreRefusal_None;
+    m_nListProblem = FirmwareListProblem_None;
     SetViewEnabled(false);
     SetVersionComboEnabled(false);
     ShowDownloadView();
@@ -287,6 +294,7 @@ void CFirmwareMgrView::ShowDownloadView()
 
 void CFirmwareMgrView::UpdateTexts()
 {
+    bool bNotice = false;
     if (m_bDownloading) {
         ui->label_title->setText(tr("It may take a long time to download the firmware package, please be patient"));
     } else {
@@ -315,14 +323,22 @@ void CFirmwareMgrView::UpdateTexts()
         default:
             break;
         }
-        const int nRefusal = m_nRestoreRefusal != RestoreRefusal_None ? m_nRestoreRefusal : m_nPickedRefusal;
-        if (nRefusal == RestoreRefusal_DeviceUnknown)
-            ui->label_title->setText(tr("This device is too new for the installed restore tools. "
-                                        "It cannot be restored on this computer."));
-        else if (nRefusal == RestoreRefusal_FirmwareTooNew)
-            ui->label_title->setText(tr("The installed restore tools cannot restore this iOS version. "
-                                        "Choose an earlier version or install a newer idevicerestore."));
+        if (m_nListProblem == FirmwareListProblem_NoCatalogue)
+            ui->label_title->setText(tr("No firmware catalogue is set, so no firmware can be listed. Set one in "
+                                        "RestovaneConfig.ini or select a firmware package manually."));
+        else if (m_nListProblem == FirmwareListProblem_NotReached)
+            ui->label_title->setText(tr("The firmware catalogue could not be reached. Check the internet connection "
+                                        "and try again, or select a firmware package manually."));
+        else if (m_nListProblem == FirmwareListProblem_NoneSigned)
+            ui->label_title->setText(tr("The firmware catalogue lists no signed firmware for this device model, and "
+                                        "only signed firmware can be restored."));
+        const QString strRefusal = m_nRestoreRefusal != RestoreRefusal_None ? RefusalText(m_nRestoreRefusal, false)
+                                                                              : RefusalText(m_nPickedRefusal, true);
+        if (!strRefusal.isEmpty())
+            ui->label_title->setText(strRefusal);
+        bNotice = m_nListProblem != FirmwareListProblem_None || !strRefusal.isEmpty();
     }
+    ShowTitleAsNotice(bNotice);
 
     if (m_bListReady) {
         ui->label_deviceName->setText(ShownModel(m_deviceInfo));
@@ -344,6 +360,39 @@ void CFirmwareMgrView::UpdateTexts()
     ShowDownloadPath(CommonTools::GetFirmwareDownloadPath());
     UpdateNoteText(m_bListReady && m_nRestoreRefusal != RestoreRefusal_DeviceUnknown);
     UpdateLayoutDirection();
+}
+
+void CFirmwareMgrView::ShowTitleAsNotice(bool on)
+{
+    // A notice may take three lines: a smaller font, and the room above and below the title.
+    if (ui->label_title->property("notice").toBool() == on)
+        return;
+    ui->label_title->setProperty("notice", on);
+    Repolish(ui->label_title);
+    QMargins margins = ui->verticalLayout_7->contentsMargins();
+    margins.setTop(on ? kNoticeTitleGap : kTitleTopMargin);
+    ui->verticalLayout_7->setContentsMargins(margins);
+    ui->verticalSpacer_title->changeSize(20, on ? kNoticeTitleGap : kTitleGap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ui->verticalLayout_7->invalidate();
+}
+
+QString CFirmwareMgrView::RefusalText(int nRefusal, bool bPicked) const
+{
+    if (nRefusal == RestoreRefusal_DeviceUnknown)
+        return tr("This device is too new for the installed restore tools. It cannot be restored on this computer.");
+    if (nRefusal != RestoreRefusal_FirmwareTooNew)
+        return QString();
+    // Each page names only what works on it: an earlier version where the box lets one be chosen.
+    if (ui->comboBox_FirmwareVersion->isEnabled())
+        return tr("The installed restore tools cannot restore this iOS version. "
+                  "Choose an earlier version or install a newer idevicerestore.");
+    if (!bPicked && (m_eFixModel == FixModel_StandardRepair || m_eFixModel == FixModel_HardReset)
+        && ui->comboBox_FirmwareVersion->count() > 1)
+        return tr("The installed restore tools cannot restore the newest iOS version, which this mode always "
+                  "uses. Select an earlier firmware package manually, choose an earlier version in the repair's "
+                  "Advanced Mode, or install a newer idevicerestore.");
+    return tr("The installed restore tools cannot restore this iOS version. Select a firmware package of an "
+              "earlier version manually, or install a newer idevicerestore.");
 }
 
 void CFirmwareMgrView::ShowPlaceholderEntry()
@@ -585,6 +634,7 @@ void CFirmwareMgrView::SlotGetFirmwareInfoOver(DeviceInfo deviceInfo)
     } else {
         m_deviceInfo = deviceInfo;
     }
+    m_nListProblem = m_deviceInfo.vecFirmwareInfo.isEmpty() ? m_deviceInfo.nListProblem : FirmwareListProblem_None;
 
     const QString strShownModel = ShownModel(m_deviceInfo);
     ui->label_deviceName->setText(strShownModel);
@@ -616,10 +666,15 @@ void CFirmwareMgrView::SlotListWaitTimeOut()
 void CFirmwareMgrView::CloseFirmwareRoad()
 {
     // Refused before any list or download: the restore would only fail at its very end.
+    CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
     CommonTools::PrintLogInfo(QStringLiteral("[CFirmwareMgrView::CloseFirmwareRoad] The restore tools do not "
                                              "know this device: %1")
-                                  .arg(CMobileEventMgr::GetInstance()->GetDeviceProductType()));
+                                  .arg(pMgr->GetDeviceProductType()));
+    // No list brings the model's name: the page names it by what the device told.
     m_deviceInfo = DeviceInfo();
+    m_deviceInfo.strDeviceModel = pMgr->GetDeviceProductType();
+    if (m_deviceInfo.strDeviceModel.isEmpty())
+        m_deviceInfo.strDeviceModel = pMgr->GetDeviceProductCode();
     m_betaDeviceInfo = DeviceInfo();
     ShowNoFirmware();
     UpdateTexts();

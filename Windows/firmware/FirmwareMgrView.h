@@ -75,6 +75,10 @@ private:
     void ShowFirmwareStatus(FixModelIndex eModel, FirmwareStatusIndex eStatus, QString version);
     void ShowDownloadView();
     void UpdateTexts();
+    // The title in the form of a notice (a refusal, the reason for an empty list), or as usual.
+    void ShowTitleAsNotice(bool on);
+    // The title for a RestoreRefusalIndex of the listed version, or of the package picked by hand.
+    QString RefusalText(int nRefusal, bool bPicked) const;
     void UpdateNoteText(bool enabled);
     void UpdateLayoutDirection();
     void FitDeviceName();
@@ -106,6 +110,8 @@ private:
     int m_nRestoreRefusal = RestoreRefusal_None;
     // RestoreRefusalIndex of the package last picked by hand, shown until the choice changes.
     int m_nPickedRefusal = RestoreRefusal_None;
+    // FirmwareListProblemIndex of the list shown: why it is empty.
+    int m_nListProblem = FirmwareListProblem_None;
     // Runs while the page waits for the normal list of the current run.
     QTimer *m_pListWaitTimer;
 };

@@ -14,12 +14,22 @@ struct FirmwareInfo
     qint64 llSize = 0;      // bytes
 };
 
+// Why a firmware list came back empty (DeviceInfo::nListProblem).
+enum FirmwareListProblemIndex
+{
+    FirmwareListProblem_None = 0,         // a list, or nothing known against it
+    FirmwareListProblem_NoCatalogue = 1,  // no catalogue address is set
+    FirmwareListProblem_NotReached = 2,   // the catalogue gave no usable answer
+    FirmwareListProblem_NoneSigned = 3    // the catalogue lists no signed firmware for the model
+};
+
 // The firmware list of the connected device.
 struct DeviceInfo
 {
     QString strDeviceModel;               // model name, empty when unknown
     QString strOther;                     // second text, carried along
     QVector<FirmwareInfo> vecFirmwareInfo;
+    int nListProblem = FirmwareListProblem_None;  // a FirmwareListProblemIndex
 };
 
 // Download progress; the library owns the record and updates it before each progress event.

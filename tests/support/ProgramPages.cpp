@@ -6,6 +6,8 @@
 #include "Windows/firmware/FirmwareMgrView.h"
 #include "Windows/repair/FixingView.h"
 #include "controls/ULLayoutDirection.h"
+#include "MobileEvent/CMobileEventMgr.h"
+#include "platform/kelvane/KelvaneControl.h"
 #include "platform/kelvane/KelvaneTypes.h"
 #include "platform/vovodozez/VovodozezControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
@@ -15,6 +17,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
 #include <QProgressBar>
 #include <QTranslator>
 
@@ -82,6 +87,44 @@ QWidget *ProgramPages::FilledFirmwareList(QWidget *parent)
     }
     QMetaObject::invokeMethod(view, "SlotGetFirmwareInfoOver", Qt::DirectConnection, Q_ARG(DeviceInfo, info));
     view->findChild<QLabel *>(QStringLiteral("label_nativeSystemStr"))->setText(QStringLiteral("iOS 17.2 beta 3"));
+    return view;
+}
+
+QWidget *ProgramPages::EmptyFirmwareList(int problem, QWidget *parent)
+{
+    auto *view = new CFirmwareMgrView(parent);
+    view->Start(FixModel_StandardRepair);
+    DeviceInfo info;
+    info.nListProblem = problem;
+    QMetaObject::invokeMethod(view, "SlotGetFirmwareInfoOver", Qt::DirectConnection, Q_ARG(DeviceInfo, info));
+    return view;
+}
+
+QWidget *ProgramPages::RefusedFirmwareList(int model, int refusal, const QStringList &versions, QWidget *parent)
+{
+    QJsonArray normal;
+    for (const QString &version : versions)
+        normal.append(QJsonObject{{"version", version}, {"md5", "0cc175b9c0f1b6a831c399e269772661"},
+                                  {"url", "https://example.invalid/fw.ipsw"}, {"size", 8}});
+    CMobileEventMgr *mgr = CMobileEventMgr::GetInstance();
+    KelvaneControl control;
+    control.LoadScenario(QJsonObject{
+        {"restoreTools", refusal == RestoreRefusal_DeviceUnknown ? QJsonObject{{"knowsDevice", false}}
+                                                                 : QJsonObject{{"newestMajor", 15}}},
+        {"device", QJsonObject{{"connected", true}, {"mode", "normal"}, {"trusted", true},
+                               {"productType", "iPhone15,2"}, {"productName", "iPhone 14 Pro"},
+                               {"productVersion", "15.1"}}},
+        {"timing", QJsonObject{{"connectMs", 0}, {"trustMs", 0}, {"listMs", 0}}},
+        {"firmware", QJsonObject{{"iPhone15,2", QJsonObject{{"model", "iPhone 14 Pro"}, {"normal", normal}}}}}});
+    QTest::qWaitFor([mgr] { return mgr->GetConnectMode() == DeviceConnect_Normal; }, 5000);
+    auto *view = new CFirmwareMgrView(parent);
+    QSignalSpy list(mgr, &CMobileEventMgr::signalGetFirmwareInfoOver);
+    view->Start(FixModelIndex(model));
+    if (refusal != RestoreRefusal_DeviceUnknown)
+        list.wait(5000);
+    // The page keeps what it was told; the device leaves so that no other page sees it.
+    control.LoadScenario(QJsonObject());
+    QTest::qWaitFor([mgr] { return mgr->GetConnectMode() == DeviceConnect_None; }, 5000);
     return view;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -28,6 +29,12 @@ public:
     // Pages in states the walk and the screenshots share.
     static QWidget *FilledFirmwareList(QWidget *parent = nullptr); // an upgrade's list with a long model name and versions
     static QWidget *FixingInProgress(QWidget *parent = nullptr);
+    // A standard repair's list that came back empty for this FirmwareListProblemIndex.
+    static QWidget *EmptyFirmwareList(int problem, QWidget *parent = nullptr);
+    // The list of a run of this fix model, with these versions listed, on a virtual device whose
+    // restore tools give this RestoreRefusalIndex for every version after iOS 15.
+    static QWidget *RefusedFirmwareList(int model, int refusal, const QStringList &versions,
+                                        QWidget *parent = nullptr);
 
 private:
     ProgramPages(const ProgramPages &) = delete;

@@ -90,15 +90,15 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
         old->disconnect(this);
         old->abort();
         old->deleteLater();
-        finish(DeviceInfo(), QStringLiteral("replaced by a new request"));
+        finish(DeviceInfo(), QStringLiteral("replaced by a new request"), FirmwareListProblem_None);
     }
     m_done = done;
     if (address.trimmed().isEmpty()) {
-        finish(DeviceInfo(), QStringLiteral("no catalogue address configured"));
+        finish(DeviceInfo(), QStringLiteral("no catalogue address configured"), FirmwareListProblem_NoCatalogue);
         return;
     }
     if (!isIdentifier(identifier)) {
-        finish(DeviceInfo(), QStringLiteral("no usable product type"));
+        finish(DeviceInfo(), QStringLiteral("no usable product type"), FirmwareListProblem_None);
         return;
     }
     QUrl url(address.trimmed());
@@ -148,16 +148,21 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
             finish(DeviceInfo(), error);
             return;
         }
-        finish(list, QString());
+        finish(list, list.vecFirmwareInfo.isEmpty() ? QStringLiteral("no signed firmware for %1").arg(identifier)
+                                                    : QString(),
+               FirmwareListProblem_NoneSigned);
     });
 }
 
-void KelvaneCatalogue::finish(const DeviceInfo &list, const QString &error)
+void KelvaneCatalogue::finish(const DeviceInfo &list, const QString &error, int problem)
 {
-    if (!error.isEmpty())
+    DeviceInfo answer = list;
+    if (!error.isEmpty()) {
         qCInfo(lcKelvane).noquote() << "firmware list empty:" << error;
+        answer.nListProblem = problem;
+    }
     const auto done = m_done;
     m_done = nullptr;
     if (done)
-        done(list);
+        done(answer);
 }

@@ -3,6 +3,7 @@
 // <address>/v4/device/<identifier>?type=ipsw answers a JSON object with the model's "name" and
 // its "firmwares" (version, buildid, url, md5sum, sha1sum, filesize, signed). Only signed
 // versions are offered. The address is a configuration value; an empty one gives empty lists.
+// An empty list says why in its nListProblem.
 #include "KelvaneTypes.h"
 #include <QObject>
 #include <QPointer>
@@ -35,7 +36,7 @@ public:
                       QString *error);
 
 private:
-    void finish(const DeviceInfo &list, const QString &error);
+    void finish(const DeviceInfo &list, const QString &error, int problem = FirmwareListProblem_NotReached);
 
     QNetworkAccessManager *m_nam = nullptr;
     QPointer<QNetworkReply> m_reply;

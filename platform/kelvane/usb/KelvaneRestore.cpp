@@ -15,6 +15,18 @@ std::atomic<int> g_versionTimeoutMs{KelvaneRestore::kVersionTimeoutMs};
 std::atomic<int> g_stopGraceMs{KelvaneRestore::kStopGraceMs};
 constexpr int kMaxVersionOutput = 4096;
 
+// Decimal numbers of any length compared by value: a version part past int is still a number.
+int compareNumbers(QString a, QString b)
+{
+    while (a.size() > 1 && a.startsWith(QLatin1Char('0')))
+        a.remove(0, 1);
+    while (b.size() > 1 && b.startsWith(QLatin1Char('0')))
+        b.remove(0, 1);
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
 // The first release that restores iOS 16 and later is the one after 1.0.0; a build from the
 // source after 1.0.0 ("1.0.0-<commits>-g<hash>") counts as newer.
 bool newerThan100(const QString &toolVersion)
@@ -23,11 +35,13 @@ bool newerThan100(const QString &toolVersion)
     const QRegularExpressionMatch match = pattern.match(toolVersion);
     if (!match.hasMatch())
         return false;
-    const QList<int> have{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
-    const QList<int> base{1, 0, 0};
-    if (have != base)
-        return have > base;
-    return match.captured(4).toInt() > 0;
+    const QString base[] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")};
+    for (int part = 0; part < 3; ++part) {
+        const int order = compareNumbers(match.captured(part + 1), base[part]);
+        if (order != 0)
+            return order > 0;
+    }
+    return compareNumbers(match.captured(4), QStringLiteral("0")) > 0;
 }
 
 } // namespace
@@ -86,8 +100,12 @@ bool KelvaneRestore::restores(const QString &toolVersion, const QString &firmwar
 {
     if (toolVersion.isEmpty())
         return true;
-    const int major = firmwareVersion.section(QLatin1Char('.'), 0, 0).trimmed().toInt();
-    return major < 16 || newerThan100(toolVersion);
+    const QString major = firmwareVersion.section(QLatin1Char('.'), 0, 0).trimmed();
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    // A version that does not begin with a number is not held against the program.
+    if (!digits.match(major).hasMatch() || compareNumbers(major, QStringLiteral("16")) < 0)
+        return true;
+    return newerThan100(toolVersion);
 }
 
 void KelvaneRestore::probeVersion()

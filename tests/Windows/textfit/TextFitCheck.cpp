@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -203,6 +204,35 @@ QString LoneLastCharacter(QWidget *widget)
     if (letters != 1)
         return QString();
     return QStringLiteral("last of %1 lines holds one character: \"%2\"").arg(lines.size()).arg(last);
+}
+
+namespace {
+// Whether the layout, or one nested in it, places the widget.
+bool Places(QLayout *layout, QWidget *widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && Places(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+QString LayoutOverlap(QWidget *widget)
+{
+    QWidget *parent = widget->parentWidget();
+    QLayout *layout = parent ? parent->layout() : nullptr;
+    if (!layout || !widget->isVisible() || !Places(layout, widget))
+        return QString();
+    for (QObject *child : parent->children()) {
+        auto *sibling = qobject_cast<QWidget *>(child);
+        if (!sibling || sibling == widget || !sibling->isVisible() || !Places(layout, sibling))
+            continue;
+        if (widget->geometry().intersects(sibling->geometry()))
+            return QStringLiteral("overlaps %1").arg(sibling->objectName());
+    }
+    return QString();
 }
 
 QStringList CheckPage(const QString &name, const std::function<QWidget *()> &make, const QString &shotPrefix,

@@ -27,6 +27,10 @@ QString MissingGlyphs(QWidget *widget);
 // such as "い。" or one ideograph alone); empty otherwise.
 QString LoneLastCharacter(QWidget *widget);
 
+// Where a widget that a layout places overlaps a sibling placed by the same layout, as happens
+// when the layout has less room than its widgets need; empty otherwise.
+QString LayoutOverlap(QWidget *widget);
+
 // A check of one widget: a problem, or empty.
 using WidgetCheck = std::function<QString(QWidget *)>;
 

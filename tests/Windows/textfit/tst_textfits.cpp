@@ -164,6 +164,26 @@ QList<TextFit::Page> statePages()
             list << qMakePair(QStringLiteral("firmware status%1 state %2").arg(suffix).arg(status),
                               firmwareStatus(model, FirmwareStatusIndex(status)));
     }
+    // The firmware list's titles that explain an empty list or a refusal.
+    for (int problem = FirmwareListProblem_NoCatalogue; problem <= FirmwareListProblem_NoneSigned; ++problem)
+        list << qMakePair(QStringLiteral("firmware list empty %1").arg(problem),
+                          PageFactory([problem] { return ProgramPages::EmptyFirmwareList(problem); }));
+    const struct
+    {
+        const char *name;
+        FixModelIndex model;
+        int refusal;
+        QStringList versions;
+    } refusals[] = {
+        { "firmware list device too new", FixModel_StandardRepair, RestoreRefusal_DeviceUnknown, {} },
+        { "firmware list version too new", FixModel_AdvancedRepair, RestoreRefusal_FirmwareTooNew, { "16.2", "15.7" } },
+        { "firmware list newest too new", FixModel_StandardRepair, RestoreRefusal_FirmwareTooNew, { "16.2", "15.7" } },
+        { "firmware list only version too new", FixModel_AdvancedRepair, RestoreRefusal_FirmwareTooNew, { "16.2" } },
+    };
+    for (const auto &refusal : refusals)
+        list << qMakePair(QString::fromLatin1(refusal.name), PageFactory([refusal] {
+                              return ProgramPages::RefusedFirmwareList(refusal.model, refusal.refusal, refusal.versions);
+                          }));
     return list;
 }
 
@@ -180,6 +200,7 @@ private slots:
     void everyTextFits();
     void everyStateTextFits_data();
     void everyStateTextFits();
+    void firmwareTitleStatesReached();
     void clippedTextIsFound();
     void styleWarningsAreFound();
 
@@ -213,8 +234,27 @@ void TestTextFits::everyStateTextFits()
 {
     QFETCH(QString, language);
     QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
-    const QStringList problems = TextFit::CheckPages(statePages(), language);
+    const QStringList problems = TextFit::CheckPages(statePages(), language, { TextFit::LayoutOverlap });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// The walk's firmware-list states show the title they are there for, not the page's usual one.
+void TestTextFits::firmwareTitleStatesReached()
+{
+    QVERIFY(m_pages->UseLanguage(QStringLiteral("English")));
+    const QString usual = QStringLiteral("Before starting the repair, you need to download or import the firmware");
+    QStringList titles;
+    for (const TextFit::Page &page : statePages()) {
+        if (!page.first.startsWith(QLatin1String("firmware list")))
+            continue;
+        std::unique_ptr<QWidget> widget(page.second());
+        const QString title = widget->findChild<QLabel *>(QStringLiteral("label_title"))->text();
+        QVERIFY2(title != usual && !title.isEmpty(), qPrintable(page.first));
+        titles << title;
+    }
+    QCOMPARE(titles.size(), 7);
+    titles.removeDuplicates();
+    QCOMPARE(titles.size(), 7);
 }
 
 // The check itself: a fixed label and button too narrow for their texts are reported.

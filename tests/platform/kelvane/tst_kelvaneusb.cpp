@@ -823,27 +823,37 @@ void TestKelvaneUsb::firmwareList_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<qint64>("virtualSize");   // >= 0: an answer of this many pattern bytes
-    QTest::addColumn<bool>("serverAddress");   // false: an address the rule refuses
+    QTest::addColumn<QString>("address");      // "server": the test's server
     QTest::addColumn<QStringList>("versions");
     QTest::addColumn<int>("requests");
+    QTest::addColumn<int>("problem");          // why the list is empty
 
     const QString code = QStringLiteral("iPhone15,2");
-    QTest::newRow("signed only") << code << 200 << kCatalogue << qint64(-1) << true
-                                 << QStringList{QStringLiteral("17.1")} << 1;
+    const QString server = QStringLiteral("server");
+    const int none = FirmwareListProblem_None;
+    const int notReached = FirmwareListProblem_NotReached;
+    QTest::newRow("signed only") << code << 200 << kCatalogue << qint64(-1) << server
+                                 << QStringList{QStringLiteral("17.1")} << 1 << none;
+    QTest::newRow("none signed") << code << 200 << QByteArray(kCatalogue).replace("\"signed\":true", "\"signed\":false")
+                                 << qint64(-1) << server << QStringList() << 1 << int(FirmwareListProblem_NoneSigned);
     QTest::newRow("broken answer") << code << 200 << QByteArray("{\"firmwares\": [") << qint64(-1)
-                                   << true << QStringList() << 1;
+                                   << server << QStringList() << 1 << notReached;
     QTest::newRow("not a catalogue") << code << 200 << QByteArray("[1,2,3]") << qint64(-1)
-                                     << true << QStringList() << 1;
-    QTest::newRow("server error") << code << 500 << kCatalogue << qint64(-1) << true << QStringList() << 1;
+                                     << server << QStringList() << 1 << notReached;
+    QTest::newRow("server error") << code << 500 << kCatalogue << qint64(-1) << server << QStringList() << 1
+                                  << notReached;
     QTest::newRow("answer too large") << code << 200 << QByteArray()
-                                      << qint64(KelvaneCatalogue::kMaxAnswerBytes + 1) << true
-                                      << QStringList() << 1;
-    QTest::newRow("address refused") << code << 200 << kCatalogue << qint64(-1) << false
-                                     << QStringList() << 0;
+                                      << qint64(KelvaneCatalogue::kMaxAnswerBytes + 1) << server
+                                      << QStringList() << 1 << notReached;
+    QTest::newRow("address refused") << code << 200 << kCatalogue << qint64(-1)
+                                     << QStringLiteral("http://files.example/catalogue") << QStringList() << 0
+                                     << notReached;
+    QTest::newRow("no catalogue set") << code << 200 << kCatalogue << qint64(-1) << QString() << QStringList() << 0
+                                      << int(FirmwareListProblem_NoCatalogue);
     QTest::newRow("product type with a path") << QStringLiteral("../../admin?x=1,2") << 200 << kCatalogue
-                                              << qint64(-1) << true << QStringList() << 0;
-    QTest::newRow("no product type") << QString() << 200 << kCatalogue << qint64(-1) << true
-                                     << QStringList() << 0;
+                                              << qint64(-1) << server << QStringList() << 0 << none;
+    QTest::newRow("no product type") << QString() << 200 << kCatalogue << qint64(-1) << server
+                                     << QStringList() << 0 << none;
 }
 
 void TestKelvaneUsb::firmwareList()
@@ -852,9 +862,10 @@ void TestKelvaneUsb::firmwareList()
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(qint64, virtualSize);
-    QFETCH(bool, serverAddress);
+    QFETCH(QString, address);
     QFETCH(QStringList, versions);
     QFETCH(int, requests);
+    QFETCH(int, problem);
 
     TestHttpServer server;
     QVERIFY(server.isListening());
@@ -862,8 +873,8 @@ void TestKelvaneUsb::firmwareList()
     server.setRoute(path, virtualSize >= 0 ? TestHttpRoute::fromPattern(virtualSize)
                                            : TestHttpRoute::fromBody(body, status, "application/json"));
     CAppConfig::SetValue(QLatin1String(ConfigKey::FirmwareCatalogue),
-                         serverAddress ? server.urlString(QStringLiteral("/catalogue/"))
-                                       : QStringLiteral("http://files.example/catalogue"));
+                         address == QLatin1String("server") ? server.urlString(QStringLiteral("/catalogue/"))
+                                                            : address);
     startUsb();
     m_kelvane->StartGetFirmWareThread(code);
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_getFirmWare_ListernSuccess), 1);
@@ -872,6 +883,7 @@ void TestKelvaneUsb::firmwareList()
     for (const FirmwareInfo &info : list.vecFirmwareInfo)
         got << info.strVersion;
     QCOMPARE(got, versions);
+    QCOMPARE(list.nListProblem, problem);
     QCOMPARE(server.requestCount(), requests);
     if (requests > 0) {
         QCOMPARE(server.lastRequest().target, QByteArray("/catalogue/v4/device/iPhone15,2?type=ipsw"));
@@ -937,6 +949,7 @@ void TestKelvaneUsb::catalogueTimeLimit()
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(answer.vecFirmwareInfo.isEmpty());
     QCOMPARE(answer.strDeviceModel, QString());
+    QCOMPARE(answer.nListProblem, int(FirmwareListProblem_NotReached));
 }
 
 namespace {
@@ -1048,6 +1061,7 @@ void TestKelvaneUsb::toolVersion_data()
                                            << "1.0.0-190-g1a2b3c4";
     QTest::newRow("newer release after other lines") << QByteArray("starting\\nidevicerestore 1.1.0\\n")
                                                      << "1.1.0";
+    QTest::newRow("number past int") << QByteArray("idevicerestore 99999999999.0.0\\n") << "99999999999.0.0";
     QTest::newRow("no version") << QByteArray("usage: idevicerestore [OPTIONS] PATH\\n") << QString();
     QTest::newRow("version past the output limit")
         << QByteArray(5000, 'x') + QByteArray("\\nidevicerestore 1.1.0\\n") << QString();
@@ -1126,6 +1140,12 @@ void TestKelvaneUsb::firmwareTheToolRestores_data()
     QTest::newRow("1.0.1, iOS 16") << "1.0.1" << "16.0" << true;
     QTest::newRow("0.9, iOS 16") << "0.9.0" << "16.0" << false;
     QTest::newRow("unknown tool") << QString() << "17.1" << true;
+    // Parts past int are numbers too, never zero.
+    QTest::newRow("major past int, iOS 17") << "99999999999.0.0" << "17.1" << true;
+    QTest::newRow("minor past int, iOS 17") << "1.99999999999.0" << "17.1" << true;
+    QTest::newRow("commits past int, iOS 17") << "1.0.0-99999999999-g1a2b3c4" << "17.1" << true;
+    QTest::newRow("1.0.0, iOS major past int") << "1.0.0" << "99999999999.0" << false;
+    QTest::newRow("leading zeros, iOS 16") << "001.000.000" << "016.0" << false;
 }
 
 void TestKelvaneUsb::firmwareTheToolRestores()

@@ -139,6 +139,8 @@ private slots:
     void upgradeWithoutNewerFirmware();
     void restoreToolsRefuseDevice();
     void restoreToolsRefuseVersion();
+    void refusalNamesWhatWorks_data();
+    void refusalNamesWhatWorks();
     void restoreToolsRefusePickedPackage_data();
     void restoreToolsRefusePickedPackage();
     void outsideTextShownPlain();
@@ -493,6 +495,55 @@ void TestFirmwareMgrView::restoreToolsRefuseVersion()
     QCOMPARE(title->text(), QStringLiteral("Before starting the repair, you need to download or import the firmware"));
     child<QComboBox>(page.get(), "comboBox_FirmwareVersion")->setCurrentIndex(0);
     QVERIFY(!download->isEnabled());
+}
+
+void TestFirmwareMgrView::refusalNamesWhatWorks_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("versions");
+    QTest::addColumn<bool>("picked");          // the refused version is a package picked by hand
+    QTest::addColumn<QString>("title");
+
+    const QString choose = "The installed restore tools cannot restore this iOS version. Choose an earlier version or "
+                           "install a newer idevicerestore.";
+    const QString locked = "The installed restore tools cannot restore the newest iOS version, which this mode always "
+                           "uses. Select an earlier firmware package manually, choose an earlier version in the "
+                           "repair's Advanced Mode, or install a newer idevicerestore.";
+    const QString byHand = "The installed restore tools cannot restore this iOS version. Select a firmware package of "
+                           "an earlier version manually, or install a newer idevicerestore.";
+    QTest::newRow("advanced repair, box open") << int(FixModel_AdvancedRepair) << QStringList{"16.2", "15.7"} << false
+                                               << choose;
+    QTest::newRow("standard repair, box locked") << int(FixModel_StandardRepair) << QStringList{"16.2", "15.7"}
+                                                 << false << locked;
+    QTest::newRow("hard reset, box locked") << int(FixModel_HardReset) << QStringList{"16.2", "15.7"} << false
+                                            << locked;
+    QTest::newRow("advanced repair, one version") << int(FixModel_AdvancedRepair) << QStringList{"16.2"} << false
+                                                  << byHand;
+    QTest::newRow("standard repair, one version") << int(FixModel_StandardRepair) << QStringList{"16.2"} << false
+                                                  << byHand;
+    QTest::newRow("standard repair, package picked") << int(FixModel_StandardRepair) << QStringList{"15.7", "15.6"}
+                                                     << true << byHand;
+}
+
+// A refusal names only what works on the page it shows on.
+void TestFirmwareMgrView::refusalNamesWhatWorks()
+{
+    QFETCH(int, model);
+    QFETCH(QStringList, versions);
+    QFETCH(bool, picked);
+    QFETCH(QString, title);
+
+    m_restoreTools = QJsonObject{{"newestMajor", 15}};
+    loadDevice("15.1", entries(versions));
+    auto page = startPage(FixModelIndex(model));
+    if (picked) {
+        const QString package = root() + "picked.ipsw";
+        QVERIFY(DeviceTest::makeZip(package, {{"BuildManifest.plist", manifest("17.0")}}));
+        CFirmwareMgrView::SetOpenFileQuery(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return package; });
+        emit noteLabel(page.get())->linkActivated("SelectFirmware");
+    }
+    QCOMPARE(child<QLabel>(page.get(), "label_title")->text(), title);
 }
 
 void TestFirmwareMgrView::restoreToolsRefusePickedPackage_data()

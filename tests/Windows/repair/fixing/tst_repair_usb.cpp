@@ -5,6 +5,8 @@
 #include "FakeRecoveryPort.h"
 #include "FakeUsbmuxd.h"
 #include "TestEnvScope.h"
+#include "TestHttpServer.h"
+#include "config/AppConfig.h"
 #include "Windows/firmware/FirmwareMgrView.h"
 #include "Windows/repair/FixingView.h"
 #include "Windows/reset/StandardResetIngView.h"
@@ -35,6 +37,9 @@ private slots:
     void cleanupTestCase();
 
     void unknownModelInRecovery();
+    void tooNewModelNamedByItsProductType();
+    void emptyListSaysWhy_data();
+    void emptyListSaysWhy();
     void unplugDuringTheRestoreFails();
     void hungRestoreEndsAtTheWatchdog();
     void standardResetPage_data();
@@ -154,6 +159,73 @@ void TestRepairUsb::unknownModelInRecovery()
     QVERIFY(!child<QPushButton>(&page, "btn_download")->isEnabled());
     QVERIFY(child<QPushButton>(&page, "btn_back")->isEnabled());
     QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), QStringLiteral("N/A"));
+}
+
+void TestRepairUsb::tooNewModelNamedByItsProductType()
+{
+    // In normal mode the device names its product type even when the tools' table lacks it.
+    FakeUsbmuxd::Device phone;
+    phone.udid = QStringLiteral("00008120-0011223344556677");
+    phone.values = {{QStringLiteral("ProductType"), QStringLiteral("iPhone15,2")},
+                    {QStringLiteral("UniqueDeviceID"), phone.udid},
+                    {QStringLiteral("UniqueChipID"), qint64(7654321)}};
+    m_mux->plug(phone);
+    QTRY_VERIFY(CMobileEventMgr::GetInstance()->IsDeviceTrusted());
+    {
+        CFirmwareMgrView page;
+        page.Start(FixModel_StandardRepair);
+        QCOMPARE(child<QLabel>(&page, "label_title")->text(),
+                 QStringLiteral("This device is too new for the installed restore tools. It cannot be restored on "
+                                "this computer."));
+        QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), QStringLiteral("iPhone15,2"));
+    }
+    m_mux->unplug(phone.id);
+    QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), int(DeviceConnect_None));
+}
+
+void TestRepairUsb::emptyListSaysWhy_data()
+{
+    QTest::addColumn<bool>("catalogue");        // false: no catalogue address set
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("title");
+
+    const QByteArray unsignedOnly = R"({"name":"iPhone SE","firmwares":[{"identifier":"iPhone12,8","version":"15.7",
+        "url":"https://files.example/15.7.ipsw","md5sum":"00","filesize":6000000000,"signed":false}]})";
+    QTest::newRow("no catalogue set")
+        << false << 200 << QByteArray() << QStringLiteral("No firmware catalogue is set, so no firmware can be listed. "
+                                                          "Set one in RestovaneConfig.ini or select a firmware "
+                                                          "package manually.");
+    QTest::newRow("catalogue not reached")
+        << true << 503 << unsignedOnly << QStringLiteral("The firmware catalogue could not be reached. Check the "
+                                                         "internet connection and try again, or select a firmware "
+                                                         "package manually.");
+    QTest::newRow("no signed firmware")
+        << true << 200 << unsignedOnly << QStringLiteral("The firmware catalogue lists no signed firmware for this "
+                                                         "device model, and only signed firmware can be restored.");
+}
+
+// An empty list says on the page why it is empty.
+void TestRepairUsb::emptyListSaysWhy()
+{
+    QFETCH(bool, catalogue);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, title);
+
+    TestHttpServer server;
+    QVERIFY(server.isListening());
+    server.setRoute(QStringLiteral("/v4/device/iPhone12,8"), TestHttpRoute::fromBody(body, status, "application/json"));
+    CAppConfig::SetValue(QLatin1String(ConfigKey::FirmwareCatalogue), catalogue ? server.urlString() : QString());
+    QVERIFY(plugRecovery(QStringLiteral("iPhone12,8")));
+    CFirmwareMgrView page;
+    QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
+    page.Start(FixModel_StandardRepair);
+    QVERIFY(list.wait(kWait));
+    CAppConfig::SetValue(QLatin1String(ConfigKey::FirmwareCatalogue), QString());
+    QCOMPARE(child<QLabel>(&page, "label_title")->text(), title);
+    QCOMPARE(child<QComboBox>(&page, "comboBox_FirmwareVersion")->itemText(0), QStringLiteral("N/A"));
+    QVERIFY(server.requestCount() > 0 || !catalogue);
 }
 
 void TestRepairUsb::unplugDuringTheRestoreFails()
