@@ -404,8 +404,9 @@ void CFirmwareMgrView::UpdateLayoutDirection()
         ui->widget_main->setLayoutDirection(Qt::LeftToRight);
         ui->label_downloadPathStr->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    // Version texts read left to right in every language.
-    ui->comboBox_FirmwareVersion->setLayoutDirection(Qt::LeftToRight);
+    // The box mirrors with the page (arrow at the reading end); its versions are isolated as
+    // left to right where they are added.
+    ui->comboBox_FirmwareVersion->setLayoutDirection(ui->widget_main->layoutDirection());
 }
 
 void CFirmwareMgrView::SlotShowDownloadGifView()
@@ -681,6 +682,10 @@ void CFirmwareMgrView::SetVersionItems(QStringList entries)
         return;
     }
     m_bHasFirmware = true;
+    // "iOS 17.2 beta 3 (21C5029e)" keeps its order in a right-to-left box.
+    const bool bRightToLeft = ULIsRightToLeftLanguage(ZVApplicationInfo::GetCurrentLanguage());
+    for (QString &entry : entries)
+        entry = ULKeepLeftToRight(entry, bRightToLeft);
     ui->comboBox_FirmwareVersion->addItems(entries);
     if (m_pDownloadView)
         m_pDownloadView->SetDownloadBtnEnabled(m_nRestoreRefusal == RestoreRefusal_None);
@@ -694,6 +699,8 @@ void CFirmwareMgrView::SlotIosCurrentTextChanged(QString str)
     if (index >= 0 && ui->comboBox_FirmwareVersion->itemData(index, kPlaceholderRole).toBool())
         return;
 
+    // The direction isolates around a listed version are not part of it.
+    str.remove(QChar(0x2066)).remove(QChar(0x2069));
     if (str == QLatin1String(kNotAvailable)) {
         m_eFirmwareStatus = FirmwareStatus_NoFirmware;
         ShowFirmwareStatus(m_eFixModel, FirmwareStatus_NoFirmware, QString());

@@ -67,6 +67,8 @@ void CStartFixView::SetupUi()
     mainRow->addWidget(main);
     mainRow->addStretch();
     bgLayout->addLayout(mainRow);
+    // The room left over goes above the bar, which sits on the page's bottom edge as on every page.
+    bgLayout->addStretch();
 
     m_pBottomWidget = new ULBottomBackWidget(mainBg);
     m_pBottomWidget->setObjectName("widget_bottom");
