@@ -24,19 +24,26 @@ int BaseSize(QWidget *widget, const char *baseName, const char *grownName, int c
 
 void SetWidth(QWidget *widget, int width, bool fixed)
 {
-    if (fixed)
+    if (fixed) {
         widget->setFixedWidth(width);
-    else
+    } else {
         widget->setMinimumWidth(width);
+        if (widget->maximumWidth() < width)
+            widget->setMaximumWidth(width);
+    }
     widget->setProperty("ulGrownWidth", width);
 }
 
 void SetHeight(QWidget *widget, int height, bool fixed)
 {
-    if (fixed)
+    if (fixed) {
         widget->setFixedHeight(height);
-    else
+    } else {
         widget->setMinimumHeight(height);
+        // A maximum below the new minimum would make the layout place it as if it were shorter.
+        if (widget->maximumHeight() < height)
+            widget->setMaximumHeight(height);
+    }
     widget->setProperty("ulGrownHeight", height);
 }
 

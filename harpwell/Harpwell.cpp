@@ -124,15 +124,21 @@ QString CHarpwell::GetFixSkinPath()
     return GetAppPath() + QStringLiteral("/HarpwellRes/skin");
 }
 
+QList<QDialog *> CHarpwell::Dialogs() const
+{
+    return { m_pFixAppleServiceView, m_pDetectingiTunesView, m_pFinishedDetectingView, m_pFinishedView,
+             m_pHarpwellProgressView };
+}
+
 void CHarpwell::ShowView(QDialog *dialog)
 {
-    dialog->show();
-    dialog->raise();
-    const QList<QDialog *> dialogs{m_pFixAppleServiceView, m_pDetectingiTunesView, m_pFinishedDetectingView,
-                                   m_pFinishedView, m_pHarpwellProgressView};
-    for (QDialog *other : dialogs)
+    // The others go first: a host that dims its window while one of them shows must see the
+    // new one shown last.
+    for (QDialog *other : Dialogs())
         if (other != dialog)
             other->hide();
+    dialog->show();
+    dialog->raise();
 }
 
 void CHarpwell::MoveToCenter(QWidget *dialog)

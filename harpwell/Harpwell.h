@@ -1,5 +1,6 @@
 #pragma once
 #include "HarpwellGlobal.h"
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
 
     // 0 repair, 1 update: chooses the texts of the progress and finished dialogs.
     void SetCurrentFucType(int type);
+
+    // The five dialogs, so that the host can dim its window behind whichever shows.
+    QList<QDialog *> Dialogs() const;
 
     static QString GetAppPath();
     static QString GetFixConfPath();

@@ -1,7 +1,9 @@
 #include "HarpwellMgr.h"
 #include "MobileEvent/CMobileEventMgr.h"
+#include "controls/ULDialogHost.h"
 #include "harpwell/Harpwell.h"
 #include <QAtomicInt>
+#include <QDialog>
 #include <QAtomicPointer>
 #include <QMutex>
 #include <QTimer>
@@ -27,6 +29,11 @@ CHarpwellMgr::CHarpwellMgr(QWidget *parent)
 {
     // An empty language: the module speaks English.
     m_pHarpwell = new CHarpwell(QString(), m_pParentWidget);
+    // The main window dims behind the module's dialogs as behind its own.
+    if (ULDialogHost *host = ULDialogHost::Current()) {
+        for (QDialog *dialog : m_pHarpwell->Dialogs())
+            host->RegisterDialog(dialog);
+    }
 
     connect(m_pHarpwell, SIGNAL(SignalCloseMainView()), this, SIGNAL(signalExitProgress()));
     connect(m_pHarpwell, SIGNAL(SignalRestartApp()), this, SIGNAL(signalRestartProgress()));

@@ -2,12 +2,14 @@
 #include "LanguageManager.h"
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -53,17 +55,22 @@ void ElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QFontMetrics fm = painter.fontMetrics();
-    painter.setLayoutDirection(m_direction);
     const int ls = fm.lineSpacing();
     const int w = width();
-    const int available = m_capturedHeight > 0 ? m_capturedHeight : height();
-    QTextLayout layout(m_content, painter.font());
-    QTextOption option;
+    // The height seen at polishing is the form's, not the layout's: never draw below the label.
+    const int available = m_capturedHeight > 0 ? qMin(m_capturedHeight, height()) : height();
+    // Where the lines sit follows the label's direction; how a line reads, and so at which end
+    // its ellipsis stands, follows the brief's own script.
+    const Qt::LayoutDirection reading = m_content.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    painter.setLayoutDirection(reading);
     Qt::Alignment align = alignment();
     if (m_direction == Qt::RightToLeft && !(align & Qt::AlignHCenter))
         align |= Qt::AlignRight;
+    align = QStyle::visualAlignment(m_direction, align);
+    QTextLayout layout(m_content, painter.font());
+    QTextOption option;
     option.setAlignment(align);
-    option.setTextDirection(m_direction);
+    option.setTextDirection(reading);
     layout.setTextOption(option);
     layout.beginLayout();
     int y = 0;
@@ -76,8 +83,11 @@ void ElidedLabel::paintEvent(QPaintEvent *)
             line.draw(&painter, QPoint(0, y));
             y += ls + 3;
         } else {
+            // The rest cut at its logical end: the ellipsis ends the line in its reading direction.
             const QString rest = m_content.mid(line.textStart());
-            painter.drawText(QPoint(0, y + fm.ascent()), fm.elidedText(rest, Qt::ElideRight, w));
+            const int force = reading == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+            painter.drawText(QRect(0, y, w, ls), int(align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | force,
+                             fm.elidedText(rest, Qt::ElideRight, w));
             break;
         }
     }
@@ -85,6 +95,11 @@ void ElidedLabel::paintEvent(QPaintEvent *)
 }
 
 // ---------------------------------------------------------------- CProductInfoWidget
+
+namespace {
+const int kNameLines = 2;
+const int kSmallestNamePixels = 10;
+} // namespace
 
 CProductInfoWidget::CProductInfoWidget(QWidget *parent)
     : QFrame(parent)
@@ -96,7 +111,8 @@ CProductInfoWidget::CProductInfoWidget(QWidget *parent)
     layout->setSpacing(0);
     layout->setContentsMargins(6, 6, 6, 6);
     auto *logoRow = new QHBoxLayout();
-    logoRow->setContentsMargins(-1, 6, -1, 8);
+    // Closer to the logo than the form had it: the name may take two lines.
+    logoRow->setContentsMargins(-1, 2, -1, 4);
     logoRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("label_logo"));
@@ -107,6 +123,7 @@ CProductInfoWidget::CProductInfoWidget(QWidget *parent)
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("label_appName"));
     m_name->setAlignment(Qt::AlignCenter);
+    m_name->setWordWrap(true);
     auto *detailsRow = new QHBoxLayout();
     detailsRow->setContentsMargins(-1, 5, -1, 0);
     m_details = new ElidedLabel(this);
@@ -154,11 +171,71 @@ void CProductInfoWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void CProductInfoWidget::showEvent(QShowEvent *event)
 {
+    // Names differ mostly at their end ("... Transfer", "... Rescue"): shown whole on two lines,
+    // smaller where that needs it, rather than cut.
     if (!m_nameElided) {
-        m_name->setText(m_name->fontMetrics().elidedText(m_name->text(), Qt::ElideRight, m_name->width()));
+        const int largest = QFontInfo(m_name->font()).pixelSize();
+        const FittedName fitted = FitProductName(m_name->text(), m_name->font(), m_name->contentsRect().width(),
+                                                 kNameLines, largest, kSmallestNamePixels);
+        if (fitted.pixelSize != largest)
+            m_name->setStyleSheet(QStringLiteral("font-size: %1px;").arg(fitted.pixelSize));
+        m_name->setText(fitted.text);
         m_nameElided = true;
     }
     QFrame::showEvent(event);
+}
+
+namespace {
+
+// The lines `text` takes at `width`, or 0 where a word is wider than the width.
+int WrappedLines(const QString &text, const QFont &font, int width, QList<int> *starts = nullptr)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    // A label's text document keeps one pixel of each line for its cursor.
+    const int room = width - 1;
+    layout.beginLayout();
+    int lines = 0;
+    bool fits = true;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        fits = fits && line.naturalTextWidth() <= room;
+        if (starts)
+            starts->append(line.textStart());
+        ++lines;
+    }
+    layout.endLayout();
+    return fits ? lines : 0;
+}
+
+} // namespace
+
+FittedName FitProductName(const QString &name, QFont font, int width, int lines, int largest, int smallest)
+{
+    for (int size = largest; size >= smallest; --size) {
+        font.setPixelSize(size);
+        const int needed = WrappedLines(name, font, width);
+        if (needed > 0 && needed <= lines)
+            return { size, name };
+    }
+    // Still too long: whole lines as far as they go, the last one cut at its logical end. The
+    // cut line is measured alone; wrapped with the others it may break sooner, so the room
+    // shrinks until the whole fits.
+    font.setPixelSize(smallest);
+    const QFontMetrics metrics(font);
+    QList<int> starts;
+    WrappedLines(name, font, width, &starts);
+    const int last = starts.size() <= lines ? 0 : starts.at(lines - 1);
+    QString cut;
+    for (int room = width; room > 0; room -= 2) {
+        cut = name.left(last) + metrics.elidedText(name.mid(last), Qt::ElideRight, room);
+        const int needed = WrappedLines(cut, font, width);
+        if (needed > 0 && needed <= lines)
+            break;
+    }
+    return { smallest, cut };
 }
 
 // ---------------------------------------------------------------- CMoreProductWidget

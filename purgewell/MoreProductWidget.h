@@ -58,6 +58,16 @@ private:
     bool m_nameElided = false;
 };
 
+// The product name whole on at most `lines` lines of `width`, each word whole: the largest pixel
+// size from `largest` down to `smallest` at which `font` does that. At `smallest` the name may
+// still not fit; then `text` comes back cut at the end of its reading direction, else whole.
+struct FittedName
+{
+    int pixelSize;
+    QString text;
+};
+FittedName FitProductName(const QString &name, QFont font, int width, int lines, int largest, int smallest);
+
 class CMoreProductWidget : public QFrame
 {
     Q_OBJECT

@@ -328,6 +328,8 @@ void CUnstallDlg::InitUi()
     stackedWidget_right->setCurrentIndex(0);
 
     label_appName->setText(config->GetAppName());
+    // Beside the logo in both directions, also when the name is written left to right.
+    label_appName->setAlignment((arabic ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
     label_confirmTitle->setText(tr_("We will continue to optimize our products! Looking forward to your next use."));
     label_contactus->setText(tr_("If you encounter any issues, please contact our support team."));
     label_questionTitle->setText(tr_("What makes you want to uninstall most?"));

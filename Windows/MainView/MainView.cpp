@@ -482,6 +482,10 @@ void CMainView::InitReview()
     review->SetTitleText(QStringLiteral("Quorvia Restovane"));
     connect(review, &CReviewManager::SignalRateNow, this, [] { CommonTools::OpenReviewPage(); },
             Qt::UniqueConnection);
+    // Dimmed behind the prompt as behind the program's own boxes; the registry forgets it when
+    // it is destroyed.
+    connect(review, &CReviewManager::SignalReviewDialogOpening, this, &CMainViewBase::RegisterDialog,
+            Qt::UniqueConnection);
 }
 
 void CMainView::InitAnalytics()

@@ -37,9 +37,17 @@ QWidget *MainViewWidget()
     return CMainViewControl::GetInstance()->GetMainView();
 }
 
-QString GigabyteText(qlonglong bytes)
+// Both sizes in the largest unit the total fills at least once, so a package of a few
+// megabytes does not read "0.00GB".
+QString SizeText(qlonglong downloaded, qlonglong total)
 {
-    return QString::number(double(bytes) / 1024 / 1024 / 1024, 'f', 2);
+    static const char *const units[] = { "B", "KB", "MB", "GB" };
+    int unit = 3;
+    while (unit > 0 && total < (1LL << (10 * unit)) && total > 0)
+        --unit;
+    const double divisor = double(1LL << (10 * unit));
+    return QString::number(downloaded / divisor, 'f', 2) + QLatin1String(units[unit]) + QLatin1Char('/')
+           + QString::number(total / divisor, 'f', 2) + QLatin1String(units[unit]);
 }
 }
 
@@ -261,8 +269,7 @@ void CFirmwareDownloadView::SlotRefreshDownloadInfo(double nDownloadProgress, QS
     if (nDownloadProgress != double(ui->progressBar_download->value()) && nDownloadProgress != 100.0)
         ui->progressBar_download->setValue(int(nDownloadProgress));
 
-    m_strSize = GigabyteText(llDownloadedFileSize) + QStringLiteral("GB/") + GigabyteText(llTotalFileSize)
-                + QStringLiteral("GB");
+    m_strSize = SizeText(llDownloadedFileSize, llTotalFileSize);
     m_strSpeed = qsDownloadSpeed;
     ui->label_speed->setText(m_strSpeed);
     ui->label_progress->setText(m_strSize);

@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QListView>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
@@ -37,6 +38,12 @@ const int kTitleGap = 28;
 const int kNoticeTitleGap = 8;
 const char kNotAvailable[] = "N/A";
 const char kVersionPrefix[] = "iOS ";
+
+// An entry of the version box without the direction isolates a right-to-left box puts around it.
+QString PlainVersionEntry(QString entry)
+{
+    return entry.remove(QChar(0x2066)).remove(QChar(0x2069));
+}
 
 // Marks the entry shown while the list is pending, whatever language its text is in. Set as
 // the entry is made, so the text-change handler already sees it.
@@ -453,8 +460,18 @@ void CFirmwareMgrView::UpdateLayoutDirection()
         ui->widget_main->setLayoutDirection(Qt::LeftToRight);
         ui->label_downloadPathStr->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    // Version texts read left to right in every language.
-    ui->comboBox_FirmwareVersion->setLayoutDirection(Qt::LeftToRight);
+    // The box mirrors with the page (arrow at the reading end); its versions are isolated as
+    // left to right where they are added, and again here for a list made in another language.
+    QComboBox *combo = ui->comboBox_FirmwareVersion;
+    combo->setLayoutDirection(ui->widget_main->layoutDirection());
+    const bool bRightToLeft = ui->widget_main->layoutDirection() == Qt::RightToLeft;
+    // The same versions, so the choice is not made again.
+    const QSignalBlocker blocker(combo);
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString entry = PlainVersionEntry(combo->itemText(i));
+        if (entry.startsWith(QLatin1String(kVersionPrefix)))
+            combo->setItemText(i, ULKeepLeftToRight(entry, bRightToLeft));
+    }
 }
 
 void CFirmwareMgrView::SlotShowDownloadGifView()
@@ -736,6 +753,10 @@ void CFirmwareMgrView::SetVersionItems(QStringList entries)
         return;
     }
     m_bHasFirmware = true;
+    // "iOS 17.2 beta 3 (21C5029e)" keeps its order in a right-to-left box.
+    const bool bRightToLeft = ULIsRightToLeftLanguage(ZVApplicationInfo::GetCurrentLanguage());
+    for (QString &entry : entries)
+        entry = ULKeepLeftToRight(entry, bRightToLeft);
     ui->comboBox_FirmwareVersion->addItems(entries);
     if (m_pDownloadView)
         m_pDownloadView->SetDownloadBtnEnabled(m_nRestoreRefusal == RestoreRefusal_None);
@@ -749,6 +770,7 @@ void CFirmwareMgrView::SlotIosCurrentTextChanged(QString str)
     if (index >= 0 && ui->comboBox_FirmwareVersion->itemData(index, kPlaceholderRole).toBool())
         return;
 
+    str = PlainVersionEntry(str);
     if (str == QLatin1String(kNotAvailable)) {
         m_eFirmwareStatus = FirmwareStatus_NoFirmware;
         ShowFirmwareStatus(m_eFixModel, FirmwareStatus_NoFirmware, QString());

@@ -67,10 +67,15 @@ void CStartFixView::SetupUi()
     mainRow->addWidget(main);
     mainRow->addStretch();
     bgLayout->addLayout(mainRow);
+    // The room left over goes above the bar, which sits on the page's bottom edge as on every page.
+    bgLayout->addStretch();
 
     m_pBottomWidget = new ULBottomBackWidget(mainBg);
     m_pBottomWidget->setObjectName("widget_bottom");
-    m_pBottomWidget->setFixedHeight(50);
+    // As wide as the page, as on every other page: at its own 1090 the mirrored back button would
+    // stand 10 px further right than elsewhere, half off the window.
+    m_pBottomWidget->setMinimumSize(0, 50);
+    m_pBottomWidget->setMaximumSize(QWIDGETSIZE_MAX, 50);
     bgLayout->addWidget(m_pBottomWidget);
 
     auto *mainLayout = new QVBoxLayout(main);

@@ -18,6 +18,9 @@ const char *const kRowNames[CFixGraphicsItem::kRows] = {
 };
 
 const QColor kTextColor(50, 65, 91);
+const int kTableWidth = 494;
+const int kStatusX = 420;
+const int kStatusSize = 16;
 
 void PaintTrace(int line, const char *text)
 {
@@ -29,8 +32,27 @@ void PaintTrace(int line, const char *text)
 CFixGraphicsItem::CFixGraphicsItem()
 {
     InitComponentList();
+    SetRightToLeft(false);
+}
+
+void CFixGraphicsItem::SetRightToLeft(bool rightToLeft)
+{
+    m_bRightToLeft = rightToLeft;
+    const int x = rightToLeft ? kTableWidth - kStatusX - kStatusSize : kStatusX;
+    m_statusCells.clear();
     for (int i = 0; i < kRows; ++i)
-        m_statusCells.append(QRect(420, 43 + 30 * i, 16, 16));
+        m_statusCells.append(QRect(x, 43 + 30 * i, kStatusSize, kStatusSize));
+    update(boundingRect());
+}
+
+void CFixGraphicsItem::DrawCell(QPainter *painter, int x, int baseline, const QString &text) const
+{
+    if (!m_bRightToLeft) {
+        painter->drawText(x, baseline, text);
+        return;
+    }
+    const int width = painter->fontMetrics().horizontalAdvance(text);
+    painter->drawText(kTableWidth - x - width, baseline, text);
 }
 
 CFixGraphicsItem::~CFixGraphicsItem()
@@ -73,6 +95,7 @@ void CFixGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     PaintTrace(60, "Graphicspaint");
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    painter->setLayoutDirection(m_bRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QPen pen = painter->pen();
     pen.setBrush(QColor(224, 224, 224));
     pen.setWidth(1);
@@ -82,9 +105,9 @@ void CFixGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     painter->setFont(CFixUiConfig::GetFont(15, QString()));
     pen.setColor(kTextColor);
     painter->setPen(pen);
-    painter->drawText(30, 22, tr("Components"));
-    painter->drawText(270, 22, tr("Version"));
-    painter->drawText(410, 22, tr("Status"));
+    DrawCell(painter, 30, 22, tr("Components"));
+    DrawCell(painter, 270, 22, tr("Version"));
+    DrawCell(painter, 410, 22, tr("Status"));
     painter->setFont(CFixUiConfig::GetFont(11, QString()));
 
     PaintTrace(81, "Graphicspaint ... size num check");
@@ -99,13 +122,13 @@ void CFixGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     }
     const QStringList names = GetRowNames();
     for (int i = 0; i < kRows; ++i)
-        painter->drawText(30, 55 + 30 * i, names.at(i));
+        DrawCell(painter, 30, 55 + 30 * i, names.at(i));
     QColor versionColor = kTextColor;
     versionColor.setAlpha(142);
     pen.setColor(versionColor);
     painter->setPen(pen);
     for (int i = 0; i < kRows; ++i)
-        painter->drawText(270, 55 + 30 * i, m_pList->at(i)->strVersion);
+        DrawCell(painter, 270, 55 + 30 * i, m_pList->at(i)->strVersion);
     for (int i = 0; i < kRows; ++i) {
         const QPixmap icon = GetStatusPixmap(m_pList->at(i)->checkState);
         if (!icon.isNull())
@@ -189,6 +212,14 @@ CFixGraphicsView::CFixGraphicsView(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->blockSignals(true);
+    m_pItem->SetRightToLeft(layoutDirection() == Qt::RightToLeft);
+}
+
+void CFixGraphicsView::changeEvent(QEvent *event)
+{
+    QGraphicsView::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        m_pItem->SetRightToLeft(layoutDirection() == Qt::RightToLeft);
 }
 
 void CFixGraphicsView::SetComponentList(QList<ST_COMPONENT_INFO *> *list)

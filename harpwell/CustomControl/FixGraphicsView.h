@@ -34,17 +34,24 @@ public:
     static QString GetStatusText(int status);
     QString GetToolTipText(QPoint point) const;
 
+    // Right to left: the columns in mirrored order, names at the right and status at the left.
+    void SetRightToLeft(bool rightToLeft);
+    bool IsRightToLeft() const { return m_bRightToLeft; }
+
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     void InitComponentList();
+    // Draws `text` with its reading start at column `x` of the left-to-right table.
+    void DrawCell(QPainter *painter, int x, int baseline, const QString &text) const;
 
     QList<ST_COMPONENT_INFO *> *m_pList = nullptr;
     QList<ST_COMPONENT_INFO *> *m_pOwnList = nullptr;
     ST_COMPONENT_INFO *m_pOwnPlaceholder = nullptr;
     QList<QRect> m_statusCells;
+    bool m_bRightToLeft = false;
 };
 
 class CFixGraphicsView : public QGraphicsView
@@ -58,6 +65,7 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     CFixGraphicsItem *m_pItem = nullptr;

@@ -15,9 +15,58 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace {
+
+const int kCardMargin = 5;
+const int kCardRadius = 4;
+
+// Paints the edge of the card, the same colour as the program's own dialogs.
+class CFixCardEdge : public QWidget
+{
+public:
+    explicit CFixCardEdge(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("widget_cardEdge"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0xDD, 0xE1, 0xE8));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = kCardMargin + 0.5;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kCardRadius, kCardRadius);
+    }
+};
+
+// Whether `text` holds a letter of a right-to-left script.
+bool HasRightToLeftLetter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 CFixDlgViewBase::CFixDlgViewBase(QWidget *parent)
     : QDialog(parent)
 {
+}
+
+void CFixDlgViewBase::UpdateEdge()
+{
+    if (!m_pEdge)
+        m_pEdge = new CFixCardEdge(this);
+    m_pEdge->setGeometry(rect());
+    m_pEdge->raise();
+    m_pEdge->show();
 }
 
 QVBoxLayout *CFixDlgViewBase::BuildCard(const char *layoutName, const QString &frameSheet,
@@ -113,7 +162,8 @@ void CFixDlgViewBase::UpdateShape()
         return;
     }
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(5, 5, -5, -5), 4, 4);
+    card.addRoundedRect(QRectF(rect()).adjusted(kCardMargin, kCardMargin, -kCardMargin, -kCardMargin),
+                        kCardRadius, kCardRadius);
     setMask(QRegion(card.toFillPolygon().toPolygon()));
 }
 
@@ -123,6 +173,7 @@ bool CFixDlgViewBase::event(QEvent *event)
     if (event->type() == QEvent::Show) {
         FitTexts();
         UpdateShape();
+        UpdateEdge();
     }
     const bool handled = QDialog::event(event);
     // The page has retranslated itself in its change handler.
@@ -139,6 +190,13 @@ void CFixDlgViewBase::FitTexts()
             ULFitButtonText(button);
     }
     for (QLabel *label : findChildren<QLabel *>()) {
+        // A label lays a plain text out in the direction of its first letter: a right-to-left
+        // sentence that begins with "iTunes" would read left to right, "!" first. A leading
+        // RIGHT-TO-LEFT MARK makes it read as the dialog does.
+        const QString text = label->text();
+        if (label->isRightToLeft() && !Qt::mightBeRichText(text) && !text.isRightToLeft()
+            && HasRightToLeftLetter(text))
+            label->setText(QChar(0x200F) + text);
         if (label->wordWrap() && !label->text().isEmpty() && !Qt::mightBeRichText(label->text()))
             label->setText(ULAvoidLoneLastCharacter(label->text(), label->font(), label->contentsRect().width()));
         if (label->wordWrap() && label->minimumWidth() == label->maximumWidth() && !label->text().isEmpty())
@@ -150,6 +208,8 @@ void CFixDlgViewBase::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     UpdateShape();
+    if (m_pEdge)
+        m_pEdge->setGeometry(rect());
 }
 
 void CFixDlgViewBase::keyPressEvent(QKeyEvent *event)

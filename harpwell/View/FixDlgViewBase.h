@@ -7,7 +7,8 @@ class QHBoxLayout;
 class QVBoxLayout;
 class CFixStyleWidgetTitle;
 
-// The base of the module's dialogs: a soft shadow in the 5-pixel margin around the content, and
+// The base of the module's dialogs: a soft shadow in the 5-pixel margin around the content, a
+// thin edge around the card (its white would vanish into a white window behind it), and
 // Escape never closes the dialog.
 class CFixDlgViewBase : public QDialog
 {
@@ -41,6 +42,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The card's one-pixel edge, drawn above the children that fill the card.
+    void UpdateEdge();
+
+    QWidget *m_pEdge = nullptr;
     // Where X shows no compositor, transparent pixels turn black: cut the window to its card.
     void UpdateShape();
 };

@@ -8,12 +8,15 @@
 #include <QVBoxLayout>
 
 CReviewDialog::CReviewDialog(const QString &title, bool rightToLeft, QWidget *parent)
-    : QDialog(parent), m_strTitle(title)
+    : ZVStyleDialog(parent), m_strTitle(title)
 {
     setObjectName("ZVReviewDialog");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(420, 236);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // A 420 x 236 page inside the margin the shadow is painted in.
+    const int margin = ShadowMargin();
+    setFixedSize(420 + 2 * margin, 236 + 2 * margin);
     setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
     m_pStars = new QLabel(QString(5, QChar(0x2605)), this);
@@ -47,7 +50,7 @@ CReviewDialog::CReviewDialog(const QString &title, bool rightToLeft, QWidget *pa
     buttons->addWidget(m_pBtnRate);
     buttons->addStretch(1);
     auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(28, 20, 28, 22);
+    page->setContentsMargins(28 + margin, 20 + margin, 28 + margin, 22 + margin);
     page->setSpacing(8);
     page->addWidget(m_pStars);
     page->addWidget(m_pQuestion);
@@ -66,7 +69,7 @@ CReviewDialog::~CReviewDialog() = default;
 
 void CReviewDialog::changeEvent(QEvent *event)
 {
-    QDialog::changeEvent(event);
+    ZVStyleDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
 }

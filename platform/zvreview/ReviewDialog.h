@@ -1,11 +1,12 @@
 #pragma once
-#include <QDialog>
+#include "ZVStyleDialog.h"
 
 class QLabel;
 class QPushButton;
 
-// The review prompt itself: stars, a question and the choice between rating now and later.
-class CReviewDialog : public QDialog
+// The review prompt itself: stars, a question and the choice between rating now and later, on
+// the styled dialog's white page with its edge and shadow.
+class CReviewDialog : public ZVStyleDialog
 {
     Q_OBJECT
 public:

@@ -72,6 +72,7 @@ void CReviewManager::ShowReviewDialog(QWidget *parent)
         store.settings.setValue(kLastShown, QDateTime::currentSecsSinceEpoch());
     }
     CReviewDialog dialog(m_strTitle, m_strLanguage == QLatin1String("Arabic"), parent);
+    emit SignalReviewDialogOpening(&dialog);
     dialog.exec();
     if (dialog.IsRateChosen()) {
         ReviewStore store;

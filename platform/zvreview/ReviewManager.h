@@ -6,6 +6,8 @@ class QWidget;
 
 // The review prompt: asks a returning user, at most once a week, to rate the program, until the
 // user has rated it. Its state is kept per user (the "ZVReview" settings), per program.
+class QDialog;
+
 class CReviewManager : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
 signals:
     // The user chose to rate; the program opens its review page.
     void SignalRateNow();
+    // The prompt is about to show: the window behind it may dim itself while it is visible.
+    void SignalReviewDialogOpening(QDialog *dialog);
 
 private:
     CReviewManager();

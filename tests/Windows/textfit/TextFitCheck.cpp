@@ -235,6 +235,50 @@ QString LayoutOverlap(QWidget *widget)
     return QString();
 }
 
+QString Elided(QWidget *widget)
+{
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (!label || label->property("isElided").isValid())
+        return QString();
+    const QString shown = label->text();
+    const QString whole = label->toolTip();
+    if (whole.isEmpty() || shown == whole || !shown.contains(QChar(0x2026)))
+        return QString();
+    return QStringLiteral("\"%1\" cut from \"%2\"").arg(shown, whole);
+}
+
+QString OutsideWindow(QWidget *widget)
+{
+    auto *label = qobject_cast<QLabel *>(widget);
+    const bool shows = qobject_cast<QAbstractButton *>(widget)
+                       || (label && (!label->text().isEmpty() || (label->pixmap() && !label->pixmap()->isNull())));
+    if (!shows || widget->isWindow())
+        return QString();
+    QWidget *window = widget->window();
+    const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    if (window->rect().contains(inWindow))
+        return QString();
+    return QStringLiteral("at (%1, %2) %3 x %4, outside its %5 x %6 window")
+        .arg(inWindow.x()).arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height())
+        .arg(window->width()).arg(window->height());
+}
+
+QString ReadsAgainstLayout(QWidget *widget)
+{
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (!label || !label->isRightToLeft() || Qt::mightBeRichText(label->text()))
+        return QString();
+    const QString text = label->text();
+    // QLabel takes a plain text's direction from its first strong letter.
+    if (text.isRightToLeft())
+        return QString();
+    for (const QChar c : text) {
+        if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return QStringLiteral("\"%1\" laid out left to right").arg(text);
+    }
+    return QString();
+}
+
 QStringList CheckPage(const QString &name, const std::function<QWidget *()> &make, const QString &shotPrefix,
                       const QList<WidgetCheck> &extra)
 {

@@ -31,6 +31,18 @@ QString LoneLastCharacter(QWidget *widget);
 // when the layout has less room than its widgets need; empty otherwise.
 QString LayoutOverlap(QWidget *widget);
 
+// Where a label shows its text cut with an ellipsis while its tooltip holds it whole (a name
+// shortened to fit); empty otherwise.
+QString Elided(QWidget *widget);
+
+// Where a shown button, or a label with a text or picture, reaches outside its window; empty
+// otherwise.
+QString OutsideWindow(QWidget *widget);
+
+// Where a right-to-left label shows a plain text with right-to-left letters that it lays out
+// left to right (it begins with a left-to-right word such as "iTunes"); empty otherwise.
+QString ReadsAgainstLayout(QWidget *widget);
+
 // A check of one widget: a problem, or empty.
 using WidgetCheck = std::function<QString(QWidget *)>;
 

@@ -174,7 +174,8 @@ void TestHarpwellTextFits::everyTextFits()
     ULSubstituteWindowsFonts(language);
     QApplication::setLayoutDirection(language == QLatin1String("Arabic") ? Qt::RightToLeft : Qt::LeftToRight);
     const QStringList problems = TextFit::CheckPages(pages(), "Harpwell_" + language,
-                                                     { TextFit::LoneLastCharacter });
+                                                     { TextFit::LoneLastCharacter, TextFit::OutsideWindow,
+                                                       TextFit::ReadsAgainstLayout });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

@@ -30,8 +30,12 @@
 #include "controls/ULTitleMessageBox.h"
 #include "platform/zvreview/ReviewDialog.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include <functional>
@@ -201,8 +205,13 @@ private slots:
     void everyStateTextFits_data();
     void everyStateTextFits();
     void firmwareTitleStatesReached();
+    void bottomBarStaysPut_data();
+    void bottomBarStaysPut();
+    void versionListLikeItsBox_data();
+    void versionListLikeItsBox();
     void clippedTextIsFound();
     void styleWarningsAreFound();
+    void misplacedWidgetsAreFound();
 
 private:
     std::unique_ptr<ProgramPages> m_pages;
@@ -218,12 +227,13 @@ void TestTextFits::cleanupTestCase() { m_pages.reset(); }
 
 void TestTextFits::everyTextFits_data() { TextFit::LanguageRows(); }
 
-// Every page, in every language, shows each label's and button's text whole.
+// Every page, in every language, shows each label's and button's text whole, and nothing it
+// shows reaches outside the page.
 void TestTextFits::everyTextFits()
 {
     QFETCH(QString, language);
     QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
-    const QStringList problems = TextFit::CheckPages(pages(), language);
+    const QStringList problems = TextFit::CheckPages(pages(), language, { TextFit::OutsideWindow });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -234,7 +244,7 @@ void TestTextFits::everyStateTextFits()
 {
     QFETCH(QString, language);
     QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
-    const QStringList problems = TextFit::CheckPages(statePages(), language, { TextFit::LayoutOverlap });
+    const QStringList problems = TextFit::CheckPages(statePages(), language, { TextFit::LayoutOverlap, TextFit::OutsideWindow });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -255,6 +265,84 @@ void TestTextFits::firmwareTitleStatesReached()
     QCOMPARE(titles.size(), 7);
     titles.removeDuplicates();
     QCOMPARE(titles.size(), 7);
+}
+
+void TestTextFits::bottomBarStaysPut_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("Arabic") << "Arabic";
+}
+
+// The bottom bar and its back button stand in the same place on every page that has them, at
+// the size the main window gives its pages, so that nothing jumps from page to page.
+void TestTextFits::bottomBarStaysPut()
+{
+    QFETCH(QString, language);
+    QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
+    QStringList places;
+    QString first;
+    int pagesWithBar = 0;
+    for (const TextFit::Page &page : pages()) {
+        std::unique_ptr<QWidget> shown(page.second());
+        auto *bar = shown->findChild<QWidget *>(QStringLiteral("widget_bottom"));
+        if (!bar || qobject_cast<QDialog *>(shown.get()))
+            continue;
+        shown->resize(1080, 570);
+        shown->show();
+        QCoreApplication::sendPostedEvents();
+        auto *back = bar->findChild<QWidget *>(QStringLiteral("btn_back"));
+        QVERIFY(back);
+        const QRect barRect(bar->mapTo(shown.get(), QPoint()), bar->size());
+        const QRect backRect(back->mapTo(shown.get(), QPoint()), back->size());
+        const QString place = QStringLiteral("bar (%1, %2) %3 x %4, back (%5, %6) %7 x %8")
+                                  .arg(barRect.x()).arg(barRect.y()).arg(barRect.width()).arg(barRect.height())
+                                  .arg(backRect.x()).arg(backRect.y()).arg(backRect.width()).arg(backRect.height());
+        if (first.isEmpty())
+            first = place;
+        if (place != first || !shown->rect().contains(backRect))
+            places << page.first + ": " + place;
+        ++pagesWithBar;
+    }
+    QVERIFY(pagesWithBar > 5);
+    QVERIFY2(places.isEmpty(), qPrintable("first page: " + first + "\n" + places.join(QLatin1Char('\n'))));
+}
+
+void TestTextFits::versionListLikeItsBox_data() { bottomBarStaysPut_data(); }
+
+// The open version list drops below its box, never over the label above it, in the box's own
+// font; right to left the box's arrow is at the left.
+void TestTextFits::versionListLikeItsBox()
+{
+    QFETCH(QString, language);
+    QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
+    std::unique_ptr<QWidget> page(ProgramPages::FilledFirmwareList());
+    page->show();
+    QCoreApplication::sendPostedEvents();
+    auto *combo = page->findChild<QComboBox *>(QStringLiteral("comboBox_FirmwareVersion"));
+    QVERIFY(combo);
+    combo->setEnabled(true);
+    QVERIFY(combo->count() > 1);
+    QCOMPARE(combo->currentText().remove(QChar(0x2066)).remove(QChar(0x2069)), QStringLiteral("iOS 17.2 beta 3 (21C5029e)"));
+    combo->showPopup();
+    QCoreApplication::sendPostedEvents();
+    QWidget *popup = combo->view()->window();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(QFontInfo(combo->view()->font()).pixelSize(), QFontInfo(combo->font()).pixelSize());
+    const int comboBottom = combo->mapToGlobal(QPoint(0, combo->height())).y();
+    QVERIFY2(popup->geometry().top() >= comboBottom - 1,
+             qPrintable(QStringLiteral("list top %1, box bottom %2").arg(popup->geometry().top()).arg(comboBottom)));
+    // The entries keep a margin from the list's border.
+    const QRect first = combo->view()->visualRect(combo->model()->index(0, 0));
+    QVERIFY2(first.height() >= 28, qPrintable(QString::number(first.height())));
+    combo->hidePopup();
+
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    const bool arrowLeft = arrow.center().x() < combo->width() / 2;
+    QCOMPARE(arrowLeft, language == QLatin1String("Arabic"));
 }
 
 // The check itself: a fixed label and button too narrow for their texts are reported.
@@ -295,6 +383,27 @@ void TestTextFits::styleWarningsAreFound()
     label->setStyleSheet(QStringLiteral("color: #207CFB; font-weight:bold; font-size:14px;"));
     page.grab();
     QVERIFY(warnings.List().isEmpty());
+}
+
+// The checks themselves: a name cut while its tooltip holds it whole, and a button hanging off
+// its window, are reported; a whole name and a button inside are not.
+void TestTextFits::misplacedWidgetsAreFound()
+{
+    QWidget page;
+    page.resize(200, 100);
+    auto *cut = new QLabel(QString::fromUtf8("Brannoch P\u2026"), &page);
+    cut->setToolTip(QStringLiteral("Brannoch Phone Transfer"));
+    auto *whole = new QLabel(QStringLiteral("Brannoch Phone Transfer"), &page);
+    whole->setToolTip(whole->text());
+    auto *outside = new QPushButton(QStringLiteral("<"), &page);
+    outside->setGeometry(185, 10, 30, 30);
+    auto *inside = new QPushButton(QStringLiteral(">"), &page);
+    inside->setGeometry(10, 10, 30, 30);
+    page.show();
+    QVERIFY(!TextFit::Elided(cut).isEmpty());
+    QVERIFY(TextFit::Elided(whole).isEmpty());
+    QVERIFY(!TextFit::OutsideWindow(outside).isEmpty());
+    QVERIFY(TextFit::OutsideWindow(inside).isEmpty());
 }
 
 QTEST_MAIN(TestTextFits)

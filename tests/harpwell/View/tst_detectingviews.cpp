@@ -56,6 +56,8 @@ private slots:
     void sevenRecordsDrawSix();
     void tooltips_data();
     void tooltips();
+    void mirroredTable_data();
+    void mirroredTable();
     void hoverShowsAndHidesTooltip_data();
     void hoverShowsAndHidesTooltip();
 
@@ -318,6 +320,66 @@ void TestDetectingViews::tooltips()
     QList<ST_COMPONENT_INFO *> list{Record("1", state)};
     item.SetComponentList(&list);
     QCOMPARE(item.GetToolTipText(point), text);
+    qDeleteAll(list);
+}
+
+namespace {
+// Whether any pixel of the band is darker than the white background.
+bool HasInk(const QImage &image, int left, int right, int top, int bottom)
+{
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (image.pixelColor(x, y).lightness() < 200)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void TestDetectingViews::mirroredTable_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("iconX");
+    QTest::addColumn<int>("nameStart");
+    QTest::addColumn<int>("nameEnd");
+    QTest::newRow("left to right") << Qt::LeftToRight << 420 << 30 << 494 - 30;
+    QTest::newRow("right to left") << Qt::RightToLeft << 494 - 420 - 16 << 494 - 30 << 30;
+}
+
+// Right to left, the table reads from the right: names at the right edge, status at the left,
+// and the tooltips follow the icons.
+void TestDetectingViews::mirroredTable()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, iconX);
+    QFETCH(int, nameStart);
+    QFETCH(int, nameEnd);
+    QWidget parent;
+    parent.setLayoutDirection(direction);
+    CFixGraphicsView view(&parent);
+    CFixGraphicsItem *item = view.GetItem();
+    QCOMPARE(item->IsRightToLeft(), direction == Qt::RightToLeft);
+    QList<ST_COMPONENT_INFO *> list{Record("12.1", 5)};
+    item->SetComponentList(&list);
+    QImage image(494, 237, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item->paint(&painter, nullptr, nullptr);
+    painter.end();
+    const QColor red(0xF1, 0x5B, 0x5B);
+    const QColor icon = image.pixelColor(iconX + 8, 43 + 2);
+    QVERIFY2(qAbs(icon.red() - red.red()) < 30 && qAbs(icon.green() - red.green()) < 30, qPrintable(icon.name()));
+    QCOMPARE(item->GetToolTipText(QPoint(iconX + 8, 51)), QString("Damaged"));
+    // "iTunes" starts at its column's reading start; nothing is drawn where the other reading
+    // direction would start it.
+    const int inner = direction == Qt::RightToLeft ? nameStart - 12 : nameStart;
+    QVERIFY(HasInk(image, inner, inner + 12, 42, 58));
+    const int outer = direction == Qt::RightToLeft ? nameEnd - 12 : nameEnd;
+    QVERIFY(!HasInk(image, outer, outer + 12, 42, 58));
+    // Flipping the view's direction flips the table.
+    parent.setLayoutDirection(direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    QCOMPARE(item->IsRightToLeft(), direction != Qt::RightToLeft);
     qDeleteAll(list);
 }
 

@@ -65,6 +65,8 @@ private slots:
     void dragNeedsLeftButton();
     void titleFromConfig();
     void shadowFillsMargin();
+    void cardEdgeAboveContent_data();
+    void cardEdgeAboveContent();
     void linkStyleSwap_data();
     void linkStyleSwap();
     void lineEditSignals();
@@ -332,6 +334,38 @@ void TestFixControls::shadowFillsMargin()
         previous = alpha;
     }
     QCOMPARE(qAlpha(image.pixel(30, 30)), 0);
+}
+
+void TestFixControls::cardEdgeAboveContent_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as built") << QSize(300, 200);
+    QTest::newRow("resized after showing") << QSize(220, 150);
+}
+
+// The card's white content is ringed by a thin edge drawn above it, on all four sides, so that
+// the dialog stands out from a white window behind it.
+void TestFixControls::cardEdgeAboveContent()
+{
+    QFETCH(QSize, size);
+    FramedDialog dialog;
+    auto *white = new QWidget(&dialog);
+    white->setAutoFillBackground(true);
+    white->setPalette(QPalette(Qt::white));
+    dialog.layout()->addWidget(white);
+    dialog.show();
+    dialog.resize(size);
+    QCoreApplication::sendPostedEvents();
+    white->setGeometry(dialog.rect().adjusted(5, 5, -5, -5));
+    const QImage shot = dialog.grab().toImage();
+    const int w = shot.width(), h = shot.height();
+    const QList<QPoint> edge{ { 5, h / 2 }, { w - 6, h / 2 }, { w / 2, h - 6 }, { w / 2, 5 } };
+    for (const QPoint &point : edge) {
+        const QColor c = shot.pixelColor(point);
+        QVERIFY2(c.alpha() > 200 && c.lightness() < 240,
+                 qPrintable(QString("(%1, %2): %3").arg(point.x()).arg(point.y()).arg(c.name(QColor::HexArgb))));
+    }
+    QCOMPARE(shot.pixelColor(w / 2, h / 2), QColor(Qt::white));
 }
 
 void TestFixControls::linkStyleSwap_data()

@@ -4,6 +4,7 @@
 #include "KelvaneControl.h"
 #include "MobileEvent/CMobileEventMgr.h"
 #include "TestEnvScope.h"
+#include "controls/ULDialogHost.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -26,6 +27,29 @@ QList<QDialog *> VisibleDialogs(QWidget *parent)
     return visible;
 }
 
+// Dims as the main window does: on while a registered dialog is shown, off when one hides.
+class DimmingHost : public QObject, public ULDialogHost
+{
+public:
+    void RegisterDialog(QObject *dialog) override
+    {
+        registered.append(dialog);
+        dialog->installEventFilter(this);
+    }
+    void UnregisterDialog(QObject *dialog) override { registered.removeAll(dialog); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (registered.contains(watched) && event->type() == QEvent::Show)
+            dimmed = true;
+        else if (registered.contains(watched) && event->type() == QEvent::Hide)
+            dimmed = false;
+        return false;
+    }
+
+    QList<QObject *> registered;
+    bool dimmed = false;
+};
+
 } // namespace
 
 class TestHarpwellMgr : public QObject
@@ -42,8 +66,10 @@ private slots:
     void appleServiceFailuresEachAnsweredAfterDelay();
     void moduleRequestsAreRelayed();
     void lastVersionCheckCounts();
+    void windowDimsBehindEveryDialog();
 
 private:
+    DimmingHost m_host;
     QWidget *m_parent = nullptr;
     QWidget *m_other = nullptr;
     TestEnvScope *m_env = nullptr;
@@ -65,6 +91,7 @@ void TestHarpwellMgr::initTestCase()
     m_parent->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_parent));
     m_other = new QWidget();
+    ULDialogHost::SetCurrent(&m_host);
     m_bridge = CHarpwellMgr::GetInstance(m_parent);
     QVERIFY(m_bridge);
     QVERIFY(m_bridge->GetHarpwell());
@@ -73,6 +100,7 @@ void TestHarpwellMgr::initTestCase()
 void TestHarpwellMgr::cleanupTestCase()
 {
     // The module's dialogs live under the parent window; the bridge itself lasts the process.
+    ULDialogHost::SetCurrent(nullptr);
     delete m_other;
     delete m_parent;
     KelvaneControl::ClearStartupScenario();
@@ -174,6 +202,22 @@ void TestHarpwellMgr::lastVersionCheckCounts()
     QVERIFY(m_bridge->IsCheckVersionOK());
     emit m_bridge->GetHarpwell()->SignalCheckVersionFinish(false);
     QVERIFY(!m_bridge->IsCheckVersionOK());
+}
+
+// Every dialog of the module dims the window, also when one dialog takes over from another.
+void TestHarpwellMgr::windowDimsBehindEveryDialog()
+{
+    QCOMPARE(m_host.registered.size(), 5);
+    for (QDialog *dialog : m_parent->findChildren<QDialog *>())
+        QVERIFY(m_host.registered.contains(dialog));
+    m_bridge->ShowDetectingiTunesView();
+    QVERIFY(m_host.dimmed);
+    // The result takes over from the detecting dialog.
+    m_bridge->GetHarpwell()->SlotShowFinishedView(2);
+    QCOMPARE(VisibleDialogs(m_parent).size(), 1);
+    QVERIFY(m_host.dimmed);
+    VisibleDialogs(m_parent).first()->hide();
+    QVERIFY(!m_host.dimmed);
 }
 
 QTEST_MAIN(TestHarpwellMgr)

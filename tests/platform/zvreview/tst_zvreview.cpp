@@ -1,3 +1,4 @@
+#include "ReviewDialog.h"
 #include "ReviewManager.h"
 #include "TestEnvScope.h"
 
@@ -22,6 +23,8 @@ private slots:
     void rateNowEndsThePrompts();
     void promptIsModalAndFollowsLanguage_data();
     void promptIsModalAndFollowsLanguage();
+    void promptHasTheDialogEdge();
+    void promptIsAnnouncedBeforeShowing();
 
 private:
     // Answers the prompt that is about to run modally; records what it saw.
@@ -128,6 +131,43 @@ void TestZVReview::promptIsModalAndFollowsLanguage()
     QVERIFY(m_seenModal);
     QCOMPARE(m_seenTitle, QString("Quorvia Restovane"));
     QCOMPARE(m_seenDirection, direction);
+}
+
+// Frameless on a white page with a visible edge, as the program's other dialogs: its white
+// must not melt into the white window behind it.
+void TestZVReview::promptHasTheDialogEdge()
+{
+    CReviewDialog dialog(QStringLiteral("Quorvia Restovane"), false, nullptr);
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    const int margin = ZVStyleDialog::ShadowMargin();
+    QCOMPARE(dialog.size(), QSize(420 + 2 * margin, 236 + 2 * margin));
+    dialog.show();
+    const QImage shot = dialog.grab().toImage();
+    const int middle = shot.height() / 2;
+    const QColor edge = shot.pixelColor(margin, middle);
+    QVERIFY2(edge.alpha() == 255 && edge.lightness() < 240, qPrintable(edge.name(QColor::HexArgb)));
+    QCOMPARE(shot.pixelColor(margin + 10, middle), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 1 - margin).lightness(), edge.lightness());
+}
+
+// The window behind learns of the prompt before it shows, so that it can dim while it is up.
+void TestZVReview::promptIsAnnouncedBeforeShowing()
+{
+    QWidget parent;
+    QList<QDialog *> announced;
+    bool visibleWhenAnnounced = true;
+    connect(m_review, &CReviewManager::SignalReviewDialogOpening, this, [&](QDialog *dialog) {
+        announced << dialog;
+        visibleWhenAnnounced = dialog->isVisible();
+    });
+    QWidget *shown = nullptr;
+    QTimer::singleShot(0, this, [&shown] { shown = QApplication::activeModalWidget(); });
+    AnswerPrompt("btn_later");
+    m_review->ShowReviewDialog(&parent);
+    disconnect(m_review, &CReviewManager::SignalReviewDialogOpening, this, nullptr);
+    QCOMPARE(announced.size(), 1);
+    QVERIFY(!visibleWhenAnnounced);
+    QCOMPARE(static_cast<QWidget *>(announced.first()), shown);
 }
 
 QTEST_MAIN(TestZVReview)

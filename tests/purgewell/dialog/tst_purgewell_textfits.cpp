@@ -141,8 +141,10 @@ QStringList TestPurgewellTextFits::walk(const QString &language, bool uninstallF
     ULSubstituteWindowsFonts(CLanguageManager::GetInstance()->GetLanguage());
     qApp->setLayoutDirection(CLanguageManager::GetInstance()->IsArabic() ? Qt::RightToLeft : Qt::LeftToRight);
     const QString prefix = "Purgewell_" + language;
+    // Names whole (a cut one keeps only its tooltip whole), and nothing off the window.
+    const QList<TextFit::WidgetCheck> extra{ TextFit::Elided, TextFit::OutsideWindow };
     if (uninstallFails)
-        return TextFit::CheckPage("failed", dialogAfter(13), prefix);
+        return TextFit::CheckPage("failed", dialogAfter(13), prefix, extra);
     return TextFit::CheckPages({
         { "questionnaire", dialogAfter(-1) },
         { "countdown", dialogAfter(6) },
@@ -150,11 +152,11 @@ QStringList TestPurgewellTextFits::walk(const QString &language, bool uninstallF
         { "confirm", box("Are you sure to completely remove X and all its components?", true) },
         { "could not", box("The uninstall could not be completed.", false) },
         { "running", box("The program is running, please close the program and then uninstall it.", false) },
-    }, prefix);
+    }, prefix, extra);
 }
 
 // Every page and box, in every language, shows each label's and button's text whole, with a
-// glyph for every character.
+// glyph for every character, every product name uncut, and nothing outside the window.
 void TestPurgewellTextFits::everyTextFits()
 {
     QFETCH(QString, language);

@@ -24,6 +24,8 @@ private slots:
     void informationKeepsItsSizeQuestionFits();
     void productGrid_data();
     void productGrid();
+    void productNameFits_data();
+    void productNameFits();
     void tileClickOpensOnlyWebLinks_data();
     void tileClickOpensOnlyWebLinks();
     void moreProductsLinkSignalsOncePerClick();
@@ -128,6 +130,54 @@ void TestPurgewellWidgets::productGrid()
     QCOMPARE(column, linkColumn);
     // A full row ends with a spacer in column 3.
     QCOMPARE(grid.grid()->itemAtPosition(0, 3) != nullptr, count >= 3);
+}
+
+void TestPurgewellWidgets::productNameFits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("short, full size") << "Brannoch" << 110 << true << false;
+    QTest::newRow("three words on two lines") << "Brannoch Phone Transfer" << 160 << true << false;
+    QTest::newRow("one long word made smaller") << "Brannochpomer" << 100 << true << true;
+    QTest::newRow("far too long, cut at the end")
+        << "Brannoch Phone Transfer Ultimate Edition for Every Phone And Computer" << 110 << false << true;
+    QTest::newRow("Arabic cut at its end") << QString::fromUtf8("برنامج نقل الهاتف الكامل لكل الهواتف والحواسيب") << 60
+                                           << false << true;
+}
+
+// A tile's product name shows whole on up to two lines, smaller where it must; only a name too
+// long even then is cut, at its logical end (the left end of a right-to-left name).
+void TestPurgewellWidgets::productNameFits()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(bool, whole);
+    QFETCH(bool, smaller);
+    QFont font;
+    font.setWeight(QFont::DemiBold);
+    const FittedName fitted = FitProductName(name, font, width, 2, 14, 10);
+    QCOMPARE(fitted.text == name, whole);
+    QCOMPARE(fitted.pixelSize < 14, smaller);
+    QVERIFY(fitted.pixelSize >= 10);
+    if (!whole) {
+        QVERIFY2(fitted.text.endsWith(QChar(0x2026)), qPrintable(fitted.text));
+        // The cut keeps a joined letter's shape with a ZERO WIDTH JOINER.
+        const QString kept = fitted.text.left(fitted.text.size() - 1).remove(QChar(0x200D)).trimmed();
+        QVERIFY2(name.startsWith(kept), qPrintable(fitted.text));
+    }
+    // What is shown takes two lines at most, none wider than the tile.
+    font.setPixelSize(fitted.pixelSize);
+    QLabel label(fitted.text);
+    label.setFont(font);
+    label.setWordWrap(true);
+    // Two lines in the name's own script (its fallback font may be taller than the named one).
+    QLabel twoLines(name.left(3) + QLatin1Char('\n') + name.left(3));
+    twoLines.setFont(font);
+    twoLines.setWordWrap(true);
+    QVERIFY2(label.heightForWidth(width) <= twoLines.heightForWidth(width),
+             qPrintable(QStringLiteral("%1 high at %2 px: %3").arg(label.heightForWidth(width)).arg(fitted.pixelSize).arg(fitted.text)));
 }
 
 void TestPurgewellWidgets::tileClickOpensOnlyWebLinks_data()

@@ -304,7 +304,7 @@ void TestFirmwareDownload::downloadFromStartToFinish()
     QVERIFY2(texts.contains("37.50") && texts.contains("75.00") && texts.last() == "100.00", qPrintable(texts.join(' ')));
     // The report of 100 does not move the bar; the one before it does.
     QCOMPARE(child<QProgressBar>(panel.get(), "progressBar_download")->value(), 75);
-    QCOMPARE(child<QLabel>(panel.get(), "label_progress")->text(), QStringLiteral("0.00GB/0.00GB"));
+    QCOMPARE(child<QLabel>(panel.get(), "label_progress")->text(), QStringLiteral("8.00B/8.00B"));
     QVERIFY(child<QLabel>(panel.get(), "label_speed")->text().endsWith("B/s"));
 
     const STFixFirmwareInfo record = spies.finished.first().first().value<STFixFirmwareInfo>();
@@ -337,6 +337,11 @@ void TestFirmwareDownload::progressReport_data()
     QTest::newRow("truncated, not rounded") << 99.7 << 3210000000LL << 3221225472LL << "99.70" << 99 << "2.99GB/3.00GB";
     QTest::newRow("hundred leaves the bar") << 100.0 << 3221225472LL << 3221225472LL << "100.00" << 50 << "3.00GB/3.00GB";
     QTest::newRow("nothing yet") << 0.0 << 0LL << 0LL << "0.00" << 0 << "0.00GB/0.00GB";
+    QTest::newRow("under ten megabytes in MB") << 40.0 << 2097152LL << 5242880LL << "40.00" << 40 << "2.00MB/5.00MB";
+    QTest::newRow("just under a gigabyte in MB") << 50.0 << 536870912LL << 1073741823LL << "50.00" << 50 << "512.00MB/1024.00MB";
+    QTest::newRow("exactly a gigabyte in GB") << 50.0 << 536870912LL << 1073741824LL << "50.00" << 50 << "0.50GB/1.00GB";
+    QTest::newRow("under a megabyte in KB") << 25.0 << 128000LL << 512000LL << "25.00" << 25 << "125.00KB/500.00KB";
+    QTest::newRow("a few bytes") << 50.0 << 300LL << 600LL << "50.00" << 50 << "300.00B/600.00B";
 }
 
 void TestFirmwareDownload::progressReport()

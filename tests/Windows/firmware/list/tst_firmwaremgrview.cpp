@@ -1022,15 +1022,19 @@ void TestFirmwareMgrView::arabicLayout()
     QVERIFY(ZVApplicationInfo::SetCurrentLanguage("Arabic"));
     QCoreApplication::sendPostedEvents();
     QTRY_COMPARE(child<QWidget>(page.get(), "widget_main")->layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(child<QComboBox>(page.get(), "comboBox_FirmwareVersion")->layoutDirection(), Qt::LeftToRight);
+    // The box mirrors with the page; its versions keep their left-to-right order, isolated.
+    QCOMPARE(child<QComboBox>(page.get(), "comboBox_FirmwareVersion")->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(child<QLabel>(page.get(), "label_downloadPathStr")->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     // The list survives the language change.
-    QCOMPARE(comboEntries(page.get()), (QStringList{"iOS 16.2", "iOS 16.1", "iOS 15.7"}));
+    const QString lri(QChar(0x2066)), pdi(QChar(0x2069));
+    QCOMPARE(comboEntries(page.get()),
+             (QStringList{lri + "iOS 16.2" + pdi, lri + "iOS 16.1" + pdi, lri + "iOS 15.7" + pdi}));
 
     QVERIFY(ZVApplicationInfo::SetCurrentLanguage("English"));
     QCoreApplication::sendPostedEvents();
     QTRY_COMPARE(child<QWidget>(page.get(), "widget_main")->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(child<QLabel>(page.get(), "label_downloadPathStr")->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(comboEntries(page.get()), (QStringList{"iOS 16.2", "iOS 16.1", "iOS 15.7"}));
 }
 
 QTEST_MAIN(TestFirmwareMgrView)
