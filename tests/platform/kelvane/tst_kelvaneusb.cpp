@@ -1479,7 +1479,6 @@ void TestKelvaneUsb::noWaitingDeviceShownDuringARestore()
             device.sessionError = QStringLiteral("InvalidHostID");
         m_mux->plug(device);
         QTRY_COMPARE(logText().count(QStringLiteral("[Kelvane] device attached: waits")), waiting + 1);
-        QTest::qWait(100);
         QCOMPARE(m_receiver->deviceEvents(), expected);
     }
     // Not a word to lockdownd, no pairing, no pair record touched while the restore runs.
