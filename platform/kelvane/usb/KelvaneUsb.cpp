@@ -609,11 +609,11 @@ bool KelvaneUsb::exitRecovery()
     qint64 ecid = 0;
     {
         QMutexLocker lock(&m_stateMutex);
-        if (m_mode == KelvaneMode::Recovery)
+        if (m_mode == KelvaneMode::Recovery && !m_restoring)
             ecid = m_ecid;
     }
     if (ecid == 0) {
-        KelvaneLogLine(QStringLiteral("leave recovery mode: no device in recovery mode"));
+        KelvaneLogLine(QStringLiteral("leave recovery mode: no device in recovery mode, or a restore runs"));
         return false;
     }
     QMetaObject::invokeMethod(m_worker, [this, ecid] {
