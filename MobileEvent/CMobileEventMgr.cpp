@@ -470,6 +470,11 @@ bool CMobileEventMgr::IsStandardResetAccepted(QString strUUID) const
     return m_pKelvane->StandardResetAccepted(strUUID);
 }
 
+bool CMobileEventMgr::IsStandardResetErasing(QString strUUID) const
+{
+    return m_pKelvane->StandardResetErasing(strUUID);
+}
+
 int CMobileEventMgr::GetRestoreRefusal(QString strVersion) const
 {
     return m_pKelvane->RestoreRefusal(strVersion);

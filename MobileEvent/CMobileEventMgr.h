@@ -67,6 +67,8 @@ public:
     void StartStandardHard(QString strUUID);   // blocks the calling worker thread
     // The device with this id accepted the erase of the latest StartStandardHard (any thread).
     bool IsStandardResetAccepted(QString strUUID) const;
+    // That device accepted the erase and is still attached, not having left since (any thread).
+    bool IsStandardResetErasing(QString strUUID) const;
 
     // Why the installed restore tools cannot restore the device shown, with this firmware
     // version when not empty: a RestoreRefusalIndex, RestoreRefusal_None when nothing is known.

@@ -594,6 +594,10 @@
         <translation>فشلت إعادة ضبط الجهاز، يمكنك تجربة الخطوات اليدوية التالية أو إجراء إعادة ضبط كاملة.</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>قبل الجهاز إعادة الضبط لكنه لم يُعِد التشغيل خلال دقيقة. أبقِه متصلاً وانتظر، أو جرّب الخطوات اليدوية التالية.</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>العودة إلى الرئيسية</translation>
     </message>

@@ -766,6 +766,10 @@
         <translation>设备重置失败，您可以尝试以下手动操作，或进行深度重置。</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>设备已接受重置，但在一分钟内未重新启动。请保持连接并等待，或尝试以下手动操作。</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>返回首页</translation>
     </message>

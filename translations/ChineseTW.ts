@@ -766,6 +766,10 @@
         <translation>裝置重設失敗，您可以嘗試以下手動操作，或進行深度重設。</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>裝置已接受重設，但在一分鐘內未重新啟動。請保持連線並等待，或嘗試以下手動操作。</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>返回首頁</translation>
     </message>

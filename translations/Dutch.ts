@@ -766,6 +766,10 @@
         <translation>De reset van het apparaat is mislukt. U kunt de volgende handmatige stappen proberen of een volledige reset uitvoeren.</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>Het apparaat heeft de reset geaccepteerd, maar is niet binnen een minuut opnieuw opgestart. Houd het aangesloten en wacht, of probeer de volgende handmatige stappen.</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>Terug naar start</translation>
     </message>

@@ -766,6 +766,10 @@
         <translation>La réinitialisation de l’appareil a échoué. Vous pouvez essayer les opérations manuelles suivantes ou une réinitialisation complète.</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>L'appareil a accepté la réinitialisation mais n'a pas redémarré en une minute. Laissez-le connecté et patientez, ou essayez les opérations manuelles suivantes.</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>Retour à l'accueil</translation>
     </message>

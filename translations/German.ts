@@ -594,6 +594,10 @@
         <translation>Das Zurücksetzen des Geräts ist fehlgeschlagen. Sie können die folgenden Schritte manuell ausführen oder eine vollständige Zurücksetzung durchführen.</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>Das Gerät hat das Zurücksetzen angenommen, aber nicht innerhalb einer Minute neu gestartet. Lassen Sie es verbunden und warten Sie, oder führen Sie die folgenden Schritte manuell aus.</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>Zur Startseite</translation>
     </message>

@@ -766,6 +766,10 @@
         <translation>Reset perangkat gagal. Anda dapat mencoba langkah manual berikut, atau melakukan reset total.</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>Perangkat telah menerima reset tetapi tidak memulai ulang dalam satu menit. Biarkan tetap terhubung dan tunggu, atau coba langkah manual berikut.</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>Kembali ke Beranda</translation>
     </message>

@@ -766,6 +766,10 @@
         <translation>Il ripristino del dispositivo non è riuscito: puoi provare le seguenti operazioni manuali o un ripristino completo.</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>Il dispositivo ha accettato il ripristino ma non si è riavviato entro un minuto. Tienilo collegato e attendi, oppure prova le seguenti operazioni manuali.</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>Torna alla home</translation>
     </message>

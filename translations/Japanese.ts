@@ -766,6 +766,10 @@
         <translation>デバイスのリセットに失敗しました。次の手動操作を試すか、完全リセットを行ってください。</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>デバイスはリセットを受け付けましたが、1分以内に再起動しませんでした。接続したまま待つか、次の手動操作をお試しください。</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>ホームに戻る</translation>
     </message>

@@ -766,6 +766,10 @@
         <translation>Tetapan semula peranti gagal. Anda boleh mencuba operasi manual berikut atau melakukan tetapan semula penuh.</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>Peranti telah menerima tetapan semula tetapi tidak dimulakan semula dalam masa seminit. Biarkan ia bersambung dan tunggu, atau cuba langkah manual berikut.</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>Kembali ke Utama</translation>
     </message>

@@ -766,6 +766,10 @@
         <translation>A redefinição do dispositivo falhou. Você pode tentar as operações manuais abaixo ou uma redefinição completa.</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>O dispositivo aceitou a redefinição, mas não reiniciou em um minuto. Mantenha-o conectado e aguarde ou tente as seguintes operações manuais.</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>Voltar ao início</translation>
     </message>

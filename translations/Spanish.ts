@@ -766,6 +766,10 @@
         <translation>El restablecimiento del dispositivo falló. Puede probar las siguientes operaciones manuales o un restablecimiento completo.</translation>
     </message>
     <message>
+        <source>The device accepted the reset but did not restart within a minute. Keep it connected and wait, or try the following manual operations.</source>
+        <translation>El dispositivo aceptó el restablecimiento, pero no se reinició en un minuto. Manténgalo conectado y espere, o pruebe las siguientes operaciones manuales.</translation>
+    </message>
+    <message>
         <source>Back to Home</source>
         <translation>Volver al inicio</translation>
     </message>

@@ -579,14 +579,25 @@ void CMainView::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Exit is confirmed: the restore ends now, not once the review prompt is closed.
+    StopRestore();
     CReviewManager *review = CReviewManager::GetInstance();
     if (review->CanDisplay())
         review->ShowReviewDialog(this);
     AcceptClosing();
 }
 
+void CMainView::StopRestore()
+{
+    // Asked only: it is given its grace, then killed, while the window keeps being drawn; the
+    // end of the event loop waits for what is left of it.
+    if (CMobileEventMgr::GetInstance()->IsFixRunning())
+        CMobileEventMgr::GetInstance()->StopFix();
+}
+
 void CMainView::AcceptClosing()
 {
+    StopRestore();
     KillHelperProcesses();
     if (m_pCheckItunesThread)
         m_pCheckItunesThread->StopCheck(true);

@@ -88,6 +88,8 @@ private:
     void SendStartEvents();
     void ConnectRepairModule(CRepairModuleMgrView *page);
     void AcceptClosing();
+    // Asks a running restore to end; returns at once.
+    void StopRestore();
     void LoadProgramTranslator(const QString &language);
 
     Ui::CMainView *ui;

@@ -43,11 +43,21 @@ void CStandardResetFailView::InitConnect()
     connect(ui->btn_hardReset, &QAbstractButton::clicked, this, &CStandardResetFailView::SignalGotoHardReset);
 }
 
+void CStandardResetFailView::SetHardResetOffered(bool bOffered)
+{
+    m_bHardResetOffered = bOffered;
+    ui->btn_hardReset->setVisible(bOffered);
+    SetViewText();
+}
+
 void CStandardResetFailView::SetViewText()
 {
     ui->label_title->setText(tr("Standard reset failed"));
     ui->label_note->setText(
-        tr("The device reset failed, you can try the following manual operations, or perform a deep reset."));
+        m_bHardResetOffered
+            ? tr("The device reset failed, you can try the following manual operations, or perform a deep reset.")
+            : tr("The device accepted the reset but did not restart within a minute. Keep it connected and wait, "
+                 "or try the following manual operations."));
     ui->btn_backHome->setText(tr("Back to Home"));
     ui->btn_hardReset->setText(tr("Hard Reset"));
     ULFitButtonText(ui->btn_backHome);

@@ -14,6 +14,9 @@ public:
     explicit CStandardResetFailView(QWidget *parent = nullptr);
     ~CStandardResetFailView() override;
 
+    // False after an erase the device accepted: it needs no hard reset, only time to restart.
+    void SetHardResetOffered(bool bOffered);
+
 signals:
     void SignalBackHome();
     void SignalGotoHardReset();
@@ -28,4 +31,5 @@ private:
     void UpdateFailImage();
 
     Ui::CStandardResetFailView *ui;
+    bool m_bHardResetOffered = true;
 };

@@ -13,6 +13,7 @@
 
 namespace {
 std::atomic<int> g_nResultIntervalMs{CStandardResetIngView::kResultIntervalMs};
+std::atomic<int> g_nLeaveLimitMs{CStandardResetIngView::kLeaveLimitMs};
 }
 
 void CStandardResetIngView::SetResultInterval(int nMs)
@@ -23,6 +24,16 @@ void CStandardResetIngView::SetResultInterval(int nMs)
 int CStandardResetIngView::GetResultInterval()
 {
     return g_nResultIntervalMs;
+}
+
+void CStandardResetIngView::SetLeaveLimit(int nMs)
+{
+    g_nLeaveLimitMs = nMs > 0 ? nMs : kLeaveLimitMs;
+}
+
+int CStandardResetIngView::GetLeaveLimit()
+{
+    return g_nLeaveLimitMs;
 }
 
 CStandardResetIngView::CStandardResetIngView(QWidget *parent)
@@ -51,6 +62,8 @@ void CStandardResetIngView::InitData()
     m_strShowDeviceName = QString();
     m_strDeviceNameToolTip = QString();
     m_strDeviceUUID = QString();
+    m_bWaitingForLeave = false;
+    m_bFailedAfterAcceptance = false;
 }
 
 void CStandardResetIngView::InitView()
@@ -95,6 +108,8 @@ void CStandardResetIngView::Start(QString showDeviceName, QString deviceNameTool
 void CStandardResetIngView::StartReset()
 {
     CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    m_bWaitingForLeave = false;
+    m_bFailedAfterAcceptance = false;
     if (pMgr->GetConnectMode() != DeviceConnect_Normal || !pMgr->IsDeviceTrusted()) {
         ReportStartFailed(QStringLiteral("device not ready"));
         return;
@@ -116,6 +131,7 @@ void CStandardResetIngView::StartReset()
 
     if (m_pResultTimer->isActive())
         m_pResultTimer->stop();
+    m_startClock.start();
     m_pResultTimer->start(GetResultInterval());
 }
 
@@ -129,6 +145,33 @@ void CStandardResetIngView::ReportStartFailed(const QString &strReason)
 void CStandardResetIngView::SlotTimeout()
 {
     CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    if (pMgr->IsStandardResetErasing(m_strDeviceUUID)) {
+        // Accepted and still attached: the device erases itself and restarts in its own time.
+        if (!m_bWaitingForLeave) {
+            m_bWaitingForLeave = true;
+            CommonTools::PrintLogInfo(QStringLiteral("CStandardResetIngView::SlotTimeout erase accepted, "
+                                                     "waiting for the device to restart"));
+        }
+        if (m_startClock.elapsed() < GetLeaveLimit()) {
+            m_pResultTimer->start(kLeaveCheckMs);
+            return;
+        }
+        CommonTools::PrintLogInfo(QStringLiteral("CStandardResetIngView::SlotTimeout failed: erase accepted, "
+                                                 "the device did not restart"));
+        m_bFailedAfterAcceptance = true;
+        CGASupportManager::GetInstance()->SendEvent(34, 30, QString());
+        emit SignalStandarResetFail();
+        m_pResultTimer->stop();
+        return;
+    }
+    if (m_bWaitingForLeave) {
+        // It left after accepting: erased, whether or not it is back already.
+        m_bWaitingForLeave = false;
+        CGASupportManager::GetInstance()->SendEvent(34, 29, QString());
+        emit SignalStandarResetSuccess(m_strShowDeviceName, m_strDeviceNameToolTip);
+        m_pResultTimer->stop();
+        return;
+    }
     const int nMode = pMgr->GetConnectMode();
     // Gone counts as erased only when the device took the erase request; a cable pulled
     // before that leaves the phone untouched.

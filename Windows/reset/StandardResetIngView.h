@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,7 +14,9 @@ class CStandardResetIngView;
 
 // Runs the standard reset: asks the library to erase the chosen device on a worker thread and,
 // a fixed time after the start, judges: a device that is gone after it accepted the erase
-// request was reset; one that left before, or is (again) connected in any mode, was not.
+// request was reset; one that left before, or is (again) connected in any mode, was not. A
+// device that accepted and has not left yet is erasing itself: it counts as reset once it
+// leaves within the leave limit (counted from the start), as failed only when it never does.
 class CStandardResetIngView : public QWidget
 {
     Q_OBJECT
@@ -22,6 +25,12 @@ public:
     static constexpr int kResultIntervalMs = 5000;
     static void SetResultInterval(int nMs);
     static int GetResultInterval();
+    // How long a device that accepted the erase may stay before it counts as failed, and how
+    // often it is looked at meanwhile; tests shorten them.
+    static constexpr int kLeaveLimitMs = 60000;
+    static constexpr int kLeaveCheckMs = 250;
+    static void SetLeaveLimit(int nMs);
+    static int GetLeaveLimit();
 
     explicit CStandardResetIngView(QWidget *parent = nullptr);
     ~CStandardResetIngView() override;
@@ -31,6 +40,9 @@ public:
     void Start(QString showDeviceName, QString deviceNameToolTip, QString deviceUUID);
     void StartReset();
     void SetViewText();
+    // The last reset failed although the device had accepted the erase: a hard reset is not
+    // the way on.
+    bool IsFailedAfterAcceptance() const { return m_bFailedAfterAcceptance; }
 
 signals:
     void SignalStandarResetSuccess(QString showDeviceName, QString deviceNameToolTip);
@@ -52,6 +64,9 @@ private:
     QString m_strShowDeviceName;
     QString m_strDeviceNameToolTip;
     QString m_strDeviceUUID;
+    QElapsedTimer m_startClock;             // since the latest start
+    bool m_bWaitingForLeave;                // the device accepted and is still attached
+    bool m_bFailedAfterAcceptance;
     QPointer<CStartStandarResetThread> m_pResetThread;   // deletes itself when done
     QTimer *m_pResultTimer;
     QMovie *m_pResetMovie;

@@ -124,6 +124,8 @@ void CStandardResetMgrView::SlotShowStandardResetFailView()
         connect(m_pStandardResetFailView, &CStandardResetFailView::SignalGotoHardReset, this,
                 &CStandardResetMgrView::SignalGotoHardReset);
     }
+    m_pStandardResetFailView->SetHardResetOffered(!m_pStandardResetIngView
+                                                  || !m_pStandardResetIngView->IsFailedAfterAcceptance());
     ui->WidgetMgr->setCurrentWidget(m_pStandardResetFailView);
 }
 

@@ -159,6 +159,7 @@ bool Kelvane::exitRecoveryMode() { return d->exitRecovery(); }
 bool Kelvane::StandardResetAvailable() const { return d->standardResetAvailable(); }
 void Kelvane::StartStandardHard(const QString &uuid) { d->standardReset(uuid); }
 bool Kelvane::StandardResetAccepted(const QString &uuid) const { return d->resetAccepted(uuid); }
+bool Kelvane::StandardResetErasing(const QString &uuid) const { return d->resetErasing(uuid); }
 
 int Kelvane::RestoreRefusal(const QString &version) const { return d->restoreRefusal(version); }
 QString Kelvane::FirmwarePackageVersion(const QString &package) { return KelvanePackage::ProductVersion(package); }

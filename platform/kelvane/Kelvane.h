@@ -99,6 +99,9 @@ public:
     // True once the device with this id has accepted the erase of the latest StartStandardHard;
     // a device that left or refused before that never has. Safe from any thread.
     bool StandardResetAccepted(const QString &uuid) const;
+    // True while the device with this id, having accepted that erase, is still attached and
+    // has not left since. Safe from any thread.
+    bool StandardResetErasing(const QString &uuid) const;
 
     // Why the device shown cannot be restored, with this firmware version when not empty:
     // a RestoreRefusalIndex, RestoreRefusal_None when nothing is known against it.

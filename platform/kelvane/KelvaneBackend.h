@@ -52,6 +52,9 @@ public:
     virtual void standardReset(const QString &uuid) = 0;
     // Whether the device took the latest erase request; a reset counts only then.
     virtual bool resetAccepted(const QString &uuid) const = 0;
+    // Whether the device that accepted the latest erase request is still attached and has not
+    // left since: it erases itself and restarts in its own time.
+    virtual bool resetErasing(const QString &uuid) const = 0;
 
     // A RestoreRefusalIndex for the device shown and, when not empty, this firmware version.
     virtual int restoreRefusal(const QString &version) const = 0;

@@ -65,6 +65,8 @@ public:
     bool standardResetAvailable() const;
     void standardReset(const QString &uuid);
     bool resetAccepted(const QString &uuid) const;
+    // The virtual device leaves the moment it accepts.
+    bool resetErasing(const QString &) const { return false; }
     int restoreRefusal(const QString &version) const;
 
     // Properties the device shows in its current mode; empty when it is not there.

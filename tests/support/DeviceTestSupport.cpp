@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <signal.h>
 
 #include <zip.h>
 
@@ -285,6 +286,16 @@ void Fixture::markLog()
 QString Fixture::logSinceMark() const
 {
     return QString::fromUtf8(TestFiles::readFrom(m_logDir + "/" + m_logName)).mid(m_logMark);
+}
+
+bool processRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const int end = text.lastIndexOf(')');
+    return end < 0 || text.mid(end + 2, 1) != "Z";
 }
 
 } // namespace DeviceTest

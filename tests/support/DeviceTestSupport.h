@@ -136,4 +136,7 @@ private:
     int m_logMark = 0;
 };
 
+// A process that still runs: there, and not a zombie waiting to be reaped.
+bool processRunning(qint64 pid);
+
 } // namespace DeviceTest

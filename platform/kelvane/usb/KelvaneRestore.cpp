@@ -1,19 +1,32 @@
 #include "KelvaneRestore.h"
-#include <QLoggingCategory>
+#include "KelvaneLog.h"
+#include <QEventLoop>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <atomic>
 #include <memory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcKelvane)
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
 std::atomic<int> g_versionTimeoutMs{KelvaneRestore::kVersionTimeoutMs};
 std::atomic<int> g_stopGraceMs{KelvaneRestore::kStopGraceMs};
 constexpr int kMaxVersionOutput = 4096;
+// How long a wait for the end goes on after the kill, for a process the kernel holds up.
+constexpr int kAfterKillMs = 5000;
+
+// The restore program leads a process group of its own, so its end takes its children along.
+class GroupLeaderProcess : public QProcess
+{
+public:
+    using QProcess::QProcess;
+
+protected:
+    void setupChildProcess() override { ::setpgid(0, 0); }
+};
 
 // Decimal numbers of any length compared by value: a version part past int is still a number.
 int compareNumbers(QString a, QString b)
@@ -51,18 +64,29 @@ KelvaneRestore::KelvaneRestore(QObject *parent) : QObject(parent) {}
 void KelvaneRestore::setVersionTimeoutMs(int ms) { g_versionTimeoutMs = qMax(1, ms); }
 void KelvaneRestore::setStopGraceMs(int ms) { g_stopGraceMs = qMax(1, ms); }
 
+void KelvaneRestore::signalGroup(int signal)
+{
+    const qint64 pid = m_group;
+    if (pid <= 0)
+        return;
+    // The group is the program's own from its first instruction on; before that the program
+    // alone is there to be asked. Once it has ended, its pid is no longer its own.
+    if (::kill(-pid_t(pid), signal) != 0 && m_process && m_process->state() != QProcess::NotRunning)
+        ::kill(pid_t(pid), signal);
+}
+
 void KelvaneRestore::stop()
 {
     if (!m_process || m_stopping)
         return;
     m_stopping = true;
-    qCInfo(lcKelvane) << "restore: asked to end";
-    m_process->terminate();
+    KelvaneLogLine(QStringLiteral("restore: asked to end"));
+    signalGroup(SIGTERM);
     QPointer<QProcess> process = m_process;
     QTimer::singleShot(g_stopGraceMs.load(), this, [this, process] {
         if (process && process == m_process) {
-            qCInfo(lcKelvane) << "restore: did not end, killed";
-            process->kill();
+            KelvaneLogLine(QStringLiteral("restore: did not end, killed"));
+            signalGroup(SIGKILL);
         }
     });
 }
@@ -71,13 +95,28 @@ void KelvaneRestore::stopAndWait()
 {
     if (!m_process)
         return;
+    QPointer<QProcess> process = m_process;
+    // Events keep flowing while it ends, so the windows stay drawn and the kill timer fires.
+    QEventLoop loop;
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+    connect(process, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer last;
+    last.setSingleShot(true);
+    connect(&last, &QTimer::timeout, &loop, &QEventLoop::quit);
+    stop();
+    last.start(g_stopGraceMs.load() + kAfterKillMs);
+    if (process && process->state() != QProcess::NotRunning)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void KelvaneRestore::endNow()
+{
     m_stopping = true;
-    QProcess *process = m_process;
-    process->terminate();
-    if (!process->waitForFinished(g_stopGraceMs.load())) {
-        qCInfo(lcKelvane) << "restore: did not end, killed";
-        process->kill();
-        process->waitForFinished(5000);
+    signalGroup(SIGTERM);
+    if (!m_process->waitForFinished(g_stopGraceMs.load())) {
+        KelvaneLogLine(QStringLiteral("restore: did not end, killed"));
+        signalGroup(SIGKILL);
+        m_process->waitForFinished(kAfterKillMs);
     }
 }
 
@@ -113,7 +152,7 @@ void KelvaneRestore::probeVersion()
     const QString path = program();
     if (path.isEmpty() || m_versionProcess) {
         if (path.isEmpty())
-            qCInfo(lcKelvane) << "restore program: not installed";
+            KelvaneLogLine(QStringLiteral("restore program: not installed"));
         return;
     }
     m_versionProcess = new QProcess(this);
@@ -139,8 +178,8 @@ void KelvaneRestore::probeVersion()
             QMutexLocker lock(&m_versionMutex);
             m_toolVersion = version;
         }
-        qCInfo(lcKelvane).noquote() << "restore program version:"
-                                    << (version.isEmpty() ? QStringLiteral("unknown") : version);
+        KelvaneLogLine(QStringLiteral("restore program version: ")
+                       + (version.isEmpty() ? QStringLiteral("unknown") : version));
         emit versionKnown(version);
     };
     connect(process, &QProcess::readyRead, this, [process, output] {
@@ -164,9 +203,11 @@ KelvaneRestore::~KelvaneRestore()
         m_versionProcess->kill();
         m_versionProcess->waitForFinished(1000);
     }
+    // Only when the library itself goes, which the program never lets happen: a short
+    // blocking end is acceptable here.
     if (m_process) {
         m_process->disconnect(this);
-        stopAndWait();
+        endNow();
     }
 }
 
@@ -187,6 +228,7 @@ bool KelvaneRestore::start(const QString &package, qint64 ecid, bool erase, cons
     m_stopping = false;
     m_percent = 0;
     m_exitCode = 0;
+    m_group = 0;
     m_lastError.clear();
     // -i: only the device shown; -P: machine-readable progress; -y: no questions.
     QStringList arguments{QStringLiteral("-i"), QString::number(ecid), QStringLiteral("-P"),
@@ -196,7 +238,7 @@ bool KelvaneRestore::start(const QString &package, qint64 ecid, bool erase, cons
     if (!cache.isEmpty())
         arguments << QStringLiteral("-C") << cache;
     arguments << package;
-    m_process = new QProcess(this);
+    m_process = new GroupLeaderProcess(this);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     connect(m_process, &QProcess::readyRead, this, &KelvaneRestore::readOutput);
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
@@ -206,14 +248,19 @@ bool KelvaneRestore::start(const QString &package, qint64 ecid, bool erase, cons
             line(m_buffer);
         m_buffer.clear();
         m_exitCode = status == QProcess::NormalExit ? code : -1;
-        m_process->deleteLater();
-        m_process = nullptr;
         const bool ok = m_exitCode == 0 && !m_stopping;
         if (m_stopping)
             m_lastError = QStringLiteral("The restore was stopped.");
         else if (!ok && m_lastError.isEmpty())
             m_lastError = QStringLiteral("The restore ended with status %1.").arg(m_exitCode);
-        qCInfo(lcKelvane) << "restore ended, status" << m_exitCode;
+        KelvaneLogLine(status == QProcess::NormalExit
+                           ? QStringLiteral("restore ended, exit status %1").arg(code)
+                           : QStringLiteral("restore ended by a signal"));
+        // Asked to end: what it started goes with it.
+        if (m_stopping)
+            signalGroup(SIGKILL);
+        m_process->deleteLater();
+        m_process = nullptr;
         emit finished(ok);
     });
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -225,8 +272,9 @@ bool KelvaneRestore::start(const QString &package, qint64 ecid, bool erase, cons
         m_lastError = QStringLiteral("The restore program did not start.");
         emit finished(false);
     });
-    qCInfo(lcKelvane).noquote() << "restore:" << path << arguments.join(QLatin1Char(' '));
+    KelvaneLogLine(QStringLiteral("restore: ") + path + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
     m_process->start(path, arguments);
+    m_group = m_process->processId();
     return true;
 }
 

@@ -37,8 +37,9 @@ public:
     // program extracts goes to cache when given, not beside the package.
     bool start(const QString &package, qint64 ecid, bool erase, const QString &cache = QString());
     bool isRunning() const;
-    // Asks the program to end (SIGTERM) and kills it (SIGKILL) when it is still there after
-    // the grace period; finished(false) follows. stopAndWait() returns once it has ended.
+    // Asks the program and everything it started to end (SIGTERM to its process group) and
+    // kills them (SIGKILL) when it is still there after the grace period; finished(false)
+    // follows. stopAndWait() returns once it has ended, turning the event loop meanwhile.
     void stop();
     void stopAndWait();
     static constexpr int kStopGraceMs = 10000;
@@ -55,8 +56,13 @@ signals:
 private:
     void readOutput();
     void line(const QByteArray &text);
+    // To the program's process group; to the program alone before it has made its group.
+    void signalGroup(int signal);
+    // Ends the program, blocking (the library goes away).
+    void endNow();
 
     QProcess *m_process = nullptr;
+    qint64 m_group = 0;             // the running program's pid, which is its group's id
     QByteArray m_buffer;
     bool m_dropping = false;
     int m_percent = 0;

@@ -3,6 +3,7 @@
 #include "KelvaneCatalogue.h"
 #include "KelvaneDevice.h"
 #include "KelvaneDeviceTable.h"
+#include "KelvaneLog.h"
 #include "KelvaneRecoveryPort.h"
 #include "KelvaneRestore.h"
 #include <QDir>
@@ -10,7 +11,6 @@
 #include "config/AppConfig.h"
 #include "KelvaneScenario.h"
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -19,8 +19,6 @@
 #include <libimobiledevice/mobilebackup2.h>
 #include <plist/plist.h>
 #include <usbmuxd.h>
-
-Q_DECLARE_LOGGING_CATEGORY(lcKelvane)
 
 namespace {
 
@@ -134,15 +132,7 @@ KelvaneUsb::KelvaneUsb(QObject *parent)
             m_restoring = false;
         }
         post(ok ? KelvaneEvent::m_kelvaneSuccessEvent : KelvaneEvent::m_kelvaneFailedEvent);
-        // The device the restore rebooted has its while to come back from now on.
-        QMetaObject::invokeMethod(m_worker, [this] {
-            {
-                QMutexLocker lock(&m_stateMutex);
-                if (!m_holding || m_restoring || m_mode != KelvaneMode::None)
-                    return;
-            }
-            m_grace->start(g_returnGraceMs.load());
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_worker, [this] { restoreEnded(); }, Qt::QueuedConnection);
     });
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("KelvaneUsb"));
@@ -197,12 +187,12 @@ bool KelvaneUsb::init(QObject *receiver)
     // Devices already attached are announced by the listener as well.
     m_subscribed = idevice_event_subscribe(onDeviceEvent, nullptr) == IDEVICE_E_SUCCESS;
     if (!m_subscribed)
-        qCWarning(lcKelvane) << "usbmuxd events not available";
+        KelvaneLogLine(QStringLiteral("usbmuxd events not available"));
     m_portSubscribed = m_port->subscribe([this](const KelvaneRecoveryEvent &event) {
         QMetaObject::invokeMethod(m_worker, [this, event] { recoveryEvent(event); }, Qt::QueuedConnection);
     });
     if (!m_portSubscribed)
-        qCWarning(lcKelvane) << "recovery and DFU mode events not available";
+        KelvaneLogLine(QStringLiteral("recovery and DFU mode events not available"));
     return ok;
 }
 
@@ -232,13 +222,13 @@ bool KelvaneUsb::attach(const QString &udid)
     idevice_t device = nullptr;
     if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX)
         != IDEVICE_E_SUCCESS) {
-        qCWarning(lcKelvane) << "device" << udid << "not reachable";
+        KelvaneLogLine(QStringLiteral("device %1 not reachable").arg(udid));
         return false;
     }
     lockdownd_client_t client = nullptr;
     const lockdownd_error_t error = lockdownd_client_new(device, &client, kLabel);
     if (error != LOCKDOWN_E_SUCCESS) {
-        qCWarning(lcKelvane) << "lockdownd not reachable on" << udid << "error" << int(error);
+        KelvaneLogLine(QStringLiteral("lockdownd not reachable on %1, error %2").arg(udid).arg(int(error)));
         idevice_free(device);
         return false;
     }
@@ -263,8 +253,9 @@ bool KelvaneUsb::attach(const QString &udid)
     if (waitTurn(Waiting{udid, {}}, ecidOk ? ecid : 0)
         || !show(KelvaneMode::Normal, udid, values, ecidOk ? ecid : 0, restorable, &generation))
         return false;
-    qCInfo(lcKelvane).noquote() << "device connected over USB:" << values.value(ProductType)
-                                << (restorable ? "" : "(unknown to the restore tools)");
+    KelvaneLogLine(QStringLiteral("device connected over USB: %1%2")
+                       .arg(values.value(ProductType),
+                            restorable ? QString() : QStringLiteral(" (unknown to the restore tools)")));
     post(KelvaneEvent::m_normalDevConnectEvent);
     checkTrust(udid, generation);
     return true;
@@ -276,6 +267,12 @@ void KelvaneUsb::checkTrust(const QString &udid, quint64 generation)
         QMutexLocker lock(&m_stateMutex);
         if (generation != m_generation || m_trusted)
             return;
+        if (m_restoring) {
+            // No pairing while the restore program owns the device: asked once it has ended.
+            QTimer::singleShot(g_trustRetryMs.load(), m_worker,
+                               [this, udid, generation] { checkTrust(udid, generation); });
+            return;
+        }
     }
     idevice_t device = nullptr;
     if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX)
@@ -295,11 +292,11 @@ void KelvaneUsb::checkTrust(const QString &udid, quint64 generation)
             m_trusted = true;
     }
     if (error == LOCKDOWN_E_SUCCESS) {
-        qCInfo(lcKelvane) << "device trusts this computer";
+        KelvaneLogLine(QStringLiteral("trust: device trusts this computer"));
         post(KelvaneEvent::m_normalDevHasTrustEvent);
         return;
     }
-    qCInfo(lcKelvane).noquote() << "device:" << lockdownErrorName(error);
+    KelvaneLogLine(QStringLiteral("trust: ") + lockdownErrorName(error));
     if (error == LOCKDOWN_E_USER_DENIED_PAIRING) {
         // Asking again at once would show the question again and again: the next question
         // comes when the device is plugged in again or the user asks for it.
@@ -308,14 +305,14 @@ void KelvaneUsb::checkTrust(const QString &udid, quint64 generation)
             if (generation == m_generation)
                 m_trustDenied = true;
         }
-        qCInfo(lcKelvane) << "trust is asked again when the device is plugged in again or the user asks";
+        KelvaneLogLine(QStringLiteral("trust: asked again when the device is plugged in again or the user asks"));
         return;
     }
     if (error == LOCKDOWN_E_INVALID_HOST_ID) {
         // The device no longer accepts this computer's pair record (it was reset, or trust was
         // withdrawn): without the record the next handshake pairs anew and the device asks.
         const int dropped = usbmuxd_delete_pair_record(udid.toUtf8().constData());
-        qCInfo(lcKelvane) << "stale pair record dropped:" << (dropped == 0);
+        KelvaneLogLine(QStringLiteral("stale pair record dropped: %1").arg(dropped == 0 ? "yes" : "failed"));
     }
     QTimer::singleShot(g_trustRetryMs.load(), m_worker,
                        [this, udid, generation] { checkTrust(udid, generation); });
@@ -338,8 +335,9 @@ bool KelvaneUsb::waitTurn(const Waiting &device, std::optional<qint64> ecid)
     QMutexLocker lock(&m_stateMutex);
     if (m_mode == KelvaneMode::None) {
         // The device that left, back in any mode, is shown at once; a normal-mode device is
-        // asked for its ECID first.
-        if (!m_holding || !ecid || (*ecid != 0 && *ecid == m_returning))
+        // asked for its ECID first, though never while a restore runs: the restore program may
+        // be talking to it, so it waits unasked.
+        if (ecid ? !m_holding || (*ecid != 0 && *ecid == m_returning) : !m_restoring)
             return false;
     } else if (device.udid.isEmpty() ? m_mode != KelvaneMode::Normal && m_ecid == device.recovery.ecid
                                      : m_mode == KelvaneMode::Normal && m_udid == device.udid) {
@@ -350,10 +348,10 @@ bool KelvaneUsb::waitTurn(const Waiting &device, std::optional<qint64> ecid)
     if (known != m_waiting.end()) {
         *known = device;
     } else if (m_waiting.size() >= kMaxWaiting) {
-        qCWarning(lcKelvane) << "too many devices attached: one more is not shown";
+        KelvaneLogLine(QStringLiteral("too many devices attached: one more is not shown"));
     } else {
         m_waiting.append(device);
-        qCInfo(lcKelvane) << "device attached: waits until the one shown leaves";
+        KelvaneLogLine(QStringLiteral("device attached: waits until the one shown leaves"));
     }
     return true;
 }
@@ -376,7 +374,7 @@ void KelvaneUsb::left(qint64 ecid)
         m_returning = ecid;
         restoring = m_restoring;
     }
-    qCInfo(lcKelvane) << "the devices waiting wait for the one that left to come back";
+    KelvaneLogLine(QStringLiteral("the devices waiting wait for the one that left to come back"));
     if (!restoring)
         m_grace->start(g_returnGraceMs.load());
 }
@@ -390,8 +388,46 @@ void KelvaneUsb::graceOver()
         m_holding = false;
         m_returning = 0;
     }
-    qCInfo(lcKelvane) << "the device that left did not come back";
+    KelvaneLogLine(QStringLiteral("the device that left did not come back"));
     showNext();
+}
+
+bool KelvaneUsb::returningUdid(const QString &udid) const
+{
+    if (m_returning == 0 || udid.isEmpty())
+        return false;
+    if (udid == m_knownUdid && m_knownUdidEcid == m_returning)
+        return true;
+    // Newer devices carry their ECID in their UDID: "<chip id>-<ECID>", both in hex.
+    const QStringList parts = udid.split(QLatin1Char('-'));
+    bool ok = false;
+    const qint64 ecid = parts.size() == 2 && parts.at(0).size() == 8 && parts.at(1).size() == 16
+        ? qint64(parts.at(1).toULongLong(&ok, 16)) : 0;
+    return ok && ecid == m_returning;
+}
+
+void KelvaneUsb::restoreEnded()
+{
+    QString udid;
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (!m_holding || m_restoring || m_mode != KelvaneMode::None)
+            return;
+        for (const Waiting &device : qAsConst(m_waiting)) {
+            if (returningUdid(device.udid)) {
+                udid = device.udid;
+                break;
+            }
+        }
+    }
+    // The restored device came back while the restore ran and was left alone: it is asked now.
+    if (!udid.isEmpty() && attach(udid)) {
+        QMutexLocker lock(&m_stateMutex);
+        forget(Waiting{udid, {}});
+        return;
+    }
+    // The device the restore rebooted has its while to come back from now on.
+    m_grace->start(g_returnGraceMs.load());
 }
 
 void KelvaneUsb::showNext()
@@ -421,6 +457,10 @@ bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QS
     m_grace->stop();
     m_mode = mode;
     m_udid = udid;
+    if (mode == KelvaneMode::Normal && ecid != 0) {
+        m_knownUdid = udid;
+        m_knownUdidEcid = ecid;
+    }
     m_trusted = false;
     m_trustDenied = false;
     m_restorable = restorable;
@@ -451,7 +491,7 @@ qint64 KelvaneUsb::hide()
         // Counted before the state can change again, so startFix() never misses it.
         ++*m_undelivered;
     }
-    qCInfo(lcKelvane) << "device disconnected from USB";
+    KelvaneLogLine(QStringLiteral("device disconnected from USB"));
     const QEvent::Type type = disconnectEventOf(mode);
     QMutexLocker lock(&m_receiverMutex);
     if (m_receiver)
@@ -496,9 +536,9 @@ bool KelvaneUsb::showRecovery(const KelvaneRecoveryEvent &event)
     // The product type comes from the same table: without it the tools do not know the model.
     if (!show(mode, QString(), values, event.ecid, !productType.isEmpty()))
         return false;
-    qCInfo(lcKelvane).noquote() << "device connected over USB in" << (event.dfu ? "DFU" : "recovery")
-                                << "mode:"
-                                << (productType.isEmpty() ? QStringLiteral("unknown model") : productType);
+    KelvaneLogLine(QStringLiteral("device connected over USB in %1 mode: %2")
+                       .arg(event.dfu ? QStringLiteral("DFU") : QStringLiteral("recovery"),
+                            productType.isEmpty() ? QStringLiteral("unknown model") : productType));
     post(event.dfu ? KelvaneEvent::m_dfuDevConnectEvent : KelvaneEvent::m_recoveryDevConnectEvent);
     return true;
 }
@@ -521,13 +561,13 @@ void KelvaneUsb::askTrustAgain()
     quint64 generation = 0;
     {
         QMutexLocker lock(&m_stateMutex);
-        if (m_mode != KelvaneMode::Normal || m_trusted || !m_trustDenied)
-            return; // a question already shows, or none is needed
+        if (m_mode != KelvaneMode::Normal || m_trusted || !m_trustDenied || m_restoring)
+            return; // a question already shows, none is needed, or a restore owns the device
         m_trustDenied = false;
         udid = m_udid;
         generation = m_generation;
     }
-    qCInfo(lcKelvane) << "trust asked again";
+    KelvaneLogLine(QStringLiteral("trust: asked again"));
     QMetaObject::invokeMethod(m_worker, [this, udid, generation] { checkTrust(udid, generation); },
                               Qt::QueuedConnection);
 }
@@ -541,7 +581,7 @@ bool KelvaneUsb::enterRecovery()
     QString udid;
     {
         QMutexLocker lock(&m_stateMutex);
-        if (m_mode == KelvaneMode::Normal)
+        if (m_mode == KelvaneMode::Normal && !m_restoring)
             udid = m_udid;
     }
     if (udid.isEmpty())
@@ -557,7 +597,7 @@ bool KelvaneUsb::enterRecovery()
         if (client)
             lockdownd_client_free(client);
         idevice_free(device);
-        qCInfo(lcKelvane) << "enter recovery mode:" << ok;
+        KelvaneLogLine(QStringLiteral("enter recovery mode: %1").arg(ok ? "true" : "false"));
     }, Qt::QueuedConnection);
     return true;
 }
@@ -569,17 +609,17 @@ bool KelvaneUsb::exitRecovery()
     qint64 ecid = 0;
     {
         QMutexLocker lock(&m_stateMutex);
-        if (m_mode == KelvaneMode::Recovery)
+        if (m_mode == KelvaneMode::Recovery && !m_restoring)
             ecid = m_ecid;
     }
     if (ecid == 0) {
-        qCInfo(lcKelvane) << "leave recovery mode: no device in recovery mode";
+        KelvaneLogLine(QStringLiteral("leave recovery mode: no device in recovery mode, or a restore runs"));
         return false;
     }
     QMetaObject::invokeMethod(m_worker, [this, ecid] {
         QString error;
         const bool ok = m_port->leaveRecovery(ecid, &error);
-        qCInfo(lcKelvane).noquote() << "leave recovery mode:" << (ok ? QStringLiteral("true") : error);
+        KelvaneLogLine(QStringLiteral("leave recovery mode: ") + (ok ? QStringLiteral("true") : error));
     }, Qt::QueuedConnection);
     return true;
 }
@@ -629,8 +669,18 @@ bool askErase(const QString &udid, const QString &identifier, QString *why)
             if (code && plist_get_node_type(code) == PLIST_UINT)
                 plist_get_uint_val(code, &value);
             accepted = value == 0;
-            if (!accepted)
-                *why = QStringLiteral("erase refused by the device (%1)").arg(value);
+            if (!accepted) {
+                // The device's own words, when it gives any, say what the user must change.
+                plist_t text = answer && plist_get_node_type(answer) == PLIST_DICT
+                    ? plist_dict_get_item(answer, "ErrorDescription") : nullptr;
+                char *description = nullptr;
+                if (text && plist_get_node_type(text) == PLIST_STRING)
+                    plist_get_string_val(text, &description);
+                const QString reason = QString::fromUtf8(description).left(KelvaneUsb::kMaxValueLength);
+                free(description);
+                *why = reason.isEmpty() ? QStringLiteral("erase refused by the device (%1)").arg(value)
+                                        : QStringLiteral("erase refused by the device (%1): %2").arg(value).arg(reason);
+            }
         }
         free(kind);
         plist_free(message);
@@ -649,29 +699,38 @@ void KelvaneUsb::standardReset(const QString &uuid)
     {
         QMutexLocker lock(&m_stateMutex);
         m_resetAccepted.clear();
-        if (m_mode == KelvaneMode::Normal && m_trusted && !uuid.isEmpty() && uuid == m_values.value(UUID)) {
+        if (m_mode == KelvaneMode::Normal && m_trusted && !m_restoring && !uuid.isEmpty()
+            && uuid == m_values.value(UUID)) {
             udid = m_udid;
             generation = m_generation;
         }
     }
     if (udid.isEmpty()) {
-        qCInfo(lcKelvane) << "standard reset: not the trusted device shown";
+        KelvaneLogLine(QStringLiteral("standard reset: not the trusted device shown"));
         return;
     }
     QString why;
     const bool accepted = askErase(udid, uuid, &why);
-    qCInfo(lcKelvane).noquote() << "standard reset:" << (accepted ? QStringLiteral("erase accepted") : why);
+    KelvaneLogLine(QStringLiteral("standard reset: ") + (accepted ? QStringLiteral("erase accepted") : why));
     QMutexLocker lock(&m_stateMutex);
-    if (accepted)
+    if (accepted) {
         m_resetAccepted = uuid;
-    else if (generation == m_generation)
+        m_resetGeneration = generation;
+    } else if (generation == m_generation) {
         m_resetRefused = true;
+    }
 }
 
 bool KelvaneUsb::resetAccepted(const QString &uuid) const
 {
     QMutexLocker lock(&m_stateMutex);
     return !uuid.isEmpty() && uuid == m_resetAccepted;
+}
+
+bool KelvaneUsb::resetErasing(const QString &uuid) const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return !uuid.isEmpty() && uuid == m_resetAccepted && m_generation == m_resetGeneration;
 }
 
 int KelvaneUsb::restoreRefusal(const QString &version) const
@@ -731,7 +790,7 @@ bool KelvaneUsb::startFix(const QString &path, bool advanced, bool onPackageFile
     {
         QMutexLocker lock(&m_stateMutex);
         if (*m_undelivered > 0)
-            qCInfo(lcKelvane) << "the device changed since the program last looked";
+            KelvaneLogLine(QStringLiteral("the device changed since the program last looked"));
         else if (m_mode != KelvaneMode::None)
             ecid = m_ecid;
     }
@@ -739,7 +798,7 @@ bool KelvaneUsb::startFix(const QString &path, bool advanced, bool onPackageFile
     // The ECID of the device the page shows goes to the program, which then touches no other.
     if (!onPackageFile || ecid == 0 || !QFileInfo(package).isFile() || m_restore->isRunning()
         || !m_restore->start(package, ecid, advanced, m_fixCache)) {
-        qCInfo(lcKelvane) << "restore not started";
+        KelvaneLogLine(QStringLiteral("restore not started"));
         return false;
     }
     {

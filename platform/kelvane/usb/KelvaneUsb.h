@@ -74,6 +74,7 @@ public:
     bool standardResetAvailable() const override;
     void standardReset(const QString &uuid) override;
     bool resetAccepted(const QString &uuid) const override;
+    bool resetErasing(const QString &uuid) const override;
     int restoreRefusal(const QString &version) const override;
 
     QString property(Property which) const override;
@@ -110,6 +111,11 @@ private:
     void left(qint64 ecid);
     // The while is over: the first waiting device is shown.
     void graceOver();
+    // The restore has ended: the restored device, when it is back, is shown; else the others
+    // wait their while for it.
+    void restoreEnded();
+    // Whether this usbmuxd record is the device that left, by its UDID alone; m_stateMutex held.
+    bool returningUdid(const QString &udid) const;
     // A waiting device that left is dropped without a word; m_stateMutex held.
     void forget(const Waiting &device);
     // The first waiting device still attached becomes the one shown.
@@ -146,11 +152,14 @@ private:
     qint64 m_returning = 0;             // ECID of the device that left, 0: unknown
     bool m_restoring = false;           // no waiting device is shown while a restore runs
     QString m_udid;                     // normal mode only
+    QString m_knownUdid;                // the last normal-mode device shown with an ECID ...
+    qint64 m_knownUdidEcid = 0;         // ... and that ECID
     bool m_trusted = false;
     bool m_trustDenied = false;         // "Don't Trust": not asked again by itself
     bool m_restorable = false;          // the restore tools' device table knows the model
     bool m_resetRefused = false;        // the device shown refused the erase, or its service failed
     QString m_resetAccepted;            // device that accepted the latest erase request
+    quint64 m_resetGeneration = 0;      // m_generation when it accepted
     quint64 m_generation = 0;           // bumped on every attach and detach
     QHash<int, QString> m_values;
     DeviceInfo m_list;

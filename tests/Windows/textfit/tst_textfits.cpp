@@ -113,6 +113,11 @@ QList<TextFit::Page> pages()
         { "resetting", page<CStandardResetIngView>() },
         { "reset success", page<CStandardResetSuccessView>() },
         { "reset failed", page<CStandardResetFailView>() },
+        { "reset failed, erase accepted", [] {
+              auto *view = new CStandardResetFailView(nullptr);
+              view->SetHardResetOffered(false);
+              return view;
+          } },
         { "review", [] { return new CReviewDialog(QStringLiteral("Quorvia Mendrel"), false, nullptr); } },
     };
 }

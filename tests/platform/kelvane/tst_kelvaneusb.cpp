@@ -11,6 +11,8 @@
 #include "FakeUsbmuxd.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
+#include "TestPaths.h"
+#include "logging/LogFront.h"
 #include <QtTest>
 #include <atomic>
 #include <memory>
@@ -73,7 +75,8 @@ FakeUsbmuxd::Device phone(int id = 1, const QString &udid = kUdid)
 // A device of one kind, "normal", "recovery" or "dfu"; number n has the ECID n * 1001.
 qint64 ecidOf(int n) { return n * 1001; }
 
-QString udidOf(int n) { return QStringLiteral("00008030-%1").arg(n, 16, 10, QLatin1Char('0')); }
+// As newer devices have it: the chip id, then the ECID, both in hex.
+QString udidOf(int n) { return QStringLiteral("00008030-%1").arg(ecidOf(n), 16, 16, QLatin1Char('0')).toUpper(); }
 
 QEvent::Type connectEventOf(const QString &kind)
 {
@@ -105,6 +108,7 @@ class TestKelvaneUsb : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void backendChoice_data();
@@ -167,6 +171,10 @@ private:
     // device events so far.
     void showOneAndQueueAnother(const QString &first, const QString &second, QList<QEvent::Type> *expected);
 
+    // The program's log, as the back end writes it.
+    QString logText() const { return QString::fromUtf8(TestFiles::readFrom(m_logDir.filePath("kelvaneusb.log"))); }
+
+    QTemporaryDir m_logDir;
     std::unique_ptr<TestEnvScope> m_env;
     std::unique_ptr<FakeUsbmuxd> m_mux;
     std::unique_ptr<FakeRecoveryDevices> m_recovery;
@@ -174,6 +182,12 @@ private:
     std::unique_ptr<Kelvane> m_kelvane;
     QByteArray m_path;
 };
+
+void TestKelvaneUsb::initTestCase()
+{
+    QVERIFY(m_logDir.isValid());
+    InitLogA("kelvaneusb.log", m_logDir.path().toUtf8().constData());
+}
 
 void TestKelvaneUsb::init()
 {
@@ -1221,29 +1235,38 @@ void TestKelvaneUsb::restore()
         expected << QStringLiteral("-e");
     expected << QStringLiteral("-C") << cache << package;
     QCOMPARE(QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    // The program's log tells what ran and how it ended.
+    const QString log = logText();
+    QVERIFY2(log.contains(QStringLiteral("[Kelvane] restore: ") + standIn + QLatin1Char(' ') + expected.join(QLatin1Char(' '))),
+             qPrintable(log.right(2000)));
+    QVERIFY(log.contains(QStringLiteral("[Kelvane] restore ended, exit status %1").arg(status)));
 }
 
 void TestKelvaneUsb::stoppedRestoreEnds_data()
 {
     QTest::addColumn<bool>("ignoresTerm");
-    QTest::addColumn<bool>("byDestruction");
-    QTest::newRow("ends when asked") << false << false;
-    QTest::newRow("killed after the grace period") << true << false;
-    QTest::newRow("library destroyed, restore ends when asked") << false << true;
-    QTest::newRow("library destroyed, restore killed") << true << true;
+    QTest::addColumn<QString>("how");   // "ask", "wait" (this thread's events keep flowing) or "destroy"
+    QTest::newRow("ends when asked") << false << "ask";
+    QTest::newRow("killed after the grace period") << true << "ask";
+    QTest::newRow("waited for, ends when asked") << false << "wait";
+    QTest::newRow("waited for, killed after the grace period") << true << "wait";
+    QTest::newRow("library destroyed, restore ends when asked") << false << "destroy";
+    QTest::newRow("library destroyed, restore killed") << true << "destroy";
 }
 
 void TestKelvaneUsb::stoppedRestoreEnds()
 {
     QFETCH(bool, ignoresTerm);
-    QFETCH(bool, byDestruction);
-    // A restore program that never ends by itself (at most 30 s).
+    QFETCH(QString, how);
+    // A restore program that never ends by itself (at most 30 s) and has started a program of
+    // its own, which ignores SIGTERM as it does.
     const QString standIn = m_env->workDir() + QStringLiteral("/idevicerestore");
     QFile script(standIn);
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\n[ \"$1\" = -v ] && exit 0\necho $$ > \"$0.pid\"\n");
+    script.write("#!/bin/sh\n[ \"$1\" = -v ] && exit 0\n");
     // Asked first, killed only after the grace period.
     script.write(ignoresTerm ? "trap '' TERM\n" : "trap 'echo > \"$0.term\"; exit 0' TERM\n");
+    script.write("sleep 30 &\necho $! > \"$0.child\"\necho $$ > \"$0.pid\"\n");
     script.write("i=0\nwhile [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\nexit 0\n");
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -1260,19 +1283,35 @@ void TestKelvaneUsb::stoppedRestoreEnds()
     QVERIFY(!m_kelvane->StopFix()); // nothing runs
     QVERIFY(m_kelvane->startFix_OpenSource(package, false));
     QTRY_VERIFY(QFileInfo(standIn + QStringLiteral(".pid")).size() > 0);
-    QFile pidFile(standIn + QStringLiteral(".pid"));
-    QVERIFY(pidFile.open(QIODevice::ReadOnly));
-    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    const auto pidIn = [](const QString &path) {
+        QFile pidFile(path);
+        return pidFile.open(QIODevice::ReadOnly) ? pid_t(pidFile.readAll().trimmed().toInt()) : pid_t(0);
+    };
+    const pid_t pid = pidIn(standIn + QStringLiteral(".pid"));
+    const pid_t child = pidIn(standIn + QStringLiteral(".child"));
     QVERIFY(pid > 0);
+    QVERIFY(child > 0);
+    QVERIFY(DeviceTest::processRunning(child));
     QVERIFY(m_kelvane->IsFixRunning());
     QElapsedTimer clock;
     clock.start();
-    if (byDestruction) {
+    if (how == QLatin1String("destroy")) {
         m_mux.reset();
         m_kelvane.reset();
         QVERIFY(::kill(pid, 0) != 0); // gone once the library is
     } else {
-        QVERIFY(m_kelvane->StopFix());
+        // The thread that waits keeps handling its events meanwhile.
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(20);
+        QVERIFY(m_kelvane->StopFix(how == QLatin1String("wait")));
+        if (how == QLatin1String("wait")) {
+            QVERIFY(!m_kelvane->IsFixRunning());
+            QVERIFY(::kill(pid, 0) != 0);
+            if (ignoresTerm)
+                QVERIFY(ticks > 0);
+        }
         QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_kelvaneFailedEvent), 1);
         QCOMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent), 0);
         QCOMPARE(m_kelvane->getStrFixError(), QStringLiteral("The restore was stopped."));
@@ -1280,6 +1319,8 @@ void TestKelvaneUsb::stoppedRestoreEnds()
         QVERIFY(::kill(pid, 0) != 0);
     }
     KelvaneRestore::setStopGraceMs(KelvaneRestore::kStopGraceMs);
+    // What it started ends with it (reaped by the system once orphaned).
+    QTRY_VERIFY(!DeviceTest::processRunning(child));
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(QFile::exists(standIn + QStringLiteral(".term")), !ignoresTerm);
 }
@@ -1413,13 +1454,16 @@ void TestKelvaneUsb::restoreAfterAWaitingDeviceIsShown()
 void TestKelvaneUsb::noWaitingDeviceShownDuringARestore_data()
 {
     QTest::addColumn<bool>("comesBack");
-    QTest::newRow("restored device back in normal mode") << true;
-    QTest::newRow("restored device stays away") << false;
+    QTest::addColumn<bool>("staleRecord");   // the device comes back having forgotten this computer
+    QTest::newRow("restored device back in normal mode") << true << false;
+    QTest::newRow("restored device back, its pair record stale") << true << true;
+    QTest::newRow("restored device stays away") << false << false;
 }
 
 void TestKelvaneUsb::noWaitingDeviceShownDuringARestore()
 {
     QFETCH(bool, comesBack);
+    QFETCH(bool, staleRecord);
 
     const QString standIn = installRestoreStandIn(m_env->workDir(), true);
     QVERIFY(!standIn.isEmpty());
@@ -1436,6 +1480,7 @@ void TestKelvaneUsb::noWaitingDeviceShownDuringARestore()
     plug(QStringLiteral("normal"), 2);
     QTest::qWait(100);
     QVERIFY(m_kelvane->startFix_OpenSource(package, false));
+    const int before = m_mux->requests().size();
 
     // The restore reboots the device: longer away than the while it has to come back, and
     // still nothing else is shown.
@@ -1445,25 +1490,41 @@ void TestKelvaneUsb::noWaitingDeviceShownDuringARestore()
     QTRY_COMPARE(m_receiver->deviceEvents(), expected);
     QTest::qWait(600);
     QCOMPARE(m_receiver->deviceEvents(), expected);
+    const int waiting = logText().count(QStringLiteral("[Kelvane] device attached: waits"));
     if (comesBack) {
-        plug(QStringLiteral("normal"), 1);
-        expected << shownEventsOf(QStringLiteral("normal"));
-        QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+        // Back in normal mode while the restore program still talks to it: left alone.
+        FakeUsbmuxd::Device device = phone(1, udidOf(1));
+        device.values[QStringLiteral("UniqueChipID")] = ecidOf(1);
+        if (staleRecord)
+            device.sessionError = QStringLiteral("InvalidHostID");
+        m_mux->plug(device);
+        QTRY_COMPARE(logText().count(QStringLiteral("[Kelvane] device attached: waits")), waiting + 1);
+        QCOMPARE(m_receiver->deviceEvents(), expected);
     }
+    // Not a word to lockdownd, no pairing, no pair record touched while the restore runs.
+    const QStringList during = m_mux->requests().mid(before);
+    QVERIFY2(!during.contains(QStringLiteral("Connect 32498")), qPrintable(during.join(QLatin1Char(','))));
+    for (const QString &request : during)
+        QVERIFY2(!request.contains(QLatin1String("PairRecord")), qPrintable(request));
 
     QFile go(standIn + QStringLiteral(".go"));
     QVERIFY(go.open(QIODevice::WriteOnly));
     go.close();
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent), 1);
     QCOMPARE(restoredEcid(standIn), QString::number(ecidOf(1)));
-    QCOMPARE(m_receiver->deviceEvents(), expected);
     if (comesBack) {
+        // Asked only now, and shown before the one that waited longer.
+        expected << shownEventsOf(QStringLiteral("normal"));
+        QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+        QCOMPARE(m_kelvane->deviceECID(), ecidOf(1));
+        QCOMPARE(m_mux->hasPairRecord(1), true);
         QTest::qWait(600);
         QCOMPARE(m_receiver->deviceEvents(), expected);
         QCOMPARE(m_kelvane->deviceECID(), ecidOf(1));
         return;
     }
     // The while starts when the restore ends; then the one waiting is shown.
+    QCOMPARE(m_receiver->deviceEvents(), expected);
     expected << shownEventsOf(QStringLiteral("normal"));
     QTRY_COMPARE(m_receiver->deviceEvents(), expected);
     QCOMPARE(m_kelvane->deviceECID(), ecidOf(2));

@@ -9,23 +9,49 @@
 #include "config/AppConfig.h"
 #include "Windows/firmware/FirmwareMgrView.h"
 #include "Windows/repair/FixingView.h"
+#include "Windows/reset/StandardResetFailView.h"
 #include "Windows/reset/StandardResetIngView.h"
+#include "Windows/reset/StandardResetMgrView.h"
+#include "Windows/reset/StandardResetSuccessView.h"
+#include "Windows/MainView/MainView.h"
+#include "controls/ULMessageBox.h"
+#include "iTunesMgr/CheckItunesThread.h"
+#include "iTunesMgr/iTunesMgr.h"
 #include "logging/LogFront.h"
 #include "platform/kelvane/Kelvane.h"
+#include "platform/kelvane/usb/KelvaneRestore.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QSettings>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <signal.h>
 
 using namespace DeviceTest;
 
 namespace {
 const qint64 kEcid = 0x000A1B2C3D4E5F60;
+
+// A stand-in restore program, first on PATH from now on: answers "-v" with 1.0.0, else runs
+// the script.
+bool installStandIn(const QString &path, const QByteArray &script)
+{
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("#!/bin/sh\n[ \"$1\" = -v ] && { echo 'idevicerestore 1.0.0'; exit 0; }\n" + script);
+    file.close();
+    qputenv("PATH", QFileInfo(path).path().toUtf8() + ':' + qgetenv("PATH"));
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
 }
 
 class TestRepairUsb : public QObject
@@ -84,23 +110,15 @@ void TestRepairUsb::initTestCase()
 
     // The stand-in: reports progress, then waits until the test unplugs the device and fails
     // the way the restore program does then.
-    const QString standIn = m_dir->filePath("bin/idevicerestore");
-    QVERIFY(QDir().mkpath(QFileInfo(standIn).path()));
-    QFile script(standIn);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\n"
-                 "[ \"$1\" = -v ] && { echo 'idevicerestore 1.0.0'; exit 0; }\n"
+    m_path = qgetenv("PATH");
+    QVERIFY(installStandIn(m_dir->filePath("bin/idevicerestore"),
                  // What the program extracts goes to the cache folder it is given.
                  "prev=; for a; do [ \"$prev\" = -C ] && echo x > \"$a/rootfs.dmg\" && echo \"$a\" > \"$0.cache\"; prev=$a; done\n"
                  "echo 'progress: 1 0.5'\n"
                  "while [ ! -e \"$0.unplugged\" ]; do sleep 0.05; done\n"
                  "echo 'ERROR: Device disconnected'\n"
                  "echo 'Cleaning up...'\n"
-                 "exit 254\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    m_path = qgetenv("PATH");
-    qputenv("PATH", QFileInfo(standIn).path().toUtf8() + ':' + m_path);
+                 "exit 254\n"));
 }
 
 void TestRepairUsb::cleanup()
@@ -256,6 +274,11 @@ void TestRepairUsb::unplugDuringTheRestoreFails()
     const QString log = logText();
     QVERIFY2(log.contains("FixerrorStr = ERROR: Device disconnected"), qPrintable(log.right(2000)));
     QVERIFY(log.contains("Fixerror = 254"));
+    // The back end's own account is in the program's log: the command line and the status.
+    QVERIFY2(log.contains(QStringLiteral("[Kelvane] restore: %1 -i %2 -P -y -C ")
+                              .arg(QStandardPaths::findExecutable("idevicerestore")).arg(kEcid)),
+             qPrintable(log.right(2000)));
+    QVERIFY(log.contains("[Kelvane] restore ended, exit status 254"));
     marker.remove();
 
     // The package was never unpacked; what the restore extracted went to the program's own
@@ -295,16 +318,28 @@ void TestRepairUsb::hungRestoreEndsAtTheWatchdog()
 void TestRepairUsb::standardResetPage_data()
 {
     QTest::addColumn<QString>("eraseError");
+    QTest::addColumn<bool>("staysPastTheJudgement");
+    QTest::addColumn<bool>("leaves");
     QTest::addColumn<bool>("success");
-    QTest::newRow("erase accepted, device restarts") << QString() << true;
+    QTest::addColumn<bool>("hardResetOffered");
+    QTest::newRow("erase accepted, device restarts") << QString() << false << true << true << false;
     // Gone, yet never erased: the phone refused, so the cable pulled is no success.
-    QTest::newRow("erase refused, device unplugged") << QStringLiteral("Find My iPhone is on") << false;
+    QTest::newRow("erase refused, device unplugged") << QStringLiteral("Find My iPhone is on") << false << true
+                                                     << false << true;
+    // A phone takes its time to drop off: accepted is not failed while it is still there.
+    QTest::newRow("erase accepted, device attached past the judgement, then gone") << QString() << true << true
+                                                                                   << true << false;
+    // Accepted yet never gone: failed, and a hard reset is no way on for a phone that erases.
+    QTest::newRow("erase accepted, device never leaves") << QString() << true << false << false << false;
 }
 
 void TestRepairUsb::standardResetPage()
 {
     QFETCH(QString, eraseError);
+    QFETCH(bool, staysPastTheJudgement);
+    QFETCH(bool, leaves);
     QFETCH(bool, success);
+    QFETCH(bool, hardResetOffered);
     const QString udid = QStringLiteral("00008030-0011223344556677");
     FakeUsbmuxd::Device phone;
     phone.udid = udid;
@@ -316,38 +351,136 @@ void TestRepairUsb::standardResetPage()
     m_mux->plug(phone);
     QTRY_VERIFY(CMobileEventMgr::GetInstance()->IsDeviceTrusted());
     QVERIFY(CMobileEventMgr::GetInstance()->IsStandardResetAvailable());
+    // The judgement after 500 ms stands for the real 5 s, the limit for the real 60 s.
     CStandardResetIngView::SetResultInterval(500);
+    CStandardResetIngView::SetLeaveLimit(leaves ? CStandardResetIngView::kLeaveLimitMs : 1500);
 
-    CStandardResetIngView page(nullptr);
-    QSignalSpy done(&page, &CStandardResetIngView::SignalStandarResetSuccess);
-    QSignalSpy fail(&page, &CStandardResetIngView::SignalStandarResetFail);
+    CStandardResetMgrView mgr;
+    mgr.Start();
     const int asked = m_mux->count(QStringLiteral("EraseDevice ") + udid);
-    page.Start(QStringLiteral("Test iPhone"), QStringLiteral("Test iPhone"), udid);
+    const int waited = logText().count(QStringLiteral("waiting for the device to restart"));
+    mgr.SlotShowStandardResetIngView(QStringLiteral("Test iPhone"), QStringLiteral("Test iPhone"));
+    auto *page = mgr.findChild<CStandardResetIngView *>();
+    QVERIFY(page);
+    QSignalSpy done(page, &CStandardResetIngView::SignalStandarResetSuccess);
+    QSignalSpy fail(page, &CStandardResetIngView::SignalStandarResetFail);
     QTRY_COMPARE(m_mux->count(QStringLiteral("EraseDevice ") + udid), asked + 1);
     // The device's answer is in before it restarts (or is pulled).
     CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
-    QTRY_VERIFY(success ? pMgr->IsStandardResetAccepted(udid) : !pMgr->IsStandardResetAvailable());
-    m_mux->unplug(phone.id);
-    QTRY_COMPARE(done.count() + fail.count(), 1);
+    QTRY_VERIFY(eraseError.isEmpty() ? pMgr->IsStandardResetAccepted(udid) : !pMgr->IsStandardResetAvailable());
+    if (staysPastTheJudgement) {
+        QTRY_VERIFY(logText().count(QStringLiteral("waiting for the device to restart")) > waited);
+        QCOMPARE(done.count() + fail.count(), 0);
+    }
+    if (leaves)
+        m_mux->unplug(phone.id);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count() + fail.count(), 1, 10000);
     CStandardResetIngView::SetResultInterval(CStandardResetIngView::kResultIntervalMs);
+    CStandardResetIngView::SetLeaveLimit(CStandardResetIngView::kLeaveLimitMs);
+    if (!leaves)
+        m_mux->unplug(phone.id);
     QCOMPARE(done.count(), success ? 1 : 0);
+    const QString log = logText();
+    QVERIFY(log.contains("[Kelvane] trust: device trusts this computer"));
+    if (!eraseError.isEmpty())
+        QVERIFY2(log.contains("[Kelvane] standard reset: erase refused by the device"), qPrintable(log.right(2000)));
+    auto *stack = mgr.findChild<QStackedWidget *>(QStringLiteral("WidgetMgr"));
+    if (success) {
+        QVERIFY(qobject_cast<CStandardResetSuccessView *>(stack->currentWidget()));
+        return;
+    }
+    auto *failPage = qobject_cast<CStandardResetFailView *>(stack->currentWidget());
+    QVERIFY(failPage);
+    QCOMPARE(!child<QPushButton>(failPage, "btn_hardReset")->isHidden(), hardResetOffered);
 }
 
 void TestRepairUsb::restoreEndsWithTheProgram()
 {
+    // A restore program that ignores SIGTERM and has started a program of its own, which
+    // ignores it as well.
+    const QString standIn = m_dir->filePath("stubborn/idevicerestore");
+    QVERIFY(installStandIn(standIn,
+                           "trap '' TERM\n"
+                           "sleep 60 &\n"
+                           "echo $! > \"$0.child\"\n"
+                           "echo $$ > \"$0.pid\"\n"
+                           "echo 'progress: 1 0.5'\n"
+                           "i=0; while [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\n"));
+    KelvaneRestore::setStopGraceMs(3000);
+
     STFixFirmwareInfo info;
     QVERIFY(makeRun(QStringLiteral("15.7"), &info));
     QVERIFY(plugRecovery(QStringLiteral("iPhone12,8")));
     CFixingView page;
     QSignalSpy progress(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalFixProgressResult);
     page.Start(info);
-    QVERIFY(progress.wait(kWait)); // the restore program runs and waits for an unplug
+    QVERIFY(progress.wait(kWait)); // the restore program runs and never ends by itself
     QVERIFY(CMobileEventMgr::GetInstance()->IsFixRunning());
+    const auto pidIn = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toInt()) : pid_t(0);
+    };
+    QTRY_VERIFY(pidIn(standIn + ".child") > 0 && pidIn(standIn + ".pid") > 0);
+    const pid_t pid = pidIn(standIn + ".pid");
+    const pid_t child = pidIn(standIn + ".child");
 
-    // The end of the program's event loop: the restore program does not outlive it.
+    // The user quits with the review prompt due: the restore is asked to end as soon as the
+    // exit is confirmed, before the prompt shows.
+    const QString support = m_dir->filePath(
+        "program/sysroot/C/Program Files/Common Files/Apple/Mobile Device Support/AppleMobileDeviceService.exe");
+    QVERIFY(QDir().mkpath(QFileInfo(support).path()));
+    QFile supportFile(support);
+    QVERIFY(supportFile.open(QIODevice::WriteOnly));
+    supportFile.close();
+    QVERIFY(CiTunesMgr::GetInstance()->IsiTunesInstall());
+    {
+        QSettings review(QSettings::IniFormat, QSettings::UserScope, "ZVReview", "ZVReview");
+        review.beginGroup(QCoreApplication::applicationName());
+        review.setValue("StartCount", 10);
+        review.setValue("LastShown", 0);
+        review.setValue("Rated", false);
+    }
+    QStringList seen;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&seen, this] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto *box = qobject_cast<ULMessageBox *>(modal)) {
+            seen << "question";
+            box->findChild<QPushButton *>("btn_ok")->click();
+        } else if (modal->objectName() == "ZVReviewDialog") {
+            seen << (logText().contains("[Kelvane] restore: asked to end") ? "review, restore asked to end"
+                                                                           : "review, restore running on");
+            modal->findChild<QPushButton *>("btn_later")->click();
+        } else {
+            modal->close();
+        }
+    });
+    answerer.start(5);
+    {
+        CMainView window(nullptr);
+        window.findChild<CheckItunesThread *>()->SetCheckInterval(3600000);
+        window.show();
+        QVERIFY(window.close());
+    }
+    answerer.stop();
+    QCOMPARE(seen, (QStringList{"question", "review, restore asked to end"}));
+
+    // The end of the program's event loop waits for the restore program without holding up
+    // this thread's events: it is killed after its grace, and what it started goes with it.
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(20);
     QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
     QVERIFY(!CMobileEventMgr::GetInstance()->IsFixRunning());
+    QVERIFY(ticks > 0);
     QVERIFY(logText().contains("[CMobileEventMgr::StopFix] stopped = 1"));
+    QVERIFY(logText().contains("[Kelvane] restore: did not end, killed"));
+    QVERIFY(::kill(pid, 0) != 0);
+    QTRY_VERIFY(!processRunning(child));
+    KelvaneRestore::setStopGraceMs(KelvaneRestore::kStopGraceMs);
 }
 
 QTEST_MAIN(TestRepairUsb)
