@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Hard Reset</source>
-        <translation>إعادة ضبط كاملة</translation>
+        <translation>إعادة الضبط الكاملة</translation>
     </message>
     <message>
         <source>Upgrate iOS</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Getting...</source>
-        <translation>جارٍ الحصول...</translation>
+        <translation>جارٍ الجلب...</translation>
     </message>
     <message>
         <source>CDevConnectView</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Hard Reset</source>
-        <translation>إعادة ضبط كاملة</translation>
+        <translation>إعادة الضبط الكاملة</translation>
     </message>
     <message>
         <source>CStandardResetFailView</source>
