@@ -44,3 +44,26 @@ function(rv_add_test)
     set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK user_processes SKIP_RETURN_CODE 77)
   endif()
 endfunction()
+
+# rv_add_memcheck(TEST <test> FUNCTIONS <test functions...>)
+# Runs those functions of a test again under valgrind's memcheck as "<test>_memcheck": a read or
+# write of freed or unowned memory, or a bad free, fails the entry even where the normal run
+# survives it by luck. Only functions that guard such a fault, so the entry stays short. A
+# sanitizer build checks the same with its own tools and cannot run under valgrind.
+find_program(RV_VALGRIND valgrind)
+function(rv_add_memcheck)
+  cmake_parse_arguments(M "" "TEST" "FUNCTIONS" ${ARGN})
+  if(RV_SANITIZE_ADDRESS OR RV_SANITIZE_THREAD)
+    return()
+  endif()
+  if(RV_VALGRIND)
+    add_test(NAME ${M_TEST}_memcheck
+      COMMAND ${RV_VALGRIND} --tool=memcheck --error-exitcode=99 --undef-value-errors=no
+              --leak-check=no --child-silent-after-fork=yes -q $<TARGET_FILE:${M_TEST}> ${M_FUNCTIONS})
+  else()
+    add_test(NAME ${M_TEST}_memcheck
+      COMMAND sh -c "echo 'valgrind is missing: the install step (scripts/common.sh) adds it' >&2; exit 1")
+  endif()
+  get_test_property(${M_TEST} ENVIRONMENT environment)
+  set_tests_properties(${M_TEST}_memcheck PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+endfunction()

@@ -8,7 +8,8 @@ PACKAGES=(build-essential cmake pkg-config ccache
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   liblog4cpp5-dev libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev zip libarchive-tools
   xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg
-  libimobiledevice-dev libirecovery-1.0-dev libusbmuxd-dev libplist-dev idevicerestore usbmuxd)
+  libimobiledevice-dev libirecovery-1.0-dev libusbmuxd-dev libplist-dev idevicerestore usbmuxd
+  valgrind)
 # Only bench/compare.sh needs these: the standard tools it times against and its server.
 BENCH_PACKAGES=(curl libarchive-tools unzip aria2 nginx)
 

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Hard Reset</source>
-        <translation>إعادة ضبط كاملة</translation>
+        <translation>إعادة الضبط الكاملة</translation>
     </message>
     <message>
         <source>Upgrate iOS</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Getting...</source>
-        <translation>جارٍ الحصول...</translation>
+        <translation>جارٍ الجلب...</translation>
     </message>
     <message>
         <source>CDevConnectView</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Hard Reset</source>
-        <translation>إعادة ضبط كاملة</translation>
+        <translation>إعادة الضبط الكاملة</translation>
     </message>
     <message>
         <source>CStandardResetFailView</source>

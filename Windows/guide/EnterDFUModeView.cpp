@@ -120,10 +120,10 @@ CEnterDFUModeView::~CEnterDFUModeView()
     delete m_pMovie;
 }
 
-void CEnterDFUModeView::RetranslateUi()
+void CEnterDFUModeView::RetranslateTexts()
 {
     m_pButtonStart->setText(FormTr("Start "));
-    CModeGuideViewBase::RetranslateUi();
+    CModeGuideViewBase::RetranslateTexts();
 }
 
 void CEnterDFUModeView::ShowModel(GuideModel model)

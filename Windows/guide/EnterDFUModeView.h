@@ -21,7 +21,7 @@ public slots:
 
 protected:
     void ShowModel(GuideModel model) override;
-    void RetranslateUi() override;
+    void RetranslateTexts() override;
 
 private:
     void ResetCountdown();

@@ -266,7 +266,7 @@ void CModeGuideViewBase::Init()
     InitDeviceTypeComboBox();
     InitConnect();
     UpdateLayoutDirection();
-    RetranslateUi();
+    RetranslateTexts();
     UpdateModelButtonGeometry();
 }
 
@@ -416,7 +416,7 @@ void CModeGuideViewBase::SetSteps(const char *step1, const char *step2, const ch
 
 int CModeGuideViewBase::FamilyComboIndex() const { return m_pComboDeviceType->currentIndex(); }
 
-void CModeGuideViewBase::RetranslateUi()
+void CModeGuideViewBase::RetranslateTexts()
 {
     m_pLabelTitle->setText(Tr(kTitleText));
     m_pLabelYoutubeLink->setText(QString::fromLatin1(kYoutubeLinkTemplate).arg(Tr(kTutorialText)).arg(kLinkColor));
@@ -440,7 +440,7 @@ void CModeGuideViewBase::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::LanguageChange) {
-        RetranslateUi();
+        RetranslateTexts();
         UpdateLayoutDirection();
         UpdateModelButtonGeometry();
     }

@@ -67,7 +67,7 @@ protected:
     // Shows one model: picture and steps, and whatever else the guide shows for it.
     virtual void ShowModel(GuideModel model) = 0;
     // Every text of the page; ends by re-selecting the family and button shown.
-    virtual void RetranslateUi();
+    virtual void RetranslateTexts();
 
     void changeEvent(QEvent *e) override;
 

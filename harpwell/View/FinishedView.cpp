@@ -107,9 +107,9 @@ void CFinishedView::SetNeedDiskSpace(int amount)
     m_nDiskSpace = amount;
 }
 
-void CFinishedView::SetIconState(bool repaired)
+void CFinishedView::RefreshIcon()
 {
-    label_icon->setProperty("repair", repaired ? QStringLiteral("true") : QStringLiteral("false"));
+    // The skin picks the picture by the "repair" property: re-apply the style so it shows now.
     Repolish(label_icon);
 }
 
@@ -170,7 +170,8 @@ void CFinishedView::ShowSuccessView()
     m_nPage = SuccessPage;
     SetSuccessTexts();
     btn_tryagain->hide();
-    SetIconState(true);
+    label_icon->setProperty("repair", QStringLiteral("true"));
+    RefreshIcon();
     btn_tryagain->setFixedWidth(100);
     btn_done->setFixedWidth(100);
     FitTexts();
@@ -182,7 +183,8 @@ void CFinishedView::ShowFailView(int reason)
     m_nPage = FailPage;
     m_nReason = reason;
     btn_tryagain->show();
-    SetIconState(false);
+    label_icon->setProperty("repair", QStringLiteral("false"));
+    RefreshIcon();
     SetFailTexts();
     if (m_nReason == 2)
         btn_tryagain->hide();
@@ -193,7 +195,8 @@ void CFinishedView::ShowNoRepairView()
 {
     m_nPage = NoRepairPage;
     btn_tryagain->hide();
-    SetIconState(true);
+    label_icon->setProperty("repair", QStringLiteral("true"));
+    RefreshIcon();
     SetNoRepairTexts();
     FitTexts();
 }

@@ -44,7 +44,7 @@ private:
     void SetSuccessTexts();
     void SetFailTexts();
     void SetNoRepairTexts();
-    void SetIconState(bool repaired);
+    void RefreshIcon();
 
     CFixStyleWidgetTitle *widget = nullptr;
     QFrame *frame = nullptr;

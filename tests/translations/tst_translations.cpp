@@ -227,6 +227,50 @@ QStringList sourceTexts(const QStringList &folders)
     return texts;
 }
 
+// A source text translated in one context in a form the sentence around it needs, with why.
+struct SentenceForm {
+    const char *language;
+    const char *context;
+    const char *source;
+    const char *reason;
+};
+
+const SentenceForm kSentenceForms[] = {
+    { "German", "CFixFailView", "Advanced Mode",
+      "the link ends the sentence \"... oder nutzen Sie den erweiterten Modus.\": accusative with its article" },
+};
+
+bool isSentenceForm(const QString &language, const Message &m)
+{
+    for (const SentenceForm &form : kSentenceForms) {
+        if (language == QLatin1String(form.language) && m.context == QLatin1String(form.context)
+            && m.source == QLatin1String(form.source))
+            return true;
+    }
+    return false;
+}
+
+// The source texts of one language file that carry more than one translation, sentence forms
+// aside: one text, one translation, whichever page shows it.
+QStringList twoWayTranslations(const QString &language, const QList<Message> &messages)
+{
+    QMap<QString, QMap<QString, QStringList>> bySource; // source -> translation -> contexts
+    for (const Message &m : messages) {
+        if (isLive(m) && !isSentenceForm(language, m))
+            bySource[m.source][m.translation] << m.context;
+    }
+    QStringList found;
+    for (auto it = bySource.constBegin(); it != bySource.constEnd(); ++it) {
+        if (it->size() < 2)
+            continue;
+        QStringList ways;
+        for (auto way = it->constBegin(); way != it->constEnd(); ++way)
+            ways << QStringLiteral("\"%1\" in %2").arg(way.key(), way->join(QLatin1String(", ")));
+        found << QStringLiteral("%1 \"%2\": %3").arg(language, it.key(), ways.join(QLatin1String("; ")));
+    }
+    return found;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -246,6 +290,9 @@ private slots:
     void glossaryFollowed_data();
     void glossaryFollowed();
     void glossaryCheckFindsStrays();
+    void oneTranslationPerText_data();
+    void oneTranslationPerText();
+    void twoWayCheckFindsPairs();
 };
 
 void TestTranslations::everyTextTranslated_data()
@@ -464,6 +511,54 @@ void TestTranslations::glossaryCheckFindsStrays()
     const QStringList strays = glossaryStrays(terms, "German", messages);
     QCOMPARE(strays.size(), 1);
     QVERIFY(strays.first().contains("Hard Reset starten"));
+}
+
+void TestTranslations::oneTranslationPerText_data() { glossaryFollowed_data(); }
+
+// A text the user meets on two pages reads the same on both; a form a sentence needs is listed
+// with its reason, and a listed form the file no longer holds is flagged so the list stays short.
+void TestTranslations::oneTranslationPerText()
+{
+    QFETCH(QString, language);
+    QStringList found;
+    QSet<QString> formsSeen;
+    for (const char *prefix : { "", "Harpwell_" }) {
+        QList<Message> messages;
+        QString error;
+        QVERIFY2(readTs(TestPaths::sourceDir() + "/translations/" + prefix + language + ".ts", &messages, &error),
+                 qPrintable(error));
+        found << twoWayTranslations(language, messages);
+        for (const Message &m : qAsConst(messages)) {
+            if (isLive(m) && isSentenceForm(language, m))
+                formsSeen.insert(key(m.context, m.source));
+        }
+    }
+    for (const SentenceForm &form : kSentenceForms) {
+        if (language == QLatin1String(form.language)
+            && !formsSeen.contains(key(QLatin1String(form.context), QLatin1String(form.source))))
+            found << QStringLiteral("listed sentence form not in the files: [%1] \"%2\"").arg(form.context, form.source);
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+// A second translation of one text is flagged in any context, vanished messages and the listed
+// sentence forms aside.
+void TestTranslations::twoWayCheckFindsPairs()
+{
+    const QList<Message> messages = {
+        { "CFirst", "Cancel", "Abbrechen", "" },
+        { "CSecond", "Cancel", "Stornieren", "" },
+        { "CThird", "Cancel", "Abbrechen", "" },
+        { "CFirst", "Done", "Fertig", "" },
+        { "CSecond", "Done", "Erledigt", "vanished" },
+        { "CMainView", "Advanced Mode", "Erweiterter Modus", "" },
+        { "CFixFailView", "Advanced Mode", "den erweiterten Modus", "" },
+    };
+    const QStringList found = twoWayTranslations("German", messages);
+    QCOMPARE(found.size(), 1);
+    QVERIFY2(found.first().contains("Stornieren") && found.first().contains("CSecond"), qPrintable(found.first()));
+    // The listed form belongs to its language only.
+    QCOMPARE(twoWayTranslations("French", messages).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -7,9 +7,11 @@
 #include "TestEnvScope.h"
 #include "TestPaths.h"
 #include "ZVApplicationInfo.h"
+#include "logging/LogFront.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -114,6 +116,7 @@ class TestCommonToolsSystem : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -145,13 +148,25 @@ private slots:
     void startFeedbackKeepsPasswordOffCommandLine();
 
     void elideLabelText();
+    void printLogInfoKeepsPercentSigns_data();
+    void printLogInfoKeepsPercentSigns();
+    void sharedText();
 
 private:
     bool stageProgram(const QString &name);
     QScopedPointer<TestEnvScope> m_env;
     QScopedPointer<QTemporaryDir> m_dir;
     QList<QProcess *> m_children;
+    QTemporaryDir m_logDir;
 };
+
+void TestCommonToolsSystem::initTestCase()
+{
+    // Before any line is written: the first initialisation of the module decides its file.
+    QVERIFY(m_logDir.isValid());
+    InitLogW(L"system.log", m_logDir.path().toStdWString().c_str());
+    QVERIFY(QFile::exists(m_logDir.filePath("system.log")));
+}
 
 void TestCommonToolsSystem::init()
 {
@@ -545,6 +560,37 @@ void TestCommonToolsSystem::elideLabelText()
     QCOMPARE(label.text(), QStringLiteral("Short"));
     QCOMPARE(label.toolTip(), QString());
     CommonTools::ElideLabelText(nullptr, 10);
+}
+
+void TestCommonToolsSystem::printLogInfoKeepsPercentSigns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("%d and %s") << "count %d of %s";
+    QTest::newRow("%n, which would write through an argument") << "%n%n %s%s%s";
+    QTest::newRow("a lone percent at the end") << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e 100%");
+}
+
+// The text is the line, never a format: its "%" directives reach the file as they are.
+void TestCommonToolsSystem::printLogInfoKeepsPercentSigns()
+{
+    QFETCH(QString, text);
+    const QString log = m_logDir.filePath("system.log");
+    const qint64 before = QFileInfo(log).size();
+    CommonTools::PrintLogInfo(text);
+    const QByteArray added = TestFiles::readFrom(log, before);
+    QVERIFY2(added.endsWith(" " + text.toUtf8() + "\n "), added.constData());
+    QCOMPARE(added.count('\n'), 1);
+}
+
+// One process-wide text: empty at start, then whatever was set last.
+void TestCommonToolsSystem::sharedText()
+{
+    QCOMPARE(CommonTools::GetSharedText(), QString());
+    CommonTools::SetSharedText(QStringLiteral("first %1"));
+    CommonTools::SetSharedText(QStringLiteral("second"));
+    QCOMPARE(CommonTools::GetSharedText(), QStringLiteral("second"));
+    CommonTools::SetSharedText(QString());
+    QCOMPARE(CommonTools::GetSharedText(), QString());
 }
 
 QTEST_MAIN(TestCommonToolsSystem)

@@ -17,6 +17,10 @@
 #include <QtTest>
 
 #include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
+#include <elf.h>
 #include <memory>
 #include <string>
 
@@ -110,6 +114,53 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
+// The defined, visible symbols of an ELF file's dynamic symbol table, demangled: what a program
+// or library that links against the file can reach. Empty when the file cannot be read as ELF.
+QSet<QString> DynamicSymbols(const QString &path)
+{
+    QSet<QString> names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < qint64(sizeof(Elf64_Ehdr)))
+        return names;
+    const quint64 size = quint64(file.size());
+    const uchar *base = file.map(0, file.size());
+    if (!base)
+        return names;
+    const auto inFile = [size](quint64 offset, quint64 length) {
+        return offset <= size && length <= size - offset;
+    };
+    const auto *header = reinterpret_cast<const Elf64_Ehdr *>(base);
+    if (std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0 || header->e_ident[EI_CLASS] != ELFCLASS64
+        || header->e_shentsize != sizeof(Elf64_Shdr)
+        || !inFile(header->e_shoff, quint64(header->e_shnum) * sizeof(Elf64_Shdr)))
+        return names;
+    const auto *sections = reinterpret_cast<const Elf64_Shdr *>(base + header->e_shoff);
+    for (int i = 0; i < header->e_shnum; ++i) {
+        const Elf64_Shdr &table = sections[i];
+        if (table.sh_type != SHT_DYNSYM || table.sh_entsize != sizeof(Elf64_Sym) || table.sh_link >= header->e_shnum)
+            continue;
+        const Elf64_Shdr &strings = sections[table.sh_link];
+        if (!inFile(table.sh_offset, table.sh_size) || !inFile(strings.sh_offset, strings.sh_size))
+            continue;
+        const auto *symbols = reinterpret_cast<const Elf64_Sym *>(base + table.sh_offset);
+        const char *text = reinterpret_cast<const char *>(base + strings.sh_offset);
+        for (quint64 k = 0; k < table.sh_size / sizeof(Elf64_Sym); ++k) {
+            const Elf64_Sym &symbol = symbols[k];
+            const int binding = ELF64_ST_BIND(symbol.st_info);
+            if (symbol.st_shndx == SHN_UNDEF || (binding != STB_GLOBAL && binding != STB_WEAK)
+                || ELF64_ST_VISIBILITY(symbol.st_other) != STV_DEFAULT || symbol.st_name >= strings.sh_size
+                || !std::memchr(text + symbol.st_name, '\0', strings.sh_size - symbol.st_name))
+                continue;
+            const char *mangled = text + symbol.st_name;
+            int status = 0;
+            char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+            names.insert(QString::fromLatin1(status == 0 && demangled ? demangled : mangled));
+            std::free(demangled);
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 class TestVersionControl : public QObject
@@ -155,6 +206,9 @@ private slots:
     void popInstallUrl();
     void signingRunsScriptWithOneArgument();
     void pushButtonStyle();
+
+    void stagedProgramExportsTheClass_data();
+    void stagedProgramExportsTheClass();
 
 private:
     QByteArray StampedFile(const QByteArray &content, API_VersionControl &writer);
@@ -805,6 +859,41 @@ void TestVersionControl::pushButtonStyle()
                      "QPushButton{ color: #112233; border:0px 0px 0px 0px; border-image: url(%1n.png);}")
                  .arg(images));
     SetPushButtonStyle(nullptr, "n.png", "h.png", "p.png", "d.png", "a", "b", "c", "d", "");
+}
+
+void TestVersionControl::stagedProgramExportsTheClass_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<bool>("exported");
+    const QString cls = QStringLiteral("LL::API_VersionControl::");
+    QTest::newRow("vtable") << "vtable for LL::API_VersionControl" << true;
+    QTest::newRow("type information") << "typeinfo for LL::API_VersionControl" << true;
+    QTest::newRow("constructor") << cls + "API_VersionControl()" << true;
+    QTest::newRow("copy constructor") << cls + "API_VersionControl(LL::API_VersionControl const&)" << true;
+    QTest::newRow("assignment") << cls + "operator=(LL::API_VersionControl const&)" << true;
+    QTest::newRow("destructor") << cls + "~API_VersionControl()" << true;
+    QTest::newRow("stamp reader") << cls + "ReadInstallFile(wchar_t const*)" << true;
+    QTest::newRow("stamp writer") << cls + "ProductInstallFile(wchar_t const*, wchar_t const*)" << true;
+    QTest::newRow("signing, as the tools spell it") << cls + "SingInstallFile(wchar_t const*)" << true;
+    QTest::newRow("shortcut folder, as the tools spell it")
+        << cls + "GetLinkDirectroy(wchar_t const*, wchar_t*)" << true;
+    QTest::newRow("last slot") << cls + "VersionTranslated()" << true;
+    QTest::newRow("button style")
+        << "SetPushButtonStyle(QWidget*, QString, QString, QString, QString, QString, QString, QString, "
+           "QString, QString)"
+        << true;
+    // Only the class: the program's other code stays its own.
+    QTest::newRow("common tools are not exported") << "CommonTools::GetSharedText()" << false;
+}
+
+// The program as staged carries the class and exports it for the tools that link against it.
+void TestVersionControl::stagedProgramExportsTheClass()
+{
+    QFETCH(QString, symbol);
+    QFETCH(bool, exported);
+    static const QSet<QString> symbols = DynamicSymbols(TestPaths::stageDir() + "/Restovane");
+    QVERIFY2(!symbols.isEmpty(), "the staged program cannot be read");
+    QCOMPARE(symbols.contains(symbol), exported);
 }
 
 QTEST_MAIN(TestVersionControl)

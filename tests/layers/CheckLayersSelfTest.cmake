@@ -1,0 +1,48 @@
+cmake_minimum_required(VERSION 3.20)
+# The layer check catches an include that climbs, however it is spelt, and passes the ones that
+# name a file of the same layer or below.
+# Usage: cmake -DCHECK=<CheckLayers.cmake> -DWORK=<scratch folder> -P CheckLayersSelfTest.cmake
+file(REMOVE_RECURSE "${WORK}")
+set(errors "")
+set(case_number 0)
+
+# A small tree with the including file and its one include; the check must fail or pass.
+function(check_case name including include expected)
+  math(EXPR n "${case_number} + 1")
+  set(case_number ${n} PARENT_SCOPE)
+  set(root "${WORK}/${n}")
+  file(WRITE "${root}/Common/CommonTools.h" "#pragma once\n")
+  file(WRITE "${root}/platform/system/RvSystem.h" "#pragma once\n")
+  file(WRITE "${root}/platform/system/Common/Local.h" "#pragma once\n")
+  file(WRITE "${root}/${including}" "// fixture\n${include}\nint x;\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${CHECK}
+    RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE output)
+  if(result EQUAL 0)
+    set(got pass)
+  else()
+    set(got fail)
+    if(NOT output MATCHES "${including}")
+      string(APPEND errors "  ${name}: the failure does not name ${including}\n")
+    endif()
+  endif()
+  if(NOT got STREQUAL expected)
+    string(APPEND errors "  ${name}: expected ${expected}, got ${got}\n")
+  endif()
+  set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+check_case("relative include climbs" platform/system/A.cpp "#include \"../../Common/CommonTools.h\"" fail)
+check_case("angle-bracket include climbs" platform/system/A.cpp "#include <Common/CommonTools.h>" fail)
+check_case("include from the top climbs" platform/system/A.h "#include \"Common/CommonTools.h\"" fail)
+check_case("blanks around the hash" platform/system/A.cpp "  #  include \"../../Common/CommonTools.h\"" fail)
+check_case("relative include in its own layer" platform/fetch/A.cpp "#include \"../system/RvSystem.h\"" pass)
+check_case("angle-bracket include going down" Windows/page/A.cpp "#include <Common/CommonTools.h>" pass)
+check_case("relative include going down" Windows/page/A.cpp "#include \"../../Common/CommonTools.h\"" pass)
+check_case("a folder of that name beside the file" platform/system/A.cpp "#include \"Common/Local.h\"" pass)
+check_case("a header from outside the tree" platform/system/A.cpp "#include <sys/stat.h>" pass)
+
+file(REMOVE_RECURSE "${WORK}")
+if(errors)
+  message(FATAL_ERROR "The layer check misjudged:\n${errors}")
+endif()
+message(STATUS "The layer check judged all ${case_number} cases right.")
