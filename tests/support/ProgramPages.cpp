@@ -7,6 +7,7 @@
 #include "Windows/repair/FixingView.h"
 #include "controls/ULLayoutDirection.h"
 #include "platform/kelvane/KelvaneTypes.h"
+#include "platform/viduzivav/ZVLineBreak.h"
 #include "platform/vovodozez/VovodozezControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 
@@ -51,7 +52,8 @@ bool ProgramPages::UseLanguage(const QString &language)
         return true;
     if (m_program)
         QCoreApplication::removeTranslator(m_program.get());
-    m_program.reset(new QTranslator);
+    // As the main window loads it.
+    m_program.reset(new ZVLineBreakTranslator);
     if (language != QLatin1String("English")) {
         if (!m_program->load(TestPaths::stageDir() + "/Language/" + language + ".qm"))
             return false;
