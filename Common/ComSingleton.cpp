@@ -3,6 +3,7 @@
 #include "config/AppConfig.h"
 #include "Common/StringCipher.h"
 #include "RvSystem.h"
+#include "platform/viduzivav/ZVLineBreak.h"
 #include "logging/LogFront.h"
 
 #include <QCoreApplication>
@@ -80,7 +81,8 @@ QString translatorFile(const QString &preferred, const QString &fallback)
 
 QTranslator *installTranslator(const QString &path, QObject *parent)
 {
-    QTranslator *translator = new QTranslator(parent);
+    // Chinese and Japanese texts come with their line breaks marked.
+    QTranslator *translator = new ZVLineBreakTranslator(parent);
     if (!translator->load(path) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return nullptr;

@@ -6,9 +6,6 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextLayout>
-
-#include <climits>
 
 namespace {
 
@@ -83,51 +80,4 @@ void ULFitLabelText(QLabel *label)
     const bool fixed = label->minimumWidth() == label->maximumWidth();
     const int base = BaseSize(label, "ulBaseWidth", "ulGrownWidth", label->minimumWidth());
     SetWidth(label, qMax(base, label->sizeHint().width()), fixed);
-}
-
-bool ULHasLoneLastCharacter(const QString &text, const QFont &font, int width)
-{
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int lines = 0;
-        QString last;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            last = paragraph.mid(line.textStart(), line.textLength());
-            ++lines;
-        }
-        layout.endLayout();
-        int letters = 0;
-        for (const QChar c : qAsConst(last)) {
-            if (!c.isPunct() && !c.isSpace() && !c.isLowSurrogate())
-                ++letters;
-        }
-        if (lines > 1 && letters <= 1)
-            return true;
-    }
-    return false;
-}
-
-QString ULAvoidLoneLastCharacter(const QString &text, const QFont &font, int width)
-{
-    if (width <= 0 || !ULHasLoneLastCharacter(text, font, width))
-        return text;
-    static const QString ends = QStringLiteral("\u3002\u3001\uFF0C\uFF0E\uFF01\uFF1F\uFF1B");
-    QString best = text;
-    int bestDistance = INT_MAX;
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        if (!ends.contains(text.at(i)) || text.at(i + 1) == QLatin1Char('\n'))
-            continue;
-        const QString candidate = text.left(i + 1) + QLatin1Char('\n') + text.mid(i + 1).trimmed();
-        const int distance = qAbs(text.size() / 2 - i);
-        if (distance < bestDistance && !ULHasLoneLastCharacter(candidate, font, width)) {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
 }

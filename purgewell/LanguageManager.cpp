@@ -1,6 +1,7 @@
 #include "LanguageManager.h"
 #include "ConfigMgr.h"
 #include "ResourceDirs.h"
+#include "ZVLineBreak.h"
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
@@ -113,13 +114,14 @@ void CLanguageManager::LoadLanguage(const QString &installDir)
     ini.setIniCodec("UTF8");
     ini.beginGroup(QStringLiteral("language"));
     m_translations.clear();
+    // Chinese and Japanese texts come with their line breaks marked, as the program's do.
     for (const QString &key : ini.childKeys())
-        m_translations.insert(key, ini.value(key).toString());
+        m_translations.insert(key, ZVLineBreak::Apply(ini.value(key).toString()));
     ini.endGroup();
     ini.beginGroup(QStringLiteral("plural"));
     m_plurals.clear();
     for (const QString &key : ini.childKeys())
-        m_plurals.insert(key, ini.value(key).toString());
+        m_plurals.insert(key, ZVLineBreak::Apply(ini.value(key).toString()));
 }
 
 QString CLanguageManager::PluralCategory(const QString &language, int count)

@@ -911,6 +911,10 @@
 <context>
     <name>CFirmwareMgrView</name>
     <message>
+        <source>N/A</source>
+        <translation>غير متاح</translation>
+    </message>
+    <message>
         <source>It may take a long time to download the firmware package, please be patient</source>
         <translation>قد يستغرق تنزيل حزمة البرنامج الثابت وقتًا طويلاً، يرجى التحلي بالصبر</translation>
     </message>

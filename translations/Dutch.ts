@@ -198,6 +198,10 @@
 <context>
     <name>CFirmwareMgrView</name>
     <message>
+        <source>N/A</source>
+        <translation>n.v.t.</translation>
+    </message>
+    <message>
         <source>CFirmwareMgrView</source>
         <translation>CFirmwareMgrView</translation>
     </message>

@@ -911,6 +911,10 @@
 <context>
     <name>CFirmwareMgrView</name>
     <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
         <source>It may take a long time to download the firmware package, please be patient</source>
         <translation>Das Herunterladen des Firmware-Pakets kann lange dauern, bitte haben Sie Geduld</translation>
     </message>

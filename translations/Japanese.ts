@@ -198,6 +198,10 @@
 <context>
     <name>CFirmwareMgrView</name>
     <message>
+        <source>N/A</source>
+        <translation>該当なし</translation>
+    </message>
+    <message>
         <source>CFirmwareMgrView</source>
         <translation>CFirmwareMgrView</translation>
     </message>
@@ -349,11 +353,11 @@
     </message>
     <message>
         <source>No matching firmware package yet</source>
-        <translation>一致するファームウェアパッケージはまだありません</translation>
+        <translation>一致するファームウェア&#x200B;パッケージは&#x200B;まだありません</translation>
     </message>
     <message>
         <source>Your device does not have a matching firmware package</source>
-        <translation>お使いのデバイスに一致するファームウェアパッケージはありません</translation>
+        <translation>お使いのデバイスに一致するファームウェア&#x200B;パッケージは&#x200B;ありません</translation>
     </message>
 </context>
 <context>

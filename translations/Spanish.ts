@@ -198,6 +198,10 @@
 <context>
     <name>CFirmwareMgrView</name>
     <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
         <source>CFirmwareMgrView</source>
         <translation>CFirmwareMgrView</translation>
     </message>

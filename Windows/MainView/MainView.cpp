@@ -21,6 +21,7 @@
 #include "iTunesMgr/CheckItunesThread.h"
 #include "iTunesMgr/HarpwellMgr.h"
 #include "iTunesMgr/iTunesMgr.h"
+#include "platform/viduzivav/ZVLineBreak.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,8 +66,9 @@ void RemoveTranslators(const char *name)
 
 QTranslator *NewTranslator(const char *name)
 {
-    // The application owns it, so it can be found and replaced by name.
-    auto *translator = new QTranslator(QCoreApplication::instance());
+    // The application owns it, so it can be found and replaced by name. Chinese and Japanese
+    // texts come with their line breaks marked.
+    auto *translator = new ZVLineBreakTranslator(QCoreApplication::instance());
     translator->setObjectName(QLatin1String(name));
     return translator;
 }

@@ -45,9 +45,16 @@ QString PlainVersionEntry(QString entry)
     return entry.remove(QChar(0x2066)).remove(QChar(0x2069));
 }
 
-// Marks the entry shown while the list is pending, whatever language its text is in. Set as
-// the entry is made, so the text-change handler already sees it.
-const int kPlaceholderRole = Qt::UserRole;
+// Marks the entries that are not versions, whatever language their text is in: the one shown
+// while the list is pending and the one that says no firmware fits. Set as the entry is made, so
+// the text-change handler already sees it.
+const int kEntryKindRole = Qt::UserRole;
+enum EntryKind { Entry_Version = 0, Entry_Placeholder = 1, Entry_NoFirmware = 2 };
+
+EntryKind KindOf(const QComboBox *combo, int index)
+{
+    return index < 0 ? Entry_Version : EntryKind(combo->itemData(index, kEntryKindRole).toInt());
+}
 
 CFirmwareMgrView::OpenFileQuery &OpenFileQueryRef()
 {
@@ -92,9 +99,16 @@ bool LiesInside(const QString &path, const QString &folder)
     return canonicalPath.startsWith(canonicalFolder + QLatin1Char('/'));
 }
 
+// The model as analytics names it: "N/A" in every language.
 QString ShownModel(const DeviceInfo &info)
 {
     return info.strDeviceModel.isEmpty() ? QString::fromLatin1(kNotAvailable) : info.strDeviceModel;
+}
+
+// The model as the page shows it.
+QString ShownModelText(const DeviceInfo &info)
+{
+    return info.strDeviceModel.isEmpty() ? CFirmwareMgrView::tr("N/A") : info.strDeviceModel;
 }
 
 void Repolish(QWidget *widget)
@@ -348,7 +362,7 @@ void CFirmwareMgrView::UpdateTexts()
     ShowTitleAsNotice(bNotice);
 
     if (m_bListReady) {
-        ui->label_deviceName->setText(ShownModel(m_deviceInfo));
+        ui->label_deviceName->setText(ShownModelText(m_deviceInfo));
     } else {
         ui->label_deviceName->setText(tr("Getting..."));
         ShowPlaceholderEntry();
@@ -361,8 +375,13 @@ void CFirmwareMgrView::UpdateTexts()
     ui->label_downloadPath->setText(tr("Download path:"));
 
     const QString strDeviceVersion = CMobileEventMgr::GetInstance()->GetDeviceProductVersion();
-    ui->label_nativeSystemStr->setText(strDeviceVersion.isEmpty() ? QString::fromLatin1(kNotAvailable)
+    ui->label_nativeSystemStr->setText(strDeviceVersion.isEmpty() ? tr("N/A")
                                                                   : QStringLiteral("iOS") + strDeviceVersion);
+    QComboBox *combo = ui->comboBox_FirmwareVersion;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (KindOf(combo, i) == Entry_NoFirmware)
+            combo->setItemText(i, tr("N/A"));
+    }
 
     ShowDownloadPath(CommonTools::GetFirmwareDownloadPath());
     UpdateNoteText(m_bListReady && m_nRestoreRefusal != RestoreRefusal_DeviceUnknown);
@@ -407,12 +426,12 @@ void CFirmwareMgrView::ShowPlaceholderEntry()
     // One placeholder at most: a language change while the list is pending renames it.
     QComboBox *combo = ui->comboBox_FirmwareVersion;
     for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemData(i, kPlaceholderRole).toBool()) {
+        if (KindOf(combo, i) == Entry_Placeholder) {
             combo->setItemText(i, tr("Getting..."));
             return;
         }
     }
-    combo->addItem(tr("Getting..."), QVariant(true));
+    combo->addItem(tr("Getting..."), int(Entry_Placeholder));
 }
 
 void CFirmwareMgrView::ShowDownloadPath(const QString &strShown)
@@ -654,7 +673,7 @@ void CFirmwareMgrView::SlotGetFirmwareInfoOver(DeviceInfo deviceInfo)
     m_nListProblem = m_deviceInfo.vecFirmwareInfo.isEmpty() ? m_deviceInfo.nListProblem : FirmwareListProblem_None;
 
     const QString strShownModel = ShownModel(m_deviceInfo);
-    ui->label_deviceName->setText(strShownModel);
+    ui->label_deviceName->setText(ShownModelText(m_deviceInfo));
     const QString strDeviceVersion = CMobileEventMgr::GetInstance()->GetDeviceProductVersion();
 
     if (!m_deviceInfo.vecFirmwareInfo.isEmpty()) {
@@ -703,7 +722,7 @@ void CFirmwareMgrView::ShowNoFirmware()
     m_bHasFirmware = false;
     SetViewEnabled(true);
     ui->comboBox_FirmwareVersion->clear();
-    ui->comboBox_FirmwareVersion->addItem(QString::fromLatin1(kNotAvailable));
+    ui->comboBox_FirmwareVersion->addItem(tr("N/A"), int(Entry_NoFirmware));
     if (m_pDownloadView)
         m_pDownloadView->SetDownloadBtnEnabled(false);
     ShowFirmwareStatus(m_eFixModel, FirmwareStatus_NoFirmware, QString());
@@ -747,7 +766,7 @@ void CFirmwareMgrView::SetVersionItems(QStringList entries)
                            && m_eFixModel != FixModel_HardReset);
     if (entries.isEmpty()) {
         m_bHasFirmware = false;
-        ui->comboBox_FirmwareVersion->addItem(QString::fromLatin1(kNotAvailable));
+        ui->comboBox_FirmwareVersion->addItem(tr("N/A"), int(Entry_NoFirmware));
         if (m_pDownloadView)
             m_pDownloadView->SetDownloadBtnEnabled(false);
         return;
@@ -767,11 +786,11 @@ void CFirmwareMgrView::SlotIosCurrentTextChanged(QString str)
     if (str.isEmpty())
         return;
     const int index = ui->comboBox_FirmwareVersion->currentIndex();
-    if (index >= 0 && ui->comboBox_FirmwareVersion->itemData(index, kPlaceholderRole).toBool())
+    if (KindOf(ui->comboBox_FirmwareVersion, index) == Entry_Placeholder)
         return;
 
     str = PlainVersionEntry(str);
-    if (str == QLatin1String(kNotAvailable)) {
+    if (KindOf(ui->comboBox_FirmwareVersion, index) == Entry_NoFirmware) {
         m_eFirmwareStatus = FirmwareStatus_NoFirmware;
         ShowFirmwareStatus(m_eFixModel, FirmwareStatus_NoFirmware, QString());
         return;

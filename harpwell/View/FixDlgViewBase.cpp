@@ -2,6 +2,7 @@
 #include "FixStyleButton.h"
 #include "FixStyleWidget.h"
 #include "FixUiConfig.h"
+#include "ZVLineBreak.h"
 #include "ZVWindowBlending.h"
 #include "controls/ULTextFit.h"
 #include <QFrame>
@@ -197,8 +198,12 @@ void CFixDlgViewBase::FitTexts()
         if (label->isRightToLeft() && !Qt::mightBeRichText(text) && !text.isRightToLeft()
             && HasRightToLeftLetter(text))
             label->setText(QChar(0x200F) + text);
-        if (label->wordWrap() && !label->text().isEmpty() && !Qt::mightBeRichText(label->text()))
-            label->setText(ULAvoidLoneLastCharacter(label->text(), label->font(), label->contentsRect().width()));
+        // Whatever translator the host installed, the module's notes break by the shared rule.
+        if (label->wordWrap() && !label->text().isEmpty()) {
+            const QString broken = ZVLineBreak::Apply(label->text());
+            if (broken != label->text())
+                label->setText(broken);
+        }
         if (label->wordWrap() && label->minimumWidth() == label->maximumWidth() && !label->text().isEmpty())
             ULFitLabelText(label);
     }

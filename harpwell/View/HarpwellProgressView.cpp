@@ -3,7 +3,7 @@
 #include "FixStyleWidget.h"
 #include "FixUiConfig.h"
 #include "HarpwellTrace.h"
-#include "controls/ULTextFit.h"
+#include "ZVLineBreak.h"
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -138,11 +138,7 @@ void CHarpwellProgressView::SetInstallNote()
 
 void CHarpwellProgressView::SetNote(const QString &text)
 {
-    // The note's room is known once the frame's layout has run, which it does while hidden too.
-    if (QLayout *layout = frame->layout())
-        layout->activate();
-    label_note->ensurePolished();
-    label_note->setText(ULAvoidLoneLastCharacter(text, label_note->font(), label_note->contentsRect().width()));
+    label_note->setText(ZVLineBreak::Apply(text));
 }
 
 void CHarpwellProgressView::RefreshSizeText()

@@ -58,7 +58,7 @@ private:
     void RetranslateUi();
     void SetDownloadTexts();
     void SetInstallNote();
-    // The note, broken where a wrapped line would hold one character alone.
+    // The note, with the shared line-break rule applied whatever translator the host installed.
     void SetNote(const QString &text);
     void RefreshSizeText();
     void SetBar(int value);

@@ -9,6 +9,7 @@
 #include "MobileEvent/CMobileEventMgr.h"
 #include "platform/kelvane/KelvaneControl.h"
 #include "platform/kelvane/KelvaneTypes.h"
+#include "platform/viduzivav/ZVLineBreak.h"
 #include "platform/vovodozez/VovodozezControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 
@@ -56,7 +57,8 @@ bool ProgramPages::UseLanguage(const QString &language)
         return true;
     if (m_program)
         QCoreApplication::removeTranslator(m_program.get());
-    m_program.reset(new QTranslator);
+    // As the main window loads it.
+    m_program.reset(new ZVLineBreakTranslator);
     if (language != QLatin1String("English")) {
         if (!m_program->load(TestPaths::stageDir() + "/Language/" + language + ".qm"))
             return false;

@@ -1,6 +1,9 @@
 // Not a test: renders the home page, the firmware list, the fixing page, a guide and a result
 // page in every offered language, offscreen, for a person to look at.
 // Usage: rv_pageshots OUTPUT_FOLDER [LANGUAGE...]; writes OUTPUT_FOLDER/<Language>/<page>.png.
+// RV_PAGESHOTS_DOWNLOADS names the download folder the firmware list shows (made if missing);
+// without it the list shows the tool's own temporary folder.
+#include "Common/CommonTools.h"
 #include "ProgramPages.h"
 #include "TestPaths.h"
 #include "Windows/MainView/MainViewWidget.h"
@@ -39,6 +42,14 @@ int main(int argc, char *argv[])
     if (!program.IsValid()) {
         err << "no staged program under " << TestPaths::stageDir() << "\n";
         return 1;
+    }
+    const QString downloads = qEnvironmentVariable("RV_PAGESHOTS_DOWNLOADS");
+    if (!downloads.isEmpty()) {
+        if (!QDir().mkpath(downloads)) {
+            err << downloads << ": cannot be made\n";
+            return 1;
+        }
+        CommonTools::SetFirmwareDownloadPath(downloads);
     }
     int failures = 0;
     for (const QString &language : languages) {

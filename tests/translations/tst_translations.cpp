@@ -477,7 +477,7 @@ void TestTranslations::glossaryFollowed()
     QList<GlossaryTerm> terms;
     QString error;
     QVERIFY2(readGlossary(TestPaths::sourceDir() + "/translations/glossary.tsv", &terms, &error), qPrintable(error));
-    QCOMPARE(terms.size(), 10);
+    QCOMPARE(terms.size(), 11);
     for (const GlossaryTerm &term : qAsConst(terms))
         QVERIFY2(term.chosen.contains(language), qPrintable(term.term + " has no word in " + language));
     QStringList strays;

@@ -1,9 +1,12 @@
 #include "TextFitCheck.h"
 #include "TestPaths.h"
+#include "platform/viduzivav/ZVLineBreak.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGlyphRun>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
@@ -11,10 +14,13 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace TextFit {
@@ -46,6 +52,58 @@ StyleWarnings::~StyleWarnings() { qInstallMessageHandler(g_previousHandler); }
 
 QStringList StyleWarnings::List() const { return g_styleWarnings; }
 
+namespace {
+
+// Text laid out as a word-wrapped label lays it out: plain or rich, wrapped at words in `width`.
+void LayOutText(QTextDocument *document, const QString &text, bool rich, const QFont &font, int width,
+                Qt::Alignment alignment)
+{
+    document->setDocumentMargin(0);
+    document->setDefaultFont(font);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WordWrap);
+    document->setDefaultTextOption(option);
+    if (rich)
+        document->setHtml(text);
+    else
+        document->setPlainText(text);
+    document->setTextWidth(width);
+    // The layout runs when the size is asked for.
+    document->size();
+}
+
+// A word-wrapped label's text laid out as the label lays it out, in its font and in the room
+// inside its frame.
+void LayOut(QLabel *label, QTextDocument *document)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    LayOutText(document, label->text(), rich, label->font(),
+               label->contentsRect().width() - 2 * qMax(label->margin(), 0), label->alignment());
+}
+
+QList<QStringList> ParagraphLines(const QTextDocument &document)
+{
+    QList<QStringList> paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QStringList lines;
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+        paragraphs << lines;
+    }
+    return paragraphs;
+}
+
+} // namespace
+
+QList<QStringList> WrappedLines(const QString &text, const QFont &font, int width)
+{
+    QTextDocument document;
+    LayOutText(&document, text, Qt::mightBeRichText(text), font, width, Qt::AlignLeft);
+    return ParagraphLines(document);
+}
+
 QString Clipped(QWidget *widget)
 {
     if (auto *label = qobject_cast<QLabel *>(widget)) {
@@ -59,23 +117,20 @@ QString Clipped(QWidget *widget)
             const int needed = label->heightForWidth(label->width());
             if (needed > label->height() + 1)
                 return QStringLiteral("needs height %1, has %2 (width %3)").arg(needed).arg(label->height()).arg(label->width());
-            if (Qt::mightBeRichText(label->text()))
-                return QString();
             // Lines break where the text allows (between words, between ideographs, at soft
-            // hyphens); a piece that cannot break must still fit the width.
-            QTextLayout layout(label->text(), label->font());
-            QTextOption option(label->alignment());
-            option.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(room.width());
-                if (line.naturalTextWidth() > room.width() + 1)
-                    return QStringLiteral("\"%1\" wider than %2")
-                        .arg(label->text().mid(line.textStart(), line.textLength()))
-                        .arg(room.width());
+            // hyphens, nowhere inside a joined phrase); a piece that cannot break must still fit.
+            QTextDocument document;
+            LayOut(label, &document);
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                const QTextLayout *layout = block.layout();
+                for (int i = 0; i < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    if (line.naturalTextWidth() > document.textWidth() + 1)
+                        return QStringLiteral("\"%1\" wider than %2")
+                            .arg(block.text().mid(line.textStart(), line.textLength()).remove(QChar(0x2060)))
+                            .arg(document.textWidth());
+                }
             }
-            layout.endLayout();
             return QString();
         }
         const QSize needed = label->sizeHint();
@@ -172,38 +227,193 @@ QString MissingGlyphs(QWidget *widget)
         .arg(widget->font().family(), codes.join(QLatin1Char(' ')));
 }
 
-QString LoneLastCharacter(QWidget *widget)
+namespace {
+
+// The lines of a word-wrapped label's paragraphs as the label draws them: its text, plain or
+// rich, wrapped at words in the room inside its frame, in its font. Joiners and boundary marks
+// stay in the lines.
+QList<QStringList> WrappedParagraphs(QLabel *label)
+{
+    QTextDocument document;
+    LayOut(label, &document);
+    return ParagraphLines(document);
+}
+
+QLabel *WrappedLabel(QWidget *widget)
 {
     auto *label = qobject_cast<QLabel *>(widget);
-    if (!label || !label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+    if (!label || !label->wordWrap() || label->text().trimmed().isEmpty())
+        return nullptr;
+    return label;
+}
+
+bool IsMark(uint code) { return QChar::category(code) == QChar::Other_Format; }
+
+int Letters(const QString &line)
+{
+    int letters = 0;
+    for (const uint code : line.toUcs4()) {
+        if (!QChar::isPunct(code) && !QChar::isSpace(code) && !IsMark(code))
+            ++letters;
+    }
+    return letters;
+}
+
+bool IsThai(const QString &line)
+{
+    for (const uint code : line.toUcs4()) {
+        if (QChar::script(code) == QChar::Script_Thai)
+            return true;
+    }
+    return false;
+}
+
+// The words of a line: the pieces between Qt's word boundaries (a dictionary's for Thai) that
+// hold a letter.
+int Words(const QString &line)
+{
+    int words = 0;
+    int start = 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, line);
+    for (int p = finder.toNextBoundary(); p > 0; p = finder.toNextBoundary()) {
+        if (Letters(line.mid(start, p - start)) > 0)
+            ++words;
+        start = p;
+    }
+    return words;
+}
+
+QString Joined(const QStringList &lines)
+{
+    QStringList shown;
+    for (QString line : lines)
+        shown << line.remove(QChar(0x2060)).remove(QChar(0x200B));
+    return shown.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+QString LoneLastCharacter(QWidget *widget)
+{
+    QLabel *label = WrappedLabel(widget);
+    if (!label)
         return QString();
-    // The lines as the label draws them: its text wrapped at words in the room inside its frame.
-    const int width = label->contentsRect().width() - 2 * qMax(label->margin(), 0);
-    QStringList lines;
-    for (const QString &paragraph : label->text().split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, label->font());
-        QTextOption option(label->alignment());
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+    for (const QStringList &lines : WrappedParagraphs(label)) {
+        if (lines.size() < 2)
+            continue;
+        // Punctuation goes with the character before it: "い。" is one character alone.
+        const QString last = lines.last().trimmed();
+        if (Letters(last) == 1)
+            return QStringLiteral("last of %1 lines holds one character: \"%2\"").arg(lines.size()).arg(last);
+        // Thai runs its words together: one word alone on the last line reads as cut off.
+        if (IsThai(last) && Words(last) == 1)
+            return QStringLiteral("last of %1 lines holds one word: \"%2\"").arg(lines.size()).arg(Joined(lines));
+    }
+    return QString();
+}
+
+QString JapaneseWordSplit(QWidget *widget)
+{
+    QLabel *label = WrappedLabel(widget);
+    if (!label)
+        return QString();
+    for (const QStringList &lines : WrappedParagraphs(label)) {
+        const QString paragraph = lines.join(QString());
+        const QVector<uint> codes = paragraph.toUcs4();
+        if (std::none_of(codes.begin(), codes.end(), ZVLineBreak::IsKana))
+            continue;
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            // The characters either side of the break, with their outer neighbours; a space or a
+            // boundary mark at the break makes it one a reader expects.
+            const QVector<uint> before = QString(lines.at(i)).remove(QChar(0x2060)).toUcs4();
+            const QVector<uint> after = QString(lines.at(i + 1)).remove(QChar(0x2060)).toUcs4();
+            if (before.isEmpty() || after.isEmpty() || QChar::isSpace(before.last()) || IsMark(before.last())
+                || QChar::isSpace(after.first()))
+                continue;
+            if (!ZVLineBreak::IsEastAsian(before.last()) && !ZVLineBreak::IsEastAsian(after.first()))
+                continue;
+            const uint beforeThat = before.size() > 1 ? before.at(before.size() - 2) : 0;
+            const uint afterThat = after.size() > 1 ? after.at(1) : 0;
+            if (!ZVLineBreak::JapaneseBreakAllowed(beforeThat, before.last(), after.first(), afterThat))
+                return QStringLiteral("breaks inside a word: \"%1\"").arg(Joined(lines));
         }
-        layout.endLayout();
+    }
+    return QString();
+}
+
+QString RightToLeftShortLine(QWidget *widget)
+{
+    QLabel *label = WrappedLabel(widget);
+    if (!label || label->width() <= 0 || label->height() <= 0)
+        return QString();
+    const Qt::Alignment shown = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (!(shown & Qt::AlignRight))
+        return QString();
+    QTextDocument document;
+    LayOut(label, &document);
+    const QVector<uint> codes = document.toPlainText().toUcs4();
+    const auto strong = std::find_if(codes.begin(), codes.end(), [](uint code) {
+        const QChar::Direction direction = QChar::direction(code);
+        return direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL;
+    });
+    if (strong == codes.end() || QChar::direction(*strong) == QChar::DirL)
+        return QString();
+    QList<QPair<int, int>> lines; // top and bottom of each line, in the document
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const int top = int(layout->position().y());
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines << qMakePair(top + int(layout->lineAt(i).y()), top + int(layout->lineAt(i).y() + layout->lineAt(i).height()));
     }
     if (lines.size() < 2)
         return QString();
-    // Punctuation goes with the character before it: "い。" is one character alone.
-    const QString last = lines.last();
-    int letters = 0;
-    for (const uint code : last.toUcs4()) {
-        if (!QChar::isPunct(code) && !QChar::isSpace(code))
-            ++letters;
+    // The label as drawn; its ink is what differs from its most frequent colour.
+    QImage image(label->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
     }
-    if (letters != 1)
-        return QString();
-    return QStringLiteral("last of %1 lines holds one character: \"%2\"").arg(lines.size()).arg(last);
+    QRgb background = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > counts.value(background))
+            background = it.key();
+    }
+    auto ink = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return qAbs(qRed(p) - qRed(background)) + qAbs(qGreen(p) - qGreen(background))
+                   + qAbs(qBlue(p) - qBlue(background)) + qAbs(qAlpha(p) - qAlpha(background)) > 160;
+    };
+    // Where the text sits in the label: its document placed by the vertical alignment.
+    const QRect room = label->contentsRect();
+    const int height = int(document.size().height());
+    int offset = room.top() + qMax(label->margin(), 0);
+    if (label->alignment() & Qt::AlignVCenter)
+        offset = room.top() + (room.height() - height) / 2;
+    else if (label->alignment() & Qt::AlignBottom)
+        offset = room.bottom() + 1 - height;
+    QList<int> ends;
+    for (const auto &line : qAsConst(lines)) {
+        int end = -1;
+        for (int y = qMax(0, offset + line.first); y < qMin(image.height(), offset + line.second); ++y) {
+            for (int x = image.width() - 1; x > end; --x) {
+                if (ink(x, y)) {
+                    end = x;
+                    break;
+                }
+            }
+        }
+        ends << end;
+    }
+    const int margin = *std::max_element(ends.begin(), ends.end());
+    for (int i = 0; i < ends.size(); ++i) {
+        if (ends.at(i) >= 0 && margin - ends.at(i) > 2)
+            return QStringLiteral("line %1 of %2 ends %3 px short of the right margin")
+                .arg(i + 1).arg(ends.size()).arg(margin - ends.at(i));
+    }
+    return QString();
 }
 
 namespace {
@@ -298,7 +508,8 @@ QStringList CheckPage(const QString &name, const std::function<QWidget *()> &mak
     for (QWidget *widget : widgets) {
         if (!widget->isVisibleTo(shown.get()))
             continue;
-        QStringList found = { Clipped(widget), MissingGlyphs(widget) };
+        QStringList found = { Clipped(widget), MissingGlyphs(widget), LoneLastCharacter(widget),
+                              JapaneseWordSplit(widget), RightToLeftShortLine(widget) };
         for (const WidgetCheck &check : extra)
             found << check(widget);
         for (const QString &problem : qAsConst(found)) {

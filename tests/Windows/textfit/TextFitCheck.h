@@ -17,15 +17,26 @@ namespace TextFit {
 // Where a shown text does not fit the space its widget gives it; empty when it fits.
 QString Clipped(QWidget *widget);
 
+// The lines of each paragraph of `text`, plain or rich, as a word-wrapped label `width` wide
+// draws it in `font`; joiners and boundary marks stay in the lines.
+QList<QStringList> WrappedLines(const QString &text, const QFont &font, int width);
+
 // The characters of `text` that no font in `font`'s fallback chain holds, so that they would be
 // drawn as boxes; empty when every one has a glyph.
 QString MissingGlyphs(const QString &text, const QFont &font);
 // MissingGlyphs of the text a label or button shows, in its own font.
 QString MissingGlyphs(QWidget *widget);
 
-// Where a word-wrapped label's last line holds a single character, punctuation aside (a widow
-// such as "い。" or one ideograph alone); empty otherwise.
+// Where a paragraph of a word-wrapped label ends on a line that holds a single character,
+// punctuation aside (a widow such as "い。" or one ideograph alone), or in Thai a single word;
+// empty otherwise.
 QString LoneLastCharacter(QWidget *widget);
+// Where a word-wrapped label's Japanese text breaks a line inside a word (anywhere but after
+// punctuation or a particle, at a space or at a marked boundary); empty otherwise.
+QString JapaneseWordSplit(QWidget *widget);
+// Where a word-wrapped label that aligns its right-to-left text to the right draws a line that
+// stops short of the right margin (a wrap at a space that stays on the line).
+QString RightToLeftShortLine(QWidget *widget);
 
 // Where a widget that a layout places overlaps a sibling placed by the same layout, as happens
 // when the layout has less room than its widgets need; empty otherwise.
@@ -46,7 +57,9 @@ QString ReadsAgainstLayout(QWidget *widget);
 // A check of one widget: a problem, or empty.
 using WidgetCheck = std::function<QString(QWidget *)>;
 
-// Makes the page, shows it and checks every visible child (its text fits and has every glyph); the style-sheet complaints Qt prints
+// Makes the page, shows it and checks every visible child (its text fits and has every glyph, a
+// wrapped text breaks no Japanese word, leaves no character alone and, right to left, ends
+// every line at the margin); the style-sheet complaints Qt prints
 // while the page is made, polished and painted count too. Each problem begins with `name`.
 // With RV_PAGE_SHOTS=<folder> set, the page is also saved there as <prefix>_<name>.png.
 // `extra` checks run on every visible child too.

@@ -10,6 +10,7 @@
 #include "TestPaths.h"
 #include "TextFitCheck.h"
 #include "controls/ULFontFallback.h"
+#include "platform/viduzivav/ZVLineBreak.h"
 #include "platform/vovodozez/VovodozezControl.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 
@@ -164,7 +165,8 @@ void TestHarpwellTextFits::everyTextFits()
     QFETCH(QString, language);
     if (m_module)
         QCoreApplication::removeTranslator(m_module.get());
-    m_module.reset(new QTranslator);
+    // As the main window loads it.
+    m_module.reset(new ZVLineBreakTranslator);
     if (language != QLatin1String("English")) {
         const QString file = TestPaths::stageDir() + "/language/qm/Harpwell_" + language + ".qm";
         QVERIFY2(m_module->load(file), qPrintable(file));

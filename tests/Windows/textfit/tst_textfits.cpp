@@ -28,6 +28,7 @@
 #include "Windows/upgrade/UpgradeModuleSelectView.h"
 #include "controls/ULMessageBox.h"
 #include "controls/ULTitleMessageBox.h"
+#include "platform/viduzivav/ZVLineBreak.h"
 #include "platform/zvreview/ReviewDialog.h"
 
 #include <QAbstractItemView>
@@ -215,6 +216,8 @@ private slots:
     void versionListLikeItsBox_data();
     void versionListLikeItsBox();
     void clippedTextIsFound();
+    void wrappingFaultIsFound_data();
+    void wrappingFaultIsFound();
     void styleWarningsAreFound();
     void misplacedWidgetsAreFound();
 
@@ -368,6 +371,54 @@ void TestTextFits::clippedTextIsFound()
     QVERIFY(!TextFit::Clipped(wrapped).isEmpty());
     QVERIFY(!TextFit::Clipped(button).isEmpty());
     QVERIFY(TextFit::Clipped(fits).isEmpty());
+}
+
+void TestTextFits::wrappingFaultIsFound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("firstLine"); // the label is as wide as this
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("fault");     // the problem's words, or "" for none
+    const QString japanese = QString::fromUtf8("リカバリモードの開始/終了");
+    const QString chinese = QString::fromUtf8("确定要彻底删除X及其所有组件吗？");
+    const QString arabic = QString::fromUtf8("أصلح مشكلات نظام iOS مثل التعطل والشاشة السوداء وشعار Apple العالق");
+    const QString thai = QString::fromUtf8("หากพบปัญหา โปรดติดต่อทีมสนับสนุนของเรา");
+    QTest::newRow("Japanese word split") << japanese << QString::fromUtf8("リカバリモードの開") << false
+                                         << "inside a word";
+    QTest::newRow("Japanese by the rule") << ZVLineBreak::Apply(japanese) << QString::fromUtf8("リカバリモードの開")
+                                          << false << "";
+    QTest::newRow("Chinese lone character") << chinese << chinese.left(chinese.size() - 2) << false
+                                            << "one character";
+    QTest::newRow("Chinese by the rule") << ZVLineBreak::Apply(chinese) << chinese.left(chinese.size() - 2) << false
+                                         << "";
+    QTest::newRow("Thai lone word") << thai << thai.left(thai.size() - 3) << false << "one word";
+    QTest::newRow("Thai two words") << thai << thai.left(thai.size() - 6) << false << "";
+    QTest::newRow("Arabic trailing space") << arabic << arabic.left(40) << true << "short of the right margin";
+    QTest::newRow("Arabic by the rule") << ZVLineBreak::Apply(arabic) << arabic.left(40) << true << "";
+}
+
+// The checks themselves: a wrapped text that breaks a Japanese word, leaves one character or
+// one Thai word alone, or draws a right-to-left line short of the right margin is reported.
+void TestTextFits::wrappingFaultIsFound()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, firstLine);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, fault);
+    QWidget page;
+    page.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto *label = new QLabel(&page);
+    label->setWordWrap(true);
+    label->setFixedWidth(label->fontMetrics().horizontalAdvance(firstLine) + 1);
+    label->setText(text);
+    label->setFixedHeight(label->heightForWidth(label->width()));
+    page.show();
+    const QString found = TextFit::LoneLastCharacter(label) + TextFit::JapaneseWordSplit(label)
+                          + TextFit::RightToLeftShortLine(label);
+    if (fault.isEmpty())
+        QCOMPARE(found, QString());
+    else
+        QVERIFY2(found.contains(fault), qPrintable(found));
 }
 
 // A property Qt does not know is reported while the page is painted.

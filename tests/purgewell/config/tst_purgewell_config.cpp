@@ -9,6 +9,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// A translated text without the line-break marks the language manager adds.
+static QString Shown(QString text)
+{
+    return text.remove(QChar(0x2060)).remove(QChar(0x200B)).replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
 class TestPurgewellConfig : public QObject
 {
     Q_OBJECT
@@ -340,7 +346,7 @@ void TestPurgewellConfig::languageChoice()
     lang->SetSystemLocale(QLocale(locale));
     lang->LoadLanguage(install.path());
     QCOMPARE(lang->GetLanguage(), language);
-    QCOMPARE(lang->Translate("Continue"), continueText);
+    QCOMPARE(Shown(lang->Translate("Continue")), continueText);
     QCOMPARE(lang->IsArabic(), language == "Arabic");
     QCOMPARE(lang->Translate("no such key"), QString("no such key"));
 }
@@ -422,7 +428,7 @@ void TestPurgewellConfig::countForms()
     CLanguageManager *lang = CLanguageManager::GetInstance();
     lang->LoadLanguage(install.path());
     QCOMPARE(lang->GetLanguage(), language);
-    QCOMPARE(lang->TranslateCount("X seconds remaining", count), text);
+    QCOMPARE(Shown(lang->TranslateCount("X seconds remaining", count)), text);
 }
 
 void TestPurgewellConfig::languageFileSpellingIsRestovanes()

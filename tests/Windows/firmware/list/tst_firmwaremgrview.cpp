@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -146,6 +147,7 @@ private slots:
     void outsideTextShownPlain();
     void emptyListEvents_data();
     void emptyListEvents();
+    void notAvailableInTheLanguage();
     void downloadThroughPage();
     void stopReturnsToChoice();
     void completeAfterRealDownload();
@@ -649,6 +651,46 @@ void TestFirmwareMgrView::emptyListEvents()
         QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(),
                  code == "iPhone15,2" ? QString(kModelName) : QStringLiteral("N/A"));
     }
+}
+
+namespace {
+
+// Says "N/A" the Arabic way, as the staged translation does.
+class NotAvailableTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) == QLatin1String("CFirmwareMgrView") && QLatin1String(source) == QLatin1String("N/A")
+                   ? QString::fromUtf8("غير متاح")
+                   : QString();
+    }
+};
+
+} // namespace
+
+// With nothing known (no system version, no model, no firmware) the page says so in the
+// language, on a language change too; analytics keep "N/A".
+void TestFirmwareMgrView::notAvailableInTheLanguage()
+{
+    NotAvailableTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    loadDevice(QString(), QJsonArray(), QJsonArray(), "iPhone99,9");
+    Control::ClearRecorded();
+    auto page = startPage(FixModel_Upgrade);
+    const QString shown = QString::fromUtf8("غير متاح");
+    QCOMPARE(child<QLabel>(page.get(), "label_nativeSystemStr")->text(), shown);
+    QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), shown);
+    QCOMPARE(comboEntries(page.get()), QStringList{shown});
+    QCOMPARE(shownStatus(page.get()), 3);
+    QVERIFY(recordedEvents().contains("Device_Information_Device_model-N/A"));
+
+    QCoreApplication::removeTranslator(&translator);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &change);
+    QCOMPARE(child<QLabel>(page.get(), "label_nativeSystemStr")->text(), QStringLiteral("N/A"));
+    QCOMPARE(comboEntries(page.get()), QStringList{"N/A"});
+    QCOMPARE(shownStatus(page.get()), 3);
 }
 
 void TestFirmwareMgrView::downloadThroughPage()

@@ -1,0 +1,182 @@
+// Chinese and Japanese texts laid out as a wrapped label lays them out, at every width.
+#include "TextFitCheck.h"
+#include "ZVLineBreak.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace {
+
+const QChar kBoundary = QLatin1Char('|');
+
+// The text a label shows: markup taken away.
+QString Shown(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+QString Visible(QString text)
+{
+    text.remove(QChar(0x2060));
+    text.remove(QChar(0x200B));
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
+    return text;
+}
+
+int Letters(const QString &line)
+{
+    int letters = 0;
+    for (const uint code : line.toUcs4()) {
+        if (!QChar::isPunct(code) && !QChar::isSpace(code) && QChar::category(code) != QChar::Other_Format)
+            ++letters;
+    }
+    return letters;
+}
+
+} // namespace
+
+class TestLineBreak : public QObject
+{
+    Q_OBJECT
+private slots:
+    void breaksOnlyWhereAllowed_data();
+    void breaksOnlyWhereAllowed();
+    void markupStaysWhole();
+    void otherScriptsUntouched_data();
+    void otherScriptsUntouched();
+    void rightToLeftLinesReachTheMargin();
+};
+
+void TestLineBreak::breaksOnlyWhereAllowed_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<bool>("anywhere");
+    // "|" marks where a line may end; a text that breaks anywhere marks nothing. The rule may
+    // leave out a marked break (it keeps two characters on the last line) but never adds one.
+    QTest::newRow("particle before kanji") << QString::fromUtf8("リカバリモードの|開始/|終了") << false;
+    QTest::newRow("Latin word keeps its particle")
+        << QString::fromUtf8("クラッシュ、|黒い|画面、|Apple |ロゴから|進まない、|リカバリモードから|抜けないなど、|ほとんどの|システムの|問題を|修復します。")
+        << false;
+    QTest::newRow("polite prefix after a particle")
+        << QString::fromUtf8("Apple |ロゴが|表示されても|ボタンを|離さないでください。") << false;
+    QTest::newRow("verb never split") << QString::fromUtf8("iPhone を|無料で|アップグレード/|ダウングレードして、|システムを|簡単に|更新") << false;
+    QTest::newRow("marked boundary")
+        << QString::fromUtf8("しばらく\u200B|お待ちください。") << false;
+    QTest::newRow("demonstrative stays whole") << QString::fromUtf8("この|デバイスを|ご確認ください") << false;
+    QTest::newRow("placeholder with spaces") << QString::fromUtf8("残り |X 秒") << false;
+    QTest::newRow("Chinese") << QString::fromUtf8("您确定要完全删除X及其所有组件吗？") << true;
+    QTest::newRow("Traditional Chinese with link")
+        << QString::fromUtf8("如果遇到任何問題，請<a href=\"contactus\">聯絡我們的支援團隊。</a>") << true;
+}
+
+// At every width, each line ends where a reader expects it, and no paragraph of two lines or
+// more ends on a line that holds one character alone.
+void TestLineBreak::breaksOnlyWhereAllowed()
+{
+    QFETCH(QString, marked);
+    QFETCH(bool, anywhere);
+    const QString text = QString(marked).remove(kBoundary);
+    const QString prepared = ZVLineBreak::Apply(text);
+    QCOMPARE(ZVLineBreak::Apply(prepared), prepared);
+    QCOMPARE(Visible(Shown(prepared)), Visible(Shown(text)));
+
+    // Where, in the shown text, a line may end.
+    QList<int> allowed;
+    QString shown;
+    for (const QChar c : Visible(Shown(marked))) {
+        if (c == kBoundary)
+            allowed << shown.size();
+        else
+            shown += c;
+    }
+    const int em = QFontMetrics(QFont()).horizontalAdvance(QString::fromUtf8("国"));
+    for (int width = 2 * em; width <= (shown.size() + 1) * em; width += em / 2) {
+        const QList<QStringList> paragraphs = TextFit::WrappedLines(prepared, QFont(), width);
+        for (const QStringList &lines : paragraphs) {
+            int end = 0;
+            for (int i = 0; i < lines.size(); ++i) {
+                end += Visible(lines.at(i)).size();
+                const QString where = QStringLiteral("width %1: %2").arg(width).arg(lines.join(kBoundary));
+                if (i + 1 < lines.size() && !anywhere)
+                    QVERIFY2(allowed.contains(end), qPrintable(where));
+            }
+            if (lines.size() > 1)
+                QVERIFY2(Letters(lines.last()) > 1,
+                         qPrintable(QStringLiteral("width %1: %2").arg(width).arg(lines.join(kBoundary))));
+        }
+    }
+}
+
+// Rich text keeps its tags and attributes; only the shown text gains joiners.
+void TestLineBreak::markupStaysWhole()
+{
+    const QString text = QString::fromUtf8(
+        "問題が発生した場合は、<a style = 'color:#207CFB;'; href = contactus>サポートチームにお問い合わせください。</a>");
+    const QString prepared = ZVLineBreak::Apply(text);
+    QVERIFY(prepared.contains(QLatin1String("<a style = 'color:#207CFB;'; href = contactus>")));
+    QVERIFY(prepared.endsWith(QLatin1String("</a>")));
+    QVERIFY(prepared.contains(QChar(0x2060)));
+}
+
+void TestLineBreak::otherScriptsUntouched_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << QStringLiteral("Are you sure to completely remove X and all its components?");
+    QTest::newRow("Thai") << QString::fromUtf8("หากคุณพบปัญหาใดๆ โปรดติดต่อทีมสนับสนุนของเรา");
+    QTest::newRow("Korean") << QString::fromUtf8("X 및 모든 구성 요소를 완전히 제거하시겠습니까?");
+    QTest::newRow("empty") << QString();
+}
+
+// Texts of other scripts are left as they are.
+void TestLineBreak::otherScriptsUntouched()
+{
+    QFETCH(QString, text);
+    QCOMPARE(ZVLineBreak::Apply(text), text);
+}
+
+// A wrapped Arabic note, right to left as the program shows it: every line, wrapped or last,
+// ends at the label's right margin, none a space short of it.
+void TestLineBreak::rightToLeftLinesReachTheMargin()
+{
+    QLabel label;
+    label.setLayoutDirection(Qt::RightToLeft);
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    label.setStyleSheet(QStringLiteral("background: white; color: black;"));
+    label.setText(ZVLineBreak::Apply(QString::fromUtf8(
+        "أصلح مشكلات نظام iOS مثل التعطل والشاشة السوداء وشعار Apple العالق ووضع الاسترداد دون فقدان البيانات")));
+    label.setFixedWidth(215);
+    label.setFixedHeight(label.heightForWidth(215));
+    const QImage image = label.grab().toImage();
+    // The right end of each line of ink.
+    QList<int> ends;
+    int end = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100)
+                right = x;
+        }
+        if (right >= 0) {
+            end = qMax(end, right);
+        } else if (end >= 0) {
+            ends << end;
+            end = -1;
+        }
+    }
+    if (end >= 0)
+        ends << end;
+    QVERIFY2(ends.size() >= 3, qPrintable(QString::number(ends.size())));
+    const int margin = *std::max_element(ends.begin(), ends.end());
+    for (int right : qAsConst(ends))
+        QVERIFY2(margin - right <= 2, qPrintable(QStringLiteral("line ends %1 px short").arg(margin - right)));
+}
+
+QTEST_MAIN(TestLineBreak)
+#include "tst_linebreak.moc"
