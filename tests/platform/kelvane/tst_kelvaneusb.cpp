@@ -1210,7 +1210,8 @@ void TestKelvaneUsb::stoppedRestoreEnds_data()
     QTest::newRow("ends when asked") << false << false;
     QTest::newRow("killed after the grace period") << true << false;
     QTest::newRow("library destroyed, restore ends when asked") << false << true;
-    QTest::newRow("library destroyed, restore killed") << true << true;
+    QTest::newRow("library destroyed while the restore ignores SIGTERM: killed after the grace period")
+        << true << true;
 }
 
 void TestKelvaneUsb::stoppedRestoreEnds()
@@ -1245,6 +1246,8 @@ void TestKelvaneUsb::stoppedRestoreEnds()
     const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
     QVERIFY(pid > 0);
     QVERIFY(m_kelvane->IsFixRunning());
+    if (ignoresTerm) // killed by the fallback, not by whatever outlives it
+        QTest::ignoreMessage(QtInfoMsg, "restore: did not end, killed");
     QElapsedTimer clock;
     clock.start();
     if (byDestruction) {
@@ -1261,6 +1264,8 @@ void TestKelvaneUsb::stoppedRestoreEnds()
     }
     KelvaneRestore::setStopGraceMs(KelvaneRestore::kStopGraceMs);
     QVERIFY(clock.elapsed() < 10000);
+    if (ignoresTerm) // asked first: the grace period passed before the kill
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(QFile::exists(standIn + QStringLiteral(".term")), !ignoresTerm);
 }
 
