@@ -33,6 +33,7 @@
 #include <QtTest>
 #include <QSemaphore>
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -488,18 +489,23 @@ void TestHarpwell::earlierRunsUnpackingIgnored()
 void TestHarpwell::laterRunsUnpackingWaitsForTheEarlierOne()
 {
     // The first run's unpacking is held before its second entry, one entry written.
-    std::atomic<int> entries{0};
-    std::atomic<bool> held{false};
-    QSemaphore release;
-    ZipExtractControl::SetEntryGate([&](const QString &) {
-        if (++entries == 2) {
-            held = true;
-            release.acquire();
+    // Shared with the unpacking thread, which may still pass the gate after a failed check.
+    struct Gate
+    {
+        std::atomic<int> entries{0};
+        std::atomic<bool> held{false};
+        QSemaphore release;
+    };
+    const auto gate = std::make_shared<Gate>();
+    ZipExtractControl::SetEntryGate([gate](const QString &) {
+        if (++gate->entries == 2) {
+            gate->held = true;
+            gate->release.acquire();
         }
     });
-    auto ungate = qScopeGuard([&] {
-        release.release();
+    auto ungate = qScopeGuard([gate] {
         ZipExtractControl::SetEntryGate({});
+        gate->release.release();
     });
     const auto listing = [this] {
         QStringList names;
@@ -515,17 +521,17 @@ void TestHarpwell::laterRunsUnpackingWaitsForTheEarlierOne()
     QSignalSpy unpacked(m_harpwell, &CHarpwell::SignalExtractSuccess);
     QSignalSpy downloaded(CDownloadClass::GetInstance(), &CDownloadClass::signal_DownloadSuccess);
     emit Dialog<CFinishedDetectingView>(m_host)->SignalClickRepair();
-    QTRY_VERIFY_WITH_TIMEOUT(held, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(gate->held, kWait);
     const QStringList written = listing();
     QVERIFY(!written.isEmpty());
 
     // A new run reaches its unpacking while the first one still writes: it waits.
     m_harpwell->SlotShowHarpwellProgressView();
     QTRY_COMPARE_WITH_TIMEOUT(downloaded.count(), 2, kWait);
-    QCOMPARE(entries.load(), 2);
+    QCOMPARE(gate->entries.load(), 2);
     QCOMPARE(listing(), written);
 
-    release.release();
+    gate->release.release();
     QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
     QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::SuccessPage));
     QCOMPARE(unpacked.count(), 1);
