@@ -59,7 +59,8 @@ public:
     int unzipError() const { return m_unzipError; }
     void setUnzipState(int progress, int error);
 
-    void askTrustAgain() {}
+    // Only noted: the scripted device's answer is given through the control.
+    void askTrustAgain() { logCall(QStringLiteral("AskTrustAgain")); }
     bool enterRecovery();
     bool exitRecovery();
     bool standardResetAvailable() const;

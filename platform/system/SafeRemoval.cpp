@@ -1,4 +1,5 @@
 #include "RvSystem.h"
+#include "SystemControl.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +71,18 @@ bool mountIdOf(int fd, quint64 *id)
     return false;
 }
 
+std::function<void(const QString &)> &beforeFolderOpen()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+void aboutToOpenFolder(const QString &path)
+{
+    if (beforeFolderOpen())
+        beforeFolderOpen()(path);
+}
+
 // The names in the folder open as `dir`, read before anything in it changes.
 bool namesIn(int dir, std::vector<QByteArray> *names)
 {
@@ -131,6 +144,7 @@ bool removeEntry(int dir, const QString &folder, const QByteArray &name, int dep
                 walk.report(path, false, true);
             return false;
         }
+        aboutToOpenFolder(path);
         Fd child(::openat(dir, name.constData(), kOpenFolder));
         if (!child.valid()) {
             if (errno == ELOOP || errno == ENOTDIR || errno == ENOENT)
@@ -242,6 +256,7 @@ bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, 
     Fd parent(::open(parentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parent.valid())
         return false;
+    aboutToOpenFolder(clean);
     Fd top(::openat(parent.get(), name.constData(), kOpenFolder));
     struct stat st {};
     if (!top.valid() || ::fstat(top.get(), &st) != 0)
@@ -262,3 +277,8 @@ bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, 
 }
 
 } // namespace RvSystem
+
+void RvSystemControl::SetBeforeFolderOpen(const std::function<void(const QString &path)> &hook)
+{
+    RvSystem::beforeFolderOpen() = hook;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Test controls of the system layer. Production code never includes this header.
 #include "RvSystem.h"
+#include <functional>
 
 namespace RvSystemControl {
 // Makes ProgramFolder() answer `folder` and ProgramFilePath() the executable's name inside it;
@@ -10,6 +11,9 @@ void SetProgramFolder(const QString &folder);
 void SetOsVersionProvider(const RvSystem::IOsVersionProvider *provider);
 // Makes every file system count as one without stable inode numbers (as exFAT and FAT are).
 void SetInodesUnstable(bool unstable);
+// Called by the safe removal with a folder's path after it was seen to be a folder and before it is
+// opened, so a test can change what the name is in between; an empty hook removes it.
+void SetBeforeFolderOpen(const std::function<void(const QString &path)> &hook);
 // All of the above back to their defaults.
 void Reset();
 }

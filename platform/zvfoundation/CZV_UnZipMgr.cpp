@@ -27,6 +27,18 @@ using ZVFoundation::ZipBlockWriter;
 QMutex g_spaceMutex;
 std::function<qint64(const QString &)> g_spaceProvider;
 std::atomic<int> g_renamesBeforeFault{-1};
+std::function<void(const QString &)> g_entryGate;   // under g_spaceMutex
+
+void passEntryGate(const QString &entry)
+{
+    std::function<void(const QString &)> gate;
+    {
+        QMutexLocker lock(&g_spaceMutex);
+        gate = g_entryGate;
+    }
+    if (gate)
+        gate(entry);
+}
 
 // rename(2), failing with EIO once the test seam's count of renames is used up.
 int renameFile(const char *from, const char *to)
@@ -258,6 +270,7 @@ private:
         for (const Entry &entry : qAsConst(entries)) {
             if (m_abort)
                 return ServerZip_Aborted;
+            passEntryGate(entry.relative);
             status = writeEntry(folder, entry);
             if (status != ServerZip_Success)
                 return status;
@@ -543,6 +556,12 @@ void ZipExtractControl::SetFreeSpaceProvider(std::function<qint64(const QString 
 {
     QMutexLocker lock(&g_spaceMutex);
     g_spaceProvider = std::move(provider);
+}
+
+void ZipExtractControl::SetEntryGate(std::function<void(const QString &entry)> gate)
+{
+    QMutexLocker lock(&g_spaceMutex);
+    g_entryGate = std::move(gate);
 }
 
 void ZipExtractControl::SetRenameFault(int renamesBefore)

@@ -14,4 +14,7 @@ void SetWriteFault(qint64 bytes, int error);
 // The rename that puts an unpacked file in place fails (EIO) after `renamesBefore` more
 // renames; a negative count restores normal renaming.
 void SetRenameFault(int renamesBefore);
+// Called on the unpacking thread before each entry is written, with its path in the archive;
+// null removes it.
+void SetEntryGate(std::function<void(const QString &entry)> gate);
 }

@@ -1,4 +1,5 @@
 #include "MobileEvent/CMobileEventMgr.h"
+#include "Common/CommonTools.h"
 #include "config/AppConfig.h"
 #include "logging/LogFront.h"
 #include "Kelvane.h"
@@ -809,10 +810,12 @@ void TestMobileEventMgr::fixRun_data()
     QTest::addColumn<bool>("onPackageFile");
     QTest::addColumn<bool>("advanced");
     QTest::addColumn<bool>("succeed");
+    QTest::addColumn<bool>("cacheLeftOver");
 
-    QTest::newRow("unpacked folder, advanced, success") << false << true << true;
-    QTest::newRow("package file, standard, success") << true << false << true;
-    QTest::newRow("unpacked folder, standard, failure") << false << false << false;
+    QTest::newRow("unpacked folder, advanced, success") << false << true << true << false;
+    QTest::newRow("package file, standard, success") << true << false << true << false;
+    QTest::newRow("unpacked folder, standard, failure") << false << false << false << false;
+    QTest::newRow("package file, a restore cache left over") << true << true << false << true;
 }
 
 void TestMobileEventMgr::fixRun()
@@ -820,6 +823,7 @@ void TestMobileEventMgr::fixRun()
     QFETCH(bool, onPackageFile);
     QFETCH(bool, advanced);
     QFETCH(bool, succeed);
+    QFETCH(bool, cacheLeftOver);
 
     const QJsonObject fix{{"result", succeed ? "success" : "failure"}, {"steps", 4},
                           {"failAtPercent", 50}, {"errorCode", 3194}, {"errorText", "Restore failed"},
@@ -830,6 +834,13 @@ void TestMobileEventMgr::fixRun()
     QVERIFY(writeFile(package, "zip"));
     const QString target = onPackageFile ? package : m_tmp.path();
 
+    const QString cache = CommonTools::GetRestoreCacheFolder();
+    QVERIFY(QDir(cache).removeRecursively());
+    if (cacheLeftOver) {
+        QVERIFY(CommonTools::MakeFirmwareDir(cache));
+        QVERIFY(writeFile(cache + "/left.bin", "x"));
+    }
+
     QSignalSpy progress(m_mgr, SIGNAL(signalFixProgressResult(int)));
     QSignalSpy success(m_mgr, SIGNAL(signalFixSuccess()));
     QSignalSpy failure(m_mgr, SIGNAL(signalFixFailed()));
@@ -837,6 +848,10 @@ void TestMobileEventMgr::fixRun()
     const bool started = onPackageFile ? m_mgr->StartFix_OpenSource(target, advanced)
                                        : m_mgr->StartFix(target, advanced);
     QVERIFY(started);
+    // This back end fixes from an unpacked copy: the restore cache is neither made nor cleared.
+    QVERIFY(m_mgr->IsUnpackNeeded());
+    QCOMPARE(QFileInfo::exists(cache), cacheLeftOver);
+    QCOMPARE(QFileInfo::exists(cache + "/left.bin"), cacheLeftOver);
     const QString name = onPackageFile ? "StartFix_OpenSource" : "StartFix";
     QVERIFY(logSinceMark().contains(QString("[CMobileEventMgr::%1] strFilePath = %2 , isAdvancedModel = %3")
                                         .arg(name, target).arg(advanced ? 1 : 0)));

@@ -63,6 +63,7 @@ private slots:
     void minimumRate_data();
     void minimumRate();
     void stopDuringSizeRequest();
+    void stoppedRunIsNeverTooSlow();
     void completeBlocksWithOtherTotalFail();
     void progressIsReported();
     void speedText_data();
@@ -561,6 +562,32 @@ void TestBlockDownload::stopDuringSizeRequest()
     QVERIFY(!QFileInfo::exists(m_folder + "setup.bin"));
     // Stopping with no run is harmless.
     manager->StopDownload();
+}
+
+// A stop ends the rate check with the run: past the rule's first period only the stop is reported.
+void TestBlockDownload::stoppedRunIsNeverTooSlow()
+{
+    DownloadControl::SetMinimumRate(32 * 1024, 1000);
+    TestHttpRoute r = TestHttpRoute::fromFile(m_source);
+    r.trickleBytes = 1;
+    r.trickleIntervalMs = 100;
+    m_server->setRoute("/files/setup.bin", r);
+    CNetworkManager *manager = CNetworkManager::GetInstance();
+    QSignalSpy finished(manager, &CNetworkManager::signalDownloadFileFinished);
+    QSignalSpy failed(manager, &CNetworkManager::signalDownloadFileFailure);
+    QElapsedTimer clock;
+    clock.start();
+    manager->StartDownload(m_server->urlString("/files/setup.bin"), m_folder);
+    QTRY_VERIFY(m_server->requestCount() >= 4);
+    manager->StopDownload();
+    QVERIFY2(clock.elapsed() < 1000, QByteArray::number(clock.elapsed()));
+    QTRY_COMPARE(failed.count(), 1);
+    QTest::qWait(1200); // past the first period
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(failed.first().first().toInt(), int(DownloadError_Stopped));
+    for (const QByteArray &line : qAsConst(m_trace))
+        QVERIFY2(!line.contains("too slow"), line.constData());
 }
 
 void TestBlockDownload::completeBlocksWithOtherTotalFail()

@@ -12,6 +12,7 @@
 #include "NetworkManager.h"
 #include "SystemControl.h"
 #include "VelloranControl.h"
+#include "ZipExtractControl.h"
 
 #include "config/AppConfig.h"
 #include "TestEnvScope.h"
@@ -20,6 +21,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,6 +31,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
+#include <QSemaphore>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -77,6 +82,7 @@ private slots:
     void lateStartupCheckLeavesRunAlone();
     void earlierRunsStoppedDownloadIgnored();
     void earlierRunsUnpackingIgnored();
+    void laterRunsUnpackingWaitsForTheEarlierOne();
     void appleServiceDialog();
 
 private:
@@ -476,6 +482,58 @@ void TestHarpwell::earlierRunsUnpackingIgnored()
     QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::SuccessPage));
     // Only the second run's unpacking went on to the removal and the install.
     QTest::qWait(300);
+    QCOMPARE(unpacked.count(), 1);
+    QVERIFY(QFile::exists(unpackFolder() + "/iTunes64.msi"));
+}
+
+void TestHarpwell::laterRunsUnpackingWaitsForTheEarlierOne()
+{
+    // The first run's unpacking is held before its second entry, one entry written.
+    // Shared with the unpacking thread, which may still pass the gate after a failed check.
+    struct Gate
+    {
+        std::atomic<int> entries{0};
+        std::atomic<bool> held{false};
+        QSemaphore release;
+    };
+    const auto gate = std::make_shared<Gate>();
+    ZipExtractControl::SetEntryGate([gate](const QString &) {
+        if (++gate->entries == 2) {
+            gate->held = true;
+            gate->release.acquire();
+        }
+    });
+    auto ungate = qScopeGuard([gate] {
+        ZipExtractControl::SetEntryGate({});
+        gate->release.release();
+    });
+    const auto listing = [this] {
+        QStringList names;
+        QDirIterator it(unpackFolder(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << it.next();
+        names.sort();
+        return names;
+    };
+    detectToResult();
+    auto *finished = Dialog<CFinishedView>(m_host);
+    QSignalSpy unpacked(m_harpwell, &CHarpwell::SignalExtractSuccess);
+    QSignalSpy downloaded(CDownloadClass::GetInstance(), &CDownloadClass::signal_DownloadSuccess);
+    emit Dialog<CFinishedDetectingView>(m_host)->SignalClickRepair();
+    QTRY_VERIFY_WITH_TIMEOUT(gate->held, kWait);
+    const QStringList written = listing();
+    QVERIFY(!written.isEmpty());
+
+    // A new run reaches its unpacking while the first one still writes: it waits.
+    m_harpwell->SlotShowHarpwellProgressView();
+    QTRY_COMPARE_WITH_TIMEOUT(downloaded.count(), 2, kWait);
+    QCOMPARE(gate->entries.load(), 2);
+    QCOMPARE(listing(), written);
+
+    gate->release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(finished->isVisible(), kWait);
+    QCOMPARE(finished->GetCurrentPage(), int(CFinishedView::SuccessPage));
     QCOMPARE(unpacked.count(), 1);
     QVERIFY(QFile::exists(unpackFolder() + "/iTunes64.msi"));
 }

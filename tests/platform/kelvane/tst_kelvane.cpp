@@ -565,6 +565,7 @@ void TestKelvane::namedTemporaryFile_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("temporary file removed") << "remove file";
+    QTest::newRow("temporary file moved aside: the link count stays") << "move file";
     QTest::newRow("folder removed") << "remove folder";
     QTest::newRow("program folder read-only: the user's journal") << "user journal";
     QTest::newRow("no journal can be written") << "no journal";
@@ -656,6 +657,8 @@ void TestKelvane::namedTemporaryFile()
     QElapsedTimer sinceChange;
     if (change == "remove file")
         QVERIFY(QFile::remove(part));
+    else if (change == "move file")
+        QVERIFY(QFile::rename(part, root.filePath("aside")));
     else if (change == "remove folder")
         QVERIFY(QDir(folder).removeRecursively());
     else

@@ -1251,7 +1251,7 @@ void TestKelvaneUsb::stoppedRestoreEnds_data()
     QTest::newRow("waited for, ends when asked") << false << "wait";
     QTest::newRow("waited for, killed after the grace period") << true << "wait";
     QTest::newRow("library destroyed, restore ends when asked") << false << "destroy";
-    QTest::newRow("library destroyed, restore killed") << true << "destroy";
+    QTest::newRow("library destroyed while the restore ignores SIGTERM: killed after the grace period") << true << "destroy";
 }
 
 void TestKelvaneUsb::stoppedRestoreEnds()
@@ -1293,6 +1293,8 @@ void TestKelvaneUsb::stoppedRestoreEnds()
     QVERIFY(child > 0);
     QVERIFY(DeviceTest::processRunning(child));
     QVERIFY(m_kelvane->IsFixRunning());
+    if (ignoresTerm) // killed by the fallback, not by whatever outlives it
+        QTest::ignoreMessage(QtInfoMsg, "restore: did not end, killed");
     QElapsedTimer clock;
     clock.start();
     if (how == QLatin1String("destroy")) {
@@ -1322,6 +1324,8 @@ void TestKelvaneUsb::stoppedRestoreEnds()
     // What it started ends with it (reaped by the system once orphaned).
     QTRY_VERIFY(!DeviceTest::processRunning(child));
     QVERIFY(clock.elapsed() < 10000);
+    if (ignoresTerm) // asked first: the grace period passed before the kill
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(QFile::exists(standIn + QStringLiteral(".term")), !ignoresTerm);
 }
 

@@ -1,4 +1,5 @@
 #include "RvSystem.h"
+#include "SystemControl.h"
 #include "TestEnvScope.h"
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,8 @@ private slots:
     void refusesProtectedFolders_data();
     void refusesProtectedFolders();
     void folderSwappedForLinkDuringRemoval();
+    void linkInPlaceOfFolderBeforeOpen_data();
+    void linkInPlaceOfFolderBeforeOpen();
     void depthIsBounded_data();
     void depthIsBounded();
 };
@@ -230,6 +233,46 @@ void TestSafeRemoval::folderSwappedForLinkDuringRemoval()
             QVERIFY2(!QFileInfo(victim).isSymLink() && !QFileInfo::exists(target), qPrintable(target));
     }
     QVERIFY2(swappedDuringWalk, "the swap never came while the walk ran");
+}
+
+// The name is swapped for a link to an outside folder after it was seen to be a folder and before
+// it is opened: the open must not follow the link.
+void TestSafeRemoval::linkInPlaceOfFolderBeforeOpen_data()
+{
+    QTest::addColumn<QString>("swapped");
+    QTest::addColumn<bool>("expectedResult");
+    QTest::addColumn<QStringList>("expectedLeft");
+    const QStringList outside{"outside", "outside/a.txt", "outside/deep", "outside/deep/c.txt"};
+    QTest::newRow("a folder inside: the link goes as a link")
+        << "target/victim" << true << (QStringList(outside) << "moved" << "moved/inner.txt");
+    QTest::newRow("the folder to remove: nothing is removed")
+        << "target" << false
+        << (QStringList(outside) << "moved" << "moved/victim" << "moved/victim/inner.txt" << "target");
+}
+
+void TestSafeRemoval::linkInPlaceOfFolderBeforeOpen()
+{
+    QFETCH(QString, swapped);
+    QFETCH(bool, expectedResult);
+    QFETCH(QStringList, expectedLeft);
+    QTemporaryDir tmp;
+    const QString outside = tmp.path() + "/outside";
+    QVERIFY(writeFile(outside + "/a.txt"));
+    QVERIFY(writeFile(outside + "/deep/c.txt"));
+    QVERIFY(writeFile(tmp.path() + "/target/victim/inner.txt"));
+
+    const QString victim = tmp.path() + "/" + swapped;
+    bool didSwap = false;
+    auto reset = qScopeGuard([] { RvSystemControl::SetBeforeFolderOpen({}); });
+    RvSystemControl::SetBeforeFolderOpen([&](const QString &path) {
+        if (didSwap || path != victim)
+            return;
+        didSwap = QFile::rename(victim, tmp.path() + "/moved") && QFile::link(outside, victim);
+    });
+    QCOMPARE(RvSystem::RemoveTree(tmp.path() + "/target"), expectedResult);
+    QVERIFY(didSwap);
+    expectedLeft.sort();
+    QCOMPARE(listTree(tmp.path()), expectedLeft);
 }
 
 void TestSafeRemoval::depthIsBounded_data()

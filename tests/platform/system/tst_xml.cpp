@@ -18,6 +18,8 @@ private slots:
     void countsOnlyMarkup();
     void encodings_data();
     void encodings();
+    void nodeLimit_data();
+    void nodeLimit();
     void longTagRefusedAtOnce();
     void documentAtTheLimitsParsesQuickly();
     void fileReadStopsAtTheLimit();
@@ -181,6 +183,33 @@ void TestXml::encodings()
     QCOMPARE(RvSystem::ParseXml(data, &doc, &error), errorPart.isEmpty());
     QCOMPARE(doc.documentElement().text(), text);
     QVERIFY2(error.contains(errorPart), qPrintable(error));
+}
+
+void TestXml::nodeLimit_data()
+{
+    QTest::addColumn<QByteArray>("node");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("ok");
+
+    // The root is one node, so `count` of these beside it make count + 1.
+    const int limit = int(RvSystem::XmlLimits().maxNodes);
+    QTest::newRow("empty elements at the limit") << QByteArray("<a/>") << limit - 1 << true;
+    QTest::newRow("one empty element past") << QByteArray("<a/>") << limit << false;
+    QTest::newRow("one comment past") << QByteArray("<!--c-->") << limit << false;
+    QTest::newRow("one instruction past") << QByteArray("<?p x?>") << limit << false;
+    QTest::newRow("one CDATA section past") << QByteArray("<![CDATA[c]]>") << limit << false;
+}
+
+void TestXml::nodeLimit()
+{
+    QFETCH(QByteArray, node);
+    QFETCH(int, count);
+    QFETCH(bool, ok);
+    QDomDocument doc;
+    QString error;
+    QCOMPARE(RvSystem::ParseXml("<r>" + node.repeated(count) + "</r>", &doc, &error), ok);
+    if (!ok)
+        QVERIFY2(error.contains("more than 16384 elements"), qPrintable(error));
 }
 
 void TestXml::longTagRefusedAtOnce()

@@ -208,6 +208,10 @@ void TestResetConnectViews::linkLeadsToTheTips_data()
 void TestResetConnectViews::linkLeadsToTheTips()
 {
     QFETCH(QString, href);
+    // A device whose user has not trusted this computer (or refused it).
+    QVERIFY(loadDevice(*m_control, scenario("normal", false)));
+    ZVFoundation::DataCollectionGA4Control::ClearRecorded();
+    m_control->ClearCalls();
     CDevConnectView page;
     QLabel *link = label(&page, "label_link");
     QCOMPARE(link->text(), QString("<p><a href=\"link\"><span style=\"color:#207CFB;\">Device connected but not "
@@ -218,6 +222,8 @@ void TestResetConnectViews::linkLeadsToTheTips()
     emit link->linkActivated(href);
     QCOMPARE(tips.count(), 1);
     QCOMPARE(analytics(), QStringList{"SR_not_connected-SR_not_connected_guides"});
+    // The device asks its user for trust again.
+    QCOMPARE(m_control->Calls(), QStringList{"AskTrustAgain()"});
 }
 
 void TestResetConnectViews::backButtons()
