@@ -60,6 +60,34 @@ QByteArray binaryPlist(const char *version, int nest = 0)
     return data;
 }
 
+// One internal entity of 4,000 characters referred to `references` times: a few hundred KiB that
+// a reader expanding entities would grow to gigabytes.
+QByteArray entityFlood(int references)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist [<!ENTITY e \""
+        + QByteArray(4000, 'e') + "\">]>\n<plist version=\"1.0\"><dict><key>Other</key><string>"
+        + QByteArray("&e;").repeated(references)
+        + "</string><key>ProductVersion</key><string>17.0</string></dict></plist>\n";
+}
+
+// The top dictionary carries `count` attributes.
+QByteArray dictAttributes(int count)
+{
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    return xmlWithVersion("17.0").replace("<dict>\n", "<dict" + attributes + ">\n");
+}
+
+// The manifest first, then empty entries up to `count` in all.
+Entries manyEntries(int count)
+{
+    Entries entries{{"BuildManifest.plist", xmlWithVersion("17.0")}};
+    for (int i = 1; i < count; ++i)
+        entries.append({QString::number(i), QByteArray()});
+    return entries;
+}
+
 // The uncompressed size of every entry, in the local headers and the central directory.
 void declareSize(QByteArray *zip, quint32 size)
 {
@@ -118,6 +146,18 @@ void TestKelvanePackage::plistVersion_data()
                       "<plist><dict><key>Other</key><string>&e;&e;&e;&e;&e;&e;&e;&e;</string>"
                       "<key>ProductVersion</key><string>17.0</string></dict></plist>")
         << "";
+    QTest::newRow("XML, one entity referred to 250,000 times") << entityFlood(250000) << "";
+    QTest::newRow("XML, empty internal declarations")
+        << xmlWithVersion("17.0").replace("PropertyList-1.0.dtd\">", "PropertyList-1.0.dtd\" [ ]>") << "";
+    QTest::newRow("XML, '[' inside a quoted identifier")
+        << xmlWithVersion("17.0").replace("PropertyList-1.0.dtd", "PropertyList[1].dtd") << "17.0";
+    QTest::newRow("XML, an entity the external definition would declare")
+        << xmlPlist("<key>ProductVersion</key><string>&version;</string>") << "";
+    QTest::newRow("XML, predefined and character references")
+        << xmlPlist("<key>Other</key><string>&lt;&amp;&gt;&quot;&apos;&#65;&#x42;</string>"
+                    "<key>ProductVersion</key><string>17.0</string>") << "17.0";
+    QTest::newRow("XML, 256 attributes on the dictionary") << dictAttributes(256) << "17.0";
+    QTest::newRow("XML, 20,000 attributes on the dictionary") << dictAttributes(20000) << "";
     QTest::newRow("over the size limit")
         << xmlWithVersion("17.0").append("<!--").append(QByteArray(int(KelvanePackage::kMaxPlistBytes), ' '))
                .append("-->")
@@ -170,6 +210,11 @@ void TestKelvanePackage::packageVersion_data()
     QTest::newRow("declared 4 GiB") << Entries{{"BuildManifest.plist", xmlWithVersion("17.0")}} << 0xFFFFFFF0u << "";
     QTest::newRow("declared small, holds more") << Entries{{"BuildManifest.plist", bigXml}} << 100u << "";
     QTest::newRow("not a zip") << Entries{} << 0u << "";
+    QTest::newRow("build manifest with an entity flood")
+        << Entries{{"BuildManifest.plist", entityFlood(250000)}, {"Restore.plist", xmlWithVersion("16.1")}} << 0u
+        << "16.1";
+    QTest::newRow("65,535 entries") << manyEntries(int(KelvanePackage::kMaxPackageEntries)) << 0u << "17.0";
+    QTest::newRow("65,536 entries") << manyEntries(int(KelvanePackage::kMaxPackageEntries) + 1) << 0u << "";
 }
 
 void TestKelvanePackage::packageVersion()
