@@ -81,6 +81,9 @@ private:
     void ShowDownloadPath(const QString &strShown);
     void ShowPlaceholderEntry();
     void SelectLocalFirmware();
+    void TakeLocalPackage(const QString &strFile, const QString &strVersion);
+    QString PrepareLocalFolder(const QString &strFile);
+    void SetPackageReading(bool on);
     void OpenDownloadUrlInBrowser();
 
     void RequestFirmwareList();
@@ -106,6 +109,8 @@ private:
     int m_nRestoreRefusal = RestoreRefusal_None;
     // RestoreRefusalIndex of the package last picked by hand, shown until the choice changes.
     int m_nPickedRefusal = RestoreRefusal_None;
+    // Counts the packages picked by hand; a reader's answer for an older count is dropped.
+    quint64 m_nPackageRead = 0;
     // Runs while the page waits for the normal list of the current run.
     QTimer *m_pListWaitTimer;
 };
