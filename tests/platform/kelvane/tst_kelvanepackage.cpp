@@ -79,13 +79,80 @@ QByteArray dictAttributes(int count)
     return xmlWithVersion("17.0").replace("<dict>\n", "<dict" + attributes + ">\n");
 }
 
-// The manifest first, then empty entries up to `count` in all.
-Entries manyEntries(int count)
+quint32 crc32Of(const QByteArray &data)
 {
-    Entries entries{{"BuildManifest.plist", xmlWithVersion("17.0")}};
-    for (int i = 1; i < count; ++i)
-        entries.append({QString::number(i), QByteArray()});
-    return entries;
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= uchar(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void put(QByteArray *out, quint64 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out->append(char((value >> (8 * i)) & 0xFF));
+}
+
+// A stored zip of the manifest, then empty entries up to `count` in all, with zip64 end records
+// past 65,535. Written directly: libzip searches every name added through the ones before it.
+bool writeManyEntries(const QString &path, int count)
+{
+    QByteArray local, central;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = i == 0 ? QByteArray("BuildManifest.plist") : QByteArray::number(i);
+        const QByteArray data = i == 0 ? xmlWithVersion("17.0") : QByteArray();
+        const quint32 crc = crc32Of(data);
+        const quint64 offset = quint64(local.size());
+        put(&local, 0x04034b50, 4);
+        put(&local, 20, 2);
+        put(&local, 0, 8);   // flags, method, time, date
+        put(&local, crc, 4);
+        put(&local, quint64(data.size()), 4);
+        put(&local, quint64(data.size()), 4);
+        put(&local, quint64(name.size()), 2);
+        put(&local, 0, 2);
+        local += name + data;
+        put(&central, 0x02014b50, 4);
+        put(&central, 20, 2);
+        put(&central, 20, 2);
+        put(&central, 0, 8);   // flags, method, time, date
+        put(&central, crc, 4);
+        put(&central, quint64(data.size()), 4);
+        put(&central, quint64(data.size()), 4);
+        put(&central, quint64(name.size()), 2);
+        put(&central, 0, 12);   // extra, comment, disk, attributes
+        put(&central, offset, 4);
+        central += name;
+    }
+    QByteArray end;
+    const quint64 directory = quint64(local.size());
+    if (count > 0xFFFF) {
+        put(&end, 0x06064b50, 4);
+        put(&end, 44, 8);
+        put(&end, 45, 2);
+        put(&end, 45, 2);
+        put(&end, 0, 8);   // disks
+        put(&end, quint64(count), 8);
+        put(&end, quint64(count), 8);
+        put(&end, quint64(central.size()), 8);
+        put(&end, directory, 8);
+        put(&end, 0x07064b50, 4);
+        put(&end, 0, 4);
+        put(&end, directory + quint64(central.size()), 8);
+        put(&end, 1, 4);
+    }
+    put(&end, 0x06054b50, 4);
+    put(&end, 0, 4);   // disks
+    put(&end, quint64(qMin(count, 0xFFFF)), 2);
+    put(&end, quint64(qMin(count, 0xFFFF)), 2);
+    put(&end, quint64(central.size()), 4);
+    put(&end, directory, 4);
+    put(&end, 0, 2);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(local + central + end) == local.size() + central.size() + end.size();
 }
 
 // The uncompressed size of every entry, in the local headers and the central directory.
@@ -112,6 +179,8 @@ private slots:
     void packageVersion_data();
     void packageVersion();
     void pipeDoesNotBlock();
+    void entriesCapped_data();
+    void entriesCapped();
 };
 
 void TestKelvanePackage::plistVersion_data()
@@ -213,8 +282,7 @@ void TestKelvanePackage::packageVersion_data()
     QTest::newRow("build manifest with an entity flood")
         << Entries{{"BuildManifest.plist", entityFlood(250000)}, {"Restore.plist", xmlWithVersion("16.1")}} << 0u
         << "16.1";
-    QTest::newRow("65,535 entries") << manyEntries(int(KelvanePackage::kMaxPackageEntries)) << 0u << "17.0";
-    QTest::newRow("65,536 entries") << manyEntries(int(KelvanePackage::kMaxPackageEntries) + 1) << 0u << "";
+
 }
 
 void TestKelvanePackage::packageVersion()
@@ -255,6 +323,26 @@ void TestKelvanePackage::pipeDoesNotBlock()
     QCOMPARE(KelvanePackage::ProductVersion(pipe), QString());
     QCOMPARE(KelvanePackage::ProductVersion(dir.path()), QString());
     QCOMPARE(KelvanePackage::ProductVersion(dir.filePath("missing.ipsw")), QString());
+}
+
+void TestKelvanePackage::entriesCapped_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a few") << 3 << "17.0";
+    QTest::newRow("65,535") << int(KelvanePackage::kMaxPackageEntries) << "17.0";
+    QTest::newRow("65,536, zip64 records") << int(KelvanePackage::kMaxPackageEntries) + 1 << "";
+}
+
+void TestKelvanePackage::entriesCapped()
+{
+    QFETCH(int, entries);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("package.ipsw");
+    QVERIFY(writeManyEntries(path, entries));
+    QCOMPARE(KelvanePackage::ProductVersion(path), expected);
 }
 
 QTEST_GUILESS_MAIN(TestKelvanePackage)
