@@ -93,7 +93,7 @@ quint32 crc32Of(const QByteArray &data)
 void put(QByteArray *out, quint64 value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
-        out->append(char((value >> (8 * i)) & 0xFF));
+        out->append(i < 8 ? char((value >> (8 * i)) & 0xFF) : '\0');
 }
 
 // A stored zip of the manifest, then empty entries up to `count` in all, with zip64 end records
