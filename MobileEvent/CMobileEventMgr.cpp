@@ -480,9 +480,13 @@ int CMobileEventMgr::GetRestoreRefusal(QString strVersion) const
     return m_pKelvane->RestoreRefusal(strVersion);
 }
 
-int CMobileEventMgr::GetPackageRestoreRefusal(QString strPackage) const
+QString CMobileEventMgr::ReadPackageVersion(QString strPackage)
 {
-    const QString strVersion = Kelvane::FirmwarePackageVersion(strPackage);
+    return Kelvane::FirmwarePackageVersion(strPackage);
+}
+
+int CMobileEventMgr::GetPackageRestoreRefusal(QString strVersion) const
+{
     CommonTools::PrintLogInfo(QStringLiteral("[CMobileEventMgr::GetPackageRestoreRefusal] Package version = %1")
                                   .arg(strVersion.isEmpty() ? QStringLiteral("unknown") : strVersion));
     return m_pKelvane->RestoreRefusal(strVersion);

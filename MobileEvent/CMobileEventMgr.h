@@ -73,9 +73,12 @@ public:
     // Why the installed restore tools cannot restore the device shown, with this firmware
     // version when not empty: a RestoreRefusalIndex, RestoreRefusal_None when nothing is known.
     int GetRestoreRefusal(QString strVersion) const;
-    // The same for a firmware package picked by hand, by the version it names inside; a
-    // package that names none readably is not held against.
-    int GetPackageRestoreRefusal(QString strPackage) const;
+    // The version a firmware package picked by hand names inside; empty when it names none
+    // readably. Reads the package: any thread but the GUI thread.
+    static QString ReadPackageVersion(QString strPackage);
+    // GetRestoreRefusal for a package naming this version (ReadPackageVersion); a package that
+    // names none is not held against.
+    int GetPackageRestoreRefusal(QString strPackageVersion) const;
 
     // Device getters (safe from any thread)
     QString GetDeviceProductVersion();

@@ -144,24 +144,21 @@ bool CHttpRequestMgr::GetPopoverConfig()
     url.setQuery(query);
     qDebug() << "getconfig url:" << url.toString();
 
+    // The shared fetch takes the answer off the reply as it arrives, so the request ends the
+    // moment it passes the cap (a capped read buffer would only stall it until the time limit).
     QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    RvFetch::AskPlainBody(request);
-    QNetworkReply *reply = manager.get(request);
-    CapReply(reply, kMaxReplyBytes);
-    const bool inTime = waitForReply(reply, kRequestLimitMs);
-    std::unique_ptr<QNetworkReply> owner(reply);
-    if (!inTime) {
-        qDebug() << "get config time out";
+    std::unique_ptr<QNetworkReply> reply(
+        RvFetch::GetSmallDocument(&manager, url, RvFetch::Limits{kMaxReplyBytes, kRequestLimitMs}));
+    if (!reply->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const QByteArray body = RvFetch::ReadSmallDocument(reply.get());
+    if (body.isEmpty()) {
+        qDebug() << "get config failed:" << RvFetch::FailureText(reply.get());
         return false;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "get config error:" << reply->error() << reply->errorString();
-        return false;
-    }
-    const QByteArray body = reply->read(kMaxReplyBytes + 1);
-    if (body.size() > kMaxReplyBytes)
-        return false;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
@@ -333,6 +330,12 @@ void CHttpRequestMgr::CapReply(QNetworkReply *reply, qint64 maxBytes)
             qDebug() << "Purgewell: encoded answer refused:" << reply->rawHeader("Content-Encoding");
             reply->abort();
         }
+    });
+    // Counted on every arrival as well: Qt thins out its progress signals, and once the buffer
+    // is full no further progress reports the byte past the cap.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maxBytes] {
+        if (reply->bytesAvailable() > maxBytes)
+            reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 got, qint64) {
         if (got > maxBytes)

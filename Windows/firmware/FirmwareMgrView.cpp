@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -156,6 +157,9 @@ CFirmwareMgrView::CFirmwareMgrView(QWidget *parent)
 
 CFirmwareMgrView::~CFirmwareMgrView()
 {
+    // A package reader still at work posts to this page: let it end first.
+    for (QThread *reader : findChildren<QThread *>(QString(), Qt::FindDirectChildrenOnly))
+        reader->wait();
     delete ui;
 }
 
@@ -244,6 +248,9 @@ void CFirmwareMgrView::ResetView()
     m_nRestoreRefusal = RestoreRefusal_None;
     m_nPickedRefusal = RestoreRefusal_None;
     m_nListProblem = FirmwareListProblem_None;
+    // A package still being read belongs to the run before.
+    ++m_nPackageRead;
+    SetPackageReading(false);
     SetViewEnabled(false);
     SetVersionComboEnabled(false);
     ShowDownloadView();
@@ -562,31 +569,38 @@ void CFirmwareMgrView::SelectLocalFirmware()
     const QString strFile = query ? query(this, strCaption, strStartFolder, strFilter)
                                   : QFileDialog::getOpenFileName(this, strCaption, strStartFolder, strFilter);
 
-    // Refused before anything else: the restore would only fail at its very end.
-    if (!strFile.isEmpty()) {
-        m_nPickedRefusal = CMobileEventMgr::GetInstance()->GetPackageRestoreRefusal(strFile);
-        if (m_nPickedRefusal != RestoreRefusal_None) {
-            CommonTools::PrintLogInfo(QStringLiteral("[CFirmwareMgrView::SelectLocalFirmware] The restore tools "
-                                                     "cannot restore the chosen package."));
-            UpdateTexts();
-            return;
-        }
-    }
-
-    const QString strLocalFolder = CommonTools::GetLocalFirmwareFolder();
-    if (!strFile.isEmpty())
-        CommonTools::SetChosenLocalPackage(strFile);
-    if (!strFile.isEmpty() && LiesInside(strFile, strLocalFolder)) {
-        // The clean-up would delete the chosen package before the fix step unpacks it.
-        CommonTools::PrintLogInfo(QStringLiteral(
-            "[CFirmwareMgrView::SelectLocalFirmware] The package lies in the unpack folder; folder kept."));
-    } else {
-        CommonTools::ClearFirmwareFolder(strLocalFolder);
-    }
-    CommonTools::MakeFirmwareDir(strLocalFolder);
-
-    if (strFile.isEmpty())
+    if (strFile.isEmpty()) {
+        PrepareLocalFolder(QString());
         return;
+    }
+    // Read on a thread of its own, so the page stays live (and busy) whatever the package holds;
+    // the answer counts only while this pick is still the current one.
+    const quint64 nRead = ++m_nPackageRead;
+    SetPackageReading(true);
+    QThread *reader = QThread::create([this, nRead, strFile] {
+        const QString strVersion = CMobileEventMgr::ReadPackageVersion(strFile);
+        QMetaObject::invokeMethod(this, [this, nRead, strFile, strVersion] {
+            if (nRead == m_nPackageRead)
+                TakeLocalPackage(strFile, strVersion);
+        }, Qt::QueuedConnection);
+    });
+    reader->setParent(this);
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    reader->start();
+}
+
+void CFirmwareMgrView::TakeLocalPackage(const QString &strFile, const QString &strVersion)
+{
+    SetPackageReading(false);
+    // Refused before anything else: the restore would only fail at its very end.
+    m_nPickedRefusal = CMobileEventMgr::GetInstance()->GetPackageRestoreRefusal(strVersion);
+    if (m_nPickedRefusal != RestoreRefusal_None) {
+        CommonTools::PrintLogInfo(QStringLiteral("[CFirmwareMgrView::SelectLocalFirmware] The restore tools "
+                                                 "cannot restore the chosen package."));
+        UpdateTexts();
+        return;
+    }
+    const QString strLocalFolder = PrepareLocalFolder(strFile);
     CGASupportManager::GetInstance()->SendEvent(kGAPageFirmwareLocal, 0, QString());
     CommonTools::PrintLogInfo(QStringLiteral("[CFirmwareMgrView::SlotLinkActivated] Selected Local Firmware"));
 
@@ -598,6 +612,33 @@ void CFirmwareMgrView::SelectLocalFirmware()
     info.bLocalFirmware = true;
     info.strLocalFirmwareDir = strLocalFolder;
     emit SignalDownloadFinished(info);
+}
+
+QString CFirmwareMgrView::PrepareLocalFolder(const QString &strFile)
+{
+    const QString strLocalFolder = CommonTools::GetLocalFirmwareFolder();
+    if (!strFile.isEmpty())
+        CommonTools::SetChosenLocalPackage(strFile);
+    if (!strFile.isEmpty() && LiesInside(strFile, strLocalFolder)) {
+        // The clean-up would delete the chosen package before the fix step unpacks it.
+        CommonTools::PrintLogInfo(QStringLiteral(
+            "[CFirmwareMgrView::SelectLocalFirmware] The package lies in the unpack folder; folder kept."));
+    } else {
+        CommonTools::ClearFirmwareFolder(strLocalFolder);
+    }
+    CommonTools::MakeFirmwareDir(strLocalFolder);
+    return strLocalFolder;
+}
+
+void CFirmwareMgrView::SetPackageReading(bool on)
+{
+    // The busy state of a page waiting for its list: nothing can be chosen meanwhile.
+    ui->widget_main->setEnabled(!on);
+    ui->widget_bottom->SetBackBtnEnabled(!on && m_bListReady);
+    if (on)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void CFirmwareMgrView::SlotClickSelectPathBtn()

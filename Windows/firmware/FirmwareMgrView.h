@@ -85,6 +85,9 @@ private:
     void ShowDownloadPath(const QString &strShown);
     void ShowPlaceholderEntry();
     void SelectLocalFirmware();
+    void TakeLocalPackage(const QString &strFile, const QString &strVersion);
+    QString PrepareLocalFolder(const QString &strFile);
+    void SetPackageReading(bool on);
     void OpenDownloadUrlInBrowser();
 
     void RequestFirmwareList();
@@ -112,6 +115,8 @@ private:
     int m_nPickedRefusal = RestoreRefusal_None;
     // FirmwareListProblemIndex of the list shown: why it is empty.
     int m_nListProblem = FirmwareListProblem_None;
+    // Counts the packages picked by hand; a reader's answer for an older count is dropped.
+    quint64 m_nPackageRead = 0;
     // Runs while the page waits for the normal list of the current run.
     QTimer *m_pListWaitTimer;
 };

@@ -53,6 +53,8 @@ public:
         });
         connect(reply, &QNetworkReply::readyRead, this, [this] { Take(); });
         m_timer.setSingleShot(true);
+        // A coarse timer may fire up to 5% early; the limit is a promise either way.
+        m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] { Stop("time limit"); });
         connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
         m_timer.start(qMax(0, limits.timeLimitMs));

@@ -107,7 +107,7 @@ public:
     // a RestoreRefusalIndex, RestoreRefusal_None when nothing is known against it.
     int RestoreRefusal(const QString &version) const;
     // The iOS version a firmware package names inside itself; empty when it names none
-    // readably. Reads only the package's small property list.
+    // readably. Reads only the zip's end records and its small property list; any thread.
     static QString FirmwarePackageVersion(const QString &package);
 
     // Safe from any thread.

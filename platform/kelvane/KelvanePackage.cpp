@@ -1,5 +1,7 @@
 #include "KelvanePackage.h"
 
+#include "RvXml.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,11 +22,22 @@ QString plainVersion(const QString &text)
     return pattern.match(version).hasMatch() ? version : QString();
 }
 
-// A streaming pass: no tree is built, so nesting costs no stack; entities stay under Qt's
-// expansion limit.
+// The bounded reader's flat pass first: it refuses an internal document type declaration (the
+// entities Qt would expand without a total limit), entity references and attribute floods (Qt
+// compares each attribute with every earlier one). Then a streaming pass over the checked text:
+// no tree is built, so nodes cost no stack and need no cap of their own beyond the size.
 QString xmlProductVersion(const QByteArray &data)
 {
-    QXmlStreamReader xml(data);
+    RvSystem::XmlLimits limits;
+    limits.maxBytes = kMaxPlistBytes;
+    limits.maxDepth = kMaxPlistDepth;
+    limits.maxNodes = kMaxPlistBytes;
+    // Real lists name their external definition.
+    limits.allowExternalDocumentType = true;
+    QString text;
+    if (!RvSystem::CheckXml(data, &text, nullptr, limits))
+        return QString();
+    QXmlStreamReader xml(text);
     QString found;
     bool valueFollows = false;
     int depth = 0;
@@ -224,6 +237,57 @@ bool readEntry(zip_t *archive, const char *name, QByteArray *data)
     return true;
 }
 
+quint64 littleEndian(const QByteArray &data, qint64 at, int bytes)
+{
+    quint64 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | uchar(data.at(int(at + i)));
+    return value;
+}
+
+// The central directory as every end record in the file's tail describes it, read before libzip
+// sees the file: libzip weighs each record there whose directory lies before it and builds that
+// whole directory in memory, some 300 bytes an entry. False when no such record is found, or one
+// (or the zip64 record it points at) is unreadable, names more entries than kMaxPackageEntries or
+// a larger directory than kMaxDirectoryBytes.
+bool directoryWithinLimits(QFile &file)
+{
+    constexpr qint64 kEndRecord = 22, kMaxComment = 0xFFFF, kLocator = 20, kZip64Record = 56;
+    const qint64 size = file.size();
+    const qint64 tailStart = qMax<qint64>(0, size - (kEndRecord + kMaxComment + kLocator));
+    if (!file.seek(tailStart))
+        return false;
+    const QByteArray tail = file.read(size - tailStart);
+    bool found = false;
+    for (int at = tail.lastIndexOf("PK\x05\x06"); at >= 0;
+         at = at > 0 ? tail.lastIndexOf("PK\x05\x06", at - 1) : -1) {
+        if (at + kEndRecord > tail.size())
+            continue;
+        quint64 end = quint64(tailStart + at);
+        quint64 entries = qMax(littleEndian(tail, at + 8, 2), littleEndian(tail, at + 10, 2));
+        quint64 bytes = littleEndian(tail, at + 12, 4);
+        quint64 offset = littleEndian(tail, at + 16, 4);
+        // A zip64 locator right before the record: the counts are the zip64 record's.
+        if (at >= kLocator && tail.mid(at - kLocator, 4) == "PK\x06\x07") {
+            end = littleEndian(tail, at - kLocator + 8, 8);
+            if (end > quint64(qMax<qint64>(0, size - kZip64Record)) || !file.seek(qint64(end)))
+                return false;
+            const QByteArray record = file.read(kZip64Record);
+            if (record.size() != kZip64Record || !record.startsWith("PK\x06\x06"))
+                return false;
+            entries = qMax(littleEndian(record, 24, 8), littleEndian(record, 32, 8));
+            bytes = littleEndian(record, 40, 8);
+            offset = littleEndian(record, 48, 8);
+        }
+        if (offset > end || bytes > end - offset)
+            continue;   // a directory past its own record: libzip passes over it unread
+        if (entries > quint64(kMaxPackageEntries) || bytes > quint64(kMaxDirectoryBytes))
+            return false;
+        found = true;
+    }
+    return found;
+}
+
 } // namespace
 
 QString PlistProductVersion(const QByteArray &plist)
@@ -241,6 +305,10 @@ QString ProductVersion(const QString &package)
     const QFileInfo info(package);
     if (!info.isFile())
         return QString();
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly) || !directoryWithinLimits(file))
+        return QString();
+    file.close();
     int error = 0;
     zip_t *archive = zip_open(QFile::encodeName(info.absoluteFilePath()).constData(), ZIP_RDONLY, &error);
     if (!archive)

@@ -38,8 +38,27 @@ const QChar *skipPast(const QChar *p, const QChar *end, QLatin1String text)
     return end;
 }
 
+// Whether the reference at p (just past '&') is a character reference or one of the five
+// predefined entities: no other entity is declared in a document this reader accepts.
+bool isPlainReference(const QChar *p, const QChar *end)
+{
+    if (p < end && p->unicode() == '#')
+        return true;
+    for (const char *name : {"lt;", "gt;", "amp;", "apos;", "quot;"}) {
+        if (startsWith(p, end, QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+bool refuseReference(QString *error)
+{
+    setError(error, QStringLiteral("XML entity references other than the predefined ones are not accepted"));
+    return false;
+}
+
 // The flat pass, one lexical walk over the text in constant stack: nesting depth, the number of
-// nodes and attributes, and no document type declaration. It runs before any XML reader builds
+// nodes and attributes, no internal document type declaration and no entity of its own. It runs before any XML reader builds
 // a tag, since Qt's readers compare each attribute with every earlier one of its element
 // (quadratic in a long tag). An attribute is counted by its quoted value. Up to the first fault
 // the walk follows the markup as a reader does; from there on the reader stops, so the walk may
@@ -52,8 +71,10 @@ bool checkShape(const QString &text, const XmlLimits &limits, QString *error)
     qint64 total = 0;
     qint64 nodes = 0;
     while (p < end) {
-        while (p < end && p->unicode() != '<')
-            ++p;
+        for (; p < end && p->unicode() != '<'; ++p) {
+            if (p->unicode() == '&' && !isPlainReference(p + 1, end))
+                return refuseReference(error);
+        }
         if (p == end)
             break;
         ++p;
@@ -67,8 +88,24 @@ bool checkShape(const QString &text, const XmlLimits &limits, QString *error)
         } else if (startsWith(p, end, QLatin1String("![CDATA["))) {
             p = skipPast(p + 8, end, QLatin1String("]]>"));
         } else if (startsWith(p, end, QLatin1String("!DOCTYPE"))) {
-            setError(error, QStringLiteral("XML document type declarations are not accepted"));
-            return false;
+            if (!limits.allowExternalDocumentType) {
+                setError(error, QStringLiteral("XML document type declarations are not accepted"));
+                return false;
+            }
+            // Names and quoted identifiers up to '>'; a '[' outside quotes opens declarations.
+            for (p += 8; p < end && p->unicode() != '>';) {
+                const ushort c = (p++)->unicode();
+                if (c == '[') {
+                    setError(error, QStringLiteral("XML internal document type declarations are not accepted"));
+                    return false;
+                }
+                if (c != '"' && c != '\'')
+                    continue;
+                while (p < end && p->unicode() != c)
+                    ++p;
+                if (p < end)
+                    ++p;
+            }
         } else if (p < end && p->unicode() == '!') {
             return true;
         } else if (p < end && p->unicode() == '?') {
@@ -99,8 +136,10 @@ bool checkShape(const QString &text, const XmlLimits &limits, QString *error)
                                         .arg(limits.maxAttributes));
                     return false;
                 }
-                while (p < end && p->unicode() != c)
-                    ++p;
+                for (; p < end && p->unicode() != c; ++p) {
+                    if (p->unicode() == '&' && !isPlainReference(p + 1, end))
+                        return refuseReference(error);
+                }
                 if (p < end)
                     ++p;
             }
@@ -209,6 +248,20 @@ bool ParseXml(const QByteArray &data, QDomDocument *doc, QString *error, const X
     }
     QString text;
     return decode(data, &text, error) && parseChecked(text, data.size(), doc, error, limits);
+}
+
+bool CheckXml(const QByteArray &data, QString *text, QString *error, const XmlLimits &limits)
+{
+    text->clear();
+    if (data.size() > limits.maxBytes) {
+        setError(error, QStringLiteral("XML document larger than %1 bytes").arg(limits.maxBytes));
+        return false;
+    }
+    if (!decode(data, text, error) || !checkShape(*text, limits, error)) {
+        text->clear();
+        return false;
+    }
+    return true;
 }
 
 bool ParseXml(const QString &text, QDomDocument *doc, QString *error, const XmlLimits &limits)

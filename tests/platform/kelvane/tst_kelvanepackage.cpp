@@ -60,6 +60,101 @@ QByteArray binaryPlist(const char *version, int nest = 0)
     return data;
 }
 
+// One internal entity of 4,000 characters referred to `references` times: a few hundred KiB that
+// a reader expanding entities would grow to gigabytes.
+QByteArray entityFlood(int references)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist [<!ENTITY e \""
+        + QByteArray(4000, 'e') + "\">]>\n<plist version=\"1.0\"><dict><key>Other</key><string>"
+        + QByteArray("&e;").repeated(references)
+        + "</string><key>ProductVersion</key><string>17.0</string></dict></plist>\n";
+}
+
+// The top dictionary carries `count` attributes.
+QByteArray dictAttributes(int count)
+{
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    return xmlWithVersion("17.0").replace("<dict>\n", "<dict" + attributes + ">\n");
+}
+
+quint32 crc32Of(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= uchar(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void put(QByteArray *out, quint64 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out->append(i < 8 ? char((value >> (8 * i)) & 0xFF) : '\0');
+}
+
+// A stored zip of the manifest, then empty entries up to `count` in all, with zip64 end records
+// past 65,535. Written directly: libzip searches every name added through the ones before it.
+bool writeManyEntries(const QString &path, int count)
+{
+    QByteArray local, central;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = i == 0 ? QByteArray("BuildManifest.plist") : QByteArray::number(i);
+        const QByteArray data = i == 0 ? xmlWithVersion("17.0") : QByteArray();
+        const quint32 crc = crc32Of(data);
+        const quint64 offset = quint64(local.size());
+        put(&local, 0x04034b50, 4);
+        put(&local, 20, 2);
+        put(&local, 0, 8);   // flags, method, time, date
+        put(&local, crc, 4);
+        put(&local, quint64(data.size()), 4);
+        put(&local, quint64(data.size()), 4);
+        put(&local, quint64(name.size()), 2);
+        put(&local, 0, 2);
+        local += name + data;
+        put(&central, 0x02014b50, 4);
+        put(&central, 20, 2);
+        put(&central, 20, 2);
+        put(&central, 0, 8);   // flags, method, time, date
+        put(&central, crc, 4);
+        put(&central, quint64(data.size()), 4);
+        put(&central, quint64(data.size()), 4);
+        put(&central, quint64(name.size()), 2);
+        put(&central, 0, 12);   // extra, comment, disk, attributes
+        put(&central, offset, 4);
+        central += name;
+    }
+    QByteArray end;
+    const quint64 directory = quint64(local.size());
+    if (count > 0xFFFF) {
+        put(&end, 0x06064b50, 4);
+        put(&end, 44, 8);
+        put(&end, 45, 2);
+        put(&end, 45, 2);
+        put(&end, 0, 8);   // disks
+        put(&end, quint64(count), 8);
+        put(&end, quint64(count), 8);
+        put(&end, quint64(central.size()), 8);
+        put(&end, directory, 8);
+        put(&end, 0x07064b50, 4);
+        put(&end, 0, 4);
+        put(&end, directory + quint64(central.size()), 8);
+        put(&end, 1, 4);
+    }
+    put(&end, 0x06054b50, 4);
+    put(&end, 0, 4);   // disks
+    put(&end, quint64(qMin(count, 0xFFFF)), 2);
+    put(&end, quint64(qMin(count, 0xFFFF)), 2);
+    put(&end, quint64(central.size()), 4);
+    put(&end, directory, 4);
+    put(&end, 0, 2);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(local + central + end) == local.size() + central.size() + end.size();
+}
+
 // The uncompressed size of every entry, in the local headers and the central directory.
 void declareSize(QByteArray *zip, quint32 size)
 {
@@ -84,6 +179,8 @@ private slots:
     void packageVersion_data();
     void packageVersion();
     void pipeDoesNotBlock();
+    void entriesCapped_data();
+    void entriesCapped();
 };
 
 void TestKelvanePackage::plistVersion_data()
@@ -118,6 +215,18 @@ void TestKelvanePackage::plistVersion_data()
                       "<plist><dict><key>Other</key><string>&e;&e;&e;&e;&e;&e;&e;&e;</string>"
                       "<key>ProductVersion</key><string>17.0</string></dict></plist>")
         << "";
+    QTest::newRow("XML, one entity referred to 250,000 times") << entityFlood(250000) << "";
+    QTest::newRow("XML, empty internal declarations")
+        << xmlWithVersion("17.0").replace("PropertyList-1.0.dtd\">", "PropertyList-1.0.dtd\" [ ]>") << "";
+    QTest::newRow("XML, '[' inside a quoted identifier")
+        << xmlWithVersion("17.0").replace("PropertyList-1.0.dtd", "PropertyList[1].dtd") << "17.0";
+    QTest::newRow("XML, an entity the external definition would declare")
+        << xmlPlist("<key>ProductVersion</key><string>&version;</string>") << "";
+    QTest::newRow("XML, predefined and character references")
+        << xmlPlist("<key>Other</key><string>&lt;&amp;&gt;&quot;&apos;&#65;&#x42;</string>"
+                    "<key>ProductVersion</key><string>17.0</string>") << "17.0";
+    QTest::newRow("XML, 256 attributes on the dictionary") << dictAttributes(256) << "17.0";
+    QTest::newRow("XML, 20,000 attributes on the dictionary") << dictAttributes(20000) << "";
     QTest::newRow("over the size limit")
         << xmlWithVersion("17.0").append("<!--").append(QByteArray(int(KelvanePackage::kMaxPlistBytes), ' '))
                .append("-->")
@@ -170,6 +279,10 @@ void TestKelvanePackage::packageVersion_data()
     QTest::newRow("declared 4 GiB") << Entries{{"BuildManifest.plist", xmlWithVersion("17.0")}} << 0xFFFFFFF0u << "";
     QTest::newRow("declared small, holds more") << Entries{{"BuildManifest.plist", bigXml}} << 100u << "";
     QTest::newRow("not a zip") << Entries{} << 0u << "";
+    QTest::newRow("build manifest with an entity flood")
+        << Entries{{"BuildManifest.plist", entityFlood(250000)}, {"Restore.plist", xmlWithVersion("16.1")}} << 0u
+        << "16.1";
+
 }
 
 void TestKelvanePackage::packageVersion()
@@ -210,6 +323,26 @@ void TestKelvanePackage::pipeDoesNotBlock()
     QCOMPARE(KelvanePackage::ProductVersion(pipe), QString());
     QCOMPARE(KelvanePackage::ProductVersion(dir.path()), QString());
     QCOMPARE(KelvanePackage::ProductVersion(dir.filePath("missing.ipsw")), QString());
+}
+
+void TestKelvanePackage::entriesCapped_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a few") << 3 << "17.0";
+    QTest::newRow("65,535") << int(KelvanePackage::kMaxPackageEntries) << "17.0";
+    QTest::newRow("65,536, zip64 records") << int(KelvanePackage::kMaxPackageEntries) + 1 << "";
+}
+
+void TestKelvanePackage::entriesCapped()
+{
+    QFETCH(int, entries);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("package.ipsw");
+    QVERIFY(writeManyEntries(path, entries));
+    QCOMPARE(KelvanePackage::ProductVersion(path), expected);
 }
 
 QTEST_GUILESS_MAIN(TestKelvanePackage)

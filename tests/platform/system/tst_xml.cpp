@@ -24,6 +24,8 @@ private slots:
     void documentAtTheLimitsParsesQuickly();
     void fileReadStopsAtTheLimit();
     void missingFile();
+    void externalDocumentType_data();
+    void externalDocumentType();
 };
 
 namespace {
@@ -83,6 +85,11 @@ void TestXml::parse_data()
     QTest::newRow("entity expansion through a DTD")
         << QByteArray("<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]><r>&b;</r>")
         << false << "document type";
+    QTest::newRow("undeclared entity") << QByteArray("<r>&a;</r>") << false << "entity references";
+    QTest::newRow("undeclared entity in an attribute") << QByteArray("<r v='&a;'/>") << false << "entity references";
+    QTest::newRow("predefined and character references")
+        << QByteArray("<r v='&amp;&#65;'>&lt;&gt;&quot;&apos;&#x42;<!-- &a; --><![CDATA[&b;]]></r>") << true
+        << QString();
     QTest::newRow("not well formed") << QByteArray("<r><v></r>") << false << "XML error";
     QTest::newRow("empty") << QByteArray() << false << "XML error";
     QTest::newRow("trailing junk") << QByteArray("<r/><s/>") << false << "XML error";
@@ -273,6 +280,36 @@ void TestXml::missingFile()
     QString error;
     QVERIFY(!RvSystem::ParseXmlFile(QStringLiteral("/nonexistent/file.xml"), &doc, &error));
     QVERIFY(error.contains("cannot open"));
+}
+
+void TestXml::externalDocumentType_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("allowed");     // the caller lets an external definition through
+    QTest::addColumn<QString>("errorPart"); // empty: accepted
+
+    const QByteArray external = "<!DOCTYPE r PUBLIC \"-//X//DTD R 1.0//EN\" \"http://x.example/r[1].dtd\">";
+    QTest::newRow("external, allowed") << external + "<r>&amp;</r>" << true << QString();
+    QTest::newRow("external, not allowed") << external + "<r/>" << false << "document type";
+    QTest::newRow("internal subset")
+        << QByteArray("<!DOCTYPE r [<!ENTITY a \"aaaa\">]><r>&a;</r>") << true << "internal document type";
+    QTest::newRow("external and internal")
+        << QByteArray("<!DOCTYPE r SYSTEM 'r.dtd' [ ]><r/>") << true << "internal document type";
+    QTest::newRow("external, undeclared entity") << external + "<r>&a;</r>" << true << "entity references";
+}
+
+void TestXml::externalDocumentType()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, allowed);
+    QFETCH(QString, errorPart);
+    RvSystem::XmlLimits limits;
+    limits.allowExternalDocumentType = allowed;
+    QString text;
+    QString error;
+    QCOMPARE(RvSystem::CheckXml(data, &text, &error, limits), errorPart.isEmpty());
+    QVERIFY2(error.contains(errorPart), qPrintable(error));
+    QCOMPARE(text.isEmpty(), !errorPart.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestXml)

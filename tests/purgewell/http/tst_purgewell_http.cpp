@@ -147,6 +147,8 @@ private slots:
     void popoverReplies();
     void popoverRequestCarriesLanguage();
     void popoverLimitIsThreeSeconds();
+    void popoverEndsAtTheCap_data();
+    void popoverEndsAtTheCap();
     void reportBodiesExact();
     void reportsGoToGuestAndMember_data();
     void reportsGoToGuestAndMember();
@@ -262,6 +264,30 @@ void TestPurgewellHttp::popoverLimitIsThreeSeconds()
     clock.start();
     QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
     QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestPurgewellHttp::popoverEndsAtTheCap_data()
+{
+    QTest::addColumn<bool>("endless");
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("2 MiB with its length") << false << qint64(2 * 1024 * 1024);
+    QTest::newRow("one byte past the cap") << false << CHttpRequestMgr::kMaxReplyBytes + 1;
+    QTest::newRow("endless, no length") << true << qint64(64 * 1024);
+}
+
+void TestPurgewellHttp::popoverEndsAtTheCap()
+{
+    QFETCH(bool, endless);
+    QFETCH(qint64, size);
+    const QByteArray start = R"({"code":1,"pad":")";
+    TestHttpRoute route = TestHttpRoute::fromBody(start + QByteArray(int(size - start.size()), 'x'), 200,
+                                                  "application/json");
+    route.endlessBody = endless;
+    m_server.setRoute("/getPopoverConfig", route);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
+    QVERIFY2(clock.elapsed() < CHttpRequestMgr::kRequestLimitMs / 2, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestPurgewellHttp::reportBodiesExact()

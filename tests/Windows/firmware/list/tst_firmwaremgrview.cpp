@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -144,6 +145,8 @@ private slots:
     void refusalNamesWhatWorks();
     void restoreToolsRefusePickedPackage_data();
     void restoreToolsRefusePickedPackage();
+    void pickedPackageReadWhileBusy_data();
+    void pickedPackageReadWhileBusy();
     void outsideTextShownPlain();
     void emptyListEvents_data();
     void emptyListEvents();
@@ -595,22 +598,64 @@ void TestFirmwareMgrView::restoreToolsRefusePickedPackage()
     emit noteLabel(page.get())->linkActivated("SelectFirmware");
 
     if (!refused) {
-        QCOMPARE(finished.count(), 1);
+        QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().value<STFixFirmwareInfo>().strFirmwarePath, package);
         QCOMPARE(title->text(), choose);
         return;
     }
     // Nothing starts; the listed versions stay as they were.
+    QTRY_COMPARE(title->text(), QStringLiteral("The installed restore tools cannot restore this iOS version. "
+                                               "Choose an earlier version or install a newer idevicerestore."));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(recordedEvents(), QStringList());
-    QCOMPARE(title->text(), QStringLiteral("The installed restore tools cannot restore this iOS version. Choose an "
-                                           "earlier version or install a newer idevicerestore."));
     QVERIFY(child<QPushButton>(page.get(), "btn_download")->isEnabled());
     QVERIFY(child<QWidget>(page.get(), "widget_note")->isEnabled());
     QVERIFY(QFile::exists(package));
     // Choosing a listed version speaks of that version again.
     child<QComboBox>(page.get(), "comboBox_FirmwareVersion")->setCurrentIndex(1);
     QCOMPARE(title->text(), choose);
+}
+
+void TestFirmwareMgrView::pickedPackageReadWhileBusy_data()
+{
+    QTest::addColumn<bool>("restarted");   // the page starts a new run before the answer comes
+    QTest::newRow("answer taken") << false;
+    QTest::newRow("page moved on, answer dropped") << true;
+}
+
+void TestFirmwareMgrView::pickedPackageReadWhileBusy()
+{
+    QFETCH(bool, restarted);
+    const QString package = root() + "picked.ipsw";
+    QVERIFY(DeviceTest::makeZip(package, {{"BuildManifest.plist", manifest("15.7")}}));
+    auto page = startPage(FixModel_StandardRepair);
+    CFirmwareMgrView::SetOpenFileQuery(
+        [&](QWidget *, const QString &, const QString &, const QString &) { return package; });
+    QSignalSpy finished(page.get(), &CFirmwareMgrView::SignalDownloadFinished);
+    QWidget *note = child<QWidget>(page.get(), "widget_note");
+    QPushButton *back = child<QPushButton>(page.get(), "btn_back");
+    emit noteLabel(page.get())->linkActivated("SelectFirmware");
+
+    // Until the answer nothing on the page can be used.
+    QVERIFY(!note->isEnabled());
+    QVERIFY(!child<QWidget>(page.get(), "widget_downloadPath")->isEnabled());
+    QVERIFY(!child<QComboBox>(page.get(), "comboBox_FirmwareVersion")->isEnabled());
+    QVERIFY(!child<QPushButton>(page.get(), "btn_download")->isEnabled());
+    QVERIFY(!back->isEnabled());
+    QCOMPARE(page->cursor().shape(), Qt::BusyCursor);
+    if (restarted) {
+        page->Start(FixModel_StandardRepair);
+        QTRY_VERIFY(page->findChildren<QThread *>().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(page->cursor().shape(), Qt::ArrowCursor);
+        return;
+    }
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().value<STFixFirmwareInfo>().strFirmwarePath, package);
+    QVERIFY(note->isEnabled());
+    QVERIFY(back->isEnabled());
+    QCOMPARE(page->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestFirmwareMgrView::emptyListEvents_data()
@@ -950,6 +995,8 @@ void TestFirmwareMgrView::localPackage()
     QCOMPARE(caption, QStringLiteral("Select the firmware package to fix your iOS system"));
     QCOMPARE(startFolder, downloads);
     QCOMPARE(filter, QStringLiteral("zip Files (*.zip *.ipsw *.bmp)"));
+    if (!picked.isEmpty())
+        QTRY_COMPARE(finished.count(), 1);
     QStringList held = QDir(unpack).entryList(QDir::Files);
     held.sort();
     QCOMPARE(held, left);
