@@ -548,7 +548,8 @@ void TestFirmwareMgrView::refusalNamesWhatWorks()
             [&](QWidget *, const QString &, const QString &, const QString &) { return package; });
         emit noteLabel(page.get())->linkActivated("SelectFirmware");
     }
-    QCOMPARE(child<QLabel>(page.get(), "label_title")->text(), title);
+    // A picked package is read on a thread of its own: its answer arrives later.
+    QTRY_COMPARE(child<QLabel>(page.get(), "label_title")->text(), title);
 }
 
 void TestFirmwareMgrView::restoreToolsRefusePickedPackage_data()
