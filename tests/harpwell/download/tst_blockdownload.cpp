@@ -64,6 +64,7 @@ private slots:
     void minimumRate();
     void stopDuringSizeRequest();
     void stoppedRunIsNeverTooSlow();
+    void stoppedWorkerChecksItsRateNoMore();
     void completeBlocksWithOtherTotalFail();
     void progressIsReported();
     void speedText_data();
@@ -586,6 +587,28 @@ void TestBlockDownload::stoppedRunIsNeverTooSlow()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.first().first().toInt(), int(DownloadError_Stopped));
+    for (const QByteArray &line : qAsConst(m_trace))
+        QVERIFY2(!line.contains("too slow"), line.constData());
+}
+
+// The worker itself, kept alive past its stop (the manager deletes it at once): a slow run that
+// was stopped is never judged by its rate afterwards.
+void TestBlockDownload::stoppedWorkerChecksItsRateNoMore()
+{
+    DownloadControl::SetMinimumRate(32 * 1024, 200);
+    TestHttpRoute r = TestHttpRoute::fromFile(m_source);
+    r.trickleBytes = 1;
+    r.trickleIntervalMs = 100;
+    m_server->setRoute("/files/setup.bin", r);
+    CWorkerObject worker(nullptr, m_server->urlString("/files/setup.bin"));
+    worker.SetDownloadFolder(m_folder);
+    QSignalSpy stops(&worker, &CWorkerObject::signalStopDownloadTask);
+    worker.DoWork();
+    QTRY_VERIFY(m_server->requestCount() >= 4);
+    worker.StopWork(DownloadError_Stopped);
+    QCOMPARE(stops.count(), 1);
+    QTest::qWait(600); // three times the first period
+    QCOMPARE(stops.count(), 1);
     for (const QByteArray &line : qAsConst(m_trace))
         QVERIFY2(!line.contains("too slow"), line.constData());
 }
