@@ -78,6 +78,8 @@ private:
     // Runs one download to its single result; returns the failure code, 0 for success.
     int run(const QString &url, int timeoutMs = 20000);
     QVariant record(const QString &fileName, const QString &key) const;
+    // Serves the source a few bytes at a time.
+    void trickle(int bytes, int intervalMs);
 
     std::unique_ptr<TestEnvScope> m_env;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -149,6 +151,14 @@ int TestBlockDownload::run(const QString &url, int timeoutMs)
     return failed.isEmpty() ? 0 : failed.first().first().toInt();
 }
 
+void TestBlockDownload::trickle(int bytes, int intervalMs)
+{
+    TestHttpRoute route = TestHttpRoute::fromFile(m_source);
+    route.trickleBytes = bytes;
+    route.trickleIntervalMs = intervalMs;
+    m_server->setRoute("/files/setup.bin", route);
+}
+
 QVariant TestBlockDownload::record(const QString &fileName, const QString &key) const
 {
     QSettings settings(kOrg, kApp);
@@ -177,10 +187,7 @@ void TestBlockDownload::freshDownloadMatchesAndIsRecorded()
 
 void TestBlockDownload::stopThenResumeFetchesOnlyTheRest()
 {
-    TestHttpRoute slow = TestHttpRoute::fromFile(m_source);
-    slow.trickleBytes = 1000;
-    slow.trickleIntervalMs = 5;
-    m_server->setRoute("/files/setup.bin", slow);
+    trickle(1000, 5);
     CNetworkManager *manager = CNetworkManager::GetInstance();
     QSignalSpy failed(manager, &CNetworkManager::signalDownloadFileFailure);
     manager->StartDownload(m_server->urlString("/files/setup.bin"), m_folder);
@@ -522,10 +529,7 @@ void TestBlockDownload::minimumRate()
     QFETCH(int, trickleIntervalMs);
     QFETCH(int, code);
     DownloadControl::SetMinimumRate(32 * 1024, 200);
-    TestHttpRoute r = TestHttpRoute::fromFile(m_source);
-    r.trickleBytes = trickleBytes;
-    r.trickleIntervalMs = trickleIntervalMs;
-    m_server->setRoute("/files/setup.bin", r);
+    trickle(trickleBytes, trickleIntervalMs);
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(run(m_server->urlString("/files/setup.bin"), 10000), code);
@@ -569,10 +573,7 @@ void TestBlockDownload::stopDuringSizeRequest()
 void TestBlockDownload::stoppedRunIsNeverTooSlow()
 {
     DownloadControl::SetMinimumRate(32 * 1024, 1000);
-    TestHttpRoute r = TestHttpRoute::fromFile(m_source);
-    r.trickleBytes = 1;
-    r.trickleIntervalMs = 100;
-    m_server->setRoute("/files/setup.bin", r);
+    trickle(1, 100);
     CNetworkManager *manager = CNetworkManager::GetInstance();
     QSignalSpy finished(manager, &CNetworkManager::signalDownloadFileFinished);
     QSignalSpy failed(manager, &CNetworkManager::signalDownloadFileFailure);
@@ -596,10 +597,7 @@ void TestBlockDownload::stoppedRunIsNeverTooSlow()
 void TestBlockDownload::stoppedWorkerChecksItsRateNoMore()
 {
     DownloadControl::SetMinimumRate(32 * 1024, 200);
-    TestHttpRoute r = TestHttpRoute::fromFile(m_source);
-    r.trickleBytes = 1;
-    r.trickleIntervalMs = 100;
-    m_server->setRoute("/files/setup.bin", r);
+    trickle(1, 100);
     CWorkerObject worker(nullptr, m_server->urlString("/files/setup.bin"));
     worker.SetDownloadFolder(m_folder);
     QSignalSpy stops(&worker, &CWorkerObject::signalStopDownloadTask);
@@ -633,10 +631,7 @@ void TestBlockDownload::completeBlocksWithOtherTotalFail()
 void TestBlockDownload::progressIsReported()
 {
     DownloadControl::SetTickIntervalMs(20);
-    TestHttpRoute slow = TestHttpRoute::fromFile(m_source);
-    slow.trickleBytes = 4000;
-    slow.trickleIntervalMs = 5;
-    m_server->setRoute("/files/setup.bin", slow);
+    trickle(4000, 5);
     CNetworkManager *manager = CNetworkManager::GetInstance();
     QSignalSpy progress(manager, &CNetworkManager::signalRefreshDownloadInfo);
     QCOMPARE(run(m_server->urlString("/files/setup.bin")), 0);
