@@ -83,7 +83,7 @@ int runPlainConfirmation(const QString &installDir, const QString &programFolder
     openFarewellPage();
     CHttpRequestMgr::SendUninstallReportAndWait(CConfigMgr::GetInstance()->GetUninstallData());
     if (isCopy)
-        CleanupTempCopy(programFolder, tempFolder);
+        WriteCleanupBatch(programFolder, tempFolder);
     return 0;
 }
 }
@@ -194,7 +194,7 @@ int RunPurgewell(QApplication &app, const QStringList &args)
             }
             singleInstance.Unlock();
             if (finished)
-                CleanupTempCopy(programFolder, tempFolder);
+                WriteCleanupBatch(programFolder, tempFolder);
             return result;
         }
         return runPlainConfirmation(installDir, programFolder, tempFolder, isCopy);
