@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <atomic>
 #include <cstring>
 #include <cwctype>
 #include <execinfo.h>
@@ -17,6 +18,13 @@ namespace {
 const int kFatalSignals[] = { SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL };
 const char kDumpFileName[] = "crashcore.dmp";
 const int kMaxFrames = 64;
+// The action resets to the default once the handler runs, so the signal raised again ends the
+// process; the handler runs on the thread's alternate stack.
+const int kHandlerFlags = SA_SIGINFO | SA_RESETHAND | SA_ONSTACK;
+
+std::atomic<bool> g_installed { false };
+// Set by the handler: from then on nothing puts it back, so the raised signal ends the process.
+std::atomic<bool> g_crashing { false };
 
 // Fixed storage: the handler may not allocate.
 char g_markerPath[4096];
@@ -65,13 +73,19 @@ void WriteNumber(int fd, int value)
     WriteText(fd, digits + i);
 }
 
-void MarkCrashPending()
+void PutHandlerIn(int signalNumber)
 {
-    if (!g_markerPath[0])
-        return;
-    const int fd = ::open(g_markerPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd >= 0)
-        ::close(fd);
+    struct sigaction action {};
+    action.sa_sigaction = CrashExceptionFilter;
+    action.sa_flags = kHandlerFlags;
+    sigemptyset(&action.sa_mask);
+    sigaction(signalNumber, &action, nullptr);
+}
+
+bool IsOurHandler(const struct sigaction &action)
+{
+    return (action.sa_flags & kHandlerFlags) == kHandlerFlags
+        && action.sa_sigaction == CrashExceptionFilter;
 }
 
 } // namespace
@@ -79,33 +93,58 @@ void MarkCrashPending()
 void WriteCrashDump(int signalNumber, const char *fileName)
 {
     const int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        WriteText(fd, "Restovane crashed: signal ");
+        WriteNumber(fd, signalNumber);
+        WriteText(fd, "\nBacktrace:\n");
+        void *frames[kMaxFrames];
+        const int count = backtrace(frames, kMaxFrames);
+        backtrace_symbols_fd(frames, count, fd);
+        ::close(fd);
+    }
+    // The crash is noted whether or not the dump could be written.
+    CrashDumpCallback();
+}
+
+bool CrashDumpCallback()
+{
+    // Sending analytics needs the network and the heap: the next start sends it instead.
+    if (!g_markerPath[0])
+        return false;
+    const int fd = ::open(g_markerPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return;
-    WriteText(fd, "Restovane crashed: signal ");
-    WriteNumber(fd, signalNumber);
-    WriteText(fd, "\nBacktrace:\n");
-    void *frames[kMaxFrames];
-    const int count = backtrace(frames, kMaxFrames);
-    backtrace_symbols_fd(frames, count, fd);
+        return false;
     ::close(fd);
+    return true;
 }
 
 void CrashExceptionFilter(int signalNumber, siginfo_t *info, void *context)
 {
     Q_UNUSED(info);
     Q_UNUSED(context);
-    // Sending analytics needs the network and the heap: the next start sends it instead.
-    MarkCrashPending();
+    g_crashing.store(true);
     WriteCrashDump(signalNumber, kDumpFileName);
     // The action is back to the default (SA_RESETHAND): the raised signal ends the process once
     // this handler returns and the signal is unblocked.
     raise(signalNumber);
 }
 
-void LockCrashFilter()
+int LockCrashFilter()
 {
-    // Nothing to patch here: sigaction cannot be locked, and no library of the program installs
-    // a handler for these signals after start-up.
+    // A signal action cannot be locked, and refusing every later sigaction in the process would
+    // also break the libraries that set a handler for a moment to probe the processor (SIGILL):
+    // so a handler that something replaced is put back instead, at the points main calls this.
+    if (!g_installed.load() || g_crashing.load())
+        return 0;
+    int putBack = 0;
+    for (const int signalNumber : kFatalSignals) {
+        struct sigaction current {};
+        if (sigaction(signalNumber, nullptr, &current) != 0 || IsOurHandler(current))
+            continue;
+        PutHandlerIn(signalNumber);
+        ++putBack;
+    }
+    return putBack;
 }
 
 void InstallCrashFilter()
@@ -124,12 +163,9 @@ void InstallCrashFilter()
     sigaltstack(&alternate, nullptr);
     EnableThreadSignalStacks();
 
-    struct sigaction action {};
-    action.sa_sigaction = CrashExceptionFilter;
-    action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
     for (const int signalNumber : kFatalSignals)
-        sigaction(signalNumber, &action, nullptr);
+        PutHandlerIn(signalNumber);
+    g_installed.store(true);
     LockCrashFilter();
 }
 

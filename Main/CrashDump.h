@@ -8,10 +8,18 @@
 // marker so the "Crash" analytics event goes out at the next start, and lets the default action
 // end the process.
 void InstallCrashFilter();
-void LockCrashFilter();
+// Puts the handler back for each of those signals whose action something in the process
+// replaced since InstallCrashFilter; returns how many it put back. Does nothing before
+// InstallCrashFilter or once a crash is being handled.
+int LockCrashFilter();
+// The signal handler: WriteCrashDump(signal, "crashcore.dmp"), then the signal again.
 void CrashExceptionFilter(int signalNumber, siginfo_t *info, void *context);
-// Async-signal-safe: no allocation, only open/write/close and backtrace_symbols_fd.
+// Async-signal-safe: no allocation, only open/write/close and backtrace_symbols_fd. Runs
+// CrashDumpCallback once the file is written (or could not be).
 void WriteCrashDump(int signalNumber, const char *fileName);
+// Leaves the marker that has the next start send the "Crash" event; async-signal-safe. False
+// when no marker could be written.
+bool CrashDumpCallback();
 
 // The marker a crash leaves for the next start; the default lies in the program's "Log" folder.
 QString CrashMarkerPath();

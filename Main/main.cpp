@@ -28,6 +28,9 @@ int main(int argc, char **argv)
 
     ConfigureApplication(pApp);
     CMainView *pMainView = new CMainView(nullptr);
+    // The window's construction loads the plug-ins and libraries: keep our handlers in place.
+    if (const int putBack = LockCrashFilter())
+        WriteLogW(L"main", L"" __FILE__, __LINE__, 1, L"Crash handlers put back: %d", putBack);
     // After the main window: its construction starts analytics.
     SendPendingCrashEvent();
     CenterOnScreen(pMainView);

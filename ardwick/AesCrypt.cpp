@@ -66,6 +66,10 @@ CAesCrypt::CAesCrypt()
 {
 }
 
+CAesCrypt::CAesCrypt(const CAesCrypt &other) = default;
+
+CAesCrypt &CAesCrypt::operator=(const CAesCrypt &other) = default;
+
 CAesCrypt::~CAesCrypt() = default;
 
 bool CAesCrypt::SetEncryptKey(const unsigned char *key, SE_AES_TYPE type)

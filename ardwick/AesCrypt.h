@@ -18,8 +18,9 @@ public:
     enum SE_AES_TYPE { SE_AES_128 = 128, SE_AES_192 = 192, SE_AES_256 = 256 };
 
     CAesCrypt();
-    CAesCrypt(const CAesCrypt &other) = default;
-    CAesCrypt &operator=(const CAesCrypt &other) = default;
+    // Out of line, so the library exports them with the class.
+    CAesCrypt(const CAesCrypt &other);
+    CAesCrypt &operator=(const CAesCrypt &other);
     virtual ~CAesCrypt();
 
 private:

@@ -237,6 +237,12 @@ std::string UrlEncode(const std::string &text)
 
 } // namespace
 
+CStringConvert::CStringConvert() = default;
+
+CStringConvert::CStringConvert(const CStringConvert &) = default;
+
+CStringConvert &CStringConvert::operator=(const CStringConvert &) = default;
+
 CStringConvert::~CStringConvert() = default;
 
 std::wstring CStringConvert::AsciiToUnicode(std::string text)

@@ -13,9 +13,10 @@ namespace VRX {
 class ARDWICK_EXPORT CStringConvert
 {
 public:
-    CStringConvert() = default;
-    CStringConvert(const CStringConvert &) = default;
-    CStringConvert &operator=(const CStringConvert &) = default;
+    // Out of line, so the library exports them with the class; there is nothing to copy.
+    CStringConvert();
+    CStringConvert(const CStringConvert &);
+    CStringConvert &operator=(const CStringConvert &);
     virtual ~CStringConvert();
 
     static std::wstring AsciiToUnicode(std::string text);

@@ -4,6 +4,8 @@
 
 #include <QMutexLocker>
 
+#include <cstdio>
+
 namespace {
 const char kiTunesExeName[] = "iTunes.exe";
 }
@@ -42,7 +44,13 @@ void CheckItunesThread::run()
 void CheckItunesThread::KillRunningiTunes()
 {
     // Every 500 ms for the program's whole life: only the name test runs on each process.
-    const QList<qint64> found = RvSystem::FindProcesses(m_processName);
+    QList<qint64> found;
+    if (!RvSystem::FindProcesses(m_processName, &found)) {
+        // Nothing is known this pass: say so and look again in the next one.
+        std::fputs("CreateToolhelp32Snapshot failed!\n", stdout);
+        std::fflush(stdout);
+        return;
+    }
     if (found.isEmpty())
         return;
     // One per pass; the next one goes in the next pass.

@@ -156,8 +156,21 @@ bool CHttpRequestMgr::GetPopoverConfig()
     }
     const QByteArray body = RvFetch::ReadSmallDocument(reply.get());
     if (body.isEmpty()) {
-        qDebug() << "get config failed:" << RvFetch::FailureText(reply.get());
-        return false;
+        const QString why = RvFetch::FailureText(reply.get());
+        if (RvFetch::TimedOut(reply.get())) {
+            qDebug().noquote() << QStringLiteral("get config time out (%1)").arg(why);
+            return false;
+        }
+        if (reply->error() != QNetworkReply::NoError || !why.isEmpty()) {
+            // Qt's code and text, then the fetch's own reason when it ended the request itself
+            // (size limit, encoded answer, refused redirect, no document).
+            QString line = QStringLiteral("get config error: %1 %2")
+                               .arg(int(reply->error())).arg(reply->errorString());
+            if (!why.isEmpty() && why != reply->errorString())
+                line += QStringLiteral(" (%1)").arg(why);
+            qDebug().noquote() << line;
+            return false;
+        }
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);

@@ -93,7 +93,12 @@ bool MakeUninstallTempFolder(const QString &folder)
 
 bool IsProcessRunning(const QString &exeName)
 {
-    return !RvSystem::FindProcesses(exeName).isEmpty();
+    QList<qint64> found;
+    if (!RvSystem::FindProcesses(exeName, &found)) {
+        qDebug() << "Purgewell: the process list cannot be read";
+        return false;
+    }
+    return !found.isEmpty();
 }
 
 void SetProcessWaitLimitMs(int ms)
@@ -170,7 +175,7 @@ bool RunInnoUninstaller(bool saveUserData)
     return true;
 }
 
-bool CleanupTempCopy(const QString &programFolder, const QString &tempFolder)
+bool WriteCleanupBatch(const QString &programFolder, const QString &tempFolder)
 {
     const QString root = UninstallTempRoot();
     const QString target = QDir::cleanPath(QFileInfo(tempFolder).absoluteFilePath());

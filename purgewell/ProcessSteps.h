@@ -13,7 +13,8 @@ bool EnsurePrivateTempRoot();
 // Creates the private root (0700) and the folder below it; false when the root is not ours.
 bool MakeUninstallTempFolder(const QString &folder);
 
-// True at the first process of the user whose executable name equals exeName exactly.
+// True at the first process of the user whose executable name equals exeName exactly; false
+// also when the process list cannot be read.
 bool IsProcessRunning(const QString &exeName);
 
 // Starts exe with an argument list (never through a shell). With wait, waits for it to end
@@ -36,9 +37,10 @@ bool RunInnoUninstaller(bool saveUserData);
 QString InnoUninstallerPath();
 
 // Removes the temporary copy once the uninstaller is done with it: leaves programFolder's
-// parent as current folder, then removes tempFolder through the one safe removal. Refused
-// (false, nothing touched) unless tempFolder is the private temporary folder.
-bool CleanupTempCopy(const QString &programFolder, const QString &tempFolder);
+// parent as current folder, then removes tempFolder through the one safe removal. A running
+// program may remove its own file here, so no script is left to do it after the process ends.
+// Refused (false, nothing touched) unless tempFolder is the private temporary folder.
+bool WriteCleanupBatch(const QString &programFolder, const QString &tempFolder);
 
 // The file's "FileVersion" text; empty when it has none.
 QString GetFileVersion(const QString &path);

@@ -10,6 +10,7 @@
 #include "UnstallDlg.h"
 #include "controls/ULFontFallback.h"
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
@@ -83,9 +84,39 @@ int runPlainConfirmation(const QString &installDir, const QString &programFolder
     openFarewellPage();
     CHttpRequestMgr::SendUninstallReportAndWait(CConfigMgr::GetInstance()->GetUninstallData());
     if (isCopy)
-        CleanupTempCopy(programFolder, tempFolder);
+        WriteCleanupBatch(programFolder, tempFolder);
     return 0;
 }
+}
+
+QString PurgewellVersion()
+{
+    return QStringLiteral(PURGEWELL_VERSION);
+}
+
+QString PurgewellDescription()
+{
+    return QStringLiteral(PURGEWELL_DESCRIPTION);
+}
+
+void ApplyPurgewellVersion()
+{
+    QCoreApplication::setApplicationVersion(PurgewellVersion());
+}
+
+bool HasVersionSwitch(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--version") == 0)
+            return true;
+    return false;
+}
+
+QString VersionLine()
+{
+    // The copy runs as "unins000.exe": the program's own name, not the file's.
+    return QStringLiteral("Purgewell %1 (%2)\n").arg(QCoreApplication::applicationVersion(),
+                                                      PurgewellDescription());
 }
 
 bool HasStartupCopySwitch(const QStringList &args)
@@ -194,7 +225,7 @@ int RunPurgewell(QApplication &app, const QStringList &args)
             }
             singleInstance.Unlock();
             if (finished)
-                CleanupTempCopy(programFolder, tempFolder);
+                WriteCleanupBatch(programFolder, tempFolder);
             return result;
         }
         return runPlainConfirmation(installDir, programFolder, tempFolder, isCopy);

@@ -7,6 +7,16 @@
 class QApplication;
 class ProcessMutexGuard;
 
+// The version and description the program carries, set by the build ("1.0.1.1", "Uninstaller").
+QString PurgewellVersion();
+QString PurgewellDescription();
+// Gives the application its version; may run before the application object exists.
+void ApplyPurgewellVersion();
+// Whether the command line asks only for the version ("--version").
+bool HasVersionSwitch(int argc, char *argv[]);
+// What "--version" prints: "Purgewell 1.0.1.1 (Uninstaller)" and a line end.
+QString VersionLine();
+
 bool HasStartupCopySwitch(const QStringList &args);
 QString GetDelDirArgument(const QStringList &args);
 // The single-instance key: AppId + "_" + a fixed GUID.

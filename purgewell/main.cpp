@@ -3,6 +3,7 @@
 #include "logging/LogFront.h"
 #include <QApplication>
 #include <QByteArray>
+#include <cstdio>
 
 namespace {
 // Purgewell's own lines go to its own log beside the program.
@@ -16,6 +17,12 @@ void logHandler(QtMsgType type, const QMessageLogContext &context, const QString
 
 int main(int argc, char *argv[])
 {
+    ApplyPurgewellVersion();
+    // Answered before the application object exists, so it needs no display.
+    if (HasVersionSwitch(argc, argv)) {
+        std::fputs(VersionLine().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 namespace {
 
 const char kGuardName[] = "rvSmallDocumentGuard";
+const char kTimeLimit[] = "time limit";
 constexpr int kMaxRedirects = 5;
 
 // Lives on the reply: takes the body off it as it arrives, so nothing grows past the cap, and
@@ -55,7 +56,7 @@ public:
         m_timer.setSingleShot(true);
         // A coarse timer may fire up to 5% early; the limit is a promise either way.
         m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] { Stop("time limit"); });
+        connect(&m_timer, &QTimer::timeout, this, [this] { Stop(kTimeLimit); });
         connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
         m_timer.start(qMax(0, limits.timeLimitMs));
     }
@@ -185,6 +186,12 @@ QByteArray RvFetch::ReadSmallDocument(QNetworkReply *reply)
     if (!guard->Take())
         return QByteArray();
     return guard->m_body;
+}
+
+bool RvFetch::TimedOut(QNetworkReply *reply)
+{
+    const Guard *guard = GuardOf(reply);
+    return guard && guard->m_failure == QLatin1String(kTimeLimit);
 }
 
 QString RvFetch::FailureText(QNetworkReply *reply)

@@ -46,6 +46,9 @@ bool IsAcceptedRedirect(const QUrl &from, const QUrl &to);
 // stopped at a limit or holds more than the limit.
 QByteArray ReadSmallDocument(QNetworkReply *reply);
 
+// Whether the request was ended by its time limit.
+bool TimedOut(QNetworkReply *reply);
+
 // Why the reply failed, for a log line: "time limit", "size limit", "encoded answer",
 // "redirect refused", "too many redirects", "no document (HTTP <status>)" for an answer other
 // than 2xx that Qt ends without an error (a redirect it did not follow), or Qt's error text;

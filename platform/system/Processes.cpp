@@ -1,4 +1,5 @@
 #include "RvSystem.h"
+#include "SystemState.h"
 #include <QByteArray>
 #include <QFile>
 #include <cerrno>
@@ -146,24 +147,29 @@ QList<RvSystem::ProcessEntry> RvSystem::ListProcesses()
     return result;
 }
 
-QList<qint64> RvSystem::FindProcesses(const QString &exeName)
+bool RvSystem::FindProcesses(const QString &exeName, QList<qint64> *found)
 {
-    QList<qint64> result;
+    found->clear();
     const QByteArray name = QFile::encodeName(exeName);
     if (name.isEmpty())
-        return result;
-    DIR *dir = opendir("/proc");
+        return true;
+    DIR *dir = Internal::ProcessListFailsOverride() ? nullptr : opendir("/proc");
     if (!dir)
-        return result;
+        return false;
+    errno = 0;
     while (dirent *entry = readdir(dir)) {
         qint64 pid = 0;
-        if (!parsePid(entry->d_name, pid) || !exeNameIs(dirfd(dir), entry->d_name, name))
-            continue;
-        if (isOursAndRunning(readStatus(pid)))
-            result.append(pid);
+        if (parsePid(entry->d_name, pid) && exeNameIs(dirfd(dir), entry->d_name, name)
+            && isOursAndRunning(readStatus(pid)))
+            found->append(pid);
+        errno = 0;
     }
+    // readdir gives null at the end and on a read error alike; only errno tells them apart.
+    const bool complete = errno == 0;
     closedir(dir);
-    return result;
+    if (!complete)
+        found->clear();
+    return complete;
 }
 
 bool RvSystem::TerminateProcess(qint64 pid)

@@ -11,6 +11,7 @@ struct Overrides {
     QString programFolder;
     const RvSystem::IOsVersionProvider *provider = nullptr;
     bool inodesUnstable = false;
+    bool processListFails = false;
 };
 
 Overrides &overrides()
@@ -36,6 +37,12 @@ bool RvSystem::Internal::InodesUnstableOverride()
 {
     QMutexLocker lock(&overrides().mutex);
     return overrides().inodesUnstable;
+}
+
+bool RvSystem::Internal::ProcessListFailsOverride()
+{
+    QMutexLocker lock(&overrides().mutex);
+    return overrides().processListFails;
 }
 
 QString RvSystem::ProgramFolder()
@@ -74,10 +81,17 @@ void RvSystemControl::SetInodesUnstable(bool unstable)
     overrides().inodesUnstable = unstable;
 }
 
+void RvSystemControl::SetProcessListFails(bool fails)
+{
+    QMutexLocker lock(&overrides().mutex);
+    overrides().processListFails = fails;
+}
+
 void RvSystemControl::Reset()
 {
     QMutexLocker lock(&overrides().mutex);
     overrides().programFolder.clear();
     overrides().provider = nullptr;
     overrides().inodesUnstable = false;
+    overrides().processListFails = false;
 }

@@ -31,9 +31,11 @@ struct ProcessEntry
 QList<ProcessEntry> ListProcesses();
 
 // The running processes of the current user whose executable file name is exeName exactly
-// (the same rule as ListProcesses), in /proc order. Made for a watch that runs every few
-// hundred milliseconds: a process whose name cannot match costs one system call.
-QList<qint64> FindProcesses(const QString &exeName);
+// (the same rule as ListProcesses), in /proc order, into `found`. False when the process list
+// cannot be read: nothing is known then, which is not the same as none running. An empty name
+// finds nothing. Made for a watch that runs every few hundred milliseconds: a process whose
+// name cannot match costs one system call.
+bool FindProcesses(const QString &exeName, QList<qint64> *found);
 
 // Ends a process of the current user at once (SIGKILL). False when there is no such running
 // process, when it belongs to someone else, or when the signal cannot be sent.

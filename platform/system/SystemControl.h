@@ -11,6 +11,9 @@ void SetProgramFolder(const QString &folder);
 void SetOsVersionProvider(const RvSystem::IOsVersionProvider *provider);
 // Makes every file system count as one without stable inode numbers (as exFAT and FAT are).
 void SetInodesUnstable(bool unstable);
+// Makes the process list unreadable, as when "/proc" cannot be opened: FindProcesses reports
+// the failure.
+void SetProcessListFails(bool fails);
 // Called by the safe removal with a folder's path after it was seen to be a folder and before it is
 // opened, so a test can change what the name is in between; an empty hook removes it.
 void SetBeforeFolderOpen(const std::function<void(const QString &path)> &hook);

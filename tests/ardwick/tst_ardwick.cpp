@@ -93,6 +93,7 @@ private slots:
     void cleanup();
 
     void versionFunctions();
+    void stagedLibraryExports_data();
     void stagedLibraryExports();
 
     void utf8ToUnicode_data();
@@ -154,22 +155,122 @@ void TestArdwick::versionFunctions()
     QCOMPARE(GetCoreVersionW(), GetCoreVersionW());
 }
 
+void TestArdwick::stagedLibraryExports_data()
+{
+    QTest::addColumn<QByteArray>("symbol");
+    QTest::addColumn<bool>("exported");
+    // The library's export table by ordinal. The classes go whole (constructors, destructors,
+    // assignment, virtual tables); the Windows build's compiler-made helper of CFileOperator
+    // (41) has no counterpart here.
+    QTest::newRow("1 CAesCrypt copy constructor")
+        << QByteArray("_ZN3VRX9CAesCryptC1ERKS0_") << true;
+    QTest::newRow("2 CAesCrypt default constructor")
+        << QByteArray("_ZN3VRX9CAesCryptC1Ev") << true;
+    QTest::newRow("3 CFileOperator copy constructor: one stream has one owner, no copy")
+        << QByteArray("_ZN3VRX13CFileOperatorC1ERKS0_") << false;
+    QTest::newRow("4 CFileOperator default constructor")
+        << QByteArray("_ZN3VRX13CFileOperatorC1Ev") << true;
+    QTest::newRow("5 CStringConvert copy constructor")
+        << QByteArray("_ZN3VRX14CStringConvertC1ERKS0_") << true;
+    QTest::newRow("6 CStringConvert default constructor")
+        << QByteArray("_ZN3VRX14CStringConvertC1Ev") << true;
+    QTest::newRow("7 CAesCrypt destructor")
+        << QByteArray("_ZN3VRX9CAesCryptD1Ev") << true;
+    QTest::newRow("7 CAesCrypt deleting destructor")
+        << QByteArray("_ZN3VRX9CAesCryptD0Ev") << true;
+    QTest::newRow("8 CFileOperator destructor")
+        << QByteArray("_ZN3VRX13CFileOperatorD1Ev") << true;
+    QTest::newRow("8 CFileOperator deleting destructor")
+        << QByteArray("_ZN3VRX13CFileOperatorD0Ev") << true;
+    QTest::newRow("9 CStringConvert destructor")
+        << QByteArray("_ZN3VRX14CStringConvertD1Ev") << true;
+    QTest::newRow("9 CStringConvert deleting destructor")
+        << QByteArray("_ZN3VRX14CStringConvertD0Ev") << true;
+    QTest::newRow("10 CAesCrypt::operator=")
+        << QByteArray("_ZN3VRX9CAesCryptaSERKS0_") << true;
+    QTest::newRow("11 CFileOperator::operator=: one stream has one owner, no copy")
+        << QByteArray("_ZN3VRX13CFileOperatoraSERKS0_") << false;
+    QTest::newRow("12 CStringConvert::operator=")
+        << QByteArray("_ZN3VRX14CStringConvertaSERKS0_") << true;
+    QTest::newRow("13 CAesCrypt virtual table")
+        << QByteArray("_ZTVN3VRX9CAesCryptE") << true;
+    QTest::newRow("14 CFileOperator virtual table")
+        << QByteArray("_ZTVN3VRX13CFileOperatorE") << true;
+    QTest::newRow("15 CStringConvert virtual table")
+        << QByteArray("_ZTVN3VRX14CStringConvertE") << true;
+    QTest::newRow("16 AsciiToUnicode")
+        << QByteArray("_ZN3VRX14CStringConvert14AsciiToUnicodeENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE") << true;
+    QTest::newRow("17 AsciiToUrlEncode2")
+        << QByteArray("_ZN3VRX14CStringConvert17AsciiToUrlEncode2ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE") << true;
+    QTest::newRow("18 AsciiToUtf8")
+        << QByteArray("_ZN3VRX14CStringConvert11AsciiToUtf8ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE") << true;
+    QTest::newRow("19 CloseFile")
+        << QByteArray("_ZN3VRX13CFileOperator9CloseFileEv") << true;
+    QTest::newRow("20 Decrypt")
+        << QByteArray("_ZN3VRX9CAesCrypt7DecryptEPKhPhm") << true;
+    QTest::newRow("21 DecryptAES")
+        << QByteArray("_ZN3VRX9CAesCrypt10DecryptAESEPKhPhm") << true;
+    QTest::newRow("22 Encrypt")
+        << QByteArray("_ZN3VRX9CAesCrypt7EncryptEPKhPhm") << true;
+    QTest::newRow("23 EncryptAES")
+        << QByteArray("_ZN3VRX9CAesCrypt10EncryptAESEPKhPhm") << true;
+    QTest::newRow("24 FullPathGetName")
+        << QByteArray("_ZN3VRX13CFileOperator15FullPathGetNameENSt7__cxx1112basic_stringIwSt11char_traitsIwESaIwEEE") << true;
+    QTest::newRow("25 GetFileSize of a stream")
+        << QByteArray("_ZN3VRX13CFileOperator11GetFileSizeEP8_IO_FILE") << true;
+    QTest::newRow("26 GetFileSize of a path")
+        << QByteArray("_ZN3VRX13CFileOperator11GetFileSizeENSt7__cxx1112basic_stringIwSt11char_traitsIwESaIwEEE") << true;
+    QTest::newRow("27 OpenFile")
+        << QByteArray("_ZN3VRX13CFileOperator8OpenFileENSt7__cxx1112basic_stringIwSt11char_traitsIwESaIwEEEPKw") << true;
+    QTest::newRow("28 ReadByte")
+        << QByteArray("_ZN3VRX13CFileOperator8ReadByteEPcm") << true;
+    QTest::newRow("29 ReadLine")
+        << QByteArray("_ZN3VRX13CFileOperator8ReadLineERNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE") << true;
+    QTest::newRow("30 RemoveDir")
+        << QByteArray("_ZN3VRX13CFileOperator9RemoveDirENSt7__cxx1112basic_stringIwSt11char_traitsIwESaIwEEEPFvS6_bNS0_17SE_FILE_ATTRIBUTEEPvES8_") << true;
+    QTest::newRow("31 RemoveFile")
+        << QByteArray("_ZN3VRX13CFileOperator10RemoveFileENSt7__cxx1112basic_stringIwSt11char_traitsIwESaIwEEE") << true;
+    QTest::newRow("32 SetDecryptKey")
+        << QByteArray("_ZN3VRX9CAesCrypt13SetDecryptKeyEPKhNS0_11SE_AES_TYPEE") << true;
+    QTest::newRow("33 SetEncryptKey")
+        << QByteArray("_ZN3VRX9CAesCrypt13SetEncryptKeyEPKhNS0_11SE_AES_TYPEE") << true;
+    QTest::newRow("34 UnicodeToAscii")
+        << QByteArray("_ZN3VRX14CStringConvert14UnicodeToAsciiENSt7__cxx1112basic_stringIwSt11char_traitsIwESaIwEEE") << true;
+    QTest::newRow("35 UnicodeToUtf8")
+        << QByteArray("_ZN3VRX14CStringConvert13UnicodeToUtf8ENSt7__cxx1112basic_stringIwSt11char_traitsIwESaIwEEE") << true;
+    QTest::newRow("36 Utf8ToAscii")
+        << QByteArray("_ZN3VRX14CStringConvert11Utf8ToAsciiENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE") << true;
+    QTest::newRow("37 Utf8ToUnicode")
+        << QByteArray("_ZN3VRX14CStringConvert13Utf8ToUnicodeENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE") << true;
+    QTest::newRow("38 Utf8ToUrlEncode3")
+        << QByteArray("_ZN3VRX14CStringConvert16Utf8ToUrlEncode3ENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE") << true;
+    QTest::newRow("39 WriteByte")
+        << QByteArray("_ZN3VRX13CFileOperator9WriteByteEPKcm") << true;
+    QTest::newRow("40 WriteLine")
+        << QByteArray("_ZN3VRX13CFileOperator9WriteLineERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE") << true;
+    QTest::newRow("42 GetCoreVersionA")
+        << QByteArray("GetCoreVersionA") << true;
+    QTest::newRow("43 GetCoreVersionW")
+        << QByteArray("GetCoreVersionW") << true;
+    QTest::newRow("what it is built from stays inside: the safe removal")
+        << QByteArray("_ZN8RvSystem17IsProtectedFolderERK7QString") << false;
+}
+
 void TestArdwick::stagedLibraryExports()
 {
+    QFETCH(QByteArray, symbol);
+    QFETCH(bool, exported);
     const QByteArray library = qgetenv("RV_STAGE_DIR") + "/libArdwick.so";
     void *handle = dlopen(library.constData(), RTLD_NOW | RTLD_LOCAL);
     QVERIFY2(handle, dlerror());
-    using VersionA = const char *(*)();
-    const auto version = reinterpret_cast<VersionA>(dlsym(handle, "GetCoreVersionA"));
-    QVERIFY(version);
-    QCOMPARE(QByteArray(version()), QByteArray("2017.07.14"));
-    QVERIFY(dlsym(handle, "GetCoreVersionW"));
-    // The classes are exported whole: their virtual tables too.
-    for (const char *table : {"_ZTVN3VRX9CAesCryptE", "_ZTVN3VRX13CFileOperatorE", "_ZTVN3VRX14CStringConvertE"})
-        QVERIFY2(dlsym(handle, table), table);
-    // Nothing of what it is built from: the safe removal stays inside.
-    QVERIFY(!dlsym(handle, "_ZN8RvSystem17IsProtectedFolderERK7QString"));
+    const bool found = dlsym(handle, symbol.constData()) != nullptr;
+    if (symbol == "GetCoreVersionA" && found) {
+        using VersionA = const char *(*)();
+        const auto version = reinterpret_cast<VersionA>(dlsym(handle, "GetCoreVersionA"));
+        QCOMPARE(QByteArray(version()), QByteArray("2017.07.14"));
+    }
     dlclose(handle);
+    QCOMPARE(found, exported);
 }
 
 // ---------------------------------------------------------------- text conversions

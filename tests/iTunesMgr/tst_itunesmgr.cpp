@@ -5,6 +5,7 @@
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
+#include "SystemControl.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 const char kServiceFile[] = "C/Program Files/Common Files/Apple/Mobile Device Support/AppleMobileDeviceService.exe";
@@ -44,6 +48,23 @@ const QByteArray kFullDocument =
     "    <IsChangeModeMac>1</IsChangeModeMac>\n"
     "  </item>\n"
     "</root>\n";
+
+// What `run` writes to the process's standard output.
+QByteArray CaptureStdout(const std::function<void()> &run)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return "(no capture file)";
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    ::dup2(file.handle(), STDOUT_FILENO);
+    run();
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    QFile written(file.fileName());
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("(unreadable)");
+}
 
 enum Outcome { NoSignal, Over, Error };
 
@@ -108,6 +129,7 @@ private slots:
 
     void watchEndsEveryiTunesOncePerPass();
     void watchNoticeSuppressed();
+    void unreadableProcessListEndsThePass();
     void stopCheckEndsThreadAtOnce_data();
     void stopCheckEndsThreadAtOnce();
 
@@ -138,6 +160,7 @@ void TestiTunesMgr::cleanup()
     m_children.clear();
     qunsetenv("RV_SYSTEM_ROOT");
     CAppConfig::Reset();
+    RvSystemControl::Reset();
     m_root.reset();
     m_env.reset();
 }
@@ -469,6 +492,27 @@ void TestiTunesMgr::watchNoticeSuppressed()
     watch.StopCheck(true);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(notice.count(), 0);
+}
+
+void TestiTunesMgr::unreadableProcessListEndsThePass()
+{
+    QProcess *p = startStandIn(m_root->path() + "/one", kStandIn);
+    QVERIFY(p);
+    CheckItunesThread watch;
+    watch.SetProcessName(kStandIn);
+    QSignalSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
+
+    RvSystemControl::SetProcessListFails(true);
+    QCOMPARE(CaptureStdout([&watch] { watch.KillRunningiTunes(); }),
+             QByteArray("CreateToolhelp32Snapshot failed!\n"));
+    // Not taken for "none running" either: nothing ended, nobody told.
+    QCOMPARE(p->state(), QProcess::Running);
+    QCOMPARE(notice.count(), 0);
+
+    RvSystemControl::SetProcessListFails(false);
+    QCOMPARE(CaptureStdout([&watch] { watch.KillRunningiTunes(); }), QByteArray());
+    QTRY_COMPARE(p->state(), QProcess::NotRunning);
+    QCOMPARE(notice.count(), 1);
 }
 
 void TestiTunesMgr::stopCheckEndsThreadAtOnce_data()

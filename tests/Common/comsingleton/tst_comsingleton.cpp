@@ -1,5 +1,5 @@
 #include "config/AppConfig.h"
-#include "Common/ComSingleton.h"
+#include "Common/CComSingleton.h"
 #include "Common/CommonTools.h"
 #include "Common/StringCipher.h"
 #include "SystemControl.h"

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <thread>
 
 class TestStartUp : public QObject
@@ -34,9 +35,19 @@ private slots:
     void ntdllModule();
     void crashWritesDumpAndMarker_data();
     void crashWritesDumpAndMarker();
+    void lockPutsReplacedHandlersBack_data();
+    void lockPutsReplacedHandlersBack();
+    void callbackNotesCrashForNextStart();
 
 private:
     void WriteConfig(const QByteArray &content);
+    // The crash marker in the program's "Log" folder (made here).
+    QString CrashMarker() const;
+    // Runs this program as a crash child ("--crash-child <how> <marker>") in the working folder;
+    // false when it did not end in time.
+    bool RunCrashChild(const QString &how, const QString &marker, QProcess &child);
+    // What the child's "crashcore.dmp" holds; empty when there is none.
+    QByteArray DumpText() const;
 
     TestEnvScope *m_env = nullptr;
     QTemporaryDir *m_program = nullptr;
@@ -249,6 +260,25 @@ void TestStartUp::ntdllModule()
     QVERIFY(!IsNtdllModule(nullptr));
 }
 
+QString TestStartUp::CrashMarker() const
+{
+    QDir().mkpath(m_program->path() + "/Log");
+    return m_program->path() + "/Log/crash.pending";
+}
+
+bool TestStartUp::RunCrashChild(const QString &how, const QString &marker, QProcess &child)
+{
+    child.setWorkingDirectory(m_env->workDir());
+    child.start(QCoreApplication::applicationFilePath(), { "--crash-child", how, marker });
+    return child.waitForFinished(20000);
+}
+
+QByteArray TestStartUp::DumpText() const
+{
+    QFile dump(m_env->workDir() + "/crashcore.dmp");
+    return dump.open(QIODevice::ReadOnly) ? dump.readAll() : QByteArray();
+}
+
 void TestStartUp::crashWritesDumpAndMarker_data()
 {
     QTest::addColumn<QString>("how");
@@ -265,18 +295,12 @@ void TestStartUp::crashWritesDumpAndMarker()
 {
     QFETCH(QString, how);
     QFETCH(int, signalNumber);
-    const QString marker = m_program->path() + "/Log/crash.pending";
-    QDir().mkpath(m_program->path() + "/Log");
-
+    const QString marker = CrashMarker();
     QProcess child;
-    child.setWorkingDirectory(m_env->workDir());
-    child.start(QCoreApplication::applicationFilePath(), { "--crash-child", how, marker });
-    QVERIFY(child.waitForFinished(20000));
+    QVERIFY(RunCrashChild(how, marker, child));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-    QFile dump(m_env->workDir() + "/crashcore.dmp");
-    QVERIFY(dump.open(QIODevice::ReadOnly));
-    const QByteArray text = dump.readAll();
+    const QByteArray text = DumpText();
     QVERIFY2(text.startsWith("Restovane crashed: signal " + QByteArray::number(signalNumber) + "\n"),
              text.constData());
     QVERIFY(text.contains("Backtrace:\n"));
@@ -287,6 +311,50 @@ void TestStartUp::crashWritesDumpAndMarker()
     SetCrashMarkerPath(marker);
     QVERIFY(SendPendingCrashEvent());
     QVERIFY(!QFile::exists(marker));
+    QVERIFY(!SendPendingCrashEvent());
+}
+
+void TestStartUp::lockPutsReplacedHandlersBack_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("dumped");
+    QTest::newRow("another handler took SIGSEGV") << "lock-foreign-segv" << int(SIGSEGV) << true;
+    QTest::newRow("SIGFPE set to be ignored") << "lock-ignored-fpe" << int(SIGFPE) << true;
+    QTest::newRow("SIGABRT back to the default") << "lock-default-abort" << int(SIGABRT) << true;
+    QTest::newRow("a plain handler without siginfo") << "lock-plain-segv" << int(SIGSEGV) << true;
+    QTest::newRow("before the install: nothing put in") << "lock-uninstalled" << int(SIGSEGV) << false;
+}
+
+void TestStartUp::lockPutsReplacedHandlersBack()
+{
+    QFETCH(QString, how);
+    QFETCH(int, signalNumber);
+    QFETCH(bool, dumped);
+    const QString marker = CrashMarker();
+    QProcess child;
+    QVERIFY(RunCrashChild(how, marker, child));
+    // The replacing handler would end the child with status 3; an ignored signal would let it go on.
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(child.exitCode(), signalNumber);
+
+    const QByteArray text = DumpText();
+    QCOMPARE(text.startsWith("Restovane crashed: signal " + QByteArray::number(signalNumber) + "\n"), dumped);
+    QCOMPARE(QFile::exists(marker), dumped);
+}
+
+void TestStartUp::callbackNotesCrashForNextStart()
+{
+    const QString marker = m_program->path() + "/crash.pending";
+    SetCrashMarkerPath(marker);
+    QVERIFY(CrashDumpCallback());
+    QVERIFY(QFile::exists(marker));
+    QVERIFY(SendPendingCrashEvent());
+    QVERIFY(!QFile::exists(marker));
+
+    // A marker that cannot be written is reported, not pretended.
+    SetCrashMarkerPath(m_program->path() + "/no such folder/crash.pending");
+    QVERIFY(!CrashDumpCallback());
     QVERIFY(!SendPendingCrashEvent());
 }
 
@@ -307,12 +375,64 @@ static int Recurse(int depth)
     return Recurse(depth + 1) + frame[0];
 }
 
+static void ForeignHandler(int, siginfo_t *, void *)
+{
+    _exit(3);
+}
+
+static void PlainHandler(int)
+{
+    _exit(3);
+}
+
+// Something in the process replaces the action after the install; the lock then puts ours back.
+static int RunLockChild(const QByteArray &how)
+{
+    if (how == "lock-uninstalled") {
+        if (LockCrashFilter() != 0)
+            return 4;
+        WriteThroughNull();
+        return 0;
+    }
+    InstallCrashFilter();
+    struct sigaction other {};
+    sigemptyset(&other.sa_mask);
+    int signalNumber = SIGSEGV;
+    if (how == "lock-foreign-segv") {
+        other.sa_sigaction = ForeignHandler;
+        other.sa_flags = SA_SIGINFO;
+    } else if (how == "lock-plain-segv") {
+        other.sa_handler = PlainHandler;
+    } else if (how == "lock-ignored-fpe") {
+        other.sa_handler = SIG_IGN;
+        signalNumber = SIGFPE;
+    } else {
+        other.sa_handler = SIG_DFL;
+        signalNumber = SIGABRT;
+    }
+    sigaction(signalNumber, &other, nullptr);
+    if (LockCrashFilter() != 1)
+        return 4;
+    // A second look finds nothing more to put back.
+    if (LockCrashFilter() != 0)
+        return 5;
+    if (signalNumber == SIGSEGV)
+        WriteThroughNull();
+    else if (signalNumber == SIGABRT)
+        std::abort();
+    else
+        raise(SIGFPE);
+    return 0;
+}
+
 // The crash runs in a child copy of this program, started with "--crash-child <how> <marker>".
-static int RunCrashChild(const char *how, const char *marker)
+static int CrashChildMain(const char *how, const char *marker)
 {
     struct rlimit noCore {};
     setrlimit(RLIMIT_CORE, &noCore);
     SetCrashMarkerPath(QString::fromLocal8Bit(marker));
+    if (QByteArray(how).startsWith("lock-"))
+        return RunLockChild(QByteArray(how));
     InstallCrashFilter();
     if (qstrcmp(how, "segv") == 0) {
         WriteThroughNull();
@@ -335,7 +455,7 @@ static int RunCrashChild(const char *how, const char *marker)
 int main(int argc, char **argv)
 {
     if (argc == 4 && qstrcmp(argv[1], "--crash-child") == 0)
-        return RunCrashChild(argv[2], argv[3]);
+        return CrashChildMain(argv[2], argv[3]);
     QApplication app(argc, argv);
     TestStartUp test;
     return QTest::qExec(&test, argc, argv);

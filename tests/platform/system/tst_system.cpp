@@ -29,6 +29,13 @@ QString makeSleeper(const QString &folder, const QString &name)
     return path;
 }
 
+// The processes found; a list that could not be read comes back as the impossible pid -1.
+QList<qint64> FindAll(const QString &name)
+{
+    QList<qint64> found;
+    return RvSystem::FindProcesses(name, &found) ? found : QList<qint64>{-1};
+}
+
 bool listed(qint64 pid, const QString &name)
 {
     for (const RvSystem::ProcessEntry &e : RvSystem::ListProcesses())
@@ -48,6 +55,7 @@ private slots:
     void listsOwnProcessByExecutableName();
     void terminateEndsProcessAndReportsIt();
     void findProcessesByExactName();
+    void findProcessesReportsUnreadableList();
     void terminateRefusesMissingAndSpecialIds_data();
     void terminateRefusesMissingAndSpecialIds();
 
@@ -149,22 +157,39 @@ void TestSystem::findProcessesByExactName()
     QVERIFY(QFile::remove(link));
     QVERIFY(QFile::remove(sleeper)); // a removed file keeps its name
 
-    QList<qint64> found = RvSystem::FindProcesses(QStringLiteral("rvsys Finder.exe"));
+    QList<qint64> found = FindAll(QStringLiteral("rvsys Finder.exe"));
     std::sort(found.begin(), found.end());
     std::sort(pids.begin(), pids.end());
     QCOMPARE(found, pids);
     for (const qint64 pid : qAsConst(pids))
         QVERIFY(listed(pid, QStringLiteral("rvsys Finder.exe")));
-    QCOMPARE(RvSystem::FindProcesses(QStringLiteral("rvsys finder.exe")), QList<qint64>());
-    QCOMPARE(RvSystem::FindProcesses(QStringLiteral("rvsys Linked.exe")), QList<qint64>());
-    QCOMPARE(RvSystem::FindProcesses(QStringLiteral("rvsys Finder")), QList<qint64>());
-    QCOMPARE(RvSystem::FindProcesses(QString()), QList<qint64>());
-    QVERIFY(RvSystem::FindProcesses(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+    QCOMPARE(FindAll(QStringLiteral("rvsys finder.exe")), QList<qint64>());
+    QCOMPARE(FindAll(QStringLiteral("rvsys Linked.exe")), QList<qint64>());
+    QCOMPARE(FindAll(QStringLiteral("rvsys Finder")), QList<qint64>());
+    QCOMPARE(FindAll(QString()), QList<qint64>());
+    QVERIFY(FindAll(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
                 .contains(getpid()));
 
     // Ended but not yet collected by its parent: gone.
     QVERIFY(RvSystem::TerminateProcess(pids.first()));
-    QTRY_VERIFY(!RvSystem::FindProcesses(QStringLiteral("rvsys Finder.exe")).contains(pids.first()));
+    QTRY_VERIFY(!FindAll(QStringLiteral("rvsys Finder.exe")).contains(pids.first()));
+}
+
+void TestSystem::findProcessesReportsUnreadableList()
+{
+    const QString own = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QList<qint64> found{42};
+    QVERIFY(RvSystem::FindProcesses(own, &found));
+    QVERIFY(found.contains(getpid()));
+
+    RvSystemControl::SetProcessListFails(true);
+    found = {42};
+    QVERIFY(!RvSystem::FindProcesses(own, &found));
+    QVERIFY(found.isEmpty());
+
+    RvSystemControl::Reset();
+    QVERIFY(RvSystem::FindProcesses(own, &found));
+    QVERIFY(found.contains(getpid()));
 }
 
 void TestSystem::terminateRefusesMissingAndSpecialIds_data()

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTimer>
 #include <QtEndian>
 #include <QtTest>
@@ -136,6 +137,30 @@ bool fetchLogo(const QUrl &url, QPixmap *got)
 }
 }
 
+// The debug lines written while it lives (they still reach the test log as well).
+class DebugLines
+{
+public:
+    DebugLines()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&DebugLines::take);
+    }
+    ~DebugLines() { qInstallMessageHandler(s_previous); }
+    QStringList matching(const QString &pattern) const { return s_lines.filter(QRegularExpression(pattern)); }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtDebugMsg)
+            s_lines << text;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 class TestPurgewellHttp : public QObject
 {
     Q_OBJECT
@@ -147,6 +172,8 @@ private slots:
     void popoverReplies();
     void popoverRequestCarriesLanguage();
     void popoverLimitIsThreeSeconds();
+    void popoverErrorIsLogged_data();
+    void popoverErrorIsLogged();
     void popoverEndsAtTheCap_data();
     void popoverEndsAtTheCap();
     void reportBodiesExact();
@@ -262,8 +289,45 @@ void TestPurgewellHttp::popoverLimitIsThreeSeconds()
     m_server.setRoute("/getPopoverConfig", stall);
     QElapsedTimer clock;
     clock.start();
+    DebugLines log;
     QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
     QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
+    // The line of the time limit, with the fetch's reason; no error line.
+    QCOMPARE(log.matching("^get config "), QStringList{"get config time out (time limit)"});
+}
+
+void TestPurgewellHttp::popoverErrorIsLogged_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("not found") << "404" << "^get config error: 203 .*Not Found$";
+    QTest::newRow("connection refused") << "refused" << "^get config error: 1 Connection refused$";
+    QTest::newRow("past the cap") << "cap" << "^get config error: 5 Operation canceled \\(size limit\\)$";
+}
+
+void TestPurgewellHttp::popoverErrorIsLogged()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, line);
+    if (failure == "404") {
+        m_server.setBody("/getPopoverConfig", "gone", 404, "text/plain");
+    } else if (failure == "refused") {
+        // A port that was free a moment ago: nothing listens there.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        CAppConfig::SetValue(PurgewellKey::ServiceHost, QString("http://127.0.0.1:%1").arg(port));
+        CConfigMgr::GetInstance()->LoadConfig();
+    } else {
+        m_server.setBody("/getPopoverConfig", QByteArray(CHttpRequestMgr::kMaxReplyBytes + 1, 'x'), 200,
+                         "application/json");
+    }
+    DebugLines log;
+    QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
+    const QStringList lines = log.matching("^get config ");
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(QRegularExpression(line).match(lines.first()).hasMatch(), qPrintable(lines.first()));
 }
 
 void TestPurgewellHttp::popoverEndsAtTheCap_data()

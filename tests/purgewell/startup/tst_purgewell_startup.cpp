@@ -32,6 +32,8 @@ private slots:
     void cleanupTestCase();
     void switches_data();
     void switches();
+    void versionAndDescription();
+    void stagedProgramPrintsItsVersion();
     void secondFirstStartExits255();
     void firstStartRelaunchesFromThePrivateCopy();
     void refusesWhileRestovaneRuns();
@@ -106,6 +108,45 @@ void TestPurgewellStartup::switches()
     QFETCH(QString, delDir);
     QCOMPARE(HasStartupCopySwitch(args), copy);
     QCOMPARE(GetDelDirArgument(args), delDir);
+}
+
+void TestPurgewellStartup::versionAndDescription()
+{
+    QCOMPARE(PurgewellVersion(), QString("1.0.1.1"));
+    QCOMPARE(PurgewellDescription(), QString("Uninstaller"));
+    ApplyPurgewellVersion();
+    QCOMPARE(QCoreApplication::applicationVersion(), QString("1.0.1.1"));
+    QCOMPARE(VersionLine(), QString("Purgewell 1.0.1.1 (Uninstaller)\n"));
+
+    QByteArray arg0("Purgewell"), version("--version"), other("/StartupCopy");
+    char *asked[] = {arg0.data(), other.data(), version.data()};
+    char *notAsked[] = {arg0.data(), other.data()};
+    QVERIFY(HasVersionSwitch(3, asked));
+    QVERIFY(!HasVersionSwitch(2, notAsked));
+    // The program's own name is no switch.
+    char *named[] = {version.data()};
+    QVERIFY(!HasVersionSwitch(1, named));
+}
+
+void TestPurgewellStartup::stagedProgramPrintsItsVersion()
+{
+    // The build gives the executable its version: the file carries it, "Purgewell" links to it.
+    const QFileInfo staged(TestPaths::stageDir() + "/Purgewell");
+    QVERIFY(staged.isSymLink());
+    QCOMPARE(QFileInfo(staged.symLinkTarget()).fileName(), QString("Purgewell-1.0.1.1"));
+
+    QProcess program;
+    // No display at all: the version is printed before any window system is asked for.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    program.setProcessEnvironment(environment);
+    program.start(staged.filePath(), {"--version"});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray("Purgewell 1.0.1.1 (Uninstaller)\n"));
 }
 
 void TestPurgewellStartup::secondFirstStartExits255()

@@ -202,7 +202,7 @@ void TestPurgewellSteps::cleanupRemovesTheCopyAndNothingElse()
     QVERIFY(QFile::link(outside.path(), temp + "/link-out"));
     QVERIFY(QDir().mkpath(UninstallTempRoot() + "/cache/sibling"));
 
-    QVERIFY(CleanupTempCopy(temp, temp));
+    QVERIFY(WriteCleanupBatch(temp, temp));
     QVERIFY(!QFileInfo::exists(temp));
     QVERIFY(QFileInfo::exists(outside.filePath("keep.txt")));
     QVERIFY(QFileInfo::exists(UninstallTempRoot() + "/cache/sibling"));
@@ -216,9 +216,9 @@ void TestPurgewellSteps::cleanupRefusesOtherFolders()
     QFile file(other.filePath("data"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    QVERIFY(!CleanupTempCopy(other.path(), other.path()));
-    QVERIFY(!CleanupTempCopy(other.path(), UninstallTempRoot() + "/.."));
-    QVERIFY(!CleanupTempCopy(other.path(), UninstallTempRoot()));
+    QVERIFY(!WriteCleanupBatch(other.path(), other.path()));
+    QVERIFY(!WriteCleanupBatch(other.path(), UninstallTempRoot() + "/.."));
+    QVERIFY(!WriteCleanupBatch(other.path(), UninstallTempRoot()));
     QVERIFY(QFileInfo::exists(other.filePath("data")));
     QVERIFY(QFileInfo(UninstallTempRoot()).isDir());
 }

@@ -1,6 +1,8 @@
 #include "Windows/MainView/MainView.h"
 #include "Windows/MainView/MainViewControl.h"
 #include "Windows/MainView/TransparentMaskWidget.h"
+#include "Common/AdvPushManager.h"
+#include "Common/AdvPushManagerControl.h"
 #include "config/AppConfig.h"
 #include "Common/CommonTools.h"
 #include "Common/RegSettings.h"
@@ -77,6 +79,10 @@ private slots:
     void harpwellButtonOpensDetection();
     void pagesOpenMediaManagerRepairThroughHolder();
     void registeredDialogDimsWindow();
+    void readStateRestylesMessageButton_data();
+    void readStateRestylesMessageButton();
+    void messageClickOpensPopupAtButtonCentre_data();
+    void messageClickOpensPopupAtButtonCentre();
     void moduleExitClosesWindow();
 
 private:
@@ -450,6 +456,104 @@ void TestMainView::registeredDialogDimsWindow()
     dialog.hide();
     QVERIFY(mask->isHidden());
     m_window->UnregisterDialog(&dialog);
+}
+
+void TestMainView::readStateRestylesMessageButton_data()
+{
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("unread messages") << false << QColor(255, 0, 0);
+    QTest::newRow("all read") << true << QColor(0, 0, 255);
+}
+
+void TestMainView::readStateRestylesMessageButton()
+{
+    QFETCH(bool, read);
+    QFETCH(QColor, color);
+    auto *bulletor = m_window->findChild<QPushButton *>("btn_bulletor");
+    QVERIFY(bulletor);
+    // The skin styles the button by its "read" property; a rule of the same kind shows whether
+    // the new value reached the style.
+    bulletor->setStyleSheet("QPushButton[read=\"false\"] { color: rgb(255, 0, 0); }"
+                            "QPushButton[read=\"true\"] { color: rgb(0, 0, 255); }");
+    const QColor before = bulletor->palette().color(QPalette::ButtonText);
+
+    // The message center says it; the window wired that at construction.
+    emit CAdvPushManager::Instance()->SignalAdvReadState(read);
+    QCOMPARE(bulletor->property("read").toBool(), read);
+    QCOMPARE(bulletor->palette().color(QPalette::ButtonText), color);
+
+    emit CAdvPushManager::Instance()->SignalAdvReadState(!read);
+    QCOMPARE(bulletor->property("read").toBool(), !read);
+    QVERIFY(bulletor->palette().color(QPalette::ButtonText) != color);
+    QVERIFY(before.isValid());
+
+    bulletor->setStyleSheet(QString());
+    m_window->SlotAdvReadState(true);
+}
+
+void TestMainView::messageClickOpensPopupAtButtonCentre_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("slot") << "slot" << true;
+    QTest::newRow("button clicked") << "click" << true;
+    QTest::newRow("message center asks to open") << "unread" << true;
+    QTest::newRow("message center off by the custom marker") << "slot" << false;
+}
+
+void TestMainView::messageClickOpensPopupAtButtonCentre()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, enabled);
+    QTemporaryDir app;
+    QVERIFY(app.isValid());
+    AdvPushManagerControl::Reset();
+    AdvPushManagerControl::SetApplicationFolder(app.path());
+    QVERIFY(QFile::copy(PROBE_1_2, app.filePath("libBulletorLocal.so")));
+    if (!enabled) {
+        QFile marker(app.filePath("custom"));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+    }
+    CAdvPushManager::Instance()->LoadPlugin(app.filePath("data"));
+    QCOMPARE(AdvPushManagerControl::Interface() != nullptr, enabled);
+
+    auto *bulletor = m_window->findChild<QPushButton *>("btn_bulletor");
+    QVERIFY(bulletor);
+    // Shown for the test so the title bar places it away from the window's corner.
+    bulletor->setVisible(true);
+    QTRY_VERIFY(bulletor->mapTo(m_window, QPoint()).x() > 500);
+    const QPoint centre = bulletor->mapToGlobal(QPoint(bulletor->width() / 2, bulletor->height() / 2));
+    const QString expected = QString("ShowPopup:%1,%2:parent").arg(centre.x()).arg(centre.y());
+
+    QObject *plugin = AdvPushManagerControl::PluginObject();
+    const auto popups = [plugin] {
+        QStringList shown;
+        if (plugin)
+            for (const QString &call : plugin->property("calls").toStringList())
+                if (call.startsWith("ShowPopup:"))
+                    shown << call;
+        return shown;
+    };
+    const int before = popups().size();
+    if (how == "slot")
+        m_window->SlotClickMessage();
+    else if (how == "click")
+        QTest::mouseClick(bulletor, Qt::LeftButton);
+    else
+        emit CAdvPushManager::Instance()->SignalUnReadMessageOpenADV();
+
+    if (enabled) {
+        // The button's click reaches the slot queued.
+        QTRY_COMPARE(popups().size(), before + 1);
+        QCOMPARE(popups().last(), expected);
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY(!plugin);
+    }
+    bulletor->setVisible(false);
+    AdvPushManagerControl::Reset();
+    AdvPushManagerControl::SetApplicationFolder(QString());
 }
 
 void TestMainView::moduleExitClosesWindow()

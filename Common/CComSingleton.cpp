@@ -1,4 +1,4 @@
-#include "Common/ComSingleton.h"
+#include "Common/CComSingleton.h"
 
 #include "config/AppConfig.h"
 #include "Common/StringCipher.h"
