@@ -19,6 +19,62 @@
 
 namespace {
 CMessageBox::Hook g_showHook = nullptr;
+
+// The shadow margin around the uninstall window's body.
+const int kWindowMargin = 5;
+
+class CDimmingMask : public QWidget
+{
+public:
+    CDimmingMask(QWidget *window, int margin) : QWidget(window), m_margin(margin)
+    {
+        setObjectName(QStringLiteral("widget_dimming"));
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        window->installEventFilter(this);
+        Fit();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            Fit();
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 153));
+        const int radius = parentWidget()->property("dlgRadius").toInt();
+        painter.drawRoundedRect(QRectF(rect()), radius, radius);
+    }
+
+private:
+    void Fit()
+    {
+        QWidget *window = parentWidget();
+        setGeometry(window->rect().adjusted(m_margin, m_margin, -m_margin, -m_margin));
+        raise();
+    }
+
+    int m_margin;
+};
+}
+
+QColor DialogEdgeColour()
+{
+    return QColor(0xDD, 0xE1, 0xE8);
+}
+
+QWidget *DimWindow(QWidget *window, int margin)
+{
+    auto *mask = new CDimmingMask(window, margin);
+    mask->show();
+    return mask;
 }
 
 QFrame *MakePanel(QWidget *parent, const char *name)
@@ -217,6 +273,11 @@ void CMessageBox::paintEvent(QPaintEvent *event)
     painter.fillPath(body, QBrush(m_bkColor));
     if (s > 0)
         PaintShadowRings(painter, size(), s, m_radiusSize, m_shadowColor);
+    // The edge keeps the box apart from a white window behind it, also where no shadow is blended.
+    const qreal edge = qMax(0, s) + 0.5;
+    painter.setPen(DialogEdgeColour());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(edge, edge, -edge, -edge), m_radiusSize, m_radiusSize);
     QDialog::paintEvent(event);
 }
 
@@ -248,5 +309,15 @@ void CMessageBox::showEvent(QShowEvent *event)
         }
         move(pos);
     }
+    // The window behind the box dims, as behind the program's other dialogs.
+    QWidget *behind = parentWidget() ? parentWidget()->window() : nullptr;
+    if (behind && !m_dimming)
+        m_dimming = DimWindow(behind, behind->inherits("CUnstallDlg") ? kWindowMargin : 0);
     QDialog::showEvent(event);
+}
+
+void CMessageBox::hideEvent(QHideEvent *event)
+{
+    delete m_dimming;
+    QDialog::hideEvent(event);
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -34,6 +35,7 @@ public:
     enum Button : int { Ok = 0x400, Yes = 0x4000, No = 0x10000, Cancel = 0x400000 };
 
     CMessageBox(QWidget *parent, const QString &title, const QString &text);
+    ~CMessageBox() override { delete m_dimming; }
 
     static int Information(QWidget *parent, const QString &title, const QString &text, int buttons);
     static int Question(QWidget *parent, const QString &title, const QString &text, int buttons);
@@ -66,6 +68,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -82,7 +85,16 @@ private:
     int m_shadowWidth = 5;
     bool m_centreOnFirstShow = true;
     WindowDragTracker m_drag;
+    QPointer<QWidget> m_dimming;   // over the parent's window while the box shows
 };
+
+// The colour of a dialog's one-pixel edge, as the program's other dialogs draw it.
+QColor DialogEdgeColour();
+
+// Dims a window's rounded body (inside its shadow margin) behind a box it opened; the window's
+// "dlgRadius" property gives the corners. The mask is a child of the window, raised above the
+// rest; the caller deletes it.
+QWidget *DimWindow(QWidget *window, int margin);
 
 // A named styled panel with a raised frame, for the style sheet to dress.
 QFrame *MakePanel(QWidget *parent, const char *name);

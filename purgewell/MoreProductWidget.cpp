@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <climits>
 
 bool OpenWebLink(const QString &link)
 {
@@ -73,13 +74,15 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     option.setTextDirection(reading);
     layout.setTextOption(option);
     layout.beginLayout();
+    // Only whole lines: the last one that fits carries the rest of the text, cut.
+    const int lines = qMax(1, (available + 3) / (ls + 3));
     int y = 0;
-    for (;;) {
+    for (int n = 1;; ++n) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(w);
-        if (available >= y + 2 * ls) {
+        if (n < lines) {
             line.draw(&painter, QPoint(0, y));
             y += ls + 3;
         } else {
@@ -111,8 +114,9 @@ CProductInfoWidget::CProductInfoWidget(QWidget *parent)
     layout->setSpacing(0);
     layout->setContentsMargins(6, 6, 6, 6);
     auto *logoRow = new QHBoxLayout();
-    // Closer to the logo than the form had it: the name may take two lines.
-    logoRow->setContentsMargins(-1, 2, -1, 4);
+    // Closer to the logo than the form had it: the name may take two lines, and the brief
+    // keeps room for two whole lines below it.
+    logoRow->setContentsMargins(-1, 0, -1, 2);
     logoRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("label_logo"));
@@ -125,7 +129,7 @@ CProductInfoWidget::CProductInfoWidget(QWidget *parent)
     m_name->setAlignment(Qt::AlignCenter);
     m_name->setWordWrap(true);
     auto *detailsRow = new QHBoxLayout();
-    detailsRow->setContentsMargins(-1, 5, -1, 0);
+    detailsRow->setContentsMargins(-1, 2, -1, 0);
     m_details = new ElidedLabel(this);
     m_details->setObjectName(QStringLiteral("label_details"));
     m_details->setAlignment(Qt::AlignCenter);
@@ -141,6 +145,7 @@ CProductInfoWidget::CProductInfoWidget(QWidget *parent)
 
 void CProductInfoWidget::SetProductInfo(const ST_PRODUCT_INFO &info)
 {
+    m_fullName = info.product;
     m_name->setText(info.product);
     m_name->setToolTip(info.product);
     m_details->setText(info.brief);
@@ -169,19 +174,41 @@ void CProductInfoWidget::mouseReleaseEvent(QMouseEvent *event)
     QFrame::mouseReleaseEvent(event);
 }
 
+int CProductInfoWidget::NameSizeThatFits()
+{
+    // The style sheet's size is the largest; read before a size of our own replaces it.
+    if (m_nameLargest < 0) {
+        ensurePolished();
+        m_name->ensurePolished();
+        m_nameLargest = QFontInfo(m_name->font()).pixelSize();
+    }
+    if (layout())
+        layout()->activate();
+    QFont font = m_name->font();
+    font.setPixelSize(m_nameLargest);
+    return FitProductName(m_fullName, font, m_name->contentsRect().width(), kNameLines, m_nameLargest,
+                          kSmallestNamePixels).pixelSize;
+}
+
+void CProductInfoWidget::SetNameSize(int pixelSize)
+{
+    NameSizeThatFits();
+    QFont font = m_name->font();
+    font.setPixelSize(m_nameLargest);
+    const FittedName fitted = FitProductName(m_fullName, font, m_name->contentsRect().width(), kNameLines,
+                                             pixelSize, kSmallestNamePixels);
+    m_name->setStyleSheet(fitted.pixelSize == m_nameLargest ? QString()
+                                                             : QStringLiteral("font-size: %1px;").arg(fitted.pixelSize));
+    m_name->setText(fitted.text);
+    m_nameElided = true;
+}
+
 void CProductInfoWidget::showEvent(QShowEvent *event)
 {
     // Names differ mostly at their end ("... Transfer", "... Rescue"): shown whole on two lines,
-    // smaller where that needs it, rather than cut.
-    if (!m_nameElided) {
-        const int largest = QFontInfo(m_name->font()).pixelSize();
-        const FittedName fitted = FitProductName(m_name->text(), m_name->font(), m_name->contentsRect().width(),
-                                                 kNameLines, largest, kSmallestNamePixels);
-        if (fitted.pixelSize != largest)
-            m_name->setStyleSheet(QStringLiteral("font-size: %1px;").arg(fitted.pixelSize));
-        m_name->setText(fitted.text);
-        m_nameElided = true;
-    }
+    // smaller where that needs it, rather than cut. In the grid, the grid sets one size for all.
+    if (!m_nameElided)
+        SetNameSize(NameSizeThatFits());
     QFrame::showEvent(event);
 }
 
@@ -247,6 +274,24 @@ CMoreProductWidget::CMoreProductWidget(QWidget *parent)
     m_grid.setContentsMargins(0, 0, 0, 0);
     m_grid.setVerticalSpacing(10);
     m_grid.setHorizontalSpacing(16);
+}
+
+void CMoreProductWidget::showEvent(QShowEvent *event)
+{
+    // One size for every name, the largest at which all of them fit: tiles side by side in
+    // different sizes look like a mistake.
+    if (!m_namesFitted) {
+        const QList<CProductInfoWidget *> tiles = findChildren<CProductInfoWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!tiles.isEmpty()) {
+            int size = INT_MAX;
+            for (CProductInfoWidget *tile : tiles)
+                size = qMin(size, tile->NameSizeThatFits());
+            for (CProductInfoWidget *tile : tiles)
+                tile->SetNameSize(size);
+            m_namesFitted = true;
+        }
+    }
+    QFrame::showEvent(event);
 }
 
 void CMoreProductWidget::SetProductList(const QVector<ST_PRODUCT_INFO> &list)

@@ -43,6 +43,10 @@ public:
     QLabel *logoLabel() const { return m_logo; }
     QLabel *nameLabel() const { return m_name; }
     ElidedLabel *detailsLabel() const { return m_details; }
+    // The largest pixel size at which the whole name fits the tile; the name is drawn at
+    // `pixelSize` (cut where even the smallest size is too large for it).
+    int NameSizeThatFits();
+    void SetNameSize(int pixelSize);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -54,6 +58,8 @@ private:
     QLabel *m_name = nullptr;
     ElidedLabel *m_details = nullptr;
     QString m_link;
+    QString m_fullName;
+    int m_nameLargest = -1;
     bool m_pressed = false;
     bool m_nameElided = false;
 };
@@ -79,8 +85,12 @@ public:
 signals:
     void SignalMoreProductClicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QGridLayout m_grid;
+    bool m_namesFitted = false;
 };
 
 // Opens a link from the server in the browser: only http and https.

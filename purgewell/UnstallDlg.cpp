@@ -153,6 +153,9 @@ void CUnstallDlg::BuildForm()
     verticalLayout_image->setContentsMargins(-1, 30, -1, 0);
     label_image = makeLabel(page_confirm, "label_image", false);
     label_image->setFixedSize(218, 200);
+    label_newBadge = makeLabel(label_image, "label_newBadge", false);
+    label_newBadge->setAlignment(Qt::AlignCenter);
+    label_newBadge->hide();
     verticalLayout_image->addWidget(label_image);
     verticalLayout_image->addStretch();
     auto *horizontalLayout_4 = new QHBoxLayout();
@@ -343,6 +346,7 @@ void CUnstallDlg::InitUi()
     pushButton_closeEx->hide();
     pushButton_upgrade->setText(tr_("Download"));
     pushButton_upgrade->hide();
+    label_newBadge->setText(tr_("NEW"));
 
     pushButton_continue->setText(tr_("Continue"));
     pushButton_cancel->setText(tr_("Cancel"));
@@ -591,8 +595,26 @@ QWidget *CUnstallDlg::CreateAnswerBox(QWidget *parent, CRadioButton *answer, con
     return row;
 }
 
+// The badge stands where the upgrade picture leaves room for it, above the cloud's right
+// shoulder, as wide as its translation needs and never past the picture.
+void CUnstallDlg::PlaceNewBadge()
+{
+    label_newBadge->ensurePolished();
+    const QSize size = label_newBadge->sizeHint();
+    const QPoint centre(167, 42);
+    QRect badge(QPoint(0, 0), size);
+    badge.moveCenter(centre);
+    if (badge.right() > label_image->width() - 1)
+        badge.moveRight(label_image->width() - 1);
+    label_newBadge->setGeometry(badge);
+}
+
 void CUnstallDlg::SetAnswerType(const QString &type)
 {
+    const bool upgrade = type == QLatin1String("upgrade");
+    label_newBadge->setVisible(upgrade);
+    if (upgrade)
+        PlaceNewBadge();
     label_image->setProperty("imageType", type);
     frame_left->setProperty("bkType", "blue");
     Repolish(label_image);

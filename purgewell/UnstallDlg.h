@@ -73,6 +73,7 @@ private:
     void StartWorker();
     void OnUninstallResult(bool success);
     static void Repolish(QWidget *w);
+    void PlaceNewBadge();
 
 public:
     // The form, named as the style sheet selects it.
@@ -87,6 +88,7 @@ public:
     QLabel *label_confirmTitle = nullptr;
     QVBoxLayout *verticalLayout_image = nullptr;
     QLabel *label_image = nullptr;
+    QLabel *label_newBadge = nullptr;   // over the upgrade picture, translated
     QPushButton *pushButton_upgrade = nullptr;
     QLabel *label_uninstalling = nullptr;
     QProgressBar *progressBar_unistall = nullptr;

@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc.</source>
-        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于恢复模式等。</translation>
+        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于恢复&#x200B;模式等。</translation>
     </message>
     <message>
         <source>Start Repair</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>iPhone free upgrade / downgrade to easily update your mobile phone system</source>
-        <translation>iPhone 免费升级/降级，轻松更新手机系统</translation>
+        <translation>iPhone 免费升级/降级，轻松更新手机&#x200B;系统</translation>
     </message>
     <message>
         <source>FREE</source>
@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Replace the USB port and reconnect the device</source>
-        <translation>更换 USB 接口并重新连接设备</translation>
+        <translation>更换 USB 接口并重新连接&#x200B;设备</translation>
     </message>
     <message>
         <source>Replace with a new USB cable</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc,</source>
-        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于恢复模式等。</translation>
+        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于恢复&#x200B;模式等。</translation>
     </message>
     <message>
         <source>Advanced Mode_title</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Side button until the screen turns black.</source>
-        <translation>先快速按一下调高音量按钮，再快速按一下调低音量按钮。然后按住侧边按钮直到屏幕变黑。</translation>
+        <translation>先快速按一下调高音量按钮，再快速按一下调低音量按钮。然后按住侧边按钮直到屏幕&#x200B;变黑。</translation>
     </message>
     <message>
         <source>As soon as the screen goes black, press and hold the Volume Down button together with the Power button for 5 seconds.</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Power button until the screen turns black.</source>
-        <translation>先快速按一下调高音量按钮，再快速按一下调低音量按钮。然后按住电源按钮直到屏幕变黑。</translation>
+        <translation>先快速按一下调高音量按钮，再快速按一下调低音量按钮。然后按住电源按钮直到屏幕&#x200B;变黑。</translation>
     </message>
     <message>
         <source>Press and hold the Power button and Home button simultaneously for 8-10 seconds.</source>

@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc.</source>
-        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於復原模式等。</translation>
+        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於復原&#x200B;模式等。</translation>
     </message>
     <message>
         <source>Start Repair</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>iPhone free upgrade / downgrade to easily update your mobile phone system</source>
-        <translation>iPhone 免費升級/降級，輕鬆更新手機系統</translation>
+        <translation>iPhone 免費升級/降級，輕鬆更新手機&#x200B;系統</translation>
     </message>
     <message>
         <source>FREE</source>
@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Replace the USB port and reconnect the device</source>
-        <translation>更換 USB 介面並重新連線裝置</translation>
+        <translation>更換 USB 介面並重新連線&#x200B;裝置</translation>
     </message>
     <message>
         <source>Replace with a new USB cable</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc,</source>
-        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於復原模式等。</translation>
+        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於復原&#x200B;模式等。</translation>
     </message>
     <message>
         <source>Advanced Mode_title</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Side button until the screen turns black.</source>
-        <translation>先快速按一下調高音量按鈕，再快速按一下調低音量按鈕。然後按住側邊按鈕直到螢幕變黑。</translation>
+        <translation>先快速按一下調高音量按鈕，再快速按一下調低音量按鈕。然後按住側邊按鈕直到螢幕&#x200B;變黑。</translation>
     </message>
     <message>
         <source>As soon as the screen goes black, press and hold the Volume Down button together with the Power button for 5 seconds.</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Quickly press the Volume Up button first and then the Volume Down button. Press and hold the Power button until the screen turns black.</source>
-        <translation>先快速按一下調高音量按鈕，再快速按一下調低音量按鈕。然後按住電源按鈕直到螢幕變黑。</translation>
+        <translation>先快速按一下調高音量按鈕，再快速按一下調低音量按鈕。然後按住電源按鈕直到螢幕&#x200B;變黑。</translation>
     </message>
     <message>
         <source>Press and hold the Power button and Home button simultaneously for 8-10 seconds.</source>

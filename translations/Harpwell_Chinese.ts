@@ -99,11 +99,11 @@
     </message>
     <message>
         <source>Failed to repair iTunes due to insufficient disk space. Please make sure one of your disk has at least %1 M space available .</source>
-        <translation>磁盘空间不足，iTunes 修复失败。请确保您的某个磁盘至少有 %1 M 可用空间。</translation>
+        <translation>磁盘空间不足，iTunes 修复失败。请确保您的某个磁盘至少有 %1 M 可用&#x200B;空间。</translation>
     </message>
     <message>
         <source>Failed to update iTunes due to insufficient disk space. Please make sure one of your disk has at least %1 M space available .</source>
-        <translation>磁盘空间不足，iTunes 更新失败。请确保您的某个磁盘至少有 %1 M 可用空间。</translation>
+        <translation>磁盘空间不足，iTunes 更新失败。请确保您的某个磁盘至少有 %1 M 可用&#x200B;空间。</translation>
     </message>
     <message>
         <source>Failed to repair iTunes due to network error. Please make sure you have a stable network connection and try again.</source>

@@ -99,11 +99,11 @@
     </message>
     <message>
         <source>Failed to repair iTunes due to insufficient disk space. Please make sure one of your disk has at least %1 M space available .</source>
-        <translation>磁碟空間不足，iTunes 修復失敗。請確保您的某個磁碟至少有 %1 M 可用空間。</translation>
+        <translation>磁碟空間不足，iTunes 修復失敗。請確保您的某個磁碟至少有 %1 M 可用&#x200B;空間。</translation>
     </message>
     <message>
         <source>Failed to update iTunes due to insufficient disk space. Please make sure one of your disk has at least %1 M space available .</source>
-        <translation>磁碟空間不足，iTunes 更新失敗。請確保您的某個磁碟至少有 %1 M 可用空間。</translation>
+        <translation>磁碟空間不足，iTunes 更新失敗。請確保您的某個磁碟至少有 %1 M 可用&#x200B;空間。</translation>
     </message>
     <message>
         <source>Failed to repair iTunes due to network error. Please make sure you have a stable network connection and try again.</source>

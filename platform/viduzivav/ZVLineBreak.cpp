@@ -153,6 +153,25 @@ QString Shaped(const Paragraph &units, const Edits &edits, std::vector<int> *own
     return shaped;
 }
 
+// The first unit of the word that `last` belongs to, when a boundary mark (U+200B) in the text
+// starts that word: the letters back from `last` up to the mark, none of them punctuation or a
+// space. -1 when no mark starts it, or when the word is nothing but `last` (nothing to keep
+// together).
+int MarkedWordStart(const Paragraph &units, const Edits &edits, int last)
+{
+    int start = -1;
+    for (int j = last; j >= 0; --j) {
+        if (edits.dropped[j] || units[j].code == kWordJoiner)
+            continue;
+        if (units[j].code == kZeroWidthSpace)
+            return start >= 0 && start < last ? start : -1;
+        if (!IsLetter(units[j].code))
+            return -1;
+        start = j;
+    }
+    return -1;
+}
+
 // Takes away the last break of the paragraph while it would leave one character alone.
 void KeepLastLineFull(const Paragraph &units, Edits *edits)
 {
@@ -184,6 +203,17 @@ void KeepLastLineFull(const Paragraph &units, Edits *edits)
         int previous = k - 1;
         while (previous >= 0 && edits->dropped[previous])
             --previous;
+        // Where the translation marks the word that ends the paragraph, the whole word goes down
+        // with the lone character: Chinese breaks between any two characters, so without the
+        // mark the break would move into the word ("元|件嗎？").
+        const int wordStart = MarkedWordStart(units, *edits, previous);
+        if (wordStart >= 0) {
+            for (int j = wordStart + 1; j <= k; ++j) {
+                if (!edits->dropped[j] && units[j].code != kWordJoiner && units[j - 1].code != kWordJoiner)
+                    edits->joinBefore[j] = true;
+            }
+            continue;
+        }
         if (previous >= 0 && units[previous].code == kZeroWidthSpace)
             edits->dropped[previous] = true;
         else if (previous >= 0 && units[previous].code == ' ')

@@ -191,8 +191,8 @@ QStringList glossaryStrays(const QList<GlossaryTerm> &terms, const QString &lang
         for (const GlossaryTerm &term : terms) {
             if (!term.chosen.contains(language) || !m.source.contains(term.source))
                 continue;
-            // A soft hyphen only marks where a long word may break.
-            if (!QString(m.translation).remove(QChar(0x00AD)).contains(term.chosen.value(language)))
+            // A soft hyphen or a boundary mark (U+200B) only marks where a word or line may break.
+            if (!QString(m.translation).remove(QChar(0x00AD)).remove(QChar(0x200B)).contains(term.chosen.value(language)))
                 strays << QStringLiteral("%1 \"%2\": [%3] \"%4\" => \"%5\"")
                               .arg(language, term.term, m.context, m.source, m.translation);
         }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -341,6 +343,41 @@ QString JapaneseWordSplit(QWidget *widget)
     return QString();
 }
 
+QString ChineseWordSplit(QWidget *widget)
+{
+    QLabel *label = WrappedLabel(widget);
+    if (!label)
+        return QString();
+    const uint joiner = 0x2060;
+    for (const QStringList &lines : WrappedParagraphs(label)) {
+        if (lines.size() < 2)
+            continue;
+        const QVector<uint> codes = lines.join(QString()).toUcs4();
+        if (std::any_of(codes.begin(), codes.end(), ZVLineBreak::IsKana)
+            || std::none_of(codes.begin(), codes.end(), [](uint c) { return QChar::script(c) == QChar::Script_Han; }))
+            continue;
+        // The letters the rule joined at the end, and where that run begins.
+        int end = codes.size() - 1;
+        while (end >= 0 && !(QChar::script(codes.at(end)) == QChar::Script_Han))
+            --end;
+        int start = end;
+        while (start >= 2 && codes.at(start - 1) == joiner && Letters(QString::fromUcs4(&codes.at(start - 2), 1)) == 1)
+            start -= 2;
+        if (start == end || start < 1)
+            continue;
+        // Where the last line begins, in characters.
+        int lastStart = 0;
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            lastStart += lines.at(i).toUcs4().size();
+        const uint before = codes.at(start - 1);
+        if (lastStart != start || !ZVLineBreak::IsEastAsian(before) || QChar::isPunct(before) || IsMark(before))
+            continue;
+        return QStringLiteral("the last line begins by count, maybe inside a word (mark its start with U+200B): \"%1\"")
+            .arg(Joined(lines));
+    }
+    return QString();
+}
+
 QString RightToLeftShortLine(QWidget *widget)
 {
     QLabel *label = WrappedLabel(widget);
@@ -413,6 +450,53 @@ QString RightToLeftShortLine(QWidget *widget)
             return QStringLiteral("line %1 of %2 ends %3 px short of the right margin")
                 .arg(i + 1).arg(ends.size()).arg(margin - ends.at(i));
     }
+    return QString();
+}
+
+namespace {
+
+// Where a label places the document of its text: its top, by the vertical alignment.
+int DocumentTop(QLabel *label, const QTextDocument &document)
+{
+    const QRect room = label->contentsRect();
+    const int height = int(document.size().height());
+    if (label->alignment() & Qt::AlignVCenter)
+        return room.top() + (room.height() - height) / 2;
+    if (label->alignment() & Qt::AlignBottom)
+        return room.bottom() + 1 - height;
+    return room.top() + qMax(label->margin(), 0);
+}
+
+} // namespace
+
+QString InkOutsideLabel(QWidget *widget)
+{
+    QLabel *label = WrappedLabel(widget);
+    if (!label || label->height() <= 0)
+        return QString();
+    QTextDocument document;
+    LayOut(label, &document);
+    // The outlines of the glyphs line by line: marks below the line reach past the font's descent.
+    QRectF ink;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString text = block.text().mid(line.textStart(), line.textLength());
+            QPainterPath outline;
+            outline.addText(QPointF(0, layout->position().y() + line.y() + line.ascent()), label->font(), text);
+            ink |= outline.boundingRect();
+        }
+    }
+    if (ink.isEmpty())
+        return QString();
+    const int top = DocumentTop(label, document);
+    const qreal below = top + ink.bottom() - label->height();
+    const qreal above = -(top + ink.top());
+    if (below > 0.5)
+        return QStringLiteral("ink reaches %1 px below the label").arg(below, 0, 'f', 1);
+    if (above > 0.5)
+        return QStringLiteral("ink reaches %1 px above the label").arg(above, 0, 'f', 1);
     return QString();
 }
 
@@ -509,7 +593,7 @@ QStringList CheckPage(const QString &name, const std::function<QWidget *()> &mak
         if (!widget->isVisibleTo(shown.get()))
             continue;
         QStringList found = { Clipped(widget), MissingGlyphs(widget), LoneLastCharacter(widget),
-                              JapaneseWordSplit(widget), RightToLeftShortLine(widget) };
+                              JapaneseWordSplit(widget), ChineseWordSplit(widget), RightToLeftShortLine(widget) };
         for (const WidgetCheck &check : extra)
             found << check(widget);
         for (const QString &problem : qAsConst(found)) {

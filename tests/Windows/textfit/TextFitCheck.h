@@ -34,9 +34,17 @@ QString LoneLastCharacter(QWidget *widget);
 // Where a word-wrapped label's Japanese text breaks a line inside a word (anywhere but after
 // punctuation or a particle, at a space or at a marked boundary); empty otherwise.
 QString JapaneseWordSplit(QWidget *widget);
+// Where a word-wrapped label's Chinese paragraph ends on a line that the no-lone-character rule
+// began by count (the last characters joined, the break before them at no boundary the text
+// marks), so that the break may stand inside a word ("所有元|件嗎？"); empty otherwise.
+QString ChineseWordSplit(QWidget *widget);
 // Where a word-wrapped label that aligns its right-to-left text to the right draws a line that
 // stops short of the right margin (a wrap at a space that stays on the line).
 QString RightToLeftShortLine(QWidget *widget);
+
+// Where the ink of a word-wrapped label's text (a mark under or over a letter included) reaches
+// past the label's top or bottom, where it is cut off; empty otherwise.
+QString InkOutsideLabel(QWidget *widget);
 
 // Where a widget that a layout places overlaps a sibling placed by the same layout, as happens
 // when the layout has less room than its widgets need; empty otherwise.
@@ -58,7 +66,8 @@ QString ReadsAgainstLayout(QWidget *widget);
 using WidgetCheck = std::function<QString(QWidget *)>;
 
 // Makes the page, shows it and checks every visible child (its text fits and has every glyph, a
-// wrapped text breaks no Japanese word, leaves no character alone and, right to left, ends
+// wrapped text breaks no Japanese word, leaves no character alone, begins no Chinese last line
+// by count and, right to left, ends
 // every line at the margin); the style-sheet complaints Qt prints
 // while the page is made, polished and painted count too. Each problem begins with `name`.
 // With RV_PAGE_SHOTS=<folder> set, the page is also saved there as <prefix>_<name>.png.

@@ -51,6 +51,8 @@ private slots:
     void otherScriptsUntouched_data();
     void otherScriptsUntouched();
     void rightToLeftLinesReachTheMargin();
+    void markedLastWordGoesDownWhole_data();
+    void markedLastWordGoesDownWhole();
 };
 
 void TestLineBreak::breaksOnlyWhereAllowed_data()
@@ -176,6 +178,59 @@ void TestLineBreak::rightToLeftLinesReachTheMargin()
     const int margin = *std::max_element(ends.begin(), ends.end());
     for (int right : qAsConst(ends))
         QVERIFY2(margin - right <= 2, qPrintable(QStringLiteral("line ends %1 px short").arg(margin - right)));
+}
+
+void TestLineBreak::markedLastWordGoesDownWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("Traditional Chinese, marked") << QString::fromUtf8("確定要徹底移除X及其所有\u200B元件嗎？")
+                                                 << QString::fromUtf8("元件") << true;
+    QTest::newRow("Traditional Chinese, unmarked") << QString::fromUtf8("確定要徹底移除X及其所有元件嗎？")
+                                                   << QString::fromUtf8("元件") << false;
+    QTest::newRow("Chinese, marked") << QString::fromUtf8("确定要彻底删除X及其所有\u200B组件吗？")
+                                     << QString::fromUtf8("组件") << true;
+}
+
+// A Chinese paragraph whose translation marks where its last word starts never breaks inside
+// that word to keep its last character company: the word goes down whole. The walk's check
+// sees the break the rule makes by count where nothing marks the word.
+void TestLineBreak::markedLastWordGoesDownWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, word);
+    QFETCH(bool, marked);
+    const QString prepared = ZVLineBreak::Apply(text);
+    QCOMPARE(ZVLineBreak::Apply(prepared), prepared);
+    const int em = QFontMetrics(QFont()).horizontalAdvance(QString::fromUtf8("国"));
+    bool splitSeen = false;
+    bool checkFired = false;
+    for (int width = 3 * em; width <= 20 * em; width += em / 4) {
+        const QList<QStringList> paragraphs = TextFit::WrappedLines(prepared, QFont(), width);
+        const QStringList &lines = paragraphs.first();
+        if (lines.size() < 2)
+            continue;
+        const QString last = Visible(lines.last());
+        const bool split = !last.contains(word) && last.startsWith(word.right(1));
+        splitSeen = splitSeen || split;
+        QLabel label;
+        label.setWordWrap(true);
+        label.setText(prepared);
+        label.setFixedWidth(width);
+        label.setContentsMargins(0, 0, 0, 0);
+        const QString found = TextFit::ChineseWordSplit(&label);
+        checkFired = checkFired || !found.isEmpty();
+        if (marked) {
+            QVERIFY2(!split, qPrintable(QStringLiteral("width %1: %2").arg(width).arg(lines.join(kBoundary))));
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        }
+    }
+    if (!marked) {
+        // Unmarked, the rule keeps two characters together by count and splits the word.
+        QVERIFY(splitSeen);
+        QVERIFY(checkFired);
+    }
 }
 
 QTEST_MAIN(TestLineBreak)

@@ -357,7 +357,7 @@ void TestPurgewellConfig::everyLanguageFileTranslatesEveryKey()
     english.setIniCodec("UTF8");
     english.beginGroup("language");
     const QStringList keys = english.childKeys();
-    QCOMPARE(keys.size(), 19);
+    QCOMPARE(keys.size(), 20);
     QCOMPARE(english.value("You can try the new version of our product. Maybe it will satisfy you!").toString(),
              QString("You can try the new version of our product.  Maybe it will satisfy you!"));
     for (const QString &name : CLanguageManager::ShippedLanguages()) {

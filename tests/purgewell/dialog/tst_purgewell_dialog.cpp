@@ -9,6 +9,7 @@
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 #include "UnstallDlg.h"
+#include "controls/ULFontFallback.h"
 #include "popover_reply.h"
 #include <QApplication>
 #include <QDesktopServices>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -498,6 +500,8 @@ void TestPurgewellDialog::screens_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "English";
     QTest::newRow("Arabic") << "Arabic";
+    QTest::newRow("Thai") << "Thai";
+    QTest::newRow("ChineseTW") << "ChineseTW";
     QTest::newRow("English, failed") << "English-failed";
 }
 
@@ -529,28 +533,50 @@ void TestPurgewellDialog::screens()
     file.write(language.toUtf8());
     file.close();
     CLanguageManager::GetInstance()->LoadLanguage(install.path());
+    ULSubstituteWindowsFonts(CLanguageManager::GetInstance()->GetLanguage());
     loadPopover(true);
     qApp->setLayoutDirection(CLanguageManager::GetInstance()->IsArabic() ? Qt::RightToLeft : Qt::LeftToRight);
     m_dlg.reset(new CUnstallDlg);
     m_dlg->show();
     QTRY_COMPARE(m_dlg->Answers().size(), 4);
+    // The upgrade answer: its picture with the translated badge.
+    m_dlg->Answers().at(0)->click();
+    QTest::qWait(300);
+    m_dlg->grab().save(out + "/" + language + "_0_upgrade.png");
+    // The confirm box over the dimmed window, closed without an answer.
+    static QString shotName;
+    static CUnstallDlg *shotWindow = nullptr;
+    shotName = out + "/" + language + "_1_confirm.png";
+    shotWindow = m_dlg.get();
+    CMessageBox::SetShowHook([](CMessageBox *box) {
+        QTimer::singleShot(200, box, [box] {
+            QImage picture = shotWindow->grab().toImage();
+            QPainter painter(&picture);
+            painter.drawPixmap(box->geometry().topLeft() - shotWindow->geometry().topLeft(), box->grab());
+            painter.end();
+            picture.save(shotName);
+            box->close();
+        });
+    });
+    m_dlg->SlotContinueBtnClicked();
+    PurgewellTest::AnswerBoxes(true);
     m_dlg->Answers().at(2)->click();
     m_dlg->Answers().at(2)->GetAnswerBox()->clear();
     QTest::qWait(300);
-    m_dlg->grab().save(out + "/" + language + "_1_questionnaire.png");
+    m_dlg->grab().save(out + "/" + language + "_2_questionnaire.png");
     m_dlg->SlotContinueBtnClicked();
     m_dlg->CountdownTimer()->stop();
     for (int k = 0; k < 6; ++k)
         m_dlg->SlotTimeOut();
     QTest::qWait(300);
-    m_dlg->grab().save(out + "/" + language + "_2_countdown.png");
+    m_dlg->grab().save(out + "/" + language + "_3_countdown.png");
     for (int k = 0; k < 7; ++k)
         m_dlg->SlotTimeOut();
     QTRY_VERIFY(m_dlg->IsUninstallFinished());
     for (int k = 0; k < 4; ++k)
         m_dlg->SlotTimeOut();
     QTest::qWait(300);
-    m_dlg->grab().save(out + "/" + language + "_3_finish.png");
+    m_dlg->grab().save(out + "/" + language + "_4_finish.png");
 }
 
 QTEST_MAIN(TestPurgewellDialog)

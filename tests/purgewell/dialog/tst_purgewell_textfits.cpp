@@ -4,12 +4,14 @@
 #include "ConfigMgr.h"
 #include "HttpRequestMgr.h"
 #include "LanguageManager.h"
+#include "MoreProductWidget.h"
 #include "MessageBox.h"
 #include "PurgewellTestSupport.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TextFitCheck.h"
+#include "QuestionControls.h"
 #include "UnstallDlg.h"
 #include "controls/ULFontFallback.h"
 #include "popover_reply.h"
@@ -49,6 +51,16 @@ PageFactory dialogAfter(int ticks)
     };
 }
 
+// The questionnaire with the upgrade answer chosen: the upgrade picture and its badge.
+QWidget *upgradeChosen()
+{
+    auto *dialog = new CUnstallDlg;
+    dialog->show();
+    dialog->InitQuestions();
+    dialog->Answers().first()->click();
+    return dialog;
+}
+
 PageFactory box(const char *text, bool question)
 {
     return [text, question] {
@@ -60,6 +72,41 @@ PageFactory box(const char *text, bool question)
             shown->ShowButton(CMessageBox::Cancel);
         return shown;
     };
+}
+
+// Where the product tiles' names come out in different sizes; empty otherwise.
+QString OneNameSize(QWidget *widget)
+{
+    auto *grid = qobject_cast<CMoreProductWidget *>(widget);
+    if (!grid)
+        return QString();
+    QMap<int, QStringList> sizes;
+    for (CProductInfoWidget *tile : grid->findChildren<CProductInfoWidget *>())
+        sizes[QFontInfo(tile->nameLabel()->font()).pixelSize()] << tile->nameLabel()->toolTip();
+    if (sizes.size() < 2)
+        return QString();
+    QStringList named;
+    for (auto it = sizes.constBegin(); it != sizes.constEnd(); ++it)
+        named << QStringLiteral("%1 px: %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
+    return QStringLiteral("product names in %1 sizes (%2)").arg(sizes.size()).arg(named.join(QStringLiteral("; ")));
+}
+
+// Where a product brief is drawn cut at the label's bottom edge (a line only partly in the
+// label, its lower part or a descender lost); empty otherwise.
+QString BriefWhole(QWidget *widget)
+{
+    auto *brief = qobject_cast<ElidedLabel *>(widget);
+    if (!brief || brief->text().isEmpty() || brief->height() <= 0)
+        return QString();
+    QImage image(brief->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    brief->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int y = image.height() - 1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 200)
+            return QStringLiteral("\"%1\" drawn cut at its bottom edge (%2 px high)").arg(brief->text()).arg(brief->height());
+    }
+    return QString();
 }
 
 } // namespace
@@ -142,11 +189,14 @@ QStringList TestPurgewellTextFits::walk(const QString &language, bool uninstallF
     qApp->setLayoutDirection(CLanguageManager::GetInstance()->IsArabic() ? Qt::RightToLeft : Qt::LeftToRight);
     const QString prefix = "Purgewell_" + language;
     // Names whole (a cut one keeps only its tooltip whole), and nothing off the window.
-    const QList<TextFit::WidgetCheck> extra{ TextFit::Elided, TextFit::OutsideWindow };
+    // One size for the products' names, their briefs and every mark of a title drawn whole.
+    const QList<TextFit::WidgetCheck> extra{ TextFit::Elided, TextFit::OutsideWindow, OneNameSize, BriefWhole,
+                                             TextFit::InkOutsideLabel };
     if (uninstallFails)
         return TextFit::CheckPage("failed", dialogAfter(13), prefix, extra);
     return TextFit::CheckPages({
         { "questionnaire", dialogAfter(-1) },
+        { "upgrade", upgradeChosen },
         { "countdown", dialogAfter(6) },
         { "finished", dialogAfter(16) },
         { "confirm", box("Are you sure to completely remove X and all its components?", true) },

@@ -5,6 +5,8 @@
 #include "QuestionControls.h"
 #include "TestEnvScope.h"
 #include <QDesktopServices>
+#include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,6 +24,8 @@ private slots:
     void boxResults_data();
     void boxResults();
     void informationKeepsItsSizeQuestionFits();
+    void boxHasEdgeDimsItsWindowEvenMargins_data();
+    void boxHasEdgeDimsItsWindowEvenMargins();
     void productGrid_data();
     void productGrid();
     void productNameFits_data();
@@ -99,6 +103,107 @@ void TestPurgewellWidgets::informationKeepsItsSizeQuestionFits()
     QCOMPARE(PurgewellTest::Boxes().size, QSize(380, 194));
     CMessageBox::Question(nullptr, "Uninstall", longText, CMessageBox::Ok);
     QVERIFY(PurgewellTest::Boxes().size.height() > 194);
+}
+
+namespace {
+struct BoxSeen
+{
+    bool dimmed = false;
+    QRect dimming;
+    QImage picture;
+    QRect content;   // the message's label, in the box
+    int bodyInset = 0;
+};
+BoxSeen g_seen;
+QWidget *g_behind = nullptr;
+
+void SeeBox(CMessageBox *box)
+{
+    QTimer::singleShot(0, box, [box] {
+        auto *dimming = g_behind->findChild<QWidget *>("widget_dimming");
+        g_seen.dimmed = dimming && dimming->isVisible();
+        g_seen.dimming = dimming ? dimming->geometry() : QRect();
+        // Where no compositor blends the shadow, it is cut away: only the body and its edge remain.
+        box->setShadowWidth(0);
+        box->layout()->activate();
+        g_seen.picture = box->grab().toImage();
+        auto *content = box->findChild<QLabel *>("label_content");
+        g_seen.content = QRect(content->mapTo(box, QPoint(0, 0)), content->size());
+        g_seen.bodyInset = box->shadowWidth();
+        QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
+    });
+}
+
+// The columns of dark ink in a band of rows.
+QPair<int, int> InkColumns(const QImage &image, int top, int bottom)
+{
+    int left = image.width(), right = -1;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 200 && qGray(image.pixel(x, y)) < 100) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    return { left, right };
+}
+} // namespace
+
+void TestPurgewellWidgets::boxHasEdgeDimsItsWindowEvenMargins_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << "Sure?";
+    QTest::newRow("two lines") << "Are you sure to completely remove Brannoch Pomerest and all its components?";
+    QTest::newRow("Chinese") << QString::fromUtf8("確定要徹底移除Brannoch Pomerest及其所有元件嗎？");
+}
+
+// The question box over its window: the window dims behind it while it shows, the box has the
+// one-pixel edge the program's dialogs have (also where no shadow is blended), and its message
+// stands as far from the body's left edge as from its right.
+void TestPurgewellWidgets::boxHasEdgeDimsItsWindowEvenMargins()
+{
+    QFETCH(QString, text);
+    // Dressed as Purgewell dresses it.
+    QFile sheet(":/res/qss/Purgewell.qss");
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    QMainWindow window;
+    window.resize(700, 480);
+    window.show();
+    g_behind = &window;
+    g_seen = BoxSeen();
+    CMessageBox::SetShowHook(SeeBox);
+    const int result = CMessageBox::Question(&window, "Uninstall", text, CMessageBox::Yes | CMessageBox::Cancel);
+    PurgewellTest::AnswerBoxes(true);
+    QCOMPARE(result, int(CMessageBox::Cancel));
+    QVERIFY(g_seen.dimmed);
+    QCOMPARE(g_seen.dimming, window.rect());
+    QVERIFY(!window.findChild<QWidget *>("widget_dimming"));
+
+    const QImage &box = g_seen.picture;
+    const int s = g_seen.bodyInset;
+    // The edge: the body's outermost pixel row and column are opaque and at least as dark as the
+    // edge colour, where a white body would vanish over the white panel behind it.
+    const QColor edge = DialogEdgeColour();
+    for (const QPoint &p : { QPoint(box.width() / 2, s), QPoint(s, box.height() / 2),
+                             QPoint(box.width() / 2, box.height() - 1 - s), QPoint(box.width() - 1 - s, box.height() / 2) }) {
+        const QColor seen = box.pixelColor(p);
+        QVERIFY2(seen.alpha() == 255 && qGray(seen.rgb()) <= qGray(edge.rgb()),
+                 qPrintable(QStringLiteral("(%1, %2) is %3").arg(p.x()).arg(p.y()).arg(seen.name())));
+    }
+    // Even margins: the message's room stands as far from the body's left edge as from its right,
+    // and its ink stays inside that room on both sides.
+    const int roomLeft = g_seen.content.left() - s;
+    const int roomRight = box.width() - s - 1 - g_seen.content.right();
+    QCOMPARE(roomLeft, roomRight);
+    const QPair<int, int> ink = InkColumns(box, g_seen.content.top(), g_seen.content.bottom() + 1);
+    QVERIFY(ink.second > ink.first);
+    const int left = ink.first - s;
+    const int right = box.width() - 1 - s - ink.second;
+    QVERIFY2(left >= roomLeft - 2 && right >= roomRight - 2,
+             qPrintable(QStringLiteral("ink %1 px from the left, %2 px from the right; room %3").arg(left).arg(right).arg(roomLeft)));
 }
 
 void TestPurgewellWidgets::productGrid_data()
