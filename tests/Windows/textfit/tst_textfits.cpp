@@ -366,7 +366,7 @@ void TestTextFits::everyTextFits()
 {
     QFETCH(QString, language);
     QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
-    const QStringList problems = TextFit::CheckPages(pages(), language, { TextFit::OutsideWindow });
+    const QStringList problems = TextFit::CheckPages(pages(), language, { TextFit::OutsideWindow, TextFit::ListItemInset });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -377,7 +377,8 @@ void TestTextFits::everyStateTextFits()
 {
     QFETCH(QString, language);
     QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
-    const QStringList problems = TextFit::CheckPages(statePages(), language, { TextFit::LayoutOverlap, TextFit::OutsideWindow });
+    const QStringList problems = TextFit::CheckPages(statePages(), language, { TextFit::LayoutOverlap, TextFit::OutsideWindow,
+                                                                               TextFit::ListItemInset });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
