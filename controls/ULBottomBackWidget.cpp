@@ -14,8 +14,7 @@ ULBottomBackWidget::ULBottomBackWidget(QWidget *parent)
     m_pTipLabel->setWordWrap(true);
     m_pTipLabel->setAlignment(Qt::AlignCenter);
     m_pTipLabel->setFixedSize(900, 50);
-    // Placed once: the bar's width is fixed, so the tip stays centred.
-    m_pTipLabel->move(rect().center().x() - m_pTipLabel->rect().center().x(), 0);
+    PlaceTip();
     m_pTipLabel->hide();
 
     connect(ui->btn_back, &QAbstractButton::clicked, this, &ULBottomBackWidget::SignalClickBackBtn);
@@ -25,6 +24,18 @@ ULBottomBackWidget::ULBottomBackWidget(QWidget *parent)
 ULBottomBackWidget::~ULBottomBackWidget()
 {
     delete ui;
+}
+
+void ULBottomBackWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    PlaceTip();
+}
+
+// Centred over the bar, whatever width its page gives it; centred stays put when mirrored.
+void ULBottomBackWidget::PlaceTip()
+{
+    m_pTipLabel->move(rect().center().x() - m_pTipLabel->rect().center().x(), 0);
 }
 
 void ULBottomBackWidget::changeEvent(QEvent *event)

@@ -2,13 +2,15 @@
 #include <QWidget>
 
 class QLabel;
+class QResizeEvent;
 
 namespace Ui {
 class ULBottomBackWidget;
 }
 
-// The strip along the bottom of the module pages: a back button at the left and an optional
-// tip centred over the strip whose links are reported, never opened.
+// The strip along the bottom of the module pages, as wide as its page: a back button at the
+// left (at the right, mirrored, right to left), as far in from its edge as on the mode guides,
+// and an optional tip centred over the strip whose links are reported, never opened.
 class ULBottomBackWidget : public QWidget
 {
     Q_OBJECT
@@ -27,8 +29,11 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void PlaceTip();
+
     Ui::ULBottomBackWidget *ui;
     QLabel *m_pTipLabel;
 };

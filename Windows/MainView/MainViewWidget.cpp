@@ -111,6 +111,8 @@ void CMainViewWidget::RetranslateUi()
                                        "your device."));
     ui->btn_enter->setText(tr("Enter"));
     ui->btn_quite->setText(tr("Exit"));
+    ULFitButtonText(ui->btn_enter);
+    ULFitButtonText(ui->btn_quite);
     ui->label_resetTitle->setText(tr("Reset iDevices"));
     ui->label_resetNote->setText(tr("Get your iPhone/iPad/iPod Touch easily reset to different status as you want."));
     ui->label_upgradeTitle->setText(tr("IOS Upgrade/Downgrade"));

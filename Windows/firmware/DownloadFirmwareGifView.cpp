@@ -1,6 +1,8 @@
 #include "DownloadFirmwareGifView.h"
+#include "DownloadFigures.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "ui_DownloadFirmwareGifView.h"
+#include <QEvent>
 #include <QLabel>
 #include <QMovie>
 
@@ -31,10 +33,18 @@ CDownloadFirmwareGifView::~CDownloadFirmwareGifView()
 
 void CDownloadFirmwareGifView::ResetProgress()
 {
-    m_pProgressLabel->setText(QStringLiteral("0.00%"));
+    SlotDownloadProgress(QStringLiteral("0.00"));
 }
 
 void CDownloadFirmwareGifView::SlotDownloadProgress(QString progress)
 {
-    m_pProgressLabel->setText(progress + QLatin1Char('%'));
+    m_strProgress = progress;
+    m_pProgressLabel->setText(DownloadFigures::Percent(progress));
+}
+
+void CDownloadFirmwareGifView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && !m_strProgress.isEmpty())
+        m_pProgressLabel->setText(DownloadFigures::Percent(m_strProgress));
 }

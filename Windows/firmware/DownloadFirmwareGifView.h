@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class QEvent;
 class QLabel;
 class QMovie;
 namespace Ui {
@@ -15,14 +16,19 @@ public:
     explicit CDownloadFirmwareGifView(QWidget *parent = nullptr);
     ~CDownloadFirmwareGifView() override;
 
-    // Shows "0.00%".
+    // Shows "0.00%" (in the language's number format).
     void ResetProgress();
 
 public slots:
-    // The progress as the download panel words it ("37.50"), shown with "%".
+    // The progress as the download panel words it ("37.50"), shown in the language's number
+    // format with "%".
     void SlotDownloadProgress(QString progress);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    QString m_strProgress;
     Ui::CDownloadFirmwareGifView *ui;
     QMovie *m_pDownloadMovie;
     QLabel *m_pProgressLabel;

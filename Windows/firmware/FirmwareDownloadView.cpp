@@ -1,4 +1,5 @@
 #include "FirmwareDownloadView.h"
+#include "DownloadFigures.h"
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
 #include "MobileEvent/CMobileEventMgr.h"
@@ -35,19 +36,6 @@ CFirmwareDownloadView::FreeDiskSpaceQuery &FreeDiskSpaceQueryRef()
 QWidget *MainViewWidget()
 {
     return CMainViewControl::GetInstance()->GetMainView();
-}
-
-// Both sizes in the largest unit the total fills at least once, so a package of a few
-// megabytes does not read "0.00GB".
-QString SizeText(qlonglong downloaded, qlonglong total)
-{
-    static const char *const units[] = { "B", "KB", "MB", "GB" };
-    int unit = 3;
-    while (unit > 0 && total < (1LL << (10 * unit)) && total > 0)
-        --unit;
-    const double divisor = double(1LL << (10 * unit));
-    return QString::number(downloaded / divisor, 'f', 2) + QLatin1String(units[unit]) + QLatin1Char('/')
-           + QString::number(total / divisor, 'f', 2) + QLatin1String(units[unit]);
 }
 }
 
@@ -269,10 +257,10 @@ void CFirmwareDownloadView::SlotRefreshDownloadInfo(double nDownloadProgress, QS
     if (nDownloadProgress != double(ui->progressBar_download->value()) && nDownloadProgress != 100.0)
         ui->progressBar_download->setValue(int(nDownloadProgress));
 
-    m_strSize = SizeText(llDownloadedFileSize, llTotalFileSize);
+    m_llReportedSize = llDownloadedFileSize;
+    m_llReportedTotal = llTotalFileSize;
     m_strSpeed = qsDownloadSpeed;
-    ui->label_speed->setText(m_strSpeed);
-    ui->label_progress->setText(m_strSize);
+    ShowFigures();
 
     emit SignalDownloadProgress(QString::number(nDownloadProgress, 'f', 2));
 }
@@ -429,8 +417,7 @@ void CFirmwareDownloadView::RefreshTexts()
         ui->btn_download->setText(tr("Download"));
     }
 
-    ui->label_speed->setText(m_strSpeed);
-    ui->label_progress->setText(m_strSize);
+    ShowFigures();
     ui->label_downloadNote->setText(m_bUserStop ? tr("Stopping downloading firmware...")
                                                 : tr("Downloading firmware, please wait..."));
 
@@ -438,6 +425,13 @@ void CFirmwareDownloadView::RefreshTexts()
     const bool bLongTexts = language == QLatin1String("Spanish") || language == QLatin1String("French")
                             || language == QLatin1String("German") || language == QLatin1String("Indonesian");
     ui->btn_download->setFixedSize(bLongTexts ? 260 : 220, 48);
+}
+
+void CFirmwareDownloadView::ShowFigures()
+{
+    ui->label_speed->setText(m_strSpeed.isEmpty() ? QString() : DownloadFigures::Speed(m_strSpeed));
+    ui->label_progress->setText(m_llReportedTotal < 0 ? QString()
+                                                      : DownloadFigures::Sizes(m_llReportedSize, m_llReportedTotal));
 }
 
 void CFirmwareDownloadView::UpdateLanguageLayout()

@@ -62,6 +62,8 @@ private:
     void ResetDownloadState();
     void ShowDownloadProgressPage();
     void RefreshTexts();
+    // The speed and size labels from the last report, in the language's number format.
+    void ShowFigures();
     void UpdateLanguageLayout();
     bool StartDownload();
     bool IsDiskSpaceNotEnough();
@@ -89,8 +91,11 @@ private:
     bool m_bUserStop;
     QLabel *m_pStopGifLabel;
     QMovie *m_pStopMovie;
-    QString m_strSpeed;
-    QString m_strSize;
+    QString m_strSpeed;                 // as the library wrote it
+    // The last report's sizes, kept as numbers so that a language change writes them anew;
+    // negative before the first report.
+    qlonglong m_llReportedSize = -1;
+    qlonglong m_llReportedTotal = -1;
     // A download was handed to the library and has not reported its end yet.
     bool m_bDownloading;
 };

@@ -5,6 +5,7 @@
 #include "Common/GASupportManager.h"
 #include "MobileEvent/CMobileEventMgr.h"
 #include "controls/ULBottomBackWidget.h"
+#include "controls/ULComboList.h"
 #include "controls/ULLayoutDirection.h"
 #include "controls/ULStyleWidget.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLayout>
-#include <QListView>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -191,11 +191,7 @@ void CFirmwareMgrView::InitView()
     ui->label_nativeSystemStr->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     ui->horizontalSpacer_nativeSystem->changeSize(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 
-    // The combo box owns the view.
-    ui->comboBox_FirmwareVersion->setView(new QListView());
-    QWidget *popup = ui->comboBox_FirmwareVersion->view()->window();
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    popup->setAttribute(Qt::WA_TranslucentBackground);
+    ULUseStyledList(ui->comboBox_FirmwareVersion);
 
     ShowDownloadView();
     SetVersionComboEnabled(false);

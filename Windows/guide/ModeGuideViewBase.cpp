@@ -1,4 +1,5 @@
 #include "ModeGuideViewBase.h"
+#include "controls/ULComboList.h"
 #include "controls/ULLayoutDirection.h"
 #include "controls/ULTextFit.h"
 #include "Common/CommonTools.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QListView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -41,7 +41,7 @@ const char kComboStyle[] =
     "QComboBox::down-arrow:on{image:url(%3); width: 7px; height: 4px;}"
     "QComboBox QAbstractItemView{font-size: 14px; border-radius:2px; background-color: #FFFFFF; min-height:110px;}"
     "QComboBox QAbstractItemView::item{height: 27px; width:112px; border-radius:2px; color: #9295A9; "
-    "background-color: #FFFFFF;}"
+    "background-color: #FFFFFF; border: none; padding: 0 6px;}"
     "QComboBox QAbstractItemView::item:hover{height: 27px; width:112px; font-size: 14px; color: #9295A9; "
     "background-color: #F2F3F5;}";
 
@@ -327,14 +327,11 @@ void CModeGuideViewBase::InitDeviceTypeComboBox()
     }
     m_pComboDeviceType->setIconSize(QSize(14, 14));
     m_pComboDeviceType->setFont(SkinFont(34));
-    QWidget *popup = m_pComboDeviceType->view()->window();
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    popup->setAttribute(Qt::WA_TranslucentBackground);
     m_pComboDeviceType->setStyleSheet(QString::fromLatin1(kComboStyle)
                                           .arg(ImagePath("/DFURecoveryGuide/xia_normal.png"),
                                                ImagePath("/DFURecoveryGuide/xia_hover.png"),
                                                ImagePath("/DFURecoveryGuide/sahng.png")));
-    m_pComboDeviceType->setView(new QListView());
+    ULUseStyledList(m_pComboDeviceType);
 }
 
 void CModeGuideViewBase::InitConnect()

@@ -72,10 +72,7 @@ void CStartFixView::SetupUi()
 
     m_pBottomWidget = new ULBottomBackWidget(mainBg);
     m_pBottomWidget->setObjectName("widget_bottom");
-    // As wide as the page, as on every other page: at its own 1090 the mirrored back button would
-    // stand 10 px further right than elsewhere, half off the window.
-    m_pBottomWidget->setMinimumSize(0, 50);
-    m_pBottomWidget->setMaximumSize(QWIDGETSIZE_MAX, 50);
+    m_pBottomWidget->setFixedHeight(50);
     bgLayout->addWidget(m_pBottomWidget);
 
     auto *mainLayout = new QVBoxLayout(main);

@@ -25,6 +25,8 @@ private slots:
 
     void bottomBarTip();
     void bottomBarBackButton();
+    void bottomBarBackButtonPlace_data();
+    void bottomBarBackButtonPlace();
     void bottomBarReportsLinks();
     void tileClickAnyButton_data();
     void tileClickAnyButton();
@@ -78,8 +80,11 @@ void TestULWidgets::bottomBarTip()
     QVERIFY(tip);
     QVERIFY(!tip->isVisible());
     QVERIFY(bar.findChild<QPushButton *>("btn_back")->isVisible());
-    QCOMPARE(bar.width(), 1090);
-    QCOMPARE(tip->geometry(), QRect(95, 0, 900, 50));
+    QCOMPARE(bar.width(), 1080);
+    QCOMPARE(tip->geometry(), QRect(90, 0, 900, 50));
+    // The bar takes its page's width; the tip stays centred over it.
+    bar.resize(1000, 50);
+    QCOMPARE(tip->geometry(), QRect(50, 0, 900, 50));
 
     // An empty text shows the tip as well.
     bar.SetTipText(QString());
@@ -111,6 +116,33 @@ void TestULWidgets::bottomBarBackButton()
     bar.SetBackBtnEnabled(true);
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(clicked.count(), 2);
+}
+
+void TestULWidgets::bottomBarBackButtonPlace_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("x");
+    QTest::newRow("page width") << 1080 << false << 32;
+    QTest::newRow("page width, mirrored") << 1080 << true << 1080 - 32 - 30;
+    QTest::newRow("narrower, mirrored") << 900 << true << 900 - 32 - 30;
+}
+
+// The back button stands as far in from its edge in either direction.
+void TestULWidgets::bottomBarBackButtonPlace()
+{
+    QFETCH(int, width);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, x);
+    QWidget page;
+    page.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto *bar = new ULBottomBackWidget(&page);
+    bar->setGeometry(0, 0, width, 50);
+    page.resize(width, 50);
+    page.show();
+    QCoreApplication::sendPostedEvents();
+    auto *back = bar->findChild<QPushButton *>("btn_back");
+    QCOMPARE(back->mapTo(&page, QPoint()).x(), x);
 }
 
 void TestULWidgets::bottomBarReportsLinks()

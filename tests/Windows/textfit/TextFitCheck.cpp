@@ -3,6 +3,8 @@
 #include "platform/viduzivav/ZVLineBreak.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGlyphRun>
 #include <QHash>
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -555,6 +558,77 @@ QString OutsideWindow(QWidget *widget)
     return QStringLiteral("at (%1, %2) %3 x %4, outside its %5 x %6 window")
         .arg(inWindow.x()).arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height())
         .arg(window->width()).arg(window->height());
+}
+
+namespace {
+
+// The leftmost and rightmost columns of `area` in `image` that hold ink: pixels far from the
+// area's most frequent colour. Both -1 when there is none.
+QPair<int, int> InkColumns(const QImage &image, const QRect &area)
+{
+    const QRect inside = area & image.rect();
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > counts.value(background))
+            background = it.key();
+    }
+    int first = -1;
+    int last = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(background)) + qAbs(qGreen(p) - qGreen(background))
+                    + qAbs(qBlue(p) - qBlue(background)) <= 160)
+                continue;
+            first = first < 0 ? x : qMin(first, x);
+            last = qMax(last, x);
+        }
+    }
+    return qMakePair(first, last);
+}
+
+} // namespace
+
+QString ListItemInset(QWidget *widget)
+{
+    auto *combo = qobject_cast<QComboBox *>(widget);
+    if (!combo || !combo->isVisible() || !combo->isEnabled() || combo->count() == 0)
+        return QString();
+    const bool rightToLeft = combo->isRightToLeft();
+    // The box's own text, in the field beside its arrow.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QImage box = combo->grab().toImage();
+    const QPair<int, int> boxInk = InkColumns(box, field.adjusted(0, 2, 0, -2));
+    if (boxInk.first < 0)
+        return QString();
+    const int boxInset = rightToLeft ? combo->width() - 1 - boxInk.second : boxInk.first;
+
+    combo->showPopup();
+    QCoreApplication::sendPostedEvents();
+    QAbstractItemView *view = combo->view();
+    QWidget *list = view->window();
+    const QRect row = view->visualRect(combo->model()->index(combo->currentIndex(), combo->modelColumn()));
+    const QImage shown = view->viewport()->grab().toImage();
+    const QPair<int, int> rowInk = InkColumns(shown, row.adjusted(0, 2, 0, -2));
+    const int listLeft = list->mapToGlobal(QPoint()).x();
+    const int viewportLeft = view->viewport()->mapToGlobal(QPoint()).x();
+    combo->hidePopup();
+    if (rowInk.first < 0)
+        return QString();
+    const int listInset = rightToLeft ? listLeft + list->width() - 1 - (viewportLeft + rowInk.second)
+                                      : viewportLeft + rowInk.first - listLeft;
+    if (qAbs(listInset - boxInset) <= 2)
+        return QString();
+    return QStringLiteral("list entries %1 px from the list's edge, the box's text %2 px from the box's")
+        .arg(listInset).arg(boxInset);
 }
 
 QString ReadsAgainstLayout(QWidget *widget)

@@ -62,6 +62,11 @@ QString OutsideWindow(QWidget *widget);
 // left to right (it begins with a left-to-right word such as "iTunes"); empty otherwise.
 QString ReadsAgainstLayout(QWidget *widget);
 
+// Where an enabled combo box's open list draws its entries' text nearer the list's edge than the
+// box draws its own text from the box's edge (the leading edge: the right one right to left), by
+// more than 2 px; empty otherwise. The list is opened and closed again.
+QString ListItemInset(QWidget *widget);
+
 // A check of one widget: a problem, or empty.
 using WidgetCheck = std::function<QString(QWidget *)>;
 

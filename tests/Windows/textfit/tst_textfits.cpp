@@ -4,6 +4,8 @@
 #include "Windows/firmware/FirmwareDownloadFailView.h"
 #include "Windows/firmware/FirmwareDownloadView.h"
 #include "Windows/firmware/FirmwareMgrView.h"
+#include "Windows/firmware/FirmwareModuleMgrView.h"
+#include "Windows/firmware/FirmwareStatus.h"
 #include "Windows/firmware/FirmwareStatusImageView.h"
 #include "Windows/guide/EnterDFUModeView.h"
 #include "Windows/guide/EnterRecoveryModeView.h"
@@ -11,20 +13,24 @@
 #include "Windows/recovery/EnterRecoveryResultView.h"
 #include "Windows/recovery/ExitRecoveryResultView.h"
 #include "Windows/repair/FixFailView.h"
+#include "Windows/repair/FixModuleMgrView.h"
 #include "Windows/repair/FixSuccessView.h"
 #include "Windows/repair/FixingView.h"
+#include "Windows/repair/RepairModuleMgrView.h"
 #include "Windows/repair/RepairModuleSelectView.h"
 #include "Windows/repair/StartFixView.h"
 #include "Windows/repair/UnzipFirmwareFailView.h"
 #include "Windows/repair/VerifyFirmwareFailView.h"
 #include "Windows/reset/DevConnectView.h"
 #include "Windows/reset/NotRecognizedTipView.h"
+#include "Windows/reset/ResetModuleMgrView.h"
 #include "Windows/reset/ResetModuleSelectView.h"
 #include "Windows/reset/StandardResetFailView.h"
 #include "Windows/reset/StandardResetIngView.h"
+#include "Windows/reset/StandardResetMgrView.h"
 #include "Windows/reset/StandardResetSuccessView.h"
 #include "Windows/reset/StartStandardResetView.h"
-#include "Windows/firmware/FirmwareStatus.h"
+#include "Windows/upgrade/UpgradeModuleMgrView.h"
 #include "Windows/upgrade/UpgradeModuleSelectView.h"
 #include "controls/ULMessageBox.h"
 #include "controls/ULTitleMessageBox.h"
@@ -36,6 +42,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QtTest>
 
@@ -197,6 +204,123 @@ QList<TextFit::Page> statePages()
     return list;
 }
 
+
+// The shown back button of the module page in `area`, in the window's coordinates; a null
+// rectangle when the page shows none.
+QRect ShownBackButton(QWidget *area)
+{
+    for (QPushButton *button : area->findChildren<QPushButton *>()) {
+        const QString name = button->objectName();
+        if ((name == QLatin1String("btn_back") || name == QLatin1String("ButtonBack")) && button->isVisible())
+            return QRect(button->mapTo(button->window(), QPoint()), button->size());
+    }
+    return QRect();
+}
+
+template <class Manager> Manager *ShowManager(QStackedWidget *area)
+{
+    auto *manager = new Manager(area);
+    area->addWidget(manager);
+    area->setCurrentWidget(manager);
+    return manager;
+}
+
+void Invoke(QObject *object, const char *slot) { QVERIFY(QMetaObject::invokeMethod(object, slot)); }
+
+template <class T> void InvokeWith(QObject *object, const char *slot, const char *type, const T &value)
+{
+    QVERIFY(QMetaObject::invokeMethod(object, slot, QGenericArgument(type, &value)));
+}
+
+template <class T> T *Inner(QWidget *manager)
+{
+    T *inner = manager->findChild<T *>();
+    if (!inner)
+        qFatal("no %s", T::staticMetaObject.className());
+    return inner;
+}
+
+// Each page with a back button as its module manager shows it in the program's window (1090 x
+// 620 with a 5 px frame and a 40 px title bar: the pages get 1080 x 570), and where its back
+// button stands there. The managers keep the pages they showed, as in the program.
+QList<QPair<QString, QRect>> BackButtonPlaces(ProgramPages *pages)
+{
+    QWidget *window = pages->Window();
+    window->resize(1090, 620);
+    std::unique_ptr<QStackedWidget> area(new QStackedWidget(window));
+    area->setObjectName(QStringLiteral("WidgetMgr"));
+    area->setGeometry(5, 45, 1080, 570);
+    window->show();
+    area->show();
+    QList<QPair<QString, QRect>> places;
+    auto note = [&](const QString &name) {
+        QCoreApplication::sendPostedEvents();
+        places << qMakePair(name, ShownBackButton(area.get()));
+    };
+    STFixFirmwareInfo firmware;
+    firmware.strFirmwarePath = QStringLiteral("/nowhere/iPhone15,2_17.1_21B74_Restore.ipsw");
+    firmware.strVersion = QStringLiteral("17.1");
+
+    auto *repair = ShowManager<CRepairModuleMgrView>(area.get());
+    repair->StartRepairModule();
+    note(QStringLiteral("repair type"));
+    Invoke(repair, "SlotShowDFURecoveryGuideMgrView");
+    note(QStringLiteral("repair guide"));
+    Invoke(repair, "SlotShowFirmwareModuleMgrView");
+    note(QStringLiteral("firmware list"));
+    auto *firmwareModule = Inner<CFirmwareModuleMgrView>(repair);
+    Invoke(Inner<CFirmwareMgrView>(firmwareModule), "SlotShowDownloadGifView");
+    note(QStringLiteral("firmware downloading"));
+    InvokeWith(firmwareModule, "SlotShowFirmwareDownloadFailView", "QString", QStringLiteral("https://example.invalid/fw.ipsw"));
+    note(QStringLiteral("download failed"));
+    InvokeWith(firmwareModule, "SlotShowDFURecoveryGuideMgrView", "STFixFirmwareInfo", firmware);
+    note(QStringLiteral("firmware ready, guide"));
+    InvokeWith(repair, "SlotShowFixModuleMgrView", "STFixFirmwareInfo", firmware);
+    note(QStringLiteral("start fix"));
+    Invoke(Inner<CFixModuleMgrView>(repair), "SlotShowDFURecoveryGuideMgrView");
+    note(QStringLiteral("fix guide"));
+    Invoke(repair, "SlotShowFirmwareModuleMgrView");
+    note(QStringLiteral("firmware list again"));
+    Invoke(repair, "SlotShowRepairModuleSelectView");
+    note(QStringLiteral("repair type again"));
+    delete repair;
+
+    auto *reset = ShowManager<CResetModuleMgrView>(area.get());
+    reset->Start();
+    note(QStringLiteral("reset type"));
+    reset->SlotShowDFURecoveryGuideMgrView();
+    note(QStringLiteral("reset guide"));
+    reset->SlotShowStandardResetMgrView();
+    auto *standard = Inner<CStandardResetMgrView>(reset);
+    standard->SlotShowDevConnectView();
+    note(QStringLiteral("connect device"));
+    standard->SlotShowNotRecognizedTipView();
+    note(QStringLiteral("not recognized"));
+    standard->SlotShowStartStandardResetView();
+    note(QStringLiteral("start reset"));
+    reset->SlotShowFirmwareModuleMgrView();
+    note(QStringLiteral("hard reset firmware"));
+    reset->SlotShowFixModuleMgrView(firmware);
+    note(QStringLiteral("hard reset start"));
+    reset->SlotShowResetModuleSelectView();
+    note(QStringLiteral("reset type again"));
+    delete reset;
+
+    auto *upgrade = ShowManager<CUpgradeModuleMgrView>(area.get());
+    upgrade->Start();
+    note(QStringLiteral("upgrade choice"));
+    Invoke(upgrade, "SlotShowFirmwareModuleMgrView");
+    note(QStringLiteral("upgrade firmware"));
+    Invoke(upgrade, "SlotShowDFURecoveryGuideMgrView");
+    note(QStringLiteral("upgrade guide"));
+    InvokeWith(upgrade, "SlotShowFixModuleMgrView", "STFixFirmwareInfo", firmware);
+    note(QStringLiteral("upgrade start"));
+    Invoke(upgrade, "SlotShowUpgradeModuleSelectView");
+    note(QStringLiteral("upgrade choice again"));
+    delete upgrade;
+    return places;
+}
+
 } // namespace
 
 class TestTextFits : public QObject
@@ -223,6 +347,7 @@ private slots:
 
 private:
     std::unique_ptr<ProgramPages> m_pages;
+    QRect m_leftToRightBack; // the back button's place in the window, left to right
 };
 
 void TestTextFits::initTestCase()
@@ -241,7 +366,7 @@ void TestTextFits::everyTextFits()
 {
     QFETCH(QString, language);
     QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
-    const QStringList problems = TextFit::CheckPages(pages(), language, { TextFit::OutsideWindow });
+    const QStringList problems = TextFit::CheckPages(pages(), language, { TextFit::OutsideWindow, TextFit::ListItemInset });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -252,7 +377,8 @@ void TestTextFits::everyStateTextFits()
 {
     QFETCH(QString, language);
     QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
-    const QStringList problems = TextFit::CheckPages(statePages(), language, { TextFit::LayoutOverlap, TextFit::OutsideWindow });
+    const QStringList problems = TextFit::CheckPages(statePages(), language, { TextFit::LayoutOverlap, TextFit::OutsideWindow,
+                                                                               TextFit::ListItemInset });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
@@ -275,48 +401,50 @@ void TestTextFits::firmwareTitleStatesReached()
     QCOMPARE(titles.size(), 7);
 }
 
-void TestTextFits::bottomBarStaysPut_data()
+void TestTextFits::bottomBarStaysPut_data() { TextFit::LanguageRows(); }
+
+// In every language the back button stands at the same place in the window on every page that
+// has one, the mode guides' included, and right to left exactly where left to right puts it,
+// mirrored. The module pages are shown by their managers in a window of the program's size, one
+// after the other as a user meets them, so that what a page shown before leaves behind counts.
+void TestTextFits::bottomBarStaysPut()
+{
+    QFETCH(QString, language);
+    if (m_leftToRightBack.isNull()) {
+        QVERIFY(m_pages->UseLanguage(QStringLiteral("English")));
+        const QList<QPair<QString, QRect>> english = BackButtonPlaces(m_pages.get());
+        QVERIFY(!english.isEmpty());
+        m_leftToRightBack = english.first().second;
+    }
+    QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
+    const QList<QPair<QString, QRect>> places = BackButtonPlaces(m_pages.get());
+    QVERIFY(places.size() > 15);
+    const int windowWidth = m_pages->Window()->width();
+    const QRect &ltr = m_leftToRightBack;
+    const QRect expected = QApplication::isRightToLeft()
+                               ? QRect(windowWidth - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height())
+                               : ltr;
+    QStringList misplaced;
+    for (const auto &place : places) {
+        if (place.second.isNull())
+            misplaced << place.first + QStringLiteral(": no back button shown");
+        else if (place.second != expected)
+            misplaced << QStringLiteral("%1: back at (%2, %3) %4 x %5")
+                             .arg(place.first).arg(place.second.x()).arg(place.second.y())
+                             .arg(place.second.width()).arg(place.second.height());
+    }
+    QVERIFY2(misplaced.isEmpty(), qPrintable(QStringLiteral("expected (%1, %2) %3 x %4 in a window %5 wide\n")
+                                                 .arg(expected.x()).arg(expected.y()).arg(expected.width())
+                                                 .arg(expected.height()).arg(windowWidth)
+                                             + misplaced.join(QLatin1Char('\n'))));
+}
+
+void TestTextFits::versionListLikeItsBox_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "English";
     QTest::newRow("Arabic") << "Arabic";
 }
-
-// The bottom bar and its back button stand in the same place on every page that has them, at
-// the size the main window gives its pages, so that nothing jumps from page to page.
-void TestTextFits::bottomBarStaysPut()
-{
-    QFETCH(QString, language);
-    QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
-    QStringList places;
-    QString first;
-    int pagesWithBar = 0;
-    for (const TextFit::Page &page : pages()) {
-        std::unique_ptr<QWidget> shown(page.second());
-        auto *bar = shown->findChild<QWidget *>(QStringLiteral("widget_bottom"));
-        if (!bar || qobject_cast<QDialog *>(shown.get()))
-            continue;
-        shown->resize(1080, 570);
-        shown->show();
-        QCoreApplication::sendPostedEvents();
-        auto *back = bar->findChild<QWidget *>(QStringLiteral("btn_back"));
-        QVERIFY(back);
-        const QRect barRect(bar->mapTo(shown.get(), QPoint()), bar->size());
-        const QRect backRect(back->mapTo(shown.get(), QPoint()), back->size());
-        const QString place = QStringLiteral("bar (%1, %2) %3 x %4, back (%5, %6) %7 x %8")
-                                  .arg(barRect.x()).arg(barRect.y()).arg(barRect.width()).arg(barRect.height())
-                                  .arg(backRect.x()).arg(backRect.y()).arg(backRect.width()).arg(backRect.height());
-        if (first.isEmpty())
-            first = place;
-        if (place != first || !shown->rect().contains(backRect))
-            places << page.first + ": " + place;
-        ++pagesWithBar;
-    }
-    QVERIFY(pagesWithBar > 5);
-    QVERIFY2(places.isEmpty(), qPrintable("first page: " + first + "\n" + places.join(QLatin1Char('\n'))));
-}
-
-void TestTextFits::versionListLikeItsBox_data() { bottomBarStaysPut_data(); }
 
 // The open version list drops below its box, never over the label above it, in the box's own
 // font; right to left the box's arrow is at the left.

@@ -3,6 +3,7 @@
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
+#include "Windows/firmware/DownloadFirmwareGifView.h"
 #include "Windows/firmware/FirmwareDownloadView.h"
 #include "controls/ULMessageBox.h"
 #include "platform/kelvane/KelvaneControl.h"
@@ -114,6 +115,7 @@ private slots:
     void downloadFromStartToFinish();
     void progressReport_data();
     void progressReport();
+    void figuresFollowLanguage();
     void freeSpace_data();
     void freeSpace();
     void packageOnDiskSkipsSpaceTest();
@@ -304,7 +306,7 @@ void TestFirmwareDownload::downloadFromStartToFinish()
     QVERIFY2(texts.contains("37.50") && texts.contains("75.00") && texts.last() == "100.00", qPrintable(texts.join(' ')));
     // The report of 100 does not move the bar; the one before it does.
     QCOMPARE(child<QProgressBar>(panel.get(), "progressBar_download")->value(), 75);
-    QCOMPARE(child<QLabel>(panel.get(), "label_progress")->text(), QStringLiteral("8.00B/8.00B"));
+    QCOMPARE(child<QLabel>(panel.get(), "label_progress")->text(), QString::fromUtf8("8.00\u00a0B/8.00\u00a0B"));
     QVERIFY(child<QLabel>(panel.get(), "label_speed")->text().endsWith("B/s"));
 
     const STFixFirmwareInfo record = spies.finished.first().first().value<STFixFirmwareInfo>();
@@ -326,44 +328,120 @@ void TestFirmwareDownload::downloadFromStartToFinish()
 
 void TestFirmwareDownload::progressReport_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<double>("progress");
+    QTest::addColumn<QString>("librarySpeed");
     QTest::addColumn<qlonglong>("downloaded");
     QTest::addColumn<qlonglong>("total");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("bar");
-    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<QString>("sizes");   // "_" stands for the no-break space before a unit
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("percent"); // as the downloading animation shows it
 
-    QTest::newRow("a third and more") << 37.5 << 1610612736LL << 3221225472LL << "37.50" << 37 << "1.50GB/3.00GB";
-    QTest::newRow("truncated, not rounded") << 99.7 << 3210000000LL << 3221225472LL << "99.70" << 99 << "2.99GB/3.00GB";
-    QTest::newRow("hundred leaves the bar") << 100.0 << 3221225472LL << 3221225472LL << "100.00" << 50 << "3.00GB/3.00GB";
-    QTest::newRow("nothing yet") << 0.0 << 0LL << 0LL << "0.00" << 0 << "0.00GB/0.00GB";
-    QTest::newRow("under ten megabytes in MB") << 40.0 << 2097152LL << 5242880LL << "40.00" << 40 << "2.00MB/5.00MB";
-    QTest::newRow("just under a gigabyte in MB") << 50.0 << 536870912LL << 1073741823LL << "50.00" << 50 << "512.00MB/1024.00MB";
-    QTest::newRow("exactly a gigabyte in GB") << 50.0 << 536870912LL << 1073741824LL << "50.00" << 50 << "0.50GB/1.00GB";
-    QTest::newRow("under a megabyte in KB") << 25.0 << 128000LL << 512000LL << "25.00" << 25 << "125.00KB/500.00KB";
-    QTest::newRow("a few bytes") << 50.0 << 300LL << 600LL << "50.00" << 50 << "300.00B/600.00B";
+    const QString en = QStringLiteral("English");
+    QTest::newRow("a third and more") << en << 37.5 << "2.50MB/s" << 1610612736LL << 3221225472LL << "37.50" << 37
+                                      << "1.50_GB/3.00_GB" << "2.50_MB/s" << "37.50%";
+    QTest::newRow("truncated, not rounded") << en << 99.7 << "2.50MB/s" << 3210000000LL << 3221225472LL << "99.70"
+                                            << 99 << "2.99_GB/3.00_GB" << "2.50_MB/s" << "99.70%";
+    QTest::newRow("hundred leaves the bar") << en << 100.0 << "2.50MB/s" << 3221225472LL << 3221225472LL << "100.00"
+                                            << 50 << "3.00_GB/3.00_GB" << "2.50_MB/s" << "100.00%";
+    QTest::newRow("nothing yet") << en << 0.0 << "0.00KB/s" << 0LL << 0LL << "0.00" << 0 << "0.00_GB/0.00_GB"
+                                 << "0.00_KB/s" << "0.00%";
+    QTest::newRow("under ten megabytes in MB") << en << 40.0 << "2.50MB/s" << 2097152LL << 5242880LL << "40.00" << 40
+                                               << "2.00_MB/5.00_MB" << "2.50_MB/s" << "40.00%";
+    QTest::newRow("just under a gigabyte in MB") << en << 50.0 << "2.50MB/s" << 536870912LL << 1073741823LL
+                                                 << "50.00" << 50 << "512.00_MB/1024.00_MB" << "2.50_MB/s" << "50.00%";
+    QTest::newRow("exactly a gigabyte in GB") << en << 50.0 << "2.50MB/s" << 536870912LL << 1073741824LL << "50.00"
+                                              << 50 << "0.50_GB/1.00_GB" << "2.50_MB/s" << "50.00%";
+    QTest::newRow("under a megabyte in KB") << en << 25.0 << "2.50MB/s" << 128000LL << 512000LL << "25.00" << 25
+                                            << "125.00_KB/500.00_KB" << "2.50_MB/s" << "25.00%";
+    QTest::newRow("a few bytes") << en << 50.0 << "2.50MB/s" << 300LL << 600LL << "50.00" << 50
+                                 << "300.00_B/600.00_B" << "2.50_MB/s" << "50.00%";
+    QTest::newRow("speed of another shape as it came") << en << 50.0 << "fast" << 300LL << 600LL << "50.00" << 50
+                                                        << "300.00_B/600.00_B" << "fast" << "50.00%";
+
+    // Each language's decimal sign; the signal keeps the point, for the program reads it back.
+    const struct
+    {
+        const char *language;
+        const char *sizes;
+        const char *speed;
+        const char *percent;
+    } languages[] = {
+        { "English", "0.35_MB/2.54_MB", "120.45_KB/s", "13.96%" },
+        { "German", "0,35_MB/2,54_MB", "120,45_KB/s", "13,96_%" },
+        { "French", "0,35_MB/2,54_MB", "120,45_KB/s", "13,96_%" },
+        { "Spanish", "0,35_MB/2,54_MB", "120,45_KB/s", "13,96_%" },
+        { "Italian", "0,35_MB/2,54_MB", "120,45_KB/s", "13,96%" },
+        { "Dutch", "0,35_MB/2,54_MB", "120,45_KB/s", "13,96%" },
+        { "Portuguese", "0,35_MB/2,54_MB", "120,45_KB/s", "13,96%" },
+        { "Indonesian", "0,35_MB/2,54_MB", "120,45_KB/s", "13,96%" },
+        { "Malaysian", "0.35_MB/2.54_MB", "120.45_KB/s", "13.96%" },
+        { "Japanese", "0.35_MB/2.54_MB", "120.45_KB/s", "13.96%" },
+        { "Chinese", "0.35_MB/2.54_MB", "120.45_KB/s", "13.96%" },
+        { "ChineseTW", "0.35_MB/2.54_MB", "120.45_KB/s", "13.96%" },
+        // The pages write Western digits in Arabic too, and with them a point.
+        { "Arabic", "0.35_MB/2.54_MB", "120.45_KB/s", "13.96%" },
+    };
+    for (const auto &row : languages)
+        QTest::newRow(qPrintable(QStringLiteral("%1 figures").arg(QLatin1String(row.language))))
+            << QString::fromLatin1(row.language) << 13.96 << "120.45KB/s" << 367001LL << 2663383LL << "13.96" << 13
+            << row.sizes << row.speed << row.percent;
 }
 
 void TestFirmwareDownload::progressReport()
 {
+    QFETCH(QString, language);
     QFETCH(double, progress);
+    QFETCH(QString, librarySpeed);
     QFETCH(qlonglong, downloaded);
     QFETCH(qlonglong, total);
     QFETCH(QString, text);
     QFETCH(int, bar);
     QFETCH(QString, sizes);
+    QFETCH(QString, speed);
+    QFETCH(QString, percent);
+    const QChar noBreak(0x00A0);
+    sizes.replace(QLatin1Char('_'), noBreak);
+    speed.replace(QLatin1Char('_'), noBreak);
+    percent.replace(QLatin1Char('_'), noBreak);
 
+    QVERIFY(ZVApplicationInfo::SetCurrentLanguage(language));
+    QCoreApplication::sendPostedEvents();
     auto panel = makePanel(listFor(QStringLiteral("/fw/") + kPackage, kBody.size()));
+    CDownloadFirmwareGifView animation;
+    connect(panel.get(), &CFirmwareDownloadView::SignalDownloadProgress, &animation,
+            &CDownloadFirmwareGifView::SlotDownloadProgress);
     Spies spies(panel.get());
     CMobileEventMgr *mgr = CMobileEventMgr::GetInstance();
     emit mgr->signalRefreshDownloadInfo(50.0, "1.00MB/s", 0, 0);
-    emit mgr->signalRefreshDownloadInfo(progress, "2.50MB/s", downloaded, total);
+    emit mgr->signalRefreshDownloadInfo(progress, librarySpeed, downloaded, total);
 
     QCOMPARE(spies.progress.count(), 2); // one delivery per report
     QCOMPARE(spies.progress.last().first().toString(), text);
     QCOMPARE(child<QProgressBar>(panel.get(), "progressBar_download")->value(), bar);
     QCOMPARE(child<QLabel>(panel.get(), "label_progress")->text(), sizes);
-    QCOMPARE(child<QLabel>(panel.get(), "label_speed")->text(), QStringLiteral("2.50MB/s"));
+    QCOMPARE(child<QLabel>(panel.get(), "label_speed")->text(), speed);
+    QCOMPARE(child<QLabel>(&animation, "label_progress")->text(), percent);
+}
+
+// A language change during a download writes the figures shown in the new language's format.
+void TestFirmwareDownload::figuresFollowLanguage()
+{
+    auto panel = makePanel(listFor(QStringLiteral("/fw/") + kPackage, kBody.size()));
+    CDownloadFirmwareGifView animation;
+    connect(panel.get(), &CFirmwareDownloadView::SignalDownloadProgress, &animation,
+            &CDownloadFirmwareGifView::SlotDownloadProgress);
+    emit CMobileEventMgr::GetInstance()->signalRefreshDownloadInfo(13.96, "120.45KB/s", 367001LL, 2663383LL);
+    QCOMPARE(child<QLabel>(&animation, "label_progress")->text(), QStringLiteral("13.96%"));
+
+    // The change reaches the windows as events posted in turn.
+    QVERIFY(ZVApplicationInfo::SetCurrentLanguage("German"));
+    const QString noBreak(QChar(0x00A0));
+    QTRY_COMPARE(child<QLabel>(panel.get(), "label_progress")->text(), "0,35" + noBreak + "MB/2,54" + noBreak + "MB");
+    QCOMPARE(child<QLabel>(panel.get(), "label_speed")->text(), "120,45" + noBreak + "KB/s");
+    QTRY_COMPARE(child<QLabel>(&animation, "label_progress")->text(), "13,96" + noBreak + "%");
 }
 
 void TestFirmwareDownload::freeSpace_data()
@@ -648,7 +726,7 @@ void TestFirmwareDownload::retryDownloadsAgain()
     QCOMPARE(currentPage(panel.get())->objectName(), QStringLiteral("widget_downloadProgress"));
     QCOMPARE(child<QProgressBar>(panel.get(), "progressBar_download")->value(), 0);
     // The failed attempt's figures stay until the first new report.
-    QCOMPARE(child<QLabel>(panel.get(), "label_progress")->text(), QStringLiteral("1.00GB/3.00GB"));
+    QCOMPARE(child<QLabel>(panel.get(), "label_progress")->text(), QString::fromUtf8("1.00\u00a0GB/3.00\u00a0GB"));
     QCOMPARE(spies.start.count(), 2);
     QTRY_COMPARE(spies.finished.count(), 1);
     QCOMPARE(m_server->requestCount(QStringLiteral("/fw/") + kPackage), 1);
