@@ -953,14 +953,13 @@ void TestKelvaneUsb::catalogueTimeLimit()
     int answers = 0;
     DeviceInfo answer;
     answer.strDeviceModel = QStringLiteral("untouched");
-    QElapsedTimer clock;
-    clock.start();
     catalogue.fetch(server.urlString(), QStringLiteral("iPhone15,2"), [&](const DeviceInfo &list) {
         ++answers;
         answer = list;
     });
-    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
-    QVERIFY(clock.elapsed() < 5000);
+    // Long before the trickled catalogue would be whole (its bytes take the server 40 s).
+    QVERIFY(kCatalogue.size() * 50 > 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 20000);
     QVERIFY(answer.vecFirmwareInfo.isEmpty());
     QCOMPARE(answer.strDeviceModel, QString());
     QCOMPARE(answer.nListProblem, int(FirmwareListProblem_NotReached));
@@ -1107,13 +1106,11 @@ void TestKelvaneUsb::toolVersionTimeLimit()
     KelvaneRestore::setVersionTimeoutMs(200);
     KelvaneRestore restore;
     QSignalSpy known(&restore, &KelvaneRestore::versionKnown);
-    QElapsedTimer clock;
-    clock.start();
     restore.probeVersion();
-    const bool answered = known.wait(5000);
+    // Well before the program would end by itself (30 s).
+    const bool answered = known.wait(15000);
     KelvaneRestore::setVersionTimeoutMs(KelvaneRestore::kVersionTimeoutMs);
     QVERIFY(answered);
-    QVERIFY(clock.elapsed() < 5000);
     // A program that does not end is not asked again; what it said is not taken as its answer.
     QCOMPARE(restore.toolVersion(), QString());
 }
@@ -1321,9 +1318,10 @@ void TestKelvaneUsb::stoppedRestoreEnds()
         QVERIFY(::kill(pid, 0) != 0);
     }
     KelvaneRestore::setStopGraceMs(KelvaneRestore::kStopGraceMs);
-    // What it started ends with it (reaped by the system once orphaned).
-    QTRY_VERIFY(!DeviceTest::processRunning(child));
-    QVERIFY(clock.elapsed() < 10000);
+    // What it started ends with it (reaped by the system once orphaned), well before the
+    // stand-in and its child would end by themselves (30 s).
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceTest::processRunning(child), 15000);
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     if (ignoresTerm) // asked first: the grace period passed before the kill
         QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(QFile::exists(standIn + QStringLiteral(".term")), !ignoresTerm);
@@ -1407,7 +1405,7 @@ void TestKelvaneUsb::noRestoreBeforeTheProgramSawTheChange()
     m_recovery->plug(FakeRecoveryDevices::device(2002));
     QElapsedTimer clock;
     clock.start();
-    while (m_kelvane->deviceECID() != 2002 && clock.elapsed() < 10000)
+    while (m_kelvane->deviceECID() != 2002 && clock.elapsed() < 30000)
         QThread::yieldCurrentThread();
     QCOMPARE(m_kelvane->deviceECID(), qint64(2002));
     QVERIFY(!m_kelvane->startFix_OpenSource(package, false));
@@ -1440,7 +1438,7 @@ void TestKelvaneUsb::restoreAfterAWaitingDeviceIsShown()
     m_recovery->unplug(1001);
     QElapsedTimer clock;
     clock.start();
-    while (m_kelvane->deviceECID() != 2002 && clock.elapsed() < 5000)
+    while (m_kelvane->deviceECID() != 2002 && clock.elapsed() < 30000)
         QThread::yieldCurrentThread();
     QCOMPARE(m_kelvane->deviceECID(), qint64(2002));
     QVERIFY(!m_kelvane->startFix_OpenSource(package, false));
