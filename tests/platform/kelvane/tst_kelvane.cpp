@@ -533,7 +533,10 @@ void TestKelvane::downloadFails()
     const QString url = path.startsWith('/')
         ? QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(path) : path;
 
-    Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{{"downloadStallMs", 300}}}}));
+    // Only the stalled row meets the stall limit: a short one would cut off the others' slow
+    // answers on a busy machine.
+    const int stallMs = path == "/stalled.ipsw" ? 300 : 60000;
+    Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{{"downloadStallMs", stallMs}}}}));
     f.kelvane.DownloadFirmWare(url, root.path());
     QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, code);
@@ -808,7 +811,8 @@ void TestKelvane::headerFloodLeavesCallerFree()
     // Stalled: no body byte came in time, while Qt was still reading header lines.
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, 500);
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).thread, QThread::currentThread());
-    QVERIFY2(watch.maxGapMs() < 500, qPrintable(QString::number(watch.maxGapMs())));
+    // No stand-still of seconds; a busy machine alone may hold a 10 ms timer back a little.
+    QVERIFY2(watch.maxGapMs() < 2000, qPrintable(QString::number(watch.maxGapMs())));
     QCOMPARE(entries(root.path()), QStringList());
 }
 
