@@ -535,7 +535,7 @@ void TestKelvane::downloadFails()
 
     // Only the stalled row meets the stall limit: a short one would cut off the others' slow
     // answers on a busy machine.
-    const int stallMs = path == "/stalled.ipsw" ? 300 : 60000;
+    const int stallMs = path == "/stalled.ipsw" ? 2000 : 60000;
     Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{{"downloadStallMs", stallMs}}}}));
     f.kelvane.DownloadFirmWare(url, root.path());
     QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);

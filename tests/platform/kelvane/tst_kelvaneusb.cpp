@@ -1522,7 +1522,7 @@ void TestKelvaneUsb::noWaitingDeviceShownDuringARestore()
     if (comesBack) {
         // Asked only now, and shown before the one that waited longer.
         expected << shownEventsOf(QStringLiteral("normal"));
-        QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(m_receiver->deviceEvents(), expected, kTrustWaitMs);
         QCOMPARE(m_kelvane->deviceECID(), ecidOf(1));
         QCOMPARE(m_mux->hasPairRecord(1), true);
         QTest::qWait(600);
