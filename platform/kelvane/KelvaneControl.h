@@ -17,7 +17,7 @@
 //   "timing": { "connectMs", "trustMs", "modeSwitchMs", "listMs", "fixWayMs", "fixStartMs",
 //               "fixStepMs", "resetBlockMs", "rebootMs", "appleServiceMs",
 //               "progressIntervalMs", "downloadStallMs", "fileChunkMs", "fileChunkBytes",
-//               "minRateBytesPerSec", "rateGraceMs" },
+//               "minRateBytesPerSec", "rateGraceMs", "exitWaitMs" },
 //   "firmware": { "<product code>": {
 //       "model": "iPhone 14 Pro", "text": "", "emptyFirst": 0, "betaEmptyFirst": 0,
 //       "normal": [ { "version": "17.1", "md5": "...", "url": "...", "size": 123 } ],

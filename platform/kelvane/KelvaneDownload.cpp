@@ -628,7 +628,7 @@ void KelvaneDownload::endForExit()
     // A file being committed is finished first; anything else stops at the thread's next turn.
     if (m_thread)
         m_thread->quit();
-    if (m_thread && !m_thread->wait(kExitWaitMs)) {
+    if (m_thread && !m_thread->wait(m_timings.exitWaitMs)) {
         // Held up inside Qt: its file goes now, before the process ends, whatever it does later.
         RvSystem::NotedFile noted;
         {
@@ -637,7 +637,7 @@ void KelvaneDownload::endForExit()
         }
         if (m_link->state.load() != KelvaneDownloadLink::Committing)
             RvSystem::RemoveDownloadFile(noted);
-        qCWarning(lcKelvane) << "a download thread did not end in" << kExitWaitMs << "ms at exit";
+        qCWarning(lcKelvane) << "a download thread did not end in" << m_timings.exitWaitMs << "ms at exit";
     }
     takeResult(KelvaneDownloadError::Terminated, m_info);
 }

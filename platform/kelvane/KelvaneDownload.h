@@ -28,8 +28,6 @@ public:
     static constexpr int kMaxHeaderBytes = 64 * 1024;
     // How long an ended transfer may take to confirm before it is reported without it.
     static constexpr int kConfirmMs = 1000;
-    // How long the program's exit waits for a download's thread to end.
-    static constexpr int kExitWaitMs = 2000;
 
     explicit KelvaneDownload(const KelvaneTimings &timings, QObject *parent = nullptr);
     ~KelvaneDownload() override;

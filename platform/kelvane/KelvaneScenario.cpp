@@ -52,12 +52,12 @@ bool KelvaneTimings::set(const QString &name, int value)
     int *fields[] = {&connectMs, &trustMs, &modeSwitchMs, &listMs, &fixWayMs, &fixStartMs,
                      &fixStepMs, &resetBlockMs, &rebootMs, &appleServiceMs, &progressIntervalMs,
                      &downloadStallMs, &fileChunkMs, &fileChunkBytes, &minRateBytesPerSec,
-                     &rateGraceMs};
+                     &rateGraceMs, &exitWaitMs};
     static const char *const names[] = {"connectMs", "trustMs", "modeSwitchMs", "listMs",
                                         "fixWayMs", "fixStartMs", "fixStepMs", "resetBlockMs",
                                         "rebootMs", "appleServiceMs", "progressIntervalMs",
                                         "downloadStallMs", "fileChunkMs", "fileChunkBytes",
-                                        "minRateBytesPerSec", "rateGraceMs"};
+                                        "minRateBytesPerSec", "rateGraceMs", "exitWaitMs"};
     for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
         if (name == QLatin1String(names[i])) {
             *fields[i] = qMax(0, value);
@@ -69,7 +69,7 @@ bool KelvaneTimings::set(const QString &name, int value)
 
 void KelvaneTimings::setAllDelays(int ms)
 {
-    // The stall and rate limits and the chunk size are not delays of the device's script.
+    // The stall and rate limits, the exit wait and the chunk size are not delays of the device's script.
     for (const char *name : {"connectMs", "trustMs", "modeSwitchMs", "listMs", "fixWayMs",
                              "fixStartMs", "fixStepMs", "resetBlockMs", "rebootMs",
                              "appleServiceMs", "progressIntervalMs", "fileChunkMs"})

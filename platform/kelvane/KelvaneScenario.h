@@ -42,6 +42,7 @@ struct KelvaneTimings
     // A transfer whose average rate, counted after the grace time, falls below this fails.
     int minRateBytesPerSec = RvSystem::kMinDownloadRateBytesPerSec;
     int rateGraceMs = RvSystem::kMinDownloadRateGraceMs;
+    int exitWaitMs = 2000;        // how long the program's exit waits for a download's thread
 
     bool set(const QString &name, int value);
     void setAllDelays(int ms);

@@ -628,7 +628,7 @@ void TestMobileEventMgr::productCodeWait()
     drain();
     QVERIFY(calls("StartGetFirmWareThread").isEmpty());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!calls("StartGetFirmWareThread").isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!calls("StartGetFirmWareThread").isEmpty(), 10000);
     QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
     drain(100);
     // Empty answers are asked for again with the same stored code.
@@ -717,7 +717,10 @@ void TestMobileEventMgr::watchdogRestartedByEvents()
 {
     QFETCH(QString, event);
 
-    CMobileEventMgr::SetFixTimerInterval(300);
+    // Events every 60 ms against a watchdog of a second: a busy machine does not hold the
+    // events back that long.
+    const int intervalMs = 1000;
+    CMobileEventMgr::SetFixTimerInterval(intervalMs);
     QSignalSpy timeouts(m_mgr, SIGNAL(signalFixTimeOut()));
     QTimer ticker;
     ticker.setInterval(60);
@@ -725,12 +728,12 @@ void TestMobileEventMgr::watchdogRestartedByEvents()
 
     m_mgr->StartFixTimer();
     ticker.start();
-    drain(900);                 // three intervals, each cut short by the events
+    drain(3 * intervalMs);      // three intervals, each cut short by the events
     QCOMPARE(timeouts.count(), 0);
     QVERIFY(m_mgr->IsFixTimerRunning());
 
     ticker.stop();
-    QVERIFY(timeouts.wait(3000));
+    QVERIFY(timeouts.wait(intervalMs + 10000));
     m_mgr->StopFixTimer();
 }
 

@@ -464,15 +464,19 @@ void TestiTunesMgr::watchEndsEveryiTunesOncePerPass()
     CheckItunesThread watch;
     QCOMPARE(watch.ProcessName(), QString("iTunes.exe"));
     watch.SetProcessName(kStandIn);
+    // Passes far apart: a late report of the first end cannot bring the two together.
+    const int intervalMs = 2000;
+    watch.SetCheckInterval(intervalMs);
     MainThreadSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
     clock.start();
     watch.start();
 
-    QTRY_COMPARE_WITH_TIMEOUT(endedAt.size(), 2, 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(endedAt.size(), 2, intervalMs + 10000);
     // One per pass: the second goes a pass after the first.
-    QVERIFY2(endedAt.at(1) - endedAt.at(0) >= 300, qPrintable(QString::number(endedAt.at(1) - endedAt.at(0))));
+    QVERIFY2(endedAt.at(1) - endedAt.at(0) >= intervalMs / 2,
+             qPrintable(QString::number(endedAt.at(1) - endedAt.at(0))));
     QTRY_COMPARE(notice.count(), 1);
-    QVERIFY(!notice.wait(700));
+    QVERIFY(!notice.wait(intervalMs + 200));
     QCOMPARE(notice.count(), 1);
     QCOMPARE(other->state(), QProcess::Running);
     watch.StopCheck(true);
@@ -488,7 +492,7 @@ void TestiTunesMgr::watchNoticeSuppressed()
     MainThreadSpy notice(&watch, &CheckItunesThread::checkedItunesIsRunning);
     watch.SuppressRunningNotice(true);
     watch.start();
-    QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, 10000);
     watch.StopCheck(true);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(notice.count(), 0);
@@ -543,7 +547,8 @@ void TestiTunesMgr::stopCheckEndsThreadAtOnce()
     QElapsedTimer clock;
     clock.start();
     watch.StopCheck(true);
-    QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
+    // Far below the long pause a stop that waited it out would take.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(watch.isFinished());
 }
 

@@ -2,6 +2,9 @@ cmake_minimum_required(VERSION 3.20)
 # The layer check catches an include that climbs, however it is spelt, and passes the ones that
 # name a file of the same layer or below.
 # Usage: cmake -DCHECK=<CheckLayers.cmake> -DWORK=<scratch folder> -P CheckLayersSelfTest.cmake
+# A folder of its own below WORK: runs of the suite side by side in one build never share a tree.
+string(RANDOM LENGTH 12 run)
+set(WORK "${WORK}/${run}")
 file(REMOVE_RECURSE "${WORK}")
 set(errors "")
 set(case_number 0)

@@ -118,15 +118,16 @@ QWidget *ProgramPages::RefusedFirmwareList(int model, int refusal, const QString
                                {"productVersion", "15.1"}}},
         {"timing", QJsonObject{{"connectMs", 0}, {"trustMs", 0}, {"listMs", 0}}},
         {"firmware", QJsonObject{{"iPhone15,2", QJsonObject{{"model", "iPhone 14 Pro"}, {"normal", normal}}}}}});
-    QTest::qWaitFor([mgr] { return mgr->GetConnectMode() == DeviceConnect_Normal; }, 5000);
+    // Waits that cost nothing when the device answers, long enough for a busy machine.
+    QTest::qWaitFor([mgr] { return mgr->GetConnectMode() == DeviceConnect_Normal; }, 20000);
     auto *view = new CFirmwareMgrView(parent);
     QSignalSpy list(mgr, &CMobileEventMgr::signalGetFirmwareInfoOver);
     view->Start(FixModelIndex(model));
     if (refusal != RestoreRefusal_DeviceUnknown)
-        list.wait(5000);
+        list.wait(20000);
     // The page keeps what it was told; the device leaves so that no other page sees it.
     control.LoadScenario(QJsonObject());
-    QTest::qWaitFor([mgr] { return mgr->GetConnectMode() == DeviceConnect_None; }, 5000);
+    QTest::qWaitFor([mgr] { return mgr->GetConnectMode() == DeviceConnect_None; }, 20000);
     return view;
 }
 

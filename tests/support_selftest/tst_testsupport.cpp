@@ -566,9 +566,10 @@ void TestTestSupport::keepAliveAndBlockingClient()
 void TestTestSupport::concurrentClients()
 {
     TestHttpServer server;
+    // Three seconds an answer: far longer than starting the clients, however busy the machine.
     TestHttpRoute route = TestHttpRoute::fromBody("0123456789");
     route.trickleBytes = 1;
-    route.trickleIntervalMs = 30;
+    route.trickleIntervalMs = 300;
     server.setRoute("/c", route);
     const int clients = 8;
     std::vector<std::unique_ptr<QNetworkAccessManager>> nams;
@@ -588,7 +589,7 @@ void TestTestSupport::concurrentClients()
         });
         connect(reply, &QNetworkReply::finished, this, [&, i] { done[i] = clock.elapsed(); });
     }
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(done.cbegin(), done.cend(), [](qint64 t) { return t >= 0; }), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(done.cbegin(), done.cend(), [](qint64 t) { return t >= 0; }), 30000);
     for (int i = 0; i < clients; ++i) {
         QCOMPARE(replies[i]->error(), QNetworkReply::NoError);
         QCOMPARE(bodies[i] + replies[i]->readAll(), QByteArray("0123456789"));

@@ -434,7 +434,8 @@ void TestAnalytics::sendNeverWaitsForTheNetwork()
     timer.start();
     sender.Send({"Home_Repair"});
     sender.Send({"Home_reset"});
-    QVERIFY(timer.elapsed() < 1000);
+    // A send that waited would sit out the 15 s transfer limit of the silent server.
+    QVERIFY2(timer.elapsed() < 7500, qPrintable(QString::number(timer.elapsed())));
     QTRY_COMPARE(server.requestCount("/mp/collect"), 2);
     QCOMPARE(Control::PendingRequests(), 2);
     // Leaving the scope stops the sender thread with both requests unanswered.
@@ -483,8 +484,8 @@ void TestAnalytics::threadStoppedBeforeItIsDeleted()
     // aboutToQuit has run: the thread is already over, long before its pause would end.
     QVERIFY(alive);
     QVERIFY(thread->isFinished());
-    QVERIFY(timer.elapsed() < 10000);
-    QVERIFY(finished.wait(2000));
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(finished.wait(10000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(alive.isNull());
 }

@@ -224,7 +224,9 @@ void TestRegSettings::malformedReplyFallsBack()
 void TestRegSettings::silentServerFallsBackInTime()
 {
     QCOMPARE(CRegSettings::NetworkTimeout(), 3000);
-    CRegSettings::SetNetworkTimeout(300);
+    // Longer than the default: a wait that ignored the setting would end too soon.
+    const int wait = 4000;
+    CRegSettings::SetNetworkTimeout(wait);
     m_responder->setReply(QByteArray());
     const int asked = m_responder->requests().size();
     QElapsedTimer timer;
@@ -232,7 +234,8 @@ void TestRegSettings::silentServerFallsBackInTime()
     const int now = CRegSettings::GetInstance()->GetNowSeconds();
     const qint64 elapsed = timer.elapsed();
     QCOMPARE(m_responder->requests().size(), asked + 1);
-    QVERIFY2(elapsed >= 250 && elapsed < 2 * 300 + 1000, qPrintable(QString::number(elapsed)));
+    // At most two waits (connect and answer): a third would show a wait repeated.
+    QVERIFY2(elapsed >= wait * 9 / 10 && elapsed < 3 * wait, qPrintable(QString::number(elapsed)));
     QVERIFY(qAbs(now - CRegSettings::GetInstance()->GetLocalSeconds()) <= 5);
 }
 
@@ -240,10 +243,13 @@ void TestRegSettings::noTimeServerReturnsAtOnce()
 {
     CAppConfig::SetValue(ConfigKey::TimeServer, QString());
     const int before = LogText().count("No time server configured");
+    // Made long: a network wait of any kind would show as one of a minute.
+    CRegSettings::SetNetworkTimeout(60000);
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(CRegSettings::GetInstance()->GetNetworkSeconds(), -1);
-    QVERIFY(timer.elapsed() < 500);
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed < 30000, qPrintable(QString::number(elapsed)));
     QCOMPARE(LogText().count("No time server configured"), before + 1);
 }
 

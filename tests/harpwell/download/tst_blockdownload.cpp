@@ -489,8 +489,10 @@ void TestBlockDownload::sizeRequestSilence()
     }
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(run(m_server->urlString("/files/setup.bin"), 5000), int(DownloadError_Timeout));
-    QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
+    // The server never says a word: ended by the read timeout set here, well before the
+    // default one (15 s).
+    QCOMPARE(run(m_server->urlString("/files/setup.bin"), 20000), int(DownloadError_Timeout));
+    QVERIFY2(clock.elapsed() < 10000, QByteArray::number(clock.elapsed()));
     QCOMPARE(m_server->requestCount(), 1);
     QCOMPARE(held.isEmpty(), !handshake);
     QVERIFY(!QFileInfo::exists(m_folder + "setup.bin"));
@@ -532,14 +534,15 @@ void TestBlockDownload::minimumRate()
     trickle(trickleBytes, trickleIntervalMs);
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(run(m_server->urlString("/files/setup.bin"), 10000), code);
+    QCOMPARE(run(m_server->urlString("/files/setup.bin"), 60000), code);
     if (code == 0) {
         QCOMPARE(readAll(m_folder + "setup.bin"), m_data);
         // The check ran during the transfer and did not stop it.
         QVERIFY2(clock.elapsed() > 200, QByteArray::number(clock.elapsed()));
         return;
     }
-    QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
+    // A byte now and then would take the server days; the default grace is a minute.
+    QVERIFY2(clock.elapsed() < 30000, QByteArray::number(clock.elapsed()));
     // What arrived is kept for the next run, as after any other failure.
     const qint64 blocks = record("setup.bin", "blockA").toLongLong() + record("setup.bin", "blockB").toLongLong()
                           + record("setup.bin", "blockC").toLongLong();
@@ -572,7 +575,9 @@ void TestBlockDownload::stopDuringSizeRequest()
 // A stop ends the rate check with the run: past the rule's first period only the stop is reported.
 void TestBlockDownload::stoppedRunIsNeverTooSlow()
 {
-    DownloadControl::SetMinimumRate(32 * 1024, 1000);
+    // A first period long enough for the stop to come inside it, however busy the machine.
+    const int periodMs = 3000;
+    DownloadControl::SetMinimumRate(32 * 1024, periodMs);
     trickle(1, 100);
     CNetworkManager *manager = CNetworkManager::GetInstance();
     QSignalSpy finished(manager, &CNetworkManager::signalDownloadFileFinished);
@@ -582,9 +587,9 @@ void TestBlockDownload::stoppedRunIsNeverTooSlow()
     manager->StartDownload(m_server->urlString("/files/setup.bin"), m_folder);
     QTRY_VERIFY(m_server->requestCount() >= 4);
     manager->StopDownload();
-    QVERIFY2(clock.elapsed() < 1000, QByteArray::number(clock.elapsed()));
+    QVERIFY2(clock.elapsed() < periodMs, QByteArray::number(clock.elapsed()));
     QTRY_COMPARE(failed.count(), 1);
-    QTest::qWait(1200); // past the first period
+    QTest::qWait(periodMs + 200); // past the first period
     QCOMPARE(failed.count(), 1);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.first().first().toInt(), int(DownloadError_Stopped));

@@ -306,13 +306,13 @@ void TestLibCurlDown::failingPartStopsAll()
 {
     TestHttpRoute r = TestHttpRoute::fromFile(m_source);
     r.trickleBytes = 100;
-    r.trickleIntervalMs = 10;      // the healthy parts would need ten seconds
+    r.trickleIntervalMs = 50;      // the healthy parts would need fifty seconds
     r.failRangeFrom = 200000;
     m_server->setRoute("/files/setup.bin", r);
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(download(m_server->urlString("/files/setup.bin"), 300002, 3, 1), QString("result:false"));
-    QVERIFY2(clock.elapsed() < 8000, QByteArray::number(clock.elapsed()));
+    QVERIFY2(clock.elapsed() < 15000, QByteArray::number(clock.elapsed()));
     QVERIFY(!m_file->matching("log:DownLoadFile HTTP error code:503!").isEmpty());
     // A failed download leaves the state as it was.
     QVERIFY(!state("FileTotalBytes").isValid());
@@ -493,7 +493,8 @@ void TestLibCurlDown::holdingServerEndsWithinTheLimits()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(download(m_server->urlString("/files/setup.bin"), 300002, 3, 1), QString("result:false"));
-    QVERIFY2(clock.elapsed() < 6000, QByteArray::number(clock.elapsed()));
+    // Well before the trickling page (20 s) or part (20 s) would end; the others never end.
+    QVERIFY2(clock.elapsed() < 12000, QByteArray::number(clock.elapsed()));
     // The first part to give up stops the others.
     QVERIFY2(!m_file->matching("log:DownLoadFile part(").filter(") " + log).isEmpty(),
              qPrintable(m_file->matching("log:").join('\n')));
@@ -510,7 +511,8 @@ void TestLibCurlDown::redirectPageIsNotWaitedFor()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(download(m_server->urlString("/go/setup.bin"), 300002), QString("result:true"));
-    QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
+    // The page never ends: a download that read it would not end at all.
+    QVERIFY2(clock.elapsed() < 15000, QByteArray::number(clock.elapsed()));
     QCOMPARE(readAll(m_target), m_data);
 }
 

@@ -389,7 +389,7 @@ void TestCheckiTunesVersion::refusedAddress()
     QSignalSpy update(&check, &CCheckiTunesVersion::SignalUpdateUrl);
     check.StartCheckVersion();
     QCOMPARE(result.count(), 0);
-    QVERIFY(update.wait(2000));
+    QVERIFY(update.wait(10000));
     QCOMPARE(result.count(), 1);
     QCOMPARE(result.first().first().toBool(), true);
     QCOMPARE(check.GetDownloadUrl(), QString());

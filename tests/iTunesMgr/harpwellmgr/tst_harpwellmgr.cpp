@@ -144,7 +144,9 @@ void TestHarpwellMgr::detectionOpensOverParent()
 
 void TestHarpwellMgr::appleServiceSuccessClosesAfterDelay()
 {
-    CHarpwellMgr::SetAppleServiceAnswerDelay(400);
+    // Long beside the short wait below, however busy the machine.
+    const int delay = 1500;
+    CHarpwellMgr::SetAppleServiceAnswerDelay(delay);
     m_bridge->ShowFixAppleServiceView();
     const QList<QDialog *> shown = VisibleDialogs(m_parent);
     QCOMPARE(shown.size(), 1);
@@ -156,13 +158,14 @@ void TestHarpwellMgr::appleServiceSuccessClosesAfterDelay()
     // Delivered as the device library's event, then answered only after the delay.
     QTest::qWait(100);
     QVERIFY(appleService->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!appleService->isVisible(), 3000);
-    QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!appleService->isVisible(), delay + 10000);
+    QVERIFY2(clock.elapsed() >= delay, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestHarpwellMgr::appleServiceFailuresEachAnsweredAfterDelay()
 {
-    const int delay = 400;
+    // Long beside the short wait between the two, however busy the machine.
+    const int delay = 1500;
     CHarpwellMgr::SetAppleServiceAnswerDelay(delay);
     QElapsedTimer clock;
     clock.start();
@@ -177,7 +180,7 @@ void TestHarpwellMgr::appleServiceFailuresEachAnsweredAfterDelay()
     const qint64 secondAt = clock.elapsed();
     emit CMobileEventMgr::GetInstance()->signalAppleServiceListern(false);
     QVERIFY(answeredAt.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(answeredAt.size(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(answeredAt.size(), 2, delay + 10000);
     disconnect(watch);
     // Neither result cancels the other: each is answered a whole delay after itself.
     QVERIFY(answeredAt.at(0) >= delay);

@@ -91,8 +91,10 @@ void TestSmallDocumentFetch::fetch()
     clock.start();
     QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, server.url("/doc.xml"), limits);
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    QVERIFY(finished.wait(5000));
-    QVERIFY(clock.elapsed() < 3000);
+    // A stalled server never ends, a trickled answer takes it 40 s: ended by this request's
+    // limits, well before the default time limit.
+    QVERIFY(finished.wait(20000));
+    QVERIFY2(clock.elapsed() < RvFetch::kDocumentTimeLimitMs / 2, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(RvFetch::ReadSmallDocument(reply), expected);
     if (failure == "*")
         QVERIFY(!RvFetch::FailureText(reply).isEmpty());
@@ -153,7 +155,7 @@ void TestSmallDocumentFetch::compressedAnswer()
     QCOMPARE(RvFetch::ReadSmallDocument(reply), QByteArray());
     QCOMPARE(RvFetch::FailureText(reply), QString("encoded answer"));
     QVERIFY2(growthMiB < 64, qPrintable(QString::number(growthMiB)));
-    QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < RvFetch::kDocumentTimeLimitMs / 2, qPrintable(QString::number(elapsed)));
     delete reply;
 }
 

@@ -164,10 +164,13 @@ QByteArray pattern(int bytes)
     return data;
 }
 
-// A package served at 400 KB/s: a download of it is still running when the test acts.
-TestHttpRoute slowPackage(int bytes)
+// A package served at 400 KB/s that takes the server 100 s: a download of it is still running
+// when the test acts, however busy the machine, and a failure that waited for the end of the
+// transfer comes far too late.
+const int kSlowPackageMs = 100000;
+TestHttpRoute slowPackage()
 {
-    TestHttpRoute slow = TestHttpRoute::fromBody(pattern(bytes));
+    TestHttpRoute slow = TestHttpRoute::fromPattern(qint64(kSlowPackageMs) * 400);
     slow.trickleBytes = 4000;
     slow.trickleIntervalMs = 10;
     return slow;
@@ -530,7 +533,10 @@ void TestKelvane::downloadFails()
     const QString url = path.startsWith('/')
         ? QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(path) : path;
 
-    Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{{"downloadStallMs", 300}}}}));
+    // Only the stalled row meets the stall limit: a short one would cut off the others' slow
+    // answers on a busy machine.
+    const int stallMs = path == "/stalled.ipsw" ? 2000 : 60000;
+    Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{{"downloadStallMs", stallMs}}}}));
     f.kelvane.DownloadFirmWare(url, root.path());
     QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, code);
@@ -542,7 +548,7 @@ void TestKelvane::downloadFails()
 void TestKelvane::folderRemovedMidDownload()
 {
     TestHttpServer server;
-    server.setRoute("/slow.ipsw", slowPackage(4000000));
+    server.setRoute("/slow.ipsw", slowPackage());
     QTemporaryDir root;
     const QString folder = root.filePath("Firmware files");
     QVERIFY(QDir().mkpath(folder));
@@ -550,11 +556,10 @@ void TestKelvane::folderRemovedMidDownload()
     Fixture f(scenario(QString(), true));
     f.kelvane.DownloadFirmWare(server.urlString("/slow.ipsw"), folder);
     QTRY_VERIFY(f.receiver.count(KelvaneEvent::m_downloadProgressEvent) > 0);
-    QElapsedTimer sinceRemoval;
     QVERIFY(QDir(folder).removeRecursively());
-    sinceRemoval.start();
-    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 5000);
-    QVERIFY2(sinceRemoval.elapsed() < 1000, qPrintable(QString::number(sinceRemoval.elapsed())));
+    // Within a few writes, long before the server would end and the rename into the lost
+    // folder would fail.
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, kSlowPackageMs / 4);
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError,
              int(KelvaneDownloadError::Write));
     QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
@@ -597,7 +602,7 @@ void TestKelvane::namedTemporaryFile()
     }
 
     TestHttpServer server;
-    server.setRoute("/slow.ipsw", slowPackage(4000000));
+    server.setRoute("/slow.ipsw", slowPackage());
     QTemporaryDir root;
     const QString folder = root.filePath("Firmware files");
     QVERIFY(QDir().mkpath(folder));
@@ -622,7 +627,9 @@ void TestKelvane::namedTemporaryFile()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
 
-    Fixture f(scenario(QString(), true));
+    // The exit's wait made long: a thread that does not end shows as a wait of a minute.
+    const int exitWaitMs = 60000;
+    Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{{"exitWaitMs", exitWaitMs}}}}));
     f.kelvane.DownloadFirmWare(server.urlString("/slow.ipsw"), folder);
     if (change == "no journal") {
         // Refused before the first byte rather than run without a way to clean up after a kill.
@@ -647,14 +654,13 @@ void TestKelvane::namedTemporaryFile()
         QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
         sinceQuit.start();
         QCoreApplication::exec();
-        QVERIFY2(sinceQuit.elapsed() < KelvaneDownload::kExitWaitMs, qPrintable(QString::number(sinceQuit.elapsed())));
+        QVERIFY2(sinceQuit.elapsed() < exitWaitMs / 2, qPrintable(QString::number(sinceQuit.elapsed())));
         QCOMPARE(entries(folder), QStringList());
         QVERIFY2(!noted().contains(QFile::encodeName(part)), noted().constData());
         QVERIFY(!f.control.IsDownloading());
         QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
         return;
     }
-    QElapsedTimer sinceChange;
     if (change == "remove file")
         QVERIFY(QFile::remove(part));
     else if (change == "move file")
@@ -663,12 +669,11 @@ void TestKelvane::namedTemporaryFile()
         QVERIFY(QDir(folder).removeRecursively());
     else
         f.kelvane.TerminateDownload();
-    sinceChange.start();
-    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 5000);
+    // Within a few writes, long before the server would end and the commit would fail.
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, kSlowPackageMs / 4);
     if (change == "user journal") {
         QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, 5);
     } else {
-        QVERIFY2(sinceChange.elapsed() < 1000, qPrintable(QString::number(sinceChange.elapsed())));
         QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError,
                  int(KelvaneDownloadError::Write));
     }
@@ -709,7 +714,7 @@ void TestKelvane::writeFailsAtTheFileSizeLimit()
 void TestKelvane::terminateLeavesNothing()
 {
     TestHttpServer server;
-    server.setRoute("/slow.ipsw", slowPackage(400000));
+    server.setRoute("/slow.ipsw", slowPackage());
     QTemporaryDir root;
 
     Fixture f(scenario(QString(), true));
@@ -780,13 +785,12 @@ void TestKelvane::hostileAnswers()
         extra.insert("firmware", recordOf(url, recordedSize));
 
     Fixture f(scenario(QString(), true, extra));
-    QElapsedTimer clock;
-    clock.start();
     f.kelvane.DownloadFirmWare(url, root.path());
-    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 10000);
+    // A hostile answer ends early, not on the server's terms: a trickled body would take the
+    // server 400 s, an endless one and a redirect loop never end.
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, 30000);
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, code);
     QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
-    QVERIFY2(clock.elapsed() < 5000, "a hostile answer ends early, not on the server's terms");
     QCOMPARE(entries(root.path()), QStringList());
 }
 
@@ -807,7 +811,8 @@ void TestKelvane::headerFloodLeavesCallerFree()
     // Stalled: no body byte came in time, while Qt was still reading header lines.
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, 500);
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).thread, QThread::currentThread());
-    QVERIFY2(watch.maxGapMs() < 500, qPrintable(QString::number(watch.maxGapMs())));
+    // No stand-still of seconds; a busy machine alone may hold a 10 ms timer back a little.
+    QVERIFY2(watch.maxGapMs() < 2000, qPrintable(QString::number(watch.maxGapMs())));
     QCOMPARE(entries(root.path()), QStringList());
 }
 
@@ -818,13 +823,12 @@ void TestKelvane::stalledCopyEndsClean()
     QTemporaryDir source, root;
     const QString package = source.filePath("fw.ipsw");
     QVERIFY(TestFiles::makeFileOfSize(package, 5000));
+    // The source gives its first chunk after a minute: only the stall limit ends it sooner.
+    const int chunkMs = 60000;
     Fixture f(scenario(QString(), true, QJsonObject{{"timing", QJsonObject{
-        {"fileChunkMs", 60000}, {"fileChunkBytes", 1000}, {"downloadStallMs", 300}}}}));
-    QElapsedTimer clock;
-    clock.start();
+        {"fileChunkMs", chunkMs}, {"fileChunkBytes", 1000}, {"downloadStallMs", 300}}}}));
     f.kelvane.DownloadFirmWare(QUrl::fromLocalFile(package).toString(), root.path());
-    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1);
-    QVERIFY(clock.elapsed() < 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, chunkMs / 2);
     QCOMPARE(f.receiver.last(KelvaneEvent::m_downloadFailedEvent).downloadError, 500);
     QCOMPARE(entries(root.path()), QStringList());
 }

@@ -21,6 +21,10 @@
 
 namespace {
 
+// The handshake and its trust retries take several of the library's turns: seconds on a busy
+// machine.
+const int kTrustWaitMs = 15000;
+
 const QString kUdid = QStringLiteral("00008120-0011223344556677");
 
 class Receiver : public QObject
@@ -317,7 +321,7 @@ void TestKelvaneUsb::connectReadsPropertiesAndTrust()
 {
     m_mux->plug(phone());
     startUsb();
-    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1, kTrustWaitMs);
     QCOMPARE(m_receiver->events.indexOf(KelvaneEvent::m_normalDevConnectEvent), m_receiver->events.indexOf(KelvaneEvent::m_normalDevHasTrustEvent) - 1);
     QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
     QCOMPARE(m_kelvane->productCode(), QStringLiteral("iPhone15,2"));
@@ -354,13 +358,14 @@ void TestKelvaneUsb::untrustedUntilTheUserTrusts()
     m_mux->plug(device);
     startUsb();
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
-    QTRY_VERIFY(m_mux->count(QStringLiteral("Pair")) >= 2); // asked again while the question shows
+    // Asked again while the question shows.
+    QTRY_VERIFY_WITH_TIMEOUT(m_mux->count(QStringLiteral("Pair")) >= 2, kTrustWaitMs);
     QCOMPARE(m_mux->count(QStringLiteral("DeletePairRecord")), staleRecord ? 1 : 0);
     QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 0);
     QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
 
     m_mux->setPairError(1, QString()); // the user answers "Trust"
-    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1, kTrustWaitMs);
     QVERIFY(m_mux->hasPairRecord(1));
     QVERIFY(m_mux->count(QStringLiteral("SavePairRecord")) >= 1);
 }
@@ -372,7 +377,7 @@ void TestKelvaneUsb::deniedTrustAskedAgainOnlyOnRequest()
     device.pairError = QStringLiteral("UserDeniedPairing");
     m_mux->plug(device);
     startUsb();
-    QTRY_COMPARE(m_mux->count(QStringLiteral("Pair")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_mux->count(QStringLiteral("Pair")), 1, kTrustWaitMs);
     // Not even a new handshake in many retry periods (each would pair, so ask, again).
     const int handshakes = m_mux->count(QStringLiteral("QueryType"));
     QTest::qWait(300);
@@ -382,7 +387,7 @@ void TestKelvaneUsb::deniedTrustAskedAgainOnlyOnRequest()
 
     // The user asks for the question again: asked once more, and denied again.
     m_kelvane->AskTrustAgain();
-    QTRY_COMPARE(m_mux->count(QStringLiteral("Pair")), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_mux->count(QStringLiteral("Pair")), 2, kTrustWaitMs);
     const int again = m_mux->count(QStringLiteral("QueryType"));
     QTest::qWait(300);
     QCOMPARE(m_mux->count(QStringLiteral("QueryType")), again);
@@ -391,7 +396,7 @@ void TestKelvaneUsb::deniedTrustAskedAgainOnlyOnRequest()
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 1);
     device.pairError.clear();
     m_mux->plug(device);
-    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1, kTrustWaitMs);
     QCOMPARE(m_mux->count(QStringLiteral("Pair")), 3);
     m_kelvane->AskTrustAgain(); // trusted: nothing to ask
     QTest::qWait(100);
@@ -402,7 +407,7 @@ void TestKelvaneUsb::unplugDisconnects()
 {
     m_mux->plug(phone());
     startUsb();
-    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1, kTrustWaitMs);
     m_mux->unplug(1);
     QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevDisconnectEvent), 1);
     QCOMPARE(m_kelvane->deviceProductType(), QString());
@@ -417,7 +422,7 @@ void TestKelvaneUsb::secondDeviceDoesNotReplaceTheFirst()
 {
     m_mux->plug(phone());
     startUsb();
-    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1, kTrustWaitMs);
     FakeUsbmuxd::Device other = phone(2, QStringLiteral("00008030-AAAABBBBCCCCDDDD"));
     other.values[QStringLiteral("UniqueChipID")] = qint64(42);
     m_mux->plug(other);
@@ -595,7 +600,7 @@ void TestKelvaneUsb::normalAndRecoveryDeviceAtOnce()
     // A normal device shown: a recovery device waits, and its leaving changes nothing.
     m_mux->plug(phone());
     startUsb();
-    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1, kTrustWaitMs);
     m_recovery->plug(FakeRecoveryDevices::device(42));
     m_recovery->unplug(42);
     QTest::qWait(100);
@@ -795,9 +800,9 @@ void TestKelvaneUsb::standardReset()
     m_mux->plug(device);
     startUsb();
     if (trusted)
-        QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1, kTrustWaitMs);
     else
-        QTRY_VERIFY(m_mux->count(QStringLiteral("Pair")) >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_mux->count(QStringLiteral("Pair")) >= 1, kTrustWaitMs);
     QVERIFY(m_kelvane->StandardResetAvailable());
 
     // The reset blocks its caller while the device answers, as on the reset worker thread.
@@ -953,14 +958,13 @@ void TestKelvaneUsb::catalogueTimeLimit()
     int answers = 0;
     DeviceInfo answer;
     answer.strDeviceModel = QStringLiteral("untouched");
-    QElapsedTimer clock;
-    clock.start();
     catalogue.fetch(server.urlString(), QStringLiteral("iPhone15,2"), [&](const DeviceInfo &list) {
         ++answers;
         answer = list;
     });
-    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
-    QVERIFY(clock.elapsed() < 5000);
+    // Long before the trickled catalogue would be whole (its bytes take the server 40 s).
+    QVERIFY(kCatalogue.size() * 50 > 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 20000);
     QVERIFY(answer.vecFirmwareInfo.isEmpty());
     QCOMPARE(answer.strDeviceModel, QString());
     QCOMPARE(answer.nListProblem, int(FirmwareListProblem_NotReached));
@@ -1107,13 +1111,11 @@ void TestKelvaneUsb::toolVersionTimeLimit()
     KelvaneRestore::setVersionTimeoutMs(200);
     KelvaneRestore restore;
     QSignalSpy known(&restore, &KelvaneRestore::versionKnown);
-    QElapsedTimer clock;
-    clock.start();
     restore.probeVersion();
-    const bool answered = known.wait(5000);
+    // Well before the program would end by itself (30 s).
+    const bool answered = known.wait(15000);
     KelvaneRestore::setVersionTimeoutMs(KelvaneRestore::kVersionTimeoutMs);
     QVERIFY(answered);
-    QVERIFY(clock.elapsed() < 5000);
     // A program that does not end is not asked again; what it said is not taken as its answer.
     QCOMPARE(restore.toolVersion(), QString());
 }
@@ -1321,9 +1323,10 @@ void TestKelvaneUsb::stoppedRestoreEnds()
         QVERIFY(::kill(pid, 0) != 0);
     }
     KelvaneRestore::setStopGraceMs(KelvaneRestore::kStopGraceMs);
-    // What it started ends with it (reaped by the system once orphaned).
-    QTRY_VERIFY(!DeviceTest::processRunning(child));
-    QVERIFY(clock.elapsed() < 10000);
+    // What it started ends with it (reaped by the system once orphaned), well before the
+    // stand-in and its child would end by themselves (30 s).
+    QTRY_VERIFY_WITH_TIMEOUT(!DeviceTest::processRunning(child), 15000);
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     if (ignoresTerm) // asked first: the grace period passed before the kill
         QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(QFile::exists(standIn + QStringLiteral(".term")), !ignoresTerm);
@@ -1407,7 +1410,7 @@ void TestKelvaneUsb::noRestoreBeforeTheProgramSawTheChange()
     m_recovery->plug(FakeRecoveryDevices::device(2002));
     QElapsedTimer clock;
     clock.start();
-    while (m_kelvane->deviceECID() != 2002 && clock.elapsed() < 10000)
+    while (m_kelvane->deviceECID() != 2002 && clock.elapsed() < 30000)
         QThread::yieldCurrentThread();
     QCOMPARE(m_kelvane->deviceECID(), qint64(2002));
     QVERIFY(!m_kelvane->startFix_OpenSource(package, false));
@@ -1440,7 +1443,7 @@ void TestKelvaneUsb::restoreAfterAWaitingDeviceIsShown()
     m_recovery->unplug(1001);
     QElapsedTimer clock;
     clock.start();
-    while (m_kelvane->deviceECID() != 2002 && clock.elapsed() < 5000)
+    while (m_kelvane->deviceECID() != 2002 && clock.elapsed() < 30000)
         QThread::yieldCurrentThread();
     QCOMPARE(m_kelvane->deviceECID(), qint64(2002));
     QVERIFY(!m_kelvane->startFix_OpenSource(package, false));
@@ -1519,7 +1522,7 @@ void TestKelvaneUsb::noWaitingDeviceShownDuringARestore()
     if (comesBack) {
         // Asked only now, and shown before the one that waited longer.
         expected << shownEventsOf(QStringLiteral("normal"));
-        QTRY_COMPARE(m_receiver->deviceEvents(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(m_receiver->deviceEvents(), expected, kTrustWaitMs);
         QCOMPARE(m_kelvane->deviceECID(), ecidOf(1));
         QCOMPARE(m_mux->hasPairRecord(1), true);
         QTest::qWait(600);

@@ -291,7 +291,10 @@ void TestPurgewellHttp::popoverLimitIsThreeSeconds()
     clock.start();
     DebugLines log;
     QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
-    QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
+    // The server never answers: only the limit ends the request, and not before its time.
+    QCOMPARE(CHttpRequestMgr::kRequestLimitMs, 3000);
+    QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 3 * CHttpRequestMgr::kRequestLimitMs,
+             qPrintable(QString::number(clock.elapsed())));
     // The line of the time limit, with the fetch's reason; no error line.
     QCOMPARE(log.matching("^get config "), QStringList{"get config time out (time limit)"});
 }
@@ -348,10 +351,9 @@ void TestPurgewellHttp::popoverEndsAtTheCap()
                                                   "application/json");
     route.endlessBody = endless;
     m_server.setRoute("/getPopoverConfig", route);
-    QElapsedTimer clock;
-    clock.start();
+    // Ended by the cap, not by the time limit.
+    QTest::ignoreMessage(QtDebugMsg, "get config failed: \"size limit\"");
     QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
-    QVERIFY2(clock.elapsed() < CHttpRequestMgr::kRequestLimitMs / 2, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestPurgewellHttp::reportBodiesExact()

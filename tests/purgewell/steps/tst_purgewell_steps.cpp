@@ -128,7 +128,8 @@ void TestPurgewellSteps::uninstallerThatNeverEndsIsStopped()
     int status = 0;
     QVERIFY(StartProcess(install.path() + "/Uninstaller/unins000.exe", {"60"}, false, true, &status));
     QCOMPARE(status, -1);
-    QVERIFY(clock.elapsed() < 10000);
+    // Well before the "uninstaller" would end by itself.
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!RunInnoUninstaller(false));
 }
 

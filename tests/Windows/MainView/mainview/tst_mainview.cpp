@@ -233,11 +233,15 @@ void TestMainView::noTimeServerNoWait()
     {
         QSettings("Quorvia", "Mendrel").setValue("FirstInstallTime", 1);
     }
+    // Made long: a single network wait would show as one of a minute.
+    CRegSettings::SetNetworkTimeout(60000);
     QElapsedTimer clock;
     clock.start();
     QScopedPointer<CMainView> window(BuildWindow());
+    const qint64 elapsed = clock.elapsed();
+    CRegSettings::SetNetworkTimeout(CRegSettings::kDefaultNetworkTimeoutMs);
     // A daily-active test ran on the local clock without a single network wait.
-    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(elapsed < 30000, qPrintable(QString::number(elapsed)));
     QVERIFY(RecordedEvents().contains("Product_User-Product_DAU"));
 }
 
@@ -258,7 +262,8 @@ void TestMainView::configuredTimeServerWaitIsBounded()
     QVERIFY(silent.bind(QHostAddress(QHostAddress::LocalHost), 0));
     CAppConfig::SetValue(ConfigKey::TimeServer, server);
     CAppConfig::SetValue(ConfigKey::TimeServerPort, QString::number(silent.localPort()));
-    const int wait = 500;
+    // Longer than the default: a wait that ignored the setting would end too soon.
+    const int wait = 4000;
     CRegSettings::SetNetworkTimeout(wait);
 
     QElapsedTimer clock;
@@ -268,8 +273,9 @@ void TestMainView::configuredTimeServerWaitIsBounded()
     CRegSettings::SetNetworkTimeout(CRegSettings::kDefaultNetworkTimeoutMs);
     CAppConfig::SetValue(ConfigKey::TimeServer, QString());
 
-    // At most two waits (connect and answer), with room for the window's own work.
-    QVERIFY2(elapsed < 2 * wait + 1000, qPrintable(QString::number(elapsed)));
+    // At most two waits (connect and answer), with room for the window's own work: a third
+    // would show a wait repeated.
+    QVERIFY2(elapsed < 3 * wait, qPrintable(QString::number(elapsed)));
     if (reachesSilentServer) {
         QVERIFY(silent.hasPendingDatagrams() || silent.waitForReadyRead(0));
         QVERIFY2(elapsed >= wait, qPrintable(QString::number(elapsed)));

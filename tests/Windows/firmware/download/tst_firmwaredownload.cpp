@@ -271,8 +271,9 @@ void TestFirmwareDownload::downloadFromStartToFinish()
     QCOMPARE(info.vecFirmwareInfo.size(), 1);
 
     TestHttpRoute trickle = TestHttpRoute::fromBody(kBody);
+    // Chunks far apart: a busy machine does not read two of them as one report.
     trickle.trickleBytes = 3;
-    trickle.trickleIntervalMs = 40;
+    trickle.trickleIntervalMs = 400;
     m_server->setRoute(QStringLiteral("/fw/") + kPackage, trickle);
     // What a clean-up must remove and what it must keep, in the folder the download writes into.
     const QString firmwareFiles = root();

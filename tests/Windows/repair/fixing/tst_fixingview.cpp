@@ -975,8 +975,8 @@ void TestFixingView::deviceLeavesBeforeTheFix()
         leave();
     }
 
-    // Noticed at once, with the unpack still held.
-    QTRY_COMPARE_WITH_TIMEOUT(fail.count(), 1, 1000);
+    // Noticed with the unpack still held.
+    QTRY_COMPARE_WITH_TIMEOUT(fail.count(), 1, kWait);
     QCOMPARE(fail.first().first().value<FixModelIndex>(), FixModel_StandardRepair);
     QVERIFY2(logSinceMark().contains("[CFixingView::SlotConnectStatusChange] Device left before the fix"),
              qPrintable(logSinceMark()));

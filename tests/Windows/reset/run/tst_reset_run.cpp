@@ -258,7 +258,7 @@ void TestResetRun::resetRunsOnceOffTheGuiThreadForTheShownDevice()
     QCOMPARE(resetCalls().size(), 1);
 
     // The device restarts and is not back: success, with the name the start page showed.
-    QTRY_VERIFY_WITH_TIMEOUT(currentPage<CStandardResetSuccessView>(&mgr), kInterval * 3);
+    QTRY_VERIFY_WITH_TIMEOUT(currentPage<CStandardResetSuccessView>(&mgr), kInterval * 10);
     QCOMPARE(label(page<CStandardResetSuccessView>(&mgr), "label_deviceName")->text(), kShownName);
     QCOMPARE(analytics(), (QStringList{"SR_Connect_Successful", "SR_Start", "SR_results_based-SR_Successful"}));
 
@@ -326,7 +326,7 @@ void TestResetRun::outcome()
     // Nothing is judged before the interval is over.
     QVERIFY(currentPage<CStandardResetIngView>(&mgr));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!currentPage<CStandardResetIngView>(&mgr), kInterval * 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!currentPage<CStandardResetIngView>(&mgr), kInterval * 10);
     if (success) {
         QVERIFY(currentPage<CStandardResetSuccessView>(&mgr));
         QCOMPARE(label(page<CStandardResetSuccessView>(&mgr), "label_deviceName")->text(), kShownName);
@@ -362,7 +362,7 @@ void TestResetRun::connectionChangesIgnoredWhileResetting()
     QTRY_VERIFY(ready.count() > 0);
     QVERIFY(currentPage<CStandardResetIngView>(&mgr));
 
-    QTRY_VERIFY_WITH_TIMEOUT(currentPage<CStandardResetFailView>(&mgr), kInterval * 3);
+    QTRY_VERIFY_WITH_TIMEOUT(currentPage<CStandardResetFailView>(&mgr), kInterval * 10);
 }
 
 void TestResetRun::leavingTheModuleWhileTheCallBlocks()
