@@ -112,6 +112,10 @@ bool CMobileEventMgr::event(QEvent *e)
         emit signalAppleServiceListern(true);
     } else if (type == KelvaneEvent::m_kDeviceMode_ListernFail) {
         emit signalAppleServiceListern(false);
+    } else if (type == KelvaneEvent::m_enterRecoveryFailedEvent) {
+        emit signalRecoveryModeChangeFailed(true);
+    } else if (type == KelvaneEvent::m_exitRecoveryFailedEvent) {
+        emit signalRecoveryModeChangeFailed(false);
     } else if (type == KelvaneEvent::m_getFirmWare_ListernSuccess) {
         OnListAnswer(NormalList);
     } else if (type == KelvaneEvent::m_getBetaFirmWare_ListernSuccess) {
@@ -152,6 +156,13 @@ void CMobileEventMgr::GetDeviceInfo(bool normalMode)
         CommonTools::PrintLogInfo(QString("[CMobileEventMgr::GetDeviceInfo] m_strDeviceProductCode = %1")
                                       .arg(m_strDeviceProductCode));
     }
+}
+
+QString CMobileEventMgr::GetDeviceModelCode()
+{
+    if (m_nConnectMode == DeviceConnect_None)
+        return QString();
+    return m_nConnectMode == DeviceConnect_Normal ? m_pKelvane->deviceProductType() : m_pKelvane->productCode();
 }
 
 qint64 CMobileEventMgr::GetDeviceECID()
@@ -221,7 +232,9 @@ void CMobileEventMgr::OnListAnswer(ListKind eKind)
         return;
     }
 
-    if (!info.vecFirmwareInfo.isEmpty() || m_nRequestCount > 3) {
+    // An empty list that says why (no catalogue, not reached, nothing signed) would only say
+    // it again, after as long again: asking once more is for a list empty without a reason.
+    if (!info.vecFirmwareInfo.isEmpty() || info.nListProblem != FirmwareListProblem_None || m_nRequestCount > 3) {
         if (eKind == BetaList)
             emit signalGetBetaFirmwareInfoOver(info);
         else
@@ -473,6 +486,11 @@ bool CMobileEventMgr::IsStandardResetAccepted(QString strUUID) const
 bool CMobileEventMgr::IsStandardResetErasing(QString strUUID) const
 {
     return m_pKelvane->StandardResetErasing(strUUID);
+}
+
+QString CMobileEventMgr::GetStandardResetRefusal() const
+{
+    return m_pKelvane->StandardResetRefusal();
 }
 
 int CMobileEventMgr::GetRestoreRefusal(QString strVersion) const

@@ -22,6 +22,8 @@ public:
     int GetConnectMode();
     bool IsDeviceTrusted();
     void GetDeviceInfo(bool normalMode);
+    // The product type the device gave in its present mode ("iPhone12,8"); empty without one.
+    QString GetDeviceModelCode();
     qint64 GetDeviceECID();
 
     // Fix watchdog
@@ -69,6 +71,8 @@ public:
     bool IsStandardResetAccepted(QString strUUID) const;
     // That device accepted the erase and is still attached, not having left since (any thread).
     bool IsStandardResetErasing(QString strUUID) const;
+    // The device's own words for refusing the latest erase; empty when none (any thread).
+    QString GetStandardResetRefusal() const;
 
     // Why the installed restore tools cannot restore the device shown, with this firmware
     // version when not empty: a RestoreRefusalIndex, RestoreRefusal_None when nothing is known.
@@ -119,6 +123,9 @@ signals:
     void signalFixFailed();
     void signalFixTimeOut();
     void signalAppleServiceListern(bool bSuccess);
+    // The library could not ask the device to enter (bEnter) or leave recovery mode: the
+    // device stays as it is.
+    void signalRecoveryModeChangeFailed(bool bEnter);
     void signalRefreshDownloadInfo(double nDownloadProgress, QString nDownloadSpeed,
                                    qlonglong llDownloadedFileSize, qlonglong llTotalFileSize);
     void signalDownloadFileFailure(int nErrorCode);

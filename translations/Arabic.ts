@@ -609,6 +609,14 @@
         <source>CStandardResetFailView</source>
         <translation>CStandardResetFailView</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>رفض الجهاز إعادة الضبط لأن ميزة تحديد الموقع قيد التشغيل. على الجهاز، افتح الإعدادات، واضغط على اسمك، ثم تحديد الموقع، وأوقف تشغيلها. ثم أعد توصيل الجهاز.</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>رفض الجهاز إعادة الضبط: "%1". غيّر ذلك على الجهاز، ثم أعد توصيله.</translation>
+    </message>
 </context>
 <context>
     <name>CEnterOrExitRecoveryView</name>

@@ -781,6 +781,14 @@
         <source>Hard Reset</source>
         <translation>深度重置</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>设备因“查找”已开启而拒绝了重置。请在设备上打开“设置”，轻点您的姓名，再轻点“查找”并将其关闭，然后重新连接设备。</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>设备拒绝了重置：“%1”。请在设备上更改此项，然后重新连接设备。</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>

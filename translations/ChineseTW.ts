@@ -781,6 +781,14 @@
         <source>Hard Reset</source>
         <translation>深度重設</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>裝置因「尋找」已開啟而拒絕了重設。請在裝置上打開「設定」，點一下您的名稱，再點一下「尋找」並將其關閉，然後重新連接裝置。</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>裝置拒絕了重設：「%1」。請在裝置上變更此項，然後重新連接裝置。</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>

@@ -781,6 +781,14 @@
         <source>Hard Reset</source>
         <translation>Volledige reset</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>Het apparaat heeft de reset geweigerd omdat Zoek mijn is ingeschakeld. Open op het apparaat Instellingen, tik op uw naam en daarna op Zoek mijn, en schakel het uit. Sluit het apparaat daarna opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>Het apparaat heeft de reset geweigerd: "%1". Wijzig dit op het apparaat en sluit het daarna opnieuw aan.</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>

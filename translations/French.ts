@@ -781,6 +781,14 @@
         <source>Hard Reset</source>
         <translation>Réinitialisation complète</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>L'appareil a refusé la réinitialisation, car Localiser est activé. Sur l'appareil, ouvrez Réglages, touchez votre nom, puis Localiser, et désactivez-le. Rebranchez ensuite l'appareil.</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>L'appareil a refusé la réinitialisation : « %1 ». Modifiez ce point sur l'appareil, puis rebranchez-le.</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>

@@ -609,6 +609,14 @@
         <source>CStandardResetFailView</source>
         <translation>CStandardResetFailView</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>Das Gerät hat das Zurücksetzen abgelehnt, weil „Wo ist?“ aktiviert ist. Öffnen Sie auf dem Gerät die Einstellungen, tippen Sie auf Ihren Namen, dann auf „Wo ist?“, und deaktivieren Sie es. Schließen Sie das Gerät danach erneut an.</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>Das Gerät hat das Zurücksetzen abgelehnt: „%1“. Ändern Sie dies auf dem Gerät und schließen Sie es danach erneut an.</translation>
+    </message>
 </context>
 <context>
     <name>CEnterOrExitRecoveryView</name>

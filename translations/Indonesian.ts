@@ -781,6 +781,14 @@
         <source>Hard Reset</source>
         <translation>Reset Total</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>Perangkat menolak reset karena Lacak diaktifkan. Di perangkat, buka Pengaturan, ketuk nama Anda, lalu Lacak, dan nonaktifkan. Lalu sambungkan perangkat lagi.</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>Perangkat menolak reset: "%1". Ubah hal ini di perangkat, lalu sambungkan lagi.</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>

@@ -781,6 +781,14 @@
         <source>Hard Reset</source>
         <translation>Ripristino completo</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>Il dispositivo ha rifiutato il ripristino perché Dov'è è attivo. Sul dispositivo apri Impostazioni, tocca il tuo nome, poi Dov'è, e disattivalo. Quindi ricollega il dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>Il dispositivo ha rifiutato il ripristino: "%1". Modifica questa impostazione sul dispositivo, quindi ricollegalo.</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>

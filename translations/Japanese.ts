@@ -781,6 +781,14 @@
         <source>Hard Reset</source>
         <translation>完全リセット</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>「探す」がオンになっているため、デバイスがリセットを拒否しました。デバイスで「設定」を開き、ユーザ名、「探す」の順にタップしてオフにしてから、デバイスを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>デバイスがリセットを拒否しました：「%1」。デバイスでこの設定を変更してから、接続し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>

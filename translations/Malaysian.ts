@@ -781,6 +781,14 @@
         <source>Hard Reset</source>
         <translation>Tetapan Semula Penuh</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>Peranti menolak tetapan semula kerana Cari dihidupkan. Pada peranti, buka Seting, ketik nama anda, kemudian Cari, dan matikannya. Kemudian sambungkan peranti sekali lagi.</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>Peranti menolak tetapan semula: "%1". Ubah perkara ini pada peranti, kemudian sambungkannya sekali lagi.</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>

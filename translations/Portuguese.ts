@@ -781,6 +781,14 @@
         <source>Hard Reset</source>
         <translation>Redefinição completa</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>O dispositivo recusou a redefinição porque o Buscar está ativado. No dispositivo, abra Ajustes, toque no seu nome e depois em Buscar, e desative-o. Em seguida, conecte o dispositivo novamente.</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>O dispositivo recusou a redefinição: "%1". Altere isso no dispositivo e depois conecte-o novamente.</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>

@@ -781,6 +781,14 @@
         <source>Hard Reset</source>
         <translation>Restablecimiento completo</translation>
     </message>
+    <message>
+        <source>The device refused the reset because Find My is on. On the device, open Settings, tap your name, then Find My, and turn it off. Then plug the device in again.</source>
+        <translation>El dispositivo rechazó el restablecimiento porque Buscar está activado. En el dispositivo, abra Ajustes, toque su nombre y luego Buscar, y desactívelo. Después, vuelva a conectar el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device refused the reset: "%1". Change this on the device, then plug it in again.</source>
+        <translation>El dispositivo rechazó el restablecimiento: "%1". Cambie esto en el dispositivo y, después, vuelva a conectarlo.</translation>
+    </message>
 </context>
 <context>
     <name>CStandardResetIngView</name>

@@ -265,10 +265,12 @@ void CFirmwareMgrView::ResetView()
 void CFirmwareMgrView::SetViewEnabled(bool on)
 {
     m_bListReady = on;
-    // A package picked by hand would fail the same way on a model the restore tools lack.
-    ui->widget_note->setEnabled(on && m_nRestoreRefusal != RestoreRefusal_DeviceUnknown);
+    // Leaving and picking a package by hand need no list: a catalogue that keeps the list
+    // waiting must not keep the person waiting. A package picked by hand would fail the same
+    // way on a model the restore tools lack.
+    ui->widget_note->setEnabled(m_nRestoreRefusal != RestoreRefusal_DeviceUnknown);
     ui->widget_downloadPath->setEnabled(on);
-    ui->widget_bottom->SetBackBtnEnabled(on);
+    ui->widget_bottom->SetBackBtnEnabled(true);
     if (m_pDownloadView)
         m_pDownloadView->SetDownloadBtnEnabled(on && m_nRestoreRefusal == RestoreRefusal_None);
 }
@@ -387,7 +389,7 @@ void CFirmwareMgrView::UpdateTexts()
     }
 
     ShowDownloadPath(CommonTools::GetFirmwareDownloadPath());
-    UpdateNoteText(m_bListReady && m_nRestoreRefusal != RestoreRefusal_DeviceUnknown);
+    UpdateNoteText(m_nRestoreRefusal != RestoreRefusal_DeviceUnknown);
     UpdateLayoutDirection();
 }
 
@@ -628,9 +630,9 @@ QString CFirmwareMgrView::PrepareLocalFolder(const QString &strFile)
 
 void CFirmwareMgrView::SetPackageReading(bool on)
 {
-    // The busy state of a page waiting for its list: nothing can be chosen meanwhile.
+    // Busy while the package is read: nothing can be chosen meanwhile.
     ui->widget_main->setEnabled(!on);
-    ui->widget_bottom->SetBackBtnEnabled(!on && m_bListReady);
+    ui->widget_bottom->SetBackBtnEnabled(!on);
     if (on)
         setCursor(Qt::BusyCursor);
     else
@@ -708,8 +710,11 @@ void CFirmwareMgrView::SlotGetFirmwareInfoOver(DeviceInfo deviceInfo)
         m_deviceInfo = deviceInfo;
     }
     m_nListProblem = m_deviceInfo.vecFirmwareInfo.isEmpty() ? m_deviceInfo.nListProblem : FirmwareListProblem_None;
-
+    // Analytics names the model as the list gave it.
     const QString strShownModel = ShownModel(m_deviceInfo);
+    // A list that did not come (or named no model) still leaves a device that said what it is.
+    if (m_deviceInfo.strDeviceModel.isEmpty())
+        m_deviceInfo.strDeviceModel = ModelTheDeviceTold();
     ui->label_deviceName->setText(ShownModelText(m_deviceInfo));
     const QString strDeviceVersion = CMobileEventMgr::GetInstance()->GetDeviceProductVersion();
 
@@ -745,12 +750,18 @@ void CFirmwareMgrView::CloseFirmwareRoad()
                                   .arg(pMgr->GetDeviceProductType()));
     // No list brings the model's name: the page names it by what the device told.
     m_deviceInfo = DeviceInfo();
-    m_deviceInfo.strDeviceModel = pMgr->GetDeviceProductType();
-    if (m_deviceInfo.strDeviceModel.isEmpty())
-        m_deviceInfo.strDeviceModel = pMgr->GetDeviceProductCode();
+    m_deviceInfo.strDeviceModel = ModelTheDeviceTold();
     m_betaDeviceInfo = DeviceInfo();
     ShowNoFirmware();
     UpdateTexts();
+}
+
+QString CFirmwareMgrView::ModelTheDeviceTold() const
+{
+    // Its product type ("iPhone12,8"), which names also a model newer than any table here.
+    CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    const QString strType = pMgr->GetDeviceModelCode();
+    return strType.isEmpty() && pMgr->GetConnectMode() != DeviceConnect_None ? pMgr->GetDeviceProductCode() : strType;
 }
 
 void CFirmwareMgrView::ShowNoFirmware()

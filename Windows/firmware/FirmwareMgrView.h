@@ -92,6 +92,8 @@ private:
 
     void RequestFirmwareList();
     void ShowNoFirmware();
+    // The model as the connected device names it; empty without a device.
+    QString ModelTheDeviceTold() const;
     void CloseFirmwareRoad();
     void FillVersionCombo();
     void SetVersionItems(QStringList entries);

@@ -31,6 +31,8 @@ CEnterOrExitRecoveryView::CEnterOrExitRecoveryView(QWidget *parent)
     SetViewText();
     connect(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalConnectStatusChange, this,
             &CEnterOrExitRecoveryView::SlotConnectStatusChange);
+    connect(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalRecoveryModeChangeFailed, this,
+            &CEnterOrExitRecoveryView::SlotModeChangeFailed);
 }
 
 CEnterOrExitRecoveryView::~CEnterOrExitRecoveryView()
@@ -94,6 +96,17 @@ void CEnterOrExitRecoveryView::SlotConnectStatusChange()
         else if (nMode == DeviceConnect_Recovery || nMode == DeviceConnect_DFU)
             emit SignalExitRecovery(false);
     }
+}
+
+void CEnterOrExitRecoveryView::SlotModeChangeFailed(bool bEnter)
+{
+    // The device was never asked: it will not change mode, so there is nothing to wait for.
+    if (!m_bJudging || bEnter != m_bIsEnter)
+        return;
+    if (m_bIsEnter)
+        emit SignalEnterRecovery(false);
+    else
+        emit SignalExitRecovery(false);
 }
 
 void CEnterOrExitRecoveryView::SlotCheckRecoveryStatus()

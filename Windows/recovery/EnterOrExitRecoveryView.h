@@ -9,8 +9,8 @@ class QMovie;
 class QTimer;
 
 // The wait page of a one-click recovery run. It asks the device to change mode and judges the
-// outcome only from the modes the device-event manager reports afterwards, with a last check
-// 100 seconds after the start.
+// outcome from the modes the device-event manager reports afterwards, with a last check 100
+// seconds after the start; a request the library could not make at all fails the run at once.
 class CEnterOrExitRecoveryView : public QWidget
 {
     Q_OBJECT
@@ -37,6 +37,7 @@ protected:
 private slots:
     void SlotConnectStatusChange();
     void SlotCheckRecoveryStatus();
+    void SlotModeChangeFailed(bool bEnter);
 
 private:
     void SetViewText();

@@ -16,6 +16,11 @@ public:
 
     // False after an erase the device accepted: it needs no hard reset, only time to restart.
     void SetHardResetOffered(bool bOffered);
+    // What the device said when it refused the erase (empty: nothing); the note then tells the
+    // person what to change on the device.
+    void SetRefusalReason(const QString &strReason);
+    // The note for a device that refused the erase with this reason; empty without a reason.
+    static QString RefusalText(const QString &strReason);
 
 signals:
     void SignalBackHome();
@@ -32,4 +37,5 @@ private:
 
     Ui::CStandardResetFailView *ui;
     bool m_bHardResetOffered = true;
+    QString m_strRefusalReason;
 };

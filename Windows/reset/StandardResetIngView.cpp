@@ -174,16 +174,20 @@ void CStandardResetIngView::SlotTimeout()
     }
     const int nMode = pMgr->GetConnectMode();
     // Gone counts as erased only when the device took the erase request; a cable pulled
-    // before that leaves the phone untouched.
+    // before that leaves the phone untouched. One that took it and is not erasing any more has
+    // left since, whether or not it is back already (a fast restart, a re-seated cable): erased.
     const bool bAccepted = pMgr->IsStandardResetAccepted(m_strDeviceUUID);
-    if (nMode != DeviceConnect_None || !bAccepted) {
-        CommonTools::PrintLogInfo(QStringLiteral("CStandardResetIngView::SlotTimeout failed: mode %1, accepted %2")
-                                      .arg(nMode).arg(bAccepted ? 1 : 0));
-        CGASupportManager::GetInstance()->SendEvent(34, 30, QString());
-        emit SignalStandarResetFail();
-    } else {
+    if (bAccepted) {
+        CommonTools::PrintLogInfo(QStringLiteral("CStandardResetIngView::SlotTimeout erase accepted, the device "
+                                                 "left since (mode now %1)")
+                                      .arg(nMode));
         CGASupportManager::GetInstance()->SendEvent(34, 29, QString());
         emit SignalStandarResetSuccess(m_strShowDeviceName, m_strDeviceNameToolTip);
+    } else {
+        CommonTools::PrintLogInfo(QStringLiteral("CStandardResetIngView::SlotTimeout failed: mode %1, accepted 0")
+                                      .arg(nMode));
+        CGASupportManager::GetInstance()->SendEvent(34, 30, QString());
+        emit SignalStandarResetFail();
     }
     // Stop, don't delete: this slot runs inside the timer's own timeout().
     m_pResultTimer->stop();

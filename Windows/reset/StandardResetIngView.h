@@ -13,10 +13,10 @@ class CStandardResetIngView;
 }
 
 // Runs the standard reset: asks the library to erase the chosen device on a worker thread and,
-// a fixed time after the start, judges: a device that is gone after it accepted the erase
-// request was reset; one that left before, or is (again) connected in any mode, was not. A
-// device that accepted and has not left yet is erasing itself: it counts as reset once it
-// leaves within the leave limit (counted from the start), as failed only when it never does.
+// a fixed time after the start, judges: a device that left after it accepted the erase request
+// was reset, also when it is back by then; one that never accepted was not. A device that
+// accepted and has not left yet is erasing itself: it counts as reset once it leaves within
+// the leave limit (counted from the start), as failed only when it never does.
 class CStandardResetIngView : public QWidget
 {
     Q_OBJECT

@@ -126,6 +126,7 @@ void CStandardResetMgrView::SlotShowStandardResetFailView()
     }
     m_pStandardResetFailView->SetHardResetOffered(!m_pStandardResetIngView
                                                   || !m_pStandardResetIngView->IsFailedAfterAcceptance());
+    m_pStandardResetFailView->SetRefusalReason(CMobileEventMgr::GetInstance()->GetStandardResetRefusal());
     ui->WidgetMgr->setCurrentWidget(m_pStandardResetFailView);
 }
 

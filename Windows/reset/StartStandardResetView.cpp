@@ -2,6 +2,7 @@
 #include "controls/ULTextFit.h"
 #include "ui_StartStandardResetView.h"
 #include "DeviceNameLabel.h"
+#include "StandardResetFailView.h"
 #include "Common/CommonTools.h"
 #include "Common/GASupportManager.h"
 #include "MobileEvent/CMobileEventMgr.h"
@@ -34,6 +35,8 @@ void CStartStandardResetView::InitData()
 void CStartStandardResetView::InitView()
 {
     ui->btn_startStandarReset->setCursor(Qt::PointingHandCursor);
+    // The note may quote the device's own words: never markup.
+    ui->label_note->setTextFormat(Qt::PlainText);
     // The pill around the device name keeps the form's width as its least and grows with the name.
     ui->widget_device->setMaximumWidth(QWIDGETSIZE_MAX);
     const QString strImagePath = ZVUIFramework::ZVApplicationInfo::GetInstance()->GetSkinObject().GetImagePath();
@@ -56,10 +59,17 @@ void CStartStandardResetView::SetViewText()
 {
     ui->label_title->setText(tr("Standard reset device"));
     // Said before the user starts: a connection without an erase request cannot reset.
-    const bool bAvailable = CMobileEventMgr::GetInstance()->IsStandardResetAvailable();
-    ui->label_note->setText(bAvailable ? tr("Tip: Please unlock your device screen and trust this computer")
-                                       : tr("Standard reset is not available for this connection. Use Hard Reset "
-                                            "instead."));
+    CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
+    const bool bAvailable = pMgr->IsStandardResetAvailable();
+    // A device that refused says why; what it asks for is the way on, not a hard reset.
+    const QString strRefusal = bAvailable ? QString()
+                                          : CStandardResetFailView::RefusalText(pMgr->GetStandardResetRefusal());
+    if (bAvailable)
+        ui->label_note->setText(tr("Tip: Please unlock your device screen and trust this computer"));
+    else if (!strRefusal.isEmpty())
+        ui->label_note->setText(strRefusal);
+    else
+        ui->label_note->setText(tr("Standard reset is not available for this connection. Use Hard Reset instead."));
     ui->btn_startStandarReset->setEnabled(bAvailable);
     ui->btn_startStandarReset->setText(tr("Start Standard Reset"));
     ULFitLabelText(ui->label_note);

@@ -38,6 +38,8 @@ const QEvent::Type KelvaneEvent::m_downloadProgressEvent = QEvent::Type(QEvent::
 const QEvent::Type KelvaneEvent::m_downloadSuccessEvent = QEvent::Type(QEvent::registerEventType());
 const QEvent::Type KelvaneEvent::m_downloadFailedEvent = QEvent::Type(QEvent::registerEventType());
 const QEvent::Type KelvaneEvent::m_getFirmWareFixMode = QEvent::Type(QEvent::registerEventType());
+const QEvent::Type KelvaneEvent::m_enterRecoveryFailedEvent = QEvent::Type(QEvent::registerEventType());
+const QEvent::Type KelvaneEvent::m_exitRecoveryFailedEvent = QEvent::Type(QEvent::registerEventType());
 
 KelvaneEvent::KelvaneEvent(QEvent::Type type) : QEvent(type) {}
 
@@ -160,6 +162,7 @@ bool Kelvane::StandardResetAvailable() const { return d->standardResetAvailable(
 void Kelvane::StartStandardHard(const QString &uuid) { d->standardReset(uuid); }
 bool Kelvane::StandardResetAccepted(const QString &uuid) const { return d->resetAccepted(uuid); }
 bool Kelvane::StandardResetErasing(const QString &uuid) const { return d->resetErasing(uuid); }
+QString Kelvane::StandardResetRefusal() const { return d->resetRefusalReason(); }
 
 int Kelvane::RestoreRefusal(const QString &version) const { return d->restoreRefusal(version); }
 QString Kelvane::FirmwarePackageVersion(const QString &package) { return KelvanePackage::ProductVersion(package); }

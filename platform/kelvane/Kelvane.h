@@ -41,6 +41,9 @@ public:
     static const QEvent::Type m_downloadSuccessEvent;
     static const QEvent::Type m_downloadFailedEvent;
     static const QEvent::Type m_getFirmWareFixMode;
+    // The device could not be asked to enter, or to leave, recovery mode: it will not change.
+    static const QEvent::Type m_enterRecoveryFailedEvent;
+    static const QEvent::Type m_exitRecoveryFailedEvent;
 };
 
 class Kelvane
@@ -102,6 +105,9 @@ public:
     // True while the device with this id, having accepted that erase, is still attached and
     // has not left since. Safe from any thread.
     bool StandardResetErasing(const QString &uuid) const;
+    // What the device shown said when it refused the latest erase request; empty when it did
+    // not refuse or said nothing. Safe from any thread.
+    QString StandardResetRefusal() const;
 
     // Why the device shown cannot be restored, with this firmware version when not empty:
     // a RestoreRefusalIndex, RestoreRefusal_None when nothing is known against it.

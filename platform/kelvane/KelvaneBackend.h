@@ -55,6 +55,9 @@ public:
     // Whether the device that accepted the latest erase request is still attached and has not
     // left since: it erases itself and restarts in its own time.
     virtual bool resetErasing(const QString &uuid) const = 0;
+    // The reason the device shown gave when it refused the latest erase request, in its own
+    // words; empty when it did not refuse or gave none.
+    virtual QString resetRefusalReason() const = 0;
 
     // A RestoreRefusalIndex for the device shown and, when not empty, this firmware version.
     virtual int restoreRefusal(const QString &version) const = 0;

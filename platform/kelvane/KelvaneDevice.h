@@ -68,6 +68,8 @@ public:
     bool resetAccepted(const QString &uuid) const;
     // The virtual device leaves the moment it accepts.
     bool resetErasing(const QString &) const { return false; }
+    // The virtual device refuses without a word.
+    QString resetRefusalReason() const { return QString(); }
     int restoreRefusal(const QString &version) const;
 
     // Properties the device shows in its current mode; empty when it is not there.

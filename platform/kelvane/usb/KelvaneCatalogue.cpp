@@ -1,17 +1,16 @@
 #include "KelvaneCatalogue.h"
+#include "KelvaneLog.h"
 #include "config/AppConfig.h"
 #include "platform/fetch/SmallDocumentFetch.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
-
-Q_DECLARE_LOGGING_CATEGORY(lcKelvane)
+#include <atomic>
 
 namespace {
 
@@ -22,13 +21,23 @@ bool isIdentifier(const QString &text)
     return pattern.match(text).hasMatch();
 }
 
+// Why this program cut a request short, kept on the reply for its finished().
+const char kCutReason[] = "rvCutReason";
+
 QString limited(const QJsonValue &value, int max = 2048)
 {
     const QString text = value.isDouble() ? QString::number(value.toDouble(), 'f', 0) : value.toString();
     return text.size() > max ? QString() : text;
 }
 
+std::atomic<int> g_defaultTimeoutMs{KelvaneCatalogue::kDefaultTimeoutMs};
+
 } // namespace
+
+void KelvaneCatalogue::setDefaultTimeoutMs(int ms)
+{
+    g_defaultTimeoutMs = ms > 0 ? ms : kDefaultTimeoutMs;
+}
 
 KelvaneCatalogue::KelvaneCatalogue(QObject *parent)
     : QObject(parent), m_nam(new QNetworkAccessManager(this))
@@ -82,8 +91,17 @@ bool KelvaneCatalogue::parse(const QByteArray &json, const QString &identifier, 
 }
 
 void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
-                             const std::function<void(const DeviceInfo &)> &done)
+                             const std::function<void(const DeviceInfo &)> &done, int kind)
 {
+    // The same question still under way (a page opened again while a stalled catalogue keeps
+    // it waiting): its answer goes to the new caller, and the catalogue is not asked twice.
+    if (m_reply && kind == m_kind && address == m_address && identifier == m_identifier) {
+        m_done = done;
+        return;
+    }
+    m_kind = kind;
+    m_address = address;
+    m_identifier = identifier;
     if (m_reply) {
         QNetworkReply *old = m_reply;
         m_reply = nullptr;
@@ -118,14 +136,18 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
     // A limit on the whole request: a server that trickles a byte now and then is cut off too.
     auto *limit = new QTimer(reply);
     limit->setSingleShot(true);
-    connect(limit, &QTimer::timeout, reply, [reply] {
-        qCInfo(lcKelvane) << "firmware catalogue: no complete answer in time";
+    const int timeoutMs = m_timeoutMs > 0 ? m_timeoutMs : g_defaultTimeoutMs.load();
+    connect(limit, &QTimer::timeout, reply, [reply, timeoutMs] {
+        reply->setProperty(kCutReason, QStringLiteral("catalogue not reached: no complete answer within %1 s")
+                                           .arg(timeoutMs / 1000.0));
         reply->abort();
     });
-    limit->start(m_timeoutMs);
+    limit->start(timeoutMs);
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-        if (received > kMaxAnswerBytes || total > kMaxAnswerBytes)
+        if (received > kMaxAnswerBytes || total > kMaxAnswerBytes) {
+            reply->setProperty(kCutReason, QStringLiteral("catalogue answer too large"));
             reply->abort();
+        }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, identifier] {
         reply->deleteLater();
@@ -133,6 +155,11 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
             return;
         m_reply = nullptr;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString cut = reply->property(kCutReason).toString();
+        if (!cut.isEmpty()) {
+            finish(DeviceInfo(), cut);
+            return;
+        }
         if (reply->error() != QNetworkReply::NoError || status != 200) {
             finish(DeviceInfo(), QStringLiteral("catalogue not reached: %1 %2").arg(status).arg(reply->errorString()));
             return;
@@ -158,7 +185,8 @@ void KelvaneCatalogue::finish(const DeviceInfo &list, const QString &error, int 
 {
     DeviceInfo answer = list;
     if (!error.isEmpty()) {
-        qCInfo(lcKelvane).noquote() << "firmware list empty:" << error;
+        // In the log a person sends: why the list is empty, not only that it is.
+        KelvaneLogLine(QStringLiteral("firmware list empty: ") + error);
         answer.nListProblem = problem;
     }
     const auto done = m_done;

@@ -25,10 +25,14 @@ public:
 
     // The whole request, from sending to the last byte of the answer.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    // The limit of catalogues without one of their own; tests shorten it.
+    static void setDefaultTimeoutMs(int ms);
 
-    // Calls done once with the list (empty on any failure); a new fetch cancels the old one.
+    // Calls done once with the list (empty on any failure); a new fetch cancels the old one,
+    // except the same question (address, identifier and caller's kind) while it is under way,
+    // which takes over its answer: the earlier caller then gets none.
     void fetch(const QString &address, const QString &identifier,
-               const std::function<void(const DeviceInfo &)> &done);
+               const std::function<void(const DeviceInfo &)> &done, int kind = 0);
 
     // The signed firmwares of one answer for this identifier (entries naming another device
     // are dropped); false when the answer is not a catalogue's.
@@ -41,5 +45,8 @@ private:
     QNetworkAccessManager *m_nam = nullptr;
     QPointer<QNetworkReply> m_reply;
     std::function<void(const DeviceInfo &)> m_done;
-    int m_timeoutMs = kDefaultTimeoutMs;
+    int m_timeoutMs = 0;                // 0: the default limit
+    int m_kind = 0;
+    QString m_address;
+    QString m_identifier;
 };

@@ -57,7 +57,28 @@ bool newerThan100(const QString &toolVersion)
     return compareNumbers(match.captured(4), QStringLiteral("0")) > 0;
 }
 
+// Ends whatever is left of a process group whose leader has ended; true when anything was.
+bool killLeftovers(qint64 group)
+{
+    return group > 0 && ::kill(-pid_t(group), SIGKILL) == 0;
+}
+
 } // namespace
+
+QString KelvaneRestore::shellQuoted(const QStringList &arguments)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:,+=@%-]+$"));
+    QStringList quoted;
+    for (const QString &argument : arguments) {
+        if (plain.match(argument).hasMatch()) {
+            quoted << argument;
+        } else {
+            QString text = argument;
+            quoted << QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("'\\''")) + QLatin1Char('\'');
+        }
+    }
+    return quoted.join(QLatin1Char(' '));
+}
 
 KelvaneRestore::KelvaneRestore(QObject *parent) : QObject(parent) {}
 
@@ -155,23 +176,28 @@ void KelvaneRestore::probeVersion()
             KelvaneLogLine(QStringLiteral("restore program: not installed"));
         return;
     }
-    m_versionProcess = new QProcess(this);
+    m_versionProcess = new GroupLeaderProcess(this);
     m_versionProcess->setProcessChannelMode(QProcess::MergedChannels);
     auto *process = m_versionProcess;
     auto output = std::make_shared<QByteArray>();
+    auto group = std::make_shared<qint64>(0);
     auto *limit = new QTimer(process);
     limit->setSingleShot(true);
     // Ends the question; an answer cut off by the time limit is not taken.
-    const auto end = [this, process, output](bool complete) {
+    const auto end = [this, process, output, group](bool complete) {
         if (m_versionProcess != process)
             return;
         m_versionProcess = nullptr;
         output->append(process->read(qMax<qint64>(0, kMaxVersionOutput - output->size())));
         process->disconnect(this);
+        // The whole group: a program cut off by the time limit may have started others.
         if (process->state() != QProcess::NotRunning) {
-            process->kill();
+            if (::kill(-pid_t(*group), SIGKILL) != 0)
+                process->kill();
             process->waitForFinished(1000);
         }
+        if (killLeftovers(*group))
+            KelvaneLogLine(QStringLiteral("restore program version: what it left running was ended"));
         process->deleteLater();
         const QString version = complete ? parseVersion(*output) : QString();
         {
@@ -194,14 +220,17 @@ void KelvaneRestore::probeVersion()
     connect(limit, &QTimer::timeout, this, [end] { end(false); });
     limit->start(g_versionTimeoutMs.load());
     process->start(path, {QStringLiteral("-v")});
+    *group = process->processId();
 }
 
 KelvaneRestore::~KelvaneRestore()
 {
     if (m_versionProcess) {
         m_versionProcess->disconnect(this);
+        const qint64 group = m_versionProcess->processId();
         m_versionProcess->kill();
         m_versionProcess->waitForFinished(1000);
+        killLeftovers(group);
     }
     // Only when the library itself goes, which the program never lets happen: a short
     // blocking end is acceptable here.
@@ -256,9 +285,11 @@ bool KelvaneRestore::start(const QString &package, qint64 ecid, bool erase, cons
         KelvaneLogLine(status == QProcess::NormalExit
                            ? QStringLiteral("restore ended, exit status %1").arg(code)
                            : QStringLiteral("restore ended by a signal"));
-        // Asked to end: what it started goes with it.
-        if (m_stopping)
-            signalGroup(SIGKILL);
+        // Asked to end or ended by itself: what it started goes with it, rather than living on
+        // without a parent.
+        if (killLeftovers(m_group))
+            KelvaneLogLine(QStringLiteral("restore: what it left running was ended"));
+        m_group = 0;
         m_process->deleteLater();
         m_process = nullptr;
         emit finished(ok);
@@ -272,7 +303,8 @@ bool KelvaneRestore::start(const QString &package, qint64 ecid, bool erase, cons
         m_lastError = QStringLiteral("The restore program did not start.");
         emit finished(false);
     });
-    KelvaneLogLine(QStringLiteral("restore: ") + path + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
+    // Quoted, so the line can be pasted into a shell as it is.
+    KelvaneLogLine(QStringLiteral("restore: ") + shellQuoted(QStringList{path} + arguments));
     m_process->start(path, arguments);
     m_group = m_process->processId();
     return true;

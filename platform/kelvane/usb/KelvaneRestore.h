@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 class KelvaneRestore : public QObject
 {
@@ -19,6 +20,8 @@ public:
 
     // The program's absolute path, found on PATH; empty when not installed.
     static QString program();
+    // A command line a POSIX shell reads back as these arguments.
+    static QString shellQuoted(const QStringList &arguments);
 
     // Asks the program for its version ("-v"); the answer is kept for toolVersion(). Bounded
     // in time (setVersionTimeoutMs) and output.

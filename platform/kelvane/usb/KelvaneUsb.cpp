@@ -465,6 +465,7 @@ bool KelvaneUsb::show(KelvaneMode mode, const QString &udid, const QHash<int, QS
     m_trustDenied = false;
     m_restorable = restorable;
     m_resetRefused = false;
+    m_resetRefusalReason.clear();
     m_values = values;
     m_ecid = ecid;
     ++m_generation;
@@ -586,18 +587,22 @@ bool KelvaneUsb::enterRecovery()
     }
     if (udid.isEmpty())
         return false;
-    QMetaObject::invokeMethod(m_worker, [udid] {
+    QMetaObject::invokeMethod(m_worker, [this, udid] {
         idevice_t device = nullptr;
+        bool ok = false;
         if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX)
-            != IDEVICE_E_SUCCESS)
-            return;
-        lockdownd_client_t client = nullptr;
-        const bool ok = lockdownd_client_new(device, &client, kLabel) == LOCKDOWN_E_SUCCESS
-            && lockdownd_enter_recovery(client) == LOCKDOWN_E_SUCCESS;
-        if (client)
-            lockdownd_client_free(client);
-        idevice_free(device);
+            == IDEVICE_E_SUCCESS) {
+            lockdownd_client_t client = nullptr;
+            ok = lockdownd_client_new(device, &client, kLabel) == LOCKDOWN_E_SUCCESS
+                && lockdownd_enter_recovery(client) == LOCKDOWN_E_SUCCESS;
+            if (client)
+                lockdownd_client_free(client);
+            idevice_free(device);
+        }
         KelvaneLogLine(QStringLiteral("enter recovery mode: %1").arg(ok ? "true" : "false"));
+        // Nobody has to wait for a mode change that was never asked for.
+        if (!ok)
+            post(KelvaneEvent::m_enterRecoveryFailedEvent);
     }, Qt::QueuedConnection);
     return true;
 }
@@ -620,6 +625,8 @@ bool KelvaneUsb::exitRecovery()
         QString error;
         const bool ok = m_port->leaveRecovery(ecid, &error);
         KelvaneLogLine(QStringLiteral("leave recovery mode: ") + (ok ? QStringLiteral("true") : error));
+        if (!ok)
+            post(KelvaneEvent::m_exitRecoveryFailedEvent);
     }, Qt::QueuedConnection);
     return true;
 }
@@ -634,7 +641,8 @@ bool KelvaneUsb::standardResetAvailable() const
 namespace {
 
 // Asks the backup service of the device to erase itself; true when it accepted. Blocks.
-bool askErase(const QString &udid, const QString &identifier, QString *why)
+// reason: the device's own words when it refused with any.
+bool askErase(const QString &udid, const QString &identifier, QString *why, QString *reason)
 {
     idevice_t device = nullptr;
     if (idevice_new_with_options(&device, udid.toUtf8().constData(), IDEVICE_LOOKUP_USBMUX) != IDEVICE_E_SUCCESS) {
@@ -676,10 +684,10 @@ bool askErase(const QString &udid, const QString &identifier, QString *why)
                 char *description = nullptr;
                 if (text && plist_get_node_type(text) == PLIST_STRING)
                     plist_get_string_val(text, &description);
-                const QString reason = QString::fromUtf8(description).left(KelvaneUsb::kMaxValueLength);
+                *reason = QString::fromUtf8(description).left(KelvaneUsb::kMaxValueLength).simplified();
                 free(description);
-                *why = reason.isEmpty() ? QStringLiteral("erase refused by the device (%1)").arg(value)
-                                        : QStringLiteral("erase refused by the device (%1): %2").arg(value).arg(reason);
+                *why = reason->isEmpty() ? QStringLiteral("erase refused by the device (%1)").arg(value)
+                                         : QStringLiteral("erase refused by the device (%1): %2").arg(value).arg(*reason);
             }
         }
         free(kind);
@@ -710,7 +718,8 @@ void KelvaneUsb::standardReset(const QString &uuid)
         return;
     }
     QString why;
-    const bool accepted = askErase(udid, uuid, &why);
+    QString reason;
+    const bool accepted = askErase(udid, uuid, &why, &reason);
     KelvaneLogLine(QStringLiteral("standard reset: ") + (accepted ? QStringLiteral("erase accepted") : why));
     QMutexLocker lock(&m_stateMutex);
     if (accepted) {
@@ -718,7 +727,14 @@ void KelvaneUsb::standardReset(const QString &uuid)
         m_resetGeneration = generation;
     } else if (generation == m_generation) {
         m_resetRefused = true;
+        m_resetRefusalReason = reason;
     }
+}
+
+QString KelvaneUsb::resetRefusalReason() const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return m_resetRefusalReason;
 }
 
 bool KelvaneUsb::resetAccepted(const QString &uuid) const
@@ -758,7 +774,7 @@ void KelvaneUsb::requestList(const QString &code, bool beta)
         }
         post(beta ? KelvaneEvent::m_getBetaFirmWare_ListernSuccess
                   : KelvaneEvent::m_getFirmWare_ListernSuccess);
-    });
+    }, beta ? 1 : 0);
 }
 
 DeviceInfo KelvaneUsb::firmwareList() const

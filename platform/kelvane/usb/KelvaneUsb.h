@@ -75,6 +75,7 @@ public:
     void standardReset(const QString &uuid) override;
     bool resetAccepted(const QString &uuid) const override;
     bool resetErasing(const QString &uuid) const override;
+    QString resetRefusalReason() const override;
     int restoreRefusal(const QString &version) const override;
 
     QString property(Property which) const override;
@@ -158,6 +159,7 @@ private:
     bool m_trustDenied = false;         // "Don't Trust": not asked again by itself
     bool m_restorable = false;          // the restore tools' device table knows the model
     bool m_resetRefused = false;        // the device shown refused the erase, or its service failed
+    QString m_resetRefusalReason;       // what it said when it refused
     QString m_resetAccepted;            // device that accepted the latest erase request
     quint64 m_resetGeneration = 0;      // m_generation when it accepted
     quint64 m_generation = 0;           // bumped on every attach and detach

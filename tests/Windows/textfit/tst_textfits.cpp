@@ -126,6 +126,16 @@ QList<TextFit::Page> pages()
               view->SetHardResetOffered(false);
               return view;
           } },
+        { "reset refused, Find My", [] {
+              auto *view = new CStandardResetFailView(nullptr);
+              view->SetRefusalReason(QStringLiteral("Find My iPhone is on"));
+              return view;
+          } },
+        { "reset refused, the device's words", [] {
+              auto *view = new CStandardResetFailView(nullptr);
+              view->SetRefusalReason(QStringLiteral("Screen Time restrictions prevent erasing this iPhone"));
+              return view;
+          } },
         { "review", [] { return new CReviewDialog(QStringLiteral("Quorvia Mendrel"), false, nullptr); } },
     };
 }

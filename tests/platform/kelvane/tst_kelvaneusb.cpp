@@ -159,6 +159,11 @@ private slots:
     void restoreRefused();
     void stoppedRestoreEnds_data();
     void stoppedRestoreEnds();
+    void restoreEndingByItselfEndsItsGroup_data();
+    void restoreEndingByItselfEndsItsGroup();
+    void versionProbeTimeLimitEndsItsGroup();
+    void loggedCommandLineReadsBackInAShell_data();
+    void loggedCommandLineReadsBackInAShell();
     void restoreOnRecoveryDevice();
     void noRestoreBeforeTheProgramSawTheChange();
     void restoreAfterAWaitingDeviceIsShown();
@@ -846,33 +851,48 @@ void TestKelvaneUsb::firmwareList_data()
     QTest::addColumn<QStringList>("versions");
     QTest::addColumn<int>("requests");
     QTest::addColumn<int>("problem");          // why the list is empty
+    QTest::addColumn<QString>("logged");       // why, in the program's log; empty: nothing
 
     const QString code = QStringLiteral("iPhone15,2");
     const QString server = QStringLiteral("server");
     const int none = FirmwareListProblem_None;
     const int notReached = FirmwareListProblem_NotReached;
     QTest::newRow("signed only") << code << 200 << kCatalogue << qint64(-1) << server
-                                 << QStringList{QStringLiteral("17.1")} << 1 << none;
+                                 << QStringList{QStringLiteral("17.1")} << 1 << none
+        << QString();
     QTest::newRow("none signed") << code << 200 << QByteArray(kCatalogue).replace("\"signed\":true", "\"signed\":false")
-                                 << qint64(-1) << server << QStringList() << 1 << int(FirmwareListProblem_NoneSigned);
+                                 << qint64(-1) << server << QStringList() << 1 << int(FirmwareListProblem_NoneSigned)
+        << QStringLiteral("no signed firmware for iPhone15,2");
     QTest::newRow("broken answer") << code << 200 << QByteArray("{\"firmwares\": [") << qint64(-1)
-                                   << server << QStringList() << 1 << notReached;
+                                   << server << QStringList() << 1 << notReached
+        << QStringLiteral("not a firmware catalogue answer");
     QTest::newRow("not a catalogue") << code << 200 << QByteArray("[1,2,3]") << qint64(-1)
-                                     << server << QStringList() << 1 << notReached;
+                                     << server << QStringList() << 1 << notReached
+        << QStringLiteral("not a firmware catalogue answer");
     QTest::newRow("server error") << code << 500 << kCatalogue << qint64(-1) << server << QStringList() << 1
-                                  << notReached;
+                                  << notReached
+        << QStringLiteral("catalogue not reached: 500");
     QTest::newRow("answer too large") << code << 200 << QByteArray()
                                       << qint64(KelvaneCatalogue::kMaxAnswerBytes + 1) << server
-                                      << QStringList() << 1 << notReached;
+                                      << QStringList() << 1 << notReached
+        << QStringLiteral("catalogue answer too large");
     QTest::newRow("address refused") << code << 200 << kCatalogue << qint64(-1)
                                      << QStringLiteral("http://files.example/catalogue") << QStringList() << 0
-                                     << notReached;
+                                     << notReached
+        << QStringLiteral("catalogue address not allowed");
     QTest::newRow("no catalogue set") << code << 200 << kCatalogue << qint64(-1) << QString() << QStringList() << 0
-                                      << int(FirmwareListProblem_NoCatalogue);
+                                      << int(FirmwareListProblem_NoCatalogue)
+        << QStringLiteral("no catalogue address configured");
     QTest::newRow("product type with a path") << QStringLiteral("../../admin?x=1,2") << 200 << kCatalogue
-                                              << qint64(-1) << server << QStringList() << 0 << none;
+                                              << qint64(-1) << server << QStringList() << 0 << none
+        << QStringLiteral("no usable product type");
     QTest::newRow("no product type") << QString() << 200 << kCatalogue << qint64(-1) << server
-                                     << QStringList() << 0 << none;
+                                     << QStringList() << 0 << none
+        << QStringLiteral("no usable product type");
+    // Nothing listens there.
+    QTest::newRow("connection refused") << code << 200 << kCatalogue << qint64(-1)
+                                        << QStringLiteral("http://127.0.0.1:1/catalogue/") << QStringList() << 0
+                                        << notReached << QStringLiteral("catalogue not reached: 0 Connection refused");
 }
 
 void TestKelvaneUsb::firmwareList()
@@ -885,6 +905,8 @@ void TestKelvaneUsb::firmwareList()
     QFETCH(QStringList, versions);
     QFETCH(int, requests);
     QFETCH(int, problem);
+    QFETCH(QString, logged);
+    const int logBefore = logText().size();
 
     TestHttpServer server;
     QVERIFY(server.isListening());
@@ -914,6 +936,11 @@ void TestKelvaneUsb::firmwareList()
         QCOMPARE(list.vecFirmwareInfo.first().llSize, qint64(6442450944));
         QCOMPARE(list.vecFirmwareInfo.first().strUrl, QStringLiteral("https://files.example/17.1.ipsw"));
     }
+    const QString log = logText().mid(logBefore);
+    if (logged.isEmpty())
+        QVERIFY2(!log.contains(QStringLiteral("firmware list empty")), qPrintable(log.right(2000)));
+    else
+        QVERIFY2(log.contains(QStringLiteral("[Kelvane] firmware list empty: ") + logged), qPrintable(log.right(2000)));
 }
 
 void TestKelvaneUsb::betaListNeedsItsOwnCatalogue()
@@ -968,6 +995,11 @@ void TestKelvaneUsb::catalogueTimeLimit()
     QVERIFY(answer.vecFirmwareInfo.isEmpty());
     QCOMPARE(answer.strDeviceModel, QString());
     QCOMPARE(answer.nListProblem, int(FirmwareListProblem_NotReached));
+    // Why, in the log a person sends.
+    const QString log = logText();
+    QVERIFY2(log.contains(QStringLiteral("[Kelvane] firmware list empty: catalogue not reached: no complete answer "
+                                         "within 0.3 s")),
+             qPrintable(log.right(2000)));
 }
 
 namespace {
@@ -1237,10 +1269,13 @@ void TestKelvaneUsb::restore()
         expected << QStringLiteral("-e");
     expected << QStringLiteral("-C") << cache << package;
     QCOMPARE(QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
-    // The program's log tells what ran and how it ended.
+    // The program's log tells what ran, as a line a shell takes back, and how it ended.
     const QString log = logText();
-    QVERIFY2(log.contains(QStringLiteral("[Kelvane] restore: ") + standIn + QLatin1Char(' ') + expected.join(QLatin1Char(' '))),
+    QStringList logged = QStringList{standIn} + expected;
+    logged.replaceInStrings(QRegularExpression(QStringLiteral("^(.* .*)$")), QStringLiteral("'\\1'"));
+    QVERIFY2(log.contains(QStringLiteral("[Kelvane] restore: ") + logged.join(QLatin1Char(' '))),
              qPrintable(log.right(2000)));
+    QVERIFY(log.contains(QStringLiteral(" -C '") + cache + QStringLiteral("' ")));
     QVERIFY(log.contains(QStringLiteral("[Kelvane] restore ended, exit status %1").arg(status)));
 }
 
@@ -1330,6 +1365,106 @@ void TestKelvaneUsb::stoppedRestoreEnds()
     if (ignoresTerm) // asked first: the grace period passed before the kill
         QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(QFile::exists(standIn + QStringLiteral(".term")), !ignoresTerm);
+}
+
+void TestKelvaneUsb::restoreEndingByItselfEndsItsGroup_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("success") << 0;
+    QTest::newRow("failure") << 1;
+}
+
+// A restore program that ends by itself leaves nothing running behind it: what it started,
+// even when that ignores SIGTERM, ends with it instead of living on without a parent.
+void TestKelvaneUsb::restoreEndingByItselfEndsItsGroup()
+{
+    QFETCH(int, status);
+    const QString standIn = m_env->workDir() + QStringLiteral("/idevicerestore");
+    QFile script(standIn);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n[ \"$1\" = -v ] && exit 0\n"
+                 "trap '' TERM\n"
+                 "sleep 30 &\necho $! > \"$0.child\"\n"
+                 "echo 'progress: 6 1.0'\n"
+                 "exit \"$RV_FAKE_RESTORE_STATUS\"\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", m_env->workDir().toUtf8() + ':' + qgetenv("PATH"));
+    qputenv("RV_FAKE_RESTORE_STATUS", QByteArray::number(status));
+    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    m_mux->plug(phone());
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QVERIFY(m_kelvane->startFix_OpenSource(package, false));
+    const QEvent::Type end = status == 0 ? KelvaneEvent::m_kelvaneSuccessEvent : KelvaneEvent::m_kelvaneFailedEvent;
+    QTRY_COMPARE(m_receiver->count(end), 1);
+    QFile childFile(standIn + QStringLiteral(".child"));
+    QVERIFY(childFile.open(QIODevice::ReadOnly));
+    const pid_t child = pid_t(childFile.readAll().trimmed().toInt());
+    QVERIFY(child > 0);
+    QTRY_VERIFY(!DeviceTest::processRunning(child));
+    QVERIFY(logText().contains(QStringLiteral("[Kelvane] restore: what it left running was ended")));
+}
+
+// A version question cut off by its time limit ends the program and what it started.
+void TestKelvaneUsb::versionProbeTimeLimitEndsItsGroup()
+{
+    const QString standIn = m_env->workDir() + QStringLiteral("/idevicerestore");
+    QFile script(standIn);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntrap '' TERM\nsleep 30 &\necho $! > \"$0.child\"\nexec sleep 30\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", m_env->workDir().toUtf8() + ':' + qgetenv("PATH"));
+    KelvaneRestore::setVersionTimeoutMs(300);
+    KelvaneRestore restore;
+    QSignalSpy known(&restore, &KelvaneRestore::versionKnown);
+    restore.probeVersion();
+    // The child is there before the limit ends the question.
+    QTRY_VERIFY(QFileInfo(standIn + QStringLiteral(".child")).size() > 0);
+    const bool answered = known.wait(5000);
+    KelvaneRestore::setVersionTimeoutMs(KelvaneRestore::kVersionTimeoutMs);
+    QVERIFY(answered);
+    QCOMPARE(restore.toolVersion(), QString());
+    QFile childFile(standIn + QStringLiteral(".child"));
+    QVERIFY(childFile.open(QIODevice::ReadOnly));
+    const pid_t child = pid_t(childFile.readAll().trimmed().toInt());
+    QVERIFY(child > 0);
+    QTRY_VERIFY(!DeviceTest::processRunning(child));
+}
+
+void TestKelvaneUsb::loggedCommandLineReadsBackInAShell_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("plain") << QStringList{"/usr/bin/idevicerestore", "-i", "6520270080270374", "-P", "-y"};
+    QTest::newRow("folders with spaces") << QStringList{"-C", "/home/a b/Firmware files/restore cache/",
+                                                        "/home/a b/iPhone15,2_17.1_21B74_Restore.ipsw"};
+    QTest::newRow("quotes and shell signs") << QStringList{"it's", "\"x\"", "$HOME", "`id`", "a;b", "*", "~", "\\"};
+    QTest::newRow("empty") << QStringList{"", "x"};
+    QTest::newRow("line break") << QStringList{"a\nb"};
+}
+
+// What the log shows, pasted into a shell, gives the program exactly its arguments.
+void TestKelvaneUsb::loggedCommandLineReadsBackInAShell()
+{
+    QFETCH(QStringList, arguments);
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("for a in ") + KelvaneRestore::shellQuoted(arguments)
+                                           + QStringLiteral("; do printf '%s\\0' \"$a\"; done")});
+    QVERIFY(shell.waitForFinished(10000));
+    QCOMPARE(shell.exitCode(), 0);
+    QByteArray out = shell.readAllStandardOutput();
+    QVERIFY(out.endsWith('\0'));
+    out.chop(1);
+    QStringList got;
+    for (const QByteArray &part : out.split('\0'))
+        got << QString::fromUtf8(part);
+    QCOMPARE(got, arguments);
 }
 
 void TestKelvaneUsb::restoreRefused()

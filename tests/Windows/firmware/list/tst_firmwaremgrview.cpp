@@ -295,13 +295,14 @@ void TestFirmwareMgrView::pageForEachModel()
     QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
     page.Start(FixModelIndex(model));
 
-    // Fetching: everything locked, the placeholder shown.
+    // Fetching: the list's controls locked, the placeholder shown; the way back and picking a
+    // package by hand need no list.
     QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), QStringLiteral("Getting..."));
     QCOMPARE(comboEntries(&page), QStringList{"Getting..."});
     QVERIFY(!child<QComboBox>(&page, "comboBox_FirmwareVersion")->isEnabled());
-    QVERIFY(!child<QPushButton>(&page, "btn_back")->isEnabled());
+    QVERIFY(child<QPushButton>(&page, "btn_back")->isEnabled());
     QVERIFY(!child<QPushButton>(&page, "btn_download")->isEnabled());
-    QVERIFY(!child<QWidget>(&page, "widget_note")->isEnabled());
+    QVERIFY(child<QWidget>(&page, "widget_note")->isEnabled());
     QVERIFY(!child<QWidget>(&page, "widget_downloadPath")->isEnabled());
     QCOMPARE(shownStatus(&page), 0);
     QCOMPARE(child<QLabel>(&page, "label_title")->text(), title);
@@ -694,8 +695,9 @@ void TestFirmwareMgrView::emptyListEvents()
         QVERIFY(!child<QPushButton>(page.get(), "btn_download")->isEnabled());
         QVERIFY(child<QPushButton>(page.get(), "btn_back")->isEnabled());
         QVERIFY(child<QWidget>(page.get(), "widget_note")->isEnabled());
+        // No model in the list: the one the device told.
         QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(),
-                 code == "iPhone15,2" ? QString(kModelName) : QStringLiteral("N/A"));
+                 code == "iPhone15,2" ? QString(kModelName) : QStringLiteral("iPhone15,2"));
     }
 }
 
@@ -715,8 +717,9 @@ public:
 
 } // namespace
 
-// With nothing known (no system version, no model, no firmware) the page says so in the
-// language, on a language change too; analytics keep "N/A".
+// With nothing known (no system version, no firmware, no model in the list) the page says so
+// in the language, on a language change too, and names the model as the device told it;
+// analytics keep "N/A".
 void TestFirmwareMgrView::notAvailableInTheLanguage()
 {
     NotAvailableTranslator translator;
@@ -726,7 +729,7 @@ void TestFirmwareMgrView::notAvailableInTheLanguage()
     auto page = startPage(FixModel_Upgrade);
     const QString shown = QString::fromUtf8("غير متاح");
     QCOMPARE(child<QLabel>(page.get(), "label_nativeSystemStr")->text(), shown);
-    QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), shown);
+    QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), QStringLiteral("iPhone15,2"));
     QCOMPARE(comboEntries(page.get()), QStringList{shown});
     QCOMPARE(shownStatus(page.get()), 3);
     QVERIFY(recordedEvents().contains("Device_Information_Device_model-N/A"));
@@ -1084,14 +1087,13 @@ void TestFirmwareMgrView::listWaitTimesOut()
     QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
     Control::ClearRecorded();
     page.Start(FixModelIndex(model));
-    QVERIFY(!child<QPushButton>(&page, "btn_back")->isEnabled());
+    QVERIFY(child<QPushButton>(&page, "btn_back")->isEnabled());
 
-    // The same state as an empty answer, with its events.
-    QTRY_VERIFY(child<QPushButton>(&page, "btn_back")->isEnabled());
+    // The same state as an empty answer, with its events; the model is the one the device told.
+    QTRY_COMPARE(shownStatus(&page), 3);
     QCOMPARE(list.count(), 0);
     QCOMPARE(comboEntries(&page), QStringList{"N/A"});
-    QCOMPARE(shownStatus(&page), 3);
-    QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), QStringLiteral("N/A"));
+    QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), QStringLiteral("iPhone15,2"));
     QVERIFY(!child<QPushButton>(&page, "btn_download")->isEnabled());
     QVERIFY(!child<QComboBox>(&page, "comboBox_FirmwareVersion")->isEnabled());
     QCOMPARE(child<QLabel>(&page, "label_title")->text(), emptyTitle);

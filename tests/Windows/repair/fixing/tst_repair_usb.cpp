@@ -8,17 +8,22 @@
 #include "TestHttpServer.h"
 #include "config/AppConfig.h"
 #include "Windows/firmware/FirmwareMgrView.h"
+#include "Windows/recovery/EnterOrExitRecoveryView.h"
+#include "Windows/recovery/ExitRecoveryResultView.h"
+#include "Windows/recovery/RecoveryModuleMgrView.h"
 #include "Windows/repair/FixingView.h"
 #include "Windows/reset/StandardResetFailView.h"
 #include "Windows/reset/StandardResetIngView.h"
 #include "Windows/reset/StandardResetMgrView.h"
 #include "Windows/reset/StandardResetSuccessView.h"
+#include "Windows/reset/StartStandardResetView.h"
 #include "Windows/MainView/MainView.h"
 #include "controls/ULMessageBox.h"
 #include "iTunesMgr/CheckItunesThread.h"
 #include "iTunesMgr/iTunesMgr.h"
 #include "logging/LogFront.h"
 #include "platform/kelvane/Kelvane.h"
+#include "platform/kelvane/usb/KelvaneCatalogue.h"
 #include "platform/kelvane/usb/KelvaneRestore.h"
 
 #include <QApplication>
@@ -68,6 +73,9 @@ private slots:
     void emptyListSaysWhy();
     void unplugDuringTheRestoreFails();
     void hungRestoreEndsAtTheWatchdog();
+    void stalledCatalogue();
+    void exitRecoveryFailure_data();
+    void exitRecoveryFailure();
     void standardResetPage_data();
     void standardResetPage();
     // Last: it runs what the program does once its event loop has ended.
@@ -207,20 +215,26 @@ void TestRepairUsb::emptyListSaysWhy_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("logged");        // why, in the program's log
+    QTest::addColumn<QString>("model");         // shown as the device model
 
     const QByteArray unsignedOnly = R"({"name":"iPhone SE","firmwares":[{"identifier":"iPhone12,8","version":"15.7",
         "url":"https://files.example/15.7.ipsw","md5sum":"00","filesize":6000000000,"signed":false}]})";
     QTest::newRow("no catalogue set")
         << false << 200 << QByteArray() << QStringLiteral("No firmware catalogue is set, so no firmware can be listed. "
                                                           "Set one in RestovaneConfig.ini or select a firmware "
-                                                          "package manually.");
+                                                          "package manually.")
+                                 << QStringLiteral("no catalogue address configured") << QStringLiteral("iPhone12,8");
     QTest::newRow("catalogue not reached")
         << true << 503 << unsignedOnly << QStringLiteral("The firmware catalogue could not be reached. Check the "
                                                          "internet connection and try again, or select a firmware "
-                                                         "package manually.");
+                                                         "package manually.")
+                                       << QStringLiteral("catalogue not reached: 503") << QStringLiteral("iPhone12,8");
     QTest::newRow("no signed firmware")
         << true << 200 << unsignedOnly << QStringLiteral("The firmware catalogue lists no signed firmware for this "
-                                                         "device model, and only signed firmware can be restored.");
+                                                         "device model, and only signed firmware can be restored.")
+                                    << QStringLiteral("no signed firmware for iPhone12,8")
+                                    << QStringLiteral("iPhone SE");
 }
 
 // An empty list says on the page why it is empty.
@@ -230,6 +244,9 @@ void TestRepairUsb::emptyListSaysWhy()
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QString, title);
+    QFETCH(QString, logged);
+    QFETCH(QString, model);
+    const int logBefore = logText().size();
 
     TestHttpServer server;
     QVERIFY(server.isListening());
@@ -243,7 +260,116 @@ void TestRepairUsb::emptyListSaysWhy()
     CAppConfig::SetValue(QLatin1String(ConfigKey::FirmwareCatalogue), QString());
     QCOMPARE(child<QLabel>(&page, "label_title")->text(), title);
     QCOMPARE(child<QComboBox>(&page, "comboBox_FirmwareVersion")->itemText(0), QStringLiteral("N/A"));
-    QVERIFY(server.requestCount() > 0 || !catalogue);
+    // Asked once: an empty list that says why is not asked for again.
+    QCOMPARE(server.requestCount(), catalogue ? 1 : 0);
+    // The catalogue's name for the model, or, without one, what the device said it is.
+    QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), model);
+    const QString log = logText().mid(logBefore);
+    QVERIFY2(log.contains(QStringLiteral("[Kelvane] firmware list empty: ") + logged), qPrintable(log.right(2000)));
+}
+
+void TestRepairUsb::stalledCatalogue()
+{
+    // A catalogue that takes the connection and never answers: the back end's own time limit
+    // (800 ms here for the real 30 s) ends the question; the page's far longer one is not met.
+    TestHttpServer server;
+    QVERIFY(server.isListening());
+    const QString path = QStringLiteral("/v4/device/iPhone12,8");
+    TestHttpRoute stalled = TestHttpRoute::fromBody("{}", 200, "application/json");
+    stalled.stallBeforeHeaders = true;
+    server.setRoute(path, stalled);
+    CAppConfig::SetValue(QLatin1String(ConfigKey::FirmwareCatalogue), server.urlString());
+    KelvaneCatalogue::setDefaultTimeoutMs(800);
+    QVERIFY(plugRecovery(QStringLiteral("iPhone12,8")));
+    const QString package = m_dir->filePath("packages/") + kPackage;
+    QVERIFY(QDir().mkpath(QFileInfo(package).path()) && !makeTestPackage(package).isEmpty());
+    CFirmwareMgrView::SetOpenFileQuery([package](QWidget *, const QString &, const QString &, const QString &) {
+        return package;
+    });
+
+    QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
+    CFirmwareMgrView first;
+    first.Start(FixModel_StandardRepair);
+    QTRY_COMPARE(server.requestCount(path), 1);
+    // Opened again while the catalogue keeps the first question waiting: the same question is
+    // not sent twice, its answer comes to the page now open.
+    CFirmwareMgrView page;
+    QSignalSpy picked(&page, &CFirmwareMgrView::SignalDownloadFinished);
+    page.Start(FixModel_StandardRepair);
+    // While the list is asked for, the person can leave or pick a package by hand.
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), QStringLiteral("Getting..."));
+    QVERIFY(child<QPushButton>(&page, "btn_back")->isEnabled());
+    QVERIFY(child<QWidget>(&page, "widget_note")->isEnabled());
+    QLabel *note = child<QLabel>(child<QWidget>(&page, "widget_note"), "label_note");
+    QVERIFY(note->text().contains(QStringLiteral("#207CFB")));
+    QSignalSpy back(&page, &CFirmwareMgrView::SignalBackHome);
+    QTest::mouseClick(child<QPushButton>(&page, "btn_back"), Qt::LeftButton);
+    QCOMPARE(back.count(), 1);
+    emit note->linkActivated(QStringLiteral("SelectFirmware"));
+    QVERIFY(picked.wait(kWait));
+    QCOMPARE(picked.first().first().value<STFixFirmwareInfo>().strFirmwarePath, package);
+
+    // The back end's answer reaches the page as what it is, and the catalogue was asked once.
+    QVERIFY(list.wait(kWait));
+    KelvaneCatalogue::setDefaultTimeoutMs(KelvaneCatalogue::kDefaultTimeoutMs);
+    CFirmwareMgrView::SetOpenFileQuery(nullptr);
+    CAppConfig::SetValue(QLatin1String(ConfigKey::FirmwareCatalogue), QString());
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.first().first().value<DeviceInfo>().nListProblem, int(FirmwareListProblem_NotReached));
+    QCOMPARE(server.requestCount(path), 1);
+    QCOMPARE(child<QLabel>(&page, "label_title")->text(),
+             QStringLiteral("The firmware catalogue could not be reached. Check the internet connection and try "
+                            "again, or select a firmware package manually."));
+    QCOMPARE(child<QLabel>(&page, "label_deviceName")->text(), QStringLiteral("iPhone12,8"));
+    const QString log = logText();
+    QVERIFY2(log.contains(QStringLiteral("[Kelvane] firmware list empty: catalogue not reached: no complete answer "
+                                         "within 0.8 s")),
+             qPrintable(log.right(2000)));
+}
+
+void TestRepairUsb::exitRecoveryFailure_data()
+{
+    QTest::addColumn<QString>("leaveError");    // empty: the request goes out, the device stays
+    QTest::newRow("the back end fails at once") << QStringLiteral("Unable to find device");
+    QTest::newRow("the device does not answer") << QString();
+}
+
+void TestRepairUsb::exitRecoveryFailure()
+{
+    QFETCH(QString, leaveError);
+    QVERIFY(plugRecovery(QStringLiteral("iPhone12,8")));
+    m_recovery->setLeaveError(leaveError);
+    const int asked = m_recovery->leaveRequests().size();
+    CRecoveryModuleMgrView dialog(nullptr);
+    dialog.Start(RecoveryModuleView_Exit);
+    auto *waitPage = dialog.findChild<CEnterOrExitRecoveryView *>();
+    QVERIFY(waitPage);
+    QSignalSpy exit(waitPage, &CEnterOrExitRecoveryView::SignalExitRecovery);
+    auto *check = child<QTimer>(waitPage, "timer_checkRecovery");
+    QVERIFY(check->isActive());
+    QCOMPARE(check->interval(), CEnterOrExitRecoveryView::kCheckIntervalMs);
+    QTRY_COMPARE(m_recovery->leaveRequests().size(), asked + 1);
+    const QString line = QStringLiteral("[Kelvane] leave recovery mode: ")
+                         + (leaveError.isEmpty() ? QStringLiteral("true") : leaveError);
+    QTRY_VERIFY(logText().contains(line));
+    auto *stack = child<QStackedWidget>(&dialog, "WidgetMgr");
+    if (leaveError.isEmpty()) {
+        // Asked and not answered: the wait goes on to its limit.
+        QCoreApplication::processEvents();
+        QCOMPARE(exit.count(), 0);
+        QCOMPARE(stack->currentWidget(), waitPage);
+        QVERIFY(check->isActive());
+    } else {
+        // Never asked: the failure page comes at once, not after 100 s.
+        QTRY_COMPARE(exit.count(), 1);
+        QCOMPARE(exit.first().first().toBool(), false);
+        auto *result = qobject_cast<CExitRecoveryResultView *>(stack->currentWidget());
+        QVERIFY(result);
+        QCOMPARE(child<QLabel>(result, "label_tips")->text(), QStringLiteral("Failed to exit recovery mode"));
+    }
+    dialog.close();
+    m_recovery->setLeaveError(QString());
 }
 
 void TestRepairUsb::unplugDuringTheRestoreFails()
@@ -320,17 +446,35 @@ void TestRepairUsb::standardResetPage_data()
     QTest::addColumn<QString>("eraseError");
     QTest::addColumn<bool>("staysPastTheJudgement");
     QTest::addColumn<bool>("leaves");
+    QTest::addColumn<bool>("comesBack");        // plugged in again right after it left
     QTest::addColumn<bool>("success");
     QTest::addColumn<bool>("hardResetOffered");
-    QTest::newRow("erase accepted, device restarts") << QString() << false << true << true << false;
-    // Gone, yet never erased: the phone refused, so the cable pulled is no success.
+    QTest::addColumn<QString>("note");          // the failure page's note; empty: not looked at
+    QTest::newRow("erase accepted, device restarts") << QString() << false << true << false << true << false
+                                                     << QString();
+    // Gone, yet never erased: the phone refused, so the cable pulled is no success; what it
+    // said is on the page in words a person can act on.
+    const QString findMy = QStringLiteral("The device refused the reset because Find My is on. On the device, open "
+                                          "Settings, tap your name, then Find My, and turn it off. Then plug the "
+                                          "device in again.");
     QTest::newRow("erase refused, device unplugged") << QStringLiteral("Find My iPhone is on") << false << true
-                                                     << false << true;
+                                                     << false << false << true << findMy;
+    QTest::newRow("erase refused for another reason, device stays")
+        << QStringLiteral("<b>Screen Time</b> restrictions are on") << false << false << false << false << true
+        << QStringLiteral("The device refused the reset: \"<b>Screen Time</b> restrictions are on\". Change this on "
+                          "the device, then plug it in again.");
     // A phone takes its time to drop off: accepted is not failed while it is still there.
     QTest::newRow("erase accepted, device attached past the judgement, then gone") << QString() << true << true
-                                                                                   << true << false;
+                                                                                   << false << true << false
+                                                                                   << QString();
+    // A fast restart or a re-seated cable: it left after accepting, so it was erased.
+    QTest::newRow("erase accepted, left and came back before the judgement") << QString() << false << true << true
+                                                                             << true << false << QString();
+    QTest::newRow("erase accepted, left and came back after the judgement") << QString() << true << true << true
+                                                                            << true << false << QString();
     // Accepted yet never gone: failed, and a hard reset is no way on for a phone that erases.
-    QTest::newRow("erase accepted, device never leaves") << QString() << true << false << false << false;
+    QTest::newRow("erase accepted, device never leaves") << QString() << true << false << false << false << false
+                                                         << QString();
 }
 
 void TestRepairUsb::standardResetPage()
@@ -338,8 +482,10 @@ void TestRepairUsb::standardResetPage()
     QFETCH(QString, eraseError);
     QFETCH(bool, staysPastTheJudgement);
     QFETCH(bool, leaves);
+    QFETCH(bool, comesBack);
     QFETCH(bool, success);
     QFETCH(bool, hardResetOffered);
+    QFETCH(QString, note);
     const QString udid = QStringLiteral("00008030-0011223344556677");
     FakeUsbmuxd::Device phone;
     phone.udid = udid;
@@ -351,8 +497,10 @@ void TestRepairUsb::standardResetPage()
     m_mux->plug(phone);
     QTRY_VERIFY(CMobileEventMgr::GetInstance()->IsDeviceTrusted());
     QVERIFY(CMobileEventMgr::GetInstance()->IsStandardResetAvailable());
-    // The judgement after 500 ms stands for the real 5 s, the limit for the real 60 s.
-    CStandardResetIngView::SetResultInterval(500);
+    // The judgement after 500 ms stands for the real 5 s, the limit for the real 60 s. A phone
+    // that comes back before the judgement is judged when the test says so.
+    const bool judgedByHand = comesBack && !staysPastTheJudgement;
+    CStandardResetIngView::SetResultInterval(judgedByHand ? 3600000 : 500);
     CStandardResetIngView::SetLeaveLimit(leaves ? CStandardResetIngView::kLeaveLimitMs : 1500);
 
     CStandardResetMgrView mgr;
@@ -374,11 +522,18 @@ void TestRepairUsb::standardResetPage()
     }
     if (leaves)
         m_mux->unplug(phone.id);
+    if (comesBack) {
+        QTRY_COMPARE(pMgr->GetConnectMode(), int(DeviceConnect_None));
+        m_mux->plug(phone);
+        QTRY_VERIFY(pMgr->IsDeviceTrusted());
+        if (judgedByHand) {
+            QCOMPARE(done.count() + fail.count(), 0);
+            QVERIFY(QMetaObject::invokeMethod(page, "SlotTimeout"));
+        }
+    }
     QTRY_COMPARE_WITH_TIMEOUT(done.count() + fail.count(), 1, 10000);
     CStandardResetIngView::SetResultInterval(CStandardResetIngView::kResultIntervalMs);
     CStandardResetIngView::SetLeaveLimit(CStandardResetIngView::kLeaveLimitMs);
-    if (!leaves)
-        m_mux->unplug(phone.id);
     QCOMPARE(done.count(), success ? 1 : 0);
     const QString log = logText();
     QVERIFY(log.contains("[Kelvane] trust: device trusts this computer"));
@@ -387,11 +542,33 @@ void TestRepairUsb::standardResetPage()
     auto *stack = mgr.findChild<QStackedWidget *>(QStringLiteral("WidgetMgr"));
     if (success) {
         QVERIFY(qobject_cast<CStandardResetSuccessView *>(stack->currentWidget()));
-        return;
+    } else {
+        auto *failPage = qobject_cast<CStandardResetFailView *>(stack->currentWidget());
+        QVERIFY(failPage);
+        QCOMPARE(!child<QPushButton>(failPage, "btn_hardReset")->isHidden(), hardResetOffered);
+        if (!note.isEmpty()) {
+            QCOMPARE(child<QLabel>(failPage, "label_note")->text(), note);
+            QCOMPARE(child<QLabel>(failPage, "label_note")->textFormat(), Qt::PlainText);
+        }
     }
-    auto *failPage = qobject_cast<CStandardResetFailView *>(stack->currentWidget());
-    QVERIFY(failPage);
-    QCOMPARE(!child<QPushButton>(failPage, "btn_hardReset")->isHidden(), hardResetOffered);
+    if (!note.isEmpty() && !leaves) {
+        // Still attached: the start page says the same, not only that a standard reset is not
+        // available.
+        mgr.SlotShowStartStandardResetView();
+        auto *startPage = qobject_cast<CStartStandardResetView *>(stack->currentWidget());
+        QVERIFY(startPage);
+        QCOMPARE(child<QLabel>(startPage, "label_note")->text(), note);
+        QVERIFY(!child<QPushButton>(startPage, "btn_startStandarReset")->isEnabled());
+        // Plugged in again, the phone may be asked again.
+        m_mux->unplug(phone.id);
+        QTRY_COMPARE(pMgr->GetConnectMode(), int(DeviceConnect_None));
+        m_mux->plug(phone);
+        QTRY_VERIFY(pMgr->IsDeviceTrusted());
+        QVERIFY(pMgr->IsStandardResetAvailable());
+        QCOMPARE(pMgr->GetStandardResetRefusal(), QString());
+    }
+    if (!leaves || comesBack)
+        m_mux->unplug(phone.id);
 }
 
 void TestRepairUsb::restoreEndsWithTheProgram()

@@ -280,9 +280,10 @@ void TestResetRun::outcome_data()
     QTest::newRow("switched to recovery and unplugged before it took the request")
         << true << 700 << -2 << false;
     QTest::newRow("still there") << false << 0 << 0 << false;
-    QTest::newRow("back in normal mode") << true << 0 << 1 << false;
-    QTest::newRow("back in recovery mode") << true << 0 << 2 << false;
-    QTest::newRow("back in DFU mode") << true << 0 << 3 << false;
+    // It took the erase and left: erased, also when it is back before the judgement.
+    QTest::newRow("accepted, back in normal mode") << true << 0 << 1 << true;
+    QTest::newRow("accepted, back in recovery mode") << true << 0 << 2 << true;
+    QTest::newRow("accepted, back in DFU mode") << true << 0 << 3 << true;
 }
 
 void TestResetRun::outcome()
@@ -362,7 +363,8 @@ void TestResetRun::connectionChangesIgnoredWhileResetting()
     QTRY_VERIFY(ready.count() > 0);
     QVERIFY(currentPage<CStandardResetIngView>(&mgr));
 
-    QTRY_VERIFY_WITH_TIMEOUT(currentPage<CStandardResetFailView>(&mgr), kInterval * 10);
+    // It took the erase and left: reset, although it is back by the judgement.
+    QTRY_VERIFY_WITH_TIMEOUT(currentPage<CStandardResetSuccessView>(&mgr), kInterval * 10);
 }
 
 void TestResetRun::leavingTheModuleWhileTheCallBlocks()
