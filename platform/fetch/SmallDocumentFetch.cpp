@@ -9,6 +9,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 const char kGuardName[] = "rvSmallDocumentGuard";
@@ -151,8 +153,33 @@ QNetworkReply *RvFetch::GetSmallDocument(QNetworkAccessManager *manager, const Q
     request.setMaximumRedirectsAllowed(kMaxRedirects + 1);
     AskPlainBody(request);
     QNetworkReply *reply = manager->get(request);
+    // Without a bound Qt's network thread keeps filling the reply while this thread is busy and
+    // the guard cannot take what arrives.
+    reply->setReadBufferSize(ReadBufferFor(limits.maxBytes));
     new Guard(reply, limits);
     return reply;
+}
+
+qint64 RvFetch::ReadBufferFor(qint64 maxBytes)
+{
+    // 0 would be no bound at all.
+    return qBound<qint64>(0, maxBytes, std::numeric_limits<qint64>::max() - 1) + 1;
+}
+
+void RvFetch::CapAnswer(QNetworkReply *reply, qint64 maxBytes)
+{
+    const qint64 buffer = ReadBufferFor(maxBytes);
+    reply->setReadBufferSize(buffer);
+    // Counted on every arrival as well: Qt thins out its progress signals, and once the buffer
+    // is full no further progress reports the byte past the cap.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer] {
+        if (reply->bytesAvailable() >= buffer)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, buffer](qint64 received, qint64 total) {
+        if (received >= buffer || total >= buffer)
+            reply->abort();
+    });
 }
 
 void RvFetch::AskPlainBody(QNetworkRequest &request)

@@ -72,7 +72,8 @@ bool KelvaneCatalogue::parse(const QByteArray &json, const QString &identifier, 
         info.strVersion = limited(entry.value(QLatin1String("version")), 64);
         info.strMd5 = limited(entry.value(QLatin1String("md5sum")), 64);
         info.strUrl = limited(entry.value(QLatin1String("url")));
-        info.llSize = qint64(entry.value(QLatin1String("filesize")).toDouble());
+        // 9.2e18 or 1e300 is no package's size, and would overflow every sum made with it.
+        info.llSize = FirmwarePackageSize(entry.value(QLatin1String("filesize")).toDouble());
         if (info.strVersion.isEmpty() || info.llSize <= 0
             || !CAppConfig::IsServiceUrlAllowed(QUrl(info.strUrl)))
             continue;
@@ -123,10 +124,9 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
         reply->abort();
     });
     limit->start(m_timeoutMs);
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-        if (received > kMaxAnswerBytes || total > kMaxAnswerBytes)
-            reply->abort();
-    });
+    // The answer is read once it is complete: held to the limit meanwhile, on Qt's network
+    // thread too, so a busy window's thread does not let it grow.
+    RvFetch::CapAnswer(reply, kMaxAnswerBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply, identifier] {
         reply->deleteLater();
         if (m_reply != reply)
