@@ -322,12 +322,24 @@ QImage CHttpRequestMgr::DecodeLogo(const QByteArray &data)
 
 void CHttpRequestMgr::CapReply(QNetworkReply *reply, qint64 maxBytes)
 {
-    RvFetch::CapAnswer(reply, maxBytes);
+    // The network thread stops reading once this much waits unread; one byte more than the cap
+    // is enough to tell an answer too large.
+    reply->setReadBufferSize(maxBytes + 1);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
         if (RvFetch::IsEncodedAnswer(reply)) {
             qDebug() << "Purgewell: encoded answer refused:" << reply->rawHeader("Content-Encoding");
             reply->abort();
         }
+    });
+    // Counted on every arrival as well: Qt thins out its progress signals, and once the buffer
+    // is full no further progress reports the byte past the cap.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maxBytes] {
+        if (reply->bytesAvailable() > maxBytes)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 got, qint64) {
+        if (got > maxBytes)
+            reply->abort();
     });
 }
 

@@ -166,22 +166,6 @@ qint64 RvFetch::ReadBufferFor(qint64 maxBytes)
     return qBound<qint64>(0, maxBytes, std::numeric_limits<qint64>::max() - 1) + 1;
 }
 
-void RvFetch::CapAnswer(QNetworkReply *reply, qint64 maxBytes)
-{
-    const qint64 buffer = ReadBufferFor(maxBytes);
-    reply->setReadBufferSize(buffer);
-    // Counted on every arrival as well: Qt thins out its progress signals, and once the buffer
-    // is full no further progress reports the byte past the cap.
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer] {
-        if (reply->bytesAvailable() >= buffer)
-            reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, buffer](qint64 received, qint64 total) {
-        if (received >= buffer || total >= buffer)
-            reply->abort();
-    });
-}
-
 void RvFetch::AskPlainBody(QNetworkRequest &request)
 {
     request.setRawHeader("Accept-Encoding", "identity");

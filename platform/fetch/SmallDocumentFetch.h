@@ -38,11 +38,9 @@ void AskPlainBody(QNetworkRequest &request);
 // Whether an answer came with a content encoding although AskPlainBody asked for none.
 bool IsEncodedAnswer(const QNetworkReply *reply);
 
-// Holds a reply whose body is read only when it has finished to `maxBytes`: Qt's network thread
-// stops reading once one byte more waits unread, however long the reply's own thread is busy,
-// and the reply is aborted as soon as it holds more or announces more.
-void CapAnswer(QNetworkReply *reply, qint64 maxBytes);
-// The read buffer that holds a body to `maxBytes`: one byte more tells an answer too large.
+// The read buffer (QNetworkReply::setReadBufferSize) that holds a body to `maxBytes`: Qt's
+// network thread stops reading once that much waits unread, however long the reply's own thread
+// is busy; one byte more than the cap tells an answer too large.
 qint64 ReadBufferFor(qint64 maxBytes);
 
 // Whether a redirect from `from` may go to `to`: an address the address rule allows

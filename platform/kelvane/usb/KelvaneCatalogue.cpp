@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcKelvane)
 
@@ -124,10 +125,23 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
         reply->abort();
     });
     limit->start(m_timeoutMs);
-    // The answer is read once it is complete: held to the limit meanwhile, on Qt's network
-    // thread too, so a busy window's thread does not let it grow.
-    RvFetch::CapAnswer(reply, kMaxAnswerBytes);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, identifier] {
+    // Taken off the reply as it arrives, and held to the limit on Qt's network thread too, so
+    // an answer cannot grow while the window's thread is busy.
+    reply->setReadBufferSize(RvFetch::ReadBufferFor(kMaxAnswerBytes));
+    auto body = std::make_shared<QByteArray>();
+    const auto take = [reply, body] {
+        *body += reply->read(kMaxAnswerBytes + 1 - body->size());
+        return body->size() <= kMaxAnswerBytes && reply->bytesAvailable() == 0;
+    };
+    connect(reply, &QNetworkReply::readyRead, this, [reply, take] {
+        if (!take())
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64, qint64 total) {
+        if (total > kMaxAnswerBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, identifier, body, take] {
         reply->deleteLater();
         if (m_reply != reply)
             return;
@@ -137,14 +151,13 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
             finish(DeviceInfo(), QStringLiteral("catalogue not reached: %1 %2").arg(status).arg(reply->errorString()));
             return;
         }
-        const QByteArray body = reply->read(kMaxAnswerBytes + 1);
-        if (body.size() > kMaxAnswerBytes) {
+        if (!take()) {
             finish(DeviceInfo(), QStringLiteral("catalogue answer too large"));
             return;
         }
         DeviceInfo list;
         QString error;
-        if (!parse(body, identifier, &list, &error)) {
+        if (!parse(*body, identifier, &list, &error)) {
             finish(DeviceInfo(), error);
             return;
         }

@@ -682,13 +682,18 @@ void TestKelvane::namedTemporaryFile()
     QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
     QCOMPARE(entries(folder), QStringList());
     QTRY_VERIFY(!f.control.IsDownloading());
-    if (change == "move folder" || change == "replace folder") {
-        // Out of reach, the file stayed where it was, and so did its entry.
-        QCOMPARE(entries(root.filePath("away")), QStringList{parts.first()});
+    if (change == "move folder" || change == "replace folder" || change == "remove folder") {
+        // Out of reach, the file stayed where it was, and so did its entry: a folder that is
+        // gone cannot be told from a drive pulled.
         QVERIFY2(noted().contains(QFile::encodeName(part)), noted().constData());
-        // The next start, with the folder back where it was noted, removes it.
-        QVERIFY(!QFileInfo::exists(folder) || QDir().rmdir(folder));
-        QVERIFY(QFile::rename(root.filePath("away"), folder));
+        if (change == "remove folder") {
+            QVERIFY(QDir().mkpath(folder));
+        } else {
+            QCOMPARE(entries(root.filePath("away")), QStringList{parts.first()});
+            // The next start, with the folder back where it was noted, removes it.
+            QVERIFY(!QFileInfo::exists(folder) || QDir().rmdir(folder));
+            QVERIFY(QFile::rename(root.filePath("away"), folder));
+        }
         RvSystem::RemoveNotedDownloadFiles({folder});
         QCOMPARE(entries(folder), QStringList());
         QVERIFY2(!noted().contains(QFile::encodeName(part)), noted().constData());
