@@ -276,6 +276,7 @@ void TestSmallDocumentFetch::cappedWhileThreadBusy()
     connect(reply, &QNetworkReply::metaDataChanged, this, [&] { sent = server.holdCallerBusy(bound); });
     QSignalSpy finished(reply, &QNetworkReply::finished);
     QVERIFY(finished.wait(15000));
+    qInfo("sent while busy: %lld bytes", sent);
     QVERIFY2(sent > 0 && sent < bound, qPrintable(QString::number(sent)));
     QCOMPARE(RvFetch::FailureText(reply), QString("size limit"));
     QCOMPARE(RvFetch::ReadSmallDocument(reply), QByteArray());
