@@ -292,9 +292,10 @@ int CommonTools::RemoveDownloadLeftovers()
 int CommonTools::RemoveUnpackLeftovers()
 {
     int removed = 0;
-    // Only the unpacker's temporary files; folders go only when nothing else is in them.
+    // Only the unpacker's temporary files, wherever it wrote them: every other name stays, links
+    // and folders too, empty or not. Real folders are entered (never through a link).
     const auto keep = [](const QFileInfo &entry) {
-        return !entry.isDir() && !CZV_UnZipMgr::IsTemporaryName(entry.fileName());
+        return (entry.isSymLink() || !entry.isDir()) && !CZV_UnZipMgr::IsTemporaryName(entry.fileName());
     };
     const auto report = [&removed](const QString &path, bool gone, bool isFolder) {
         if (gone && !isFolder) {
@@ -306,7 +307,7 @@ int CommonTools::RemoveUnpackLeftovers()
     for (const QString &folder : {GetLocalFirmwareFolder(), GetFirmwareUnpackFolder()}) {
         const QString clean = QDir::cleanPath(folder);
         if (QFileInfo(clean).isDir() && !QFileInfo(clean).isSymLink() && IsMarkedFirmwareFolder(clean))
-            RvSystem::RemoveTree(clean, RvSystem::RemoveScope::ContentsOnly, keep, report);
+            RvSystem::RemoveTree(clean, RvSystem::RemoveScope::FilesOnly, keep, report);
     }
     return removed;
 }

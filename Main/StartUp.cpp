@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <cstdio>
 
 const char kSingleInstanceName[] = "Quorvia Restovane";
 
@@ -39,6 +40,17 @@ void InitLogFile()
 {
     InitLogW(nullptr, nullptr);
     WriteLogW(L"InitLogFile", L"" __FILE__, __LINE__, 1, L"--------- Start Restovane --------");
+}
+
+void ReportSingleInstanceProblem(const QString &problem)
+{
+    if (problem.isEmpty())
+        return;
+    const QString text = QStringLiteral("Restovane: the single-instance lock cannot be taken (%1); running without it.")
+                             .arg(problem);
+    CommonTools::PrintLogInfo(text);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 void SetApplicationProperties(QCoreApplication *app)

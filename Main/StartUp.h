@@ -24,6 +24,9 @@ void PrepareFramework();
 
 // Log file start-up: the log of the executable, then the start line.
 void InitLogFile();
+// Says in the log and on standard error why the single-instance lock could not be taken (the
+// program then runs as if alone); nothing when `problem` is empty.
+void ReportSingleInstanceProblem(const QString &problem);
 
 // Application properties, updater and mail settings, style sheets, skin and font, in this order.
 void ConfigureApplication(QApplication *app);

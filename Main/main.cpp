@@ -25,6 +25,7 @@ int main(int argc, char **argv)
         delete pLanguageStore;
         return -1;
     }
+    ReportSingleInstanceProblem(g_singleInstanceGuard.Problem());
 
     ConfigureApplication(pApp);
     CMainView *pMainView = new CMainView(nullptr);

@@ -209,6 +209,9 @@ int RunPurgewell(QApplication &app, const QStringList &args)
     if (inTemp || isCopy) {
         if (!takeKeyWithHandOver(singleInstance, isCopy))
             return 0;
+        if (!singleInstance.Problem().isEmpty())
+            qWarning("Purgewell: the single-instance lock cannot be taken (%s); running without it.",
+                     qPrintable(singleInstance.Problem()));
         QDir::setCurrent(programFolder);
         if (lang->IsArabic())
             app.setLayoutDirection(Qt::RightToLeft);

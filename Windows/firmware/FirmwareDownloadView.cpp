@@ -240,14 +240,19 @@ bool CFirmwareDownloadView::IsDiskSpaceNotEnough()
                                              "FirmwareSize = %2")
                                   .arg(freeSpace)
                                   .arg(m_llFirmwareSize));
-    // Room for the package and its unpacked copy.
-    return 2 * m_llFirmwareSize > qint64(freeSpace);
+    // Room for the package and its unpacked copy; halved rather than doubled, so that no size
+    // overflows the comparison.
+    return m_llFirmwareSize > 0 && quint64(m_llFirmwareSize) > freeSpace / 2;
 }
 
 void CFirmwareDownloadView::ClearDownloadFolder()
 {
     // The folder the download writes into: what a stopped download left there goes too.
-    CommonTools::ClearFirmwareFolder(CommonTools::GetFirmwareDownloadFolder());
+    const QString folder = CommonTools::GetFirmwareDownloadFolder();
+    CommonTools::ClearFirmwareFolder(folder);
+    // A folder the clean-up emptied and removed is made again, marked: the download would make it
+    // without the mark, and no later clean-up would touch it.
+    CommonTools::MakeFirmwareDir(folder);
 }
 
 void CFirmwareDownloadView::SlotRefreshDownloadInfo(double nDownloadProgress, QString qsDownloadSpeed,

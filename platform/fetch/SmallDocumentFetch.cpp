@@ -9,6 +9,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 const char kGuardName[] = "rvSmallDocumentGuard";
@@ -152,8 +154,17 @@ QNetworkReply *RvFetch::GetSmallDocument(QNetworkAccessManager *manager, const Q
     request.setMaximumRedirectsAllowed(kMaxRedirects + 1);
     AskPlainBody(request);
     QNetworkReply *reply = manager->get(request);
+    // Without a bound Qt's network thread keeps filling the reply while this thread is busy and
+    // the guard cannot take what arrives.
+    reply->setReadBufferSize(ReadBufferFor(limits.maxBytes));
     new Guard(reply, limits);
     return reply;
+}
+
+qint64 RvFetch::ReadBufferFor(qint64 maxBytes)
+{
+    // 0 would be no bound at all.
+    return qBound<qint64>(0, maxBytes, std::numeric_limits<qint64>::max() - 1) + 1;
 }
 
 void RvFetch::AskPlainBody(QNetworkRequest &request)

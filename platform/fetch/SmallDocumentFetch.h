@@ -38,6 +38,11 @@ void AskPlainBody(QNetworkRequest &request);
 // Whether an answer came with a content encoding although AskPlainBody asked for none.
 bool IsEncodedAnswer(const QNetworkReply *reply);
 
+// The read buffer (QNetworkReply::setReadBufferSize) that holds a body to `maxBytes`: Qt's
+// network thread stops reading once that much waits unread, however long the reply's own thread
+// is busy; one byte more than the cap tells an answer too large.
+qint64 ReadBufferFor(qint64 maxBytes);
+
 // Whether a redirect from `from` may go to `to`: an address the address rule allows
 // (CAppConfig::IsServiceUrlAllowed), never from https down to http.
 bool IsAcceptedRedirect(const QUrl &from, const QUrl &to);

@@ -23,7 +23,7 @@ public:
     using CompleteHook = std::function<void(const QString &path, qint64 size)>;
 
     // A package with no known size stops here.
-    static constexpr qint64 kMaxPackageBytes = qint64(32) << 30;
+    static constexpr qint64 kMaxPackageBytes = kMaxFirmwarePackageBytes;
     // An answer whose header lines hold more than this is refused.
     static constexpr int kMaxHeaderBytes = 64 * 1024;
     // How long an ended transfer may take to confirm before it is reported without it.

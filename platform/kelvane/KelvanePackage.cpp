@@ -245,11 +245,35 @@ quint64 littleEndian(const QByteArray &data, qint64 at, int bytes)
     return value;
 }
 
+// The headers of the central directory at `offset`, `bytes` long: how many there are, counted
+// while they fill it exactly; -1 when it holds anything else or more than `budget` headers.
+qint64 countHeaders(QFile &file, quint64 offset, quint64 bytes, qint64 budget)
+{
+    constexpr int kHeader = 46;
+    if (!file.seek(qint64(offset)))
+        return -1;
+    const QByteArray directory = file.read(qint64(bytes));
+    if (quint64(directory.size()) != bytes)
+        return -1;
+    qint64 count = 0;
+    qint64 at = 0;
+    while (at < directory.size()) {
+        if (at + kHeader > directory.size() || directory.mid(int(at), 4) != "PK\x01\x02" || ++count > budget)
+            return -1;
+        at += kHeader + qint64(littleEndian(directory, at + 28, 2)) + qint64(littleEndian(directory, at + 30, 2))
+            + qint64(littleEndian(directory, at + 32, 2));
+    }
+    return at == directory.size() ? count : -1;
+}
+
 // The central directory as every end record in the file's tail describes it, read before libzip
-// sees the file: libzip weighs each record there whose directory lies before it and builds that
-// whole directory in memory, some 300 bytes an entry. False when no such record is found, or one
-// (or the zip64 record it points at) is unreadable, names more entries than kMaxPackageEntries or
-// a larger directory than kMaxDirectoryBytes.
+// sees the file: libzip reads the directory of each record there whose directory lies before it,
+// some 300 bytes of memory an entry, and trusts neither count: a classic count taken modulo
+// 65,536 (or plainly wrong) still has every header read. So the headers themselves are counted.
+// False when no such record is found, or one (or the zip64 record it points at) is unreadable,
+// its directory is not headers that fill it exactly, or its counts differ from what is there;
+// and when the directories of all records together hold more than kMaxPackageEntries headers or
+// kMaxDirectoryBytes.
 bool directoryWithinLimits(QFile &file)
 {
     constexpr qint64 kEndRecord = 22, kMaxComment = 0xFFFF, kLocator = 20, kZip64Record = 56;
@@ -259,12 +283,15 @@ bool directoryWithinLimits(QFile &file)
         return false;
     const QByteArray tail = file.read(size - tailStart);
     bool found = false;
+    qint64 entriesLeft = kMaxPackageEntries;
+    qint64 bytesLeft = kMaxDirectoryBytes;
     for (int at = tail.lastIndexOf("PK\x05\x06"); at >= 0;
          at = at > 0 ? tail.lastIndexOf("PK\x05\x06", at - 1) : -1) {
         if (at + kEndRecord > tail.size())
             continue;
         quint64 end = quint64(tailStart + at);
-        quint64 entries = qMax(littleEndian(tail, at + 8, 2), littleEndian(tail, at + 10, 2));
+        quint64 onDisk = littleEndian(tail, at + 8, 2);
+        quint64 entries = littleEndian(tail, at + 10, 2);
         quint64 bytes = littleEndian(tail, at + 12, 4);
         quint64 offset = littleEndian(tail, at + 16, 4);
         // A zip64 locator right before the record: the counts are the zip64 record's.
@@ -275,14 +302,20 @@ bool directoryWithinLimits(QFile &file)
             const QByteArray record = file.read(kZip64Record);
             if (record.size() != kZip64Record || !record.startsWith("PK\x06\x06"))
                 return false;
-            entries = qMax(littleEndian(record, 24, 8), littleEndian(record, 32, 8));
+            onDisk = littleEndian(record, 24, 8);
+            entries = littleEndian(record, 32, 8);
             bytes = littleEndian(record, 40, 8);
             offset = littleEndian(record, 48, 8);
         }
         if (offset > end || bytes > end - offset)
             continue;   // a directory past its own record: libzip passes over it unread
-        if (entries > quint64(kMaxPackageEntries) || bytes > quint64(kMaxDirectoryBytes))
+        if (bytes > quint64(bytesLeft))
             return false;
+        bytesLeft -= qint64(bytes);
+        const qint64 counted = countHeaders(file, offset, bytes, entriesLeft);
+        if (counted < 0 || quint64(counted) != entries || quint64(counted) != onDisk)
+            return false;
+        entriesLeft -= counted;
         found = true;
     }
     return found;

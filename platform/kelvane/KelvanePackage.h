@@ -12,8 +12,9 @@ constexpr qint64 kMaxPlistBytes = 1024 * 1024;
 constexpr int kMaxPlistDepth = 64;
 
 // A firmware package holds a few hundred entries, a few thousand at most. A zip whose central
-// directory declares more than the classic count field can hold, or a directory larger than that
-// many entries with long names need, is no firmware package and is not opened at all.
+// directory holds more headers than the classic count field can hold (counted, whatever its end
+// record says), or is larger than that many entries with long names need, is no firmware package
+// and is not opened at all; nor is one whose end record counts other entries than it holds.
 constexpr qint64 kMaxPackageEntries = 0xFFFF;
 constexpr qint64 kMaxDirectoryBytes = 16 * 1024 * 1024;
 

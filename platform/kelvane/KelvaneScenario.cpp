@@ -9,8 +9,11 @@ namespace {
 
 qint64 toInt64(const QJsonValue &v, qint64 fallback)
 {
-    if (v.isDouble())
-        return qint64(v.toDouble());
+    if (v.isDouble()) {
+        // Past the integer's range the conversion is undefined.
+        const double d = v.toDouble();
+        return d >= -9223372036854775808.0 && d < 9223372036854775808.0 ? qint64(d) : fallback;
+    }
     if (v.isString()) {
         bool ok = false;
         const qint64 n = v.toString().toLongLong(&ok);
@@ -39,7 +42,8 @@ QVector<FirmwareInfo> readList(const QJsonArray &array, const QString &baseDir)
         info.strVersion = o.value("version").toString();
         info.strMd5 = o.value("md5").toString();
         info.strUrl = resolveUrl(o.value("url").toString(), baseDir);
-        info.llSize = toInt64(o.value("size"), 0);
+        const qint64 size = toInt64(o.value("size"), 0);
+        info.llSize = size > 0 && size <= kMaxFirmwarePackageBytes ? size : 0;
         list.append(info);
     }
     return list;

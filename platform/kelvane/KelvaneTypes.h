@@ -5,6 +5,17 @@
 #include <QString>
 #include <QVector>
 
+// No firmware package is larger: a size past it in a list is no package's, and a transfer of
+// unknown size stops there.
+constexpr qint64 kMaxFirmwarePackageBytes = qint64(32) << 30;
+
+// A package's size as a list gives it (a JSON number): whole bytes from 1 to
+// kMaxFirmwarePackageBytes, else 0; nothing larger is ever converted to an integer.
+inline qint64 FirmwarePackageSize(double bytes)
+{
+    return bytes >= 1.0 && bytes <= double(kMaxFirmwarePackageBytes) ? qint64(bytes) : 0;
+}
+
 // One firmware package of a device's list.
 struct FirmwareInfo
 {

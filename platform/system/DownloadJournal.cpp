@@ -257,6 +257,11 @@ NotedFile NoteDownloadFile(int fd, qint64 maxBytes)
         return NotedFile();
     file.device = quint64(st.st_dev);
     file.inode = quint64(st.st_ino);
+    struct stat folder {};
+    if (lstatPath(QFileInfo(file.path).path(), &folder)) {
+        file.folderDevice = quint64(folder.st_dev);
+        file.folderInode = quint64(folder.st_ino);
+    }
     file.maxBytes = qMax<qint64>(0, maxBytes);
     QMutexLocker lock(&g_journalMutex);
     // The program folder may be read-only (an installation for all users): the user's journal
@@ -285,8 +290,21 @@ void ForgetDownloadFile(const NotedFile &file)
 {
     if (file.path.isEmpty() || file.journal.isEmpty())
         return;
+    // Only a name missing from the very folder noted is a file gone: a folder that cannot be
+    // reached (a drive pulled, ENOTCONN), or another one at its path, says nothing of the file,
+    // and its entry is what lets a later start remove it.
+    const QFileInfo info(file.path);
+    const int dir = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    struct stat folder {};
     struct stat st {};
-    if (lstatPath(file.path, &st) && sameFile(st, file))
+    const bool gone = ::fstat(dir, &folder) == 0 && quint64(folder.st_dev) == file.folderDevice
+        && quint64(folder.st_ino) == file.folderInode
+        && ::fstatat(dir, QFile::encodeName(info.fileName()).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+        && errno == ENOENT;
+    ::close(dir);
+    if (!gone)
         return;
     QMutexLocker lock(&g_journalMutex);
     dropEntry(file);

@@ -176,7 +176,8 @@ using RemoveReport = std::function<void(const QString &path, bool removed, bool 
 
 enum class RemoveScope {
     Folder,         // the folder and everything in it
-    ContentsOnly    // everything in it; the folder stays
+    ContentsOnly,   // everything in it; the folder stays
+    FilesOnly       // the files and links in it and below it; every folder stays, empty or not
 };
 
 // "/", the home folder and every folder holding it, and mount points: never removed or emptied.
@@ -206,6 +207,8 @@ struct NotedFile
     quint64 inode = 0;
     qint64 maxBytes = 0; // the most the download writes; 0 when not known
     QString journal;     // the journal that notes it; empty when none could be written
+    quint64 folderDevice = 0;   // the folder it lies in, as noted (not written to the journal)
+    quint64 folderInode = 0;
 };
 
 // The program folder's journal and the user's; empty when that folder is not known.
@@ -223,8 +226,10 @@ bool IsDownloadTemporaryName(const QString &fileName);
 // passed over. A file without a name leaves nothing behind and is not noted (empty path); a named
 // file that no journal could take comes back with its path and an empty journal.
 NotedFile NoteDownloadFile(int fd, qint64 maxBytes);
-// Drops the entry once the file is gone from its noted path (committed under its own name or
-// removed); a file still there stays noted for the next start.
+// Drops the entry once the file is known gone from its noted path (committed under its own name
+// or removed): its name is missing from the very folder it was noted in. A file still there, a
+// folder that cannot be reached (a drive pulled) or another folder in its place keeps the entry
+// for the next start.
 void ForgetDownloadFile(const NotedFile &file);
 // Removes the noted file now if it is still the very file noted, and drops its entry.
 bool RemoveDownloadFile(const NotedFile &file);

@@ -110,6 +110,7 @@ struct Walk
     quint64 mountId;
     const KeepRule &keep;
     const RemoveReport &report;
+    bool keepFolders;
 };
 
 bool removeEntries(int dir, const QString &folder, int depth, const Walk &walk, bool *keptAny);
@@ -164,7 +165,7 @@ bool removeEntry(int dir, const QString &folder, const QByteArray &name, int dep
         }
         bool keptInside = false;
         bool removed = removeEntries(child.get(), path, depth + 1, walk, &keptInside);
-        if (keptInside) {
+        if (keptInside || walk.keepFolders) {
             *keptAny = true;
             return removed;
         }
@@ -264,7 +265,7 @@ bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, 
     quint64 mount = 0;
     if (!mountIdOf(top.get(), &mount))
         return false;
-    const Walk walk{st.st_dev, mount, keep, report};
+    const Walk walk{st.st_dev, mount, keep, report, scope == RemoveScope::FilesOnly};
     bool keptAny = false;
     bool removedAll = removeEntries(top.get(), clean, 0, walk, &keptAny);
     if (scope == RemoveScope::Folder && !keptAny) {

@@ -1,6 +1,7 @@
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <limits>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 #include <openssl/evp.h>
@@ -288,6 +290,7 @@ struct TestHttpServerState
     QList<TestHttpRequest> log;
     int connections = 0;
     int openConnections = 0;
+    std::atomic<qint64> bodyBytesSent{0};
 
     bool findRoute(const TestHttpRequest &req, TestHttpRoute *route) const
     {
@@ -576,6 +579,7 @@ private:
             }
             m_socket->write(chunk);
             m_sent += chunk.size();
+            m_state->bodyBytesSent += chunk.size();
         }
         if (m_sent >= m_limit)
             bodyDone();
@@ -596,6 +600,7 @@ private:
         }
         m_socket->write(chunk);
         m_sent += chunk.size();
+        m_state->bodyBytesSent += chunk.size();
         if (m_sent >= m_limit) {
             m_timer.stop();
             bodyDone();
@@ -821,6 +826,20 @@ void TestHttpServer::clearRequests()
 {
     QMutexLocker lock(&m_state->mutex);
     m_state->log.clear();
+}
+
+qint64 TestHttpServer::bodyBytesSent() const
+{
+    return m_state->bodyBytesSent.load();
+}
+
+qint64 TestHttpServer::holdCallerBusy(qint64 bound, int maxMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < maxMs && bodyBytesSent() < bound)
+        QThread::msleep(10);
+    return bodyBytesSent();
 }
 
 int TestHttpServer::connectionCount() const

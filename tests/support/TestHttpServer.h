@@ -112,6 +112,12 @@ public:
     void clearRequests();
     int connectionCount() const;        // accepted since start
     int openConnectionCount() const;
+    // Body bytes handed to the sockets since start: what a client took in, give or take the
+    // kernel's buffers.
+    qint64 bodyBytesSent() const;
+    // Holds the calling thread, handling no event (a window's thread busy elsewhere), for
+    // `maxMs` or until the server has sent `bound` body bytes in all; answers what it has sent.
+    qint64 holdCallerBusy(qint64 bound, int maxMs = 1500) const;
 
 signals:
     // Delivered in the thread that owns the server, once the request is complete.

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -81,7 +82,8 @@ bool KelvaneCatalogue::parse(const QByteArray &json, const QString &identifier, 
         info.strVersion = limited(entry.value(QLatin1String("version")), 64);
         info.strMd5 = limited(entry.value(QLatin1String("md5sum")), 64);
         info.strUrl = limited(entry.value(QLatin1String("url")));
-        info.llSize = qint64(entry.value(QLatin1String("filesize")).toDouble());
+        // 9.2e18 or 1e300 is no package's size, and would overflow every sum made with it.
+        info.llSize = FirmwarePackageSize(entry.value(QLatin1String("filesize")).toDouble());
         if (info.strVersion.isEmpty() || info.llSize <= 0
             || !CAppConfig::IsServiceUrlAllowed(QUrl(info.strUrl)))
             continue;
@@ -143,13 +145,27 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
         reply->abort();
     });
     limit->start(timeoutMs);
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-        if (received > kMaxAnswerBytes || total > kMaxAnswerBytes) {
-            reply->setProperty(kCutReason, QStringLiteral("catalogue answer too large"));
-            reply->abort();
-        }
+    // Taken off the reply as it arrives, and held to the limit on Qt's network thread too, so
+    // an answer cannot grow while the window's thread is busy.
+    reply->setReadBufferSize(RvFetch::ReadBufferFor(kMaxAnswerBytes));
+    auto body = std::make_shared<QByteArray>();
+    const auto take = [reply, body] {
+        *body += reply->read(kMaxAnswerBytes + 1 - body->size());
+        return body->size() <= kMaxAnswerBytes && reply->bytesAvailable() == 0;
+    };
+    const auto tooLarge = [reply] {
+        reply->setProperty(kCutReason, QStringLiteral("catalogue answer too large"));
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::readyRead, this, [take, tooLarge] {
+        if (!take())
+            tooLarge();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, identifier] {
+    connect(reply, &QNetworkReply::downloadProgress, this, [tooLarge](qint64, qint64 total) {
+        if (total > kMaxAnswerBytes)
+            tooLarge();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, identifier, body, take] {
         reply->deleteLater();
         if (m_reply != reply)
             return;
@@ -164,14 +180,13 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
             finish(DeviceInfo(), QStringLiteral("catalogue not reached: %1 %2").arg(status).arg(reply->errorString()));
             return;
         }
-        const QByteArray body = reply->read(kMaxAnswerBytes + 1);
-        if (body.size() > kMaxAnswerBytes) {
+        if (!take()) {
             finish(DeviceInfo(), QStringLiteral("catalogue answer too large"));
             return;
         }
         DeviceInfo list;
         QString error;
-        if (!parse(body, identifier, &list, &error)) {
+        if (!parse(*body, identifier, &list, &error)) {
             finish(DeviceInfo(), error);
             return;
         }

@@ -333,12 +333,30 @@ void TestCommonToolsSettings::unpackLeftoversGoAtStart()
                            unpack + ".restovane-firmware", m_root->path() + "/mine/.rvunzip-Ab12Cd"};
     for (const QString &file : leftovers + kept)
         QVERIFY(file.endsWith(".restovane-firmware") || writeFile(file));
+    // What the user put there: a link to a folder of theirs, and an empty folder.
+    const QString archive = m_root->path() + "/archive";
+    QVERIFY(writeFile(archive + "/.rvunzip-Ab12Cd"));
+    QVERIFY(QFile::link(archive, unpack + "my-firmware-archive"));
+    QVERIFY(QDir().mkpath(unpack + "empty-user-folder"));
+    QVERIFY(QDir().mkpath(local + "Firmware/empty-user-folder"));
+    const QString logPath = openTestLog();
+    const qint64 logSize = QFileInfo(logPath).size();
 
     QCOMPARE(CommonTools::RemoveUnpackLeftovers(), leftovers.size());
     for (const QString &file : leftovers)
         QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
     for (const QString &file : kept)
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    QVERIFY(QFileInfo(unpack + "my-firmware-archive").isSymLink());
+    QVERIFY(QFileInfo::exists(archive + "/.rvunzip-Ab12Cd"));
+    QVERIFY(QFileInfo(unpack + "empty-user-folder").isDir());
+    QVERIFY(QFileInfo(local + "Firmware/empty-user-folder").isDir());
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.seek(logSize);
+    const QByteArray lines = log.readAll();
+    QCOMPARE(lines.count("the leftover of a stopped unpack"), leftovers.size());
+    QVERIFY(!lines.contains("my-firmware-archive") && !lines.contains("empty-user-folder"));
 }
 
 void TestCommonToolsSettings::runDownloadPathKeepsTheChoice()

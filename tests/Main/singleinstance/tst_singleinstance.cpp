@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Runs copies of the built Restovane side by side. The program is copied into a temporary
 // program folder so its log and configuration are the test's own.
@@ -16,6 +18,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void secondCopyLeavesAtOnce();
+    void lockNotTakenIsSaid();
 
 private:
     bool HeldByAnotherProcess() const;
@@ -127,6 +130,34 @@ void TestSingleInstance::secondCopyLeavesAtOnce()
     QCOMPARE(third->state(), QProcess::Running);
     third->kill();
     QVERIFY(third->waitForFinished(20000));
+}
+
+// Without a runtime folder the lock lives in a folder of the user's own in the shared temporary
+// folder; one that others may write is not used, and the program says so as it starts alone.
+void TestSingleInstance::lockNotTakenIsSaid()
+{
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    const QString folder = shared.path() + "/Quorvia-" + QString::number(::geteuid());
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    QProcessEnvironment environment = m_environment;
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", shared.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(m_root.path() + "/work");
+    program.start(m_program + "/Restovane", QStringList());
+    QVERIFY(program.waitForStarted());
+    const QByteArray said = "the single-instance lock cannot be taken (" + QFile::encodeName(folder)
+        + " is not a folder of this user alone); running without it.";
+    QByteArray errors;
+    QTRY_VERIFY_WITH_TIMEOUT((errors += program.readAllStandardError()).contains(said), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(Log().contains(said), 20000);
+    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY(!QFileInfo::exists(folder + "/Quorvia_Restovane.lock"));
+    program.kill();
+    QVERIFY(program.waitForFinished(20000));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

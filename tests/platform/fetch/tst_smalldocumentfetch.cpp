@@ -38,6 +38,7 @@ private slots:
     void redirectRule_data();
     void redirectRule();
     void httpsDownToHttpRefused();
+    void cappedWhileThreadBusy();
 };
 
 void TestSmallDocumentFetch::fetch_data()
@@ -257,6 +258,31 @@ void TestSmallDocumentFetch::httpsDownToHttpRefused()
     QCOMPARE(RvFetch::FailureText(moved), QString("redirect refused"));
     QCOMPARE(plain.requestCount(), 0);
     delete moved;
+}
+
+// While the thread that owns the reply is busy nothing takes the body off it: Qt's network
+// thread must stop at the limit rather than keep what an endless answer sends.
+void TestSmallDocumentFetch::cappedWhileThreadBusy()
+{
+    // The limit, the kernel's buffers and Qt's own: far below what an unbounded reply takes in
+    // (0.9 GB a busy second).
+    const qint64 bound = 64 * 1024 * 1024;
+    TestHttpServer server;
+    TestHttpRoute endless = TestHttpRoute::fromBody(QByteArray(64 * 1024, 'e'));
+    endless.endlessBody = true;
+    server.setRoute("/doc.xml", endless);
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, server.url("/doc.xml"));
+    qint64 sent = 0;
+    // Busy from the moment the answer begins, before the guard has taken anything.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [&] { sent = server.holdCallerBusy(bound); });
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(15000));
+    qInfo("sent while busy: %lld bytes", sent);
+    QVERIFY2(sent > 0 && sent < bound, qPrintable(QString::number(sent)));
+    QCOMPARE(RvFetch::FailureText(reply), QString("size limit"));
+    QCOMPARE(RvFetch::ReadSmallDocument(reply), QByteArray());
+    delete reply;
 }
 
 QTEST_MAIN(TestSmallDocumentFetch)

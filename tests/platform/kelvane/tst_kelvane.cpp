@@ -572,6 +572,9 @@ void TestKelvane::namedTemporaryFile_data()
     QTest::newRow("temporary file removed") << "remove file";
     QTest::newRow("temporary file moved aside: the link count stays") << "move file";
     QTest::newRow("folder removed") << "remove folder";
+    // The drive pulled, or its path leading elsewhere: the file is out of reach, not gone.
+    QTest::newRow("folder out of reach, back at the next start") << "move folder";
+    QTest::newRow("another folder at its path, the noted one back at the next start") << "replace folder";
     QTest::newRow("program folder read-only: the user's journal") << "user journal";
     QTest::newRow("no journal can be written") << "no journal";
     QTest::newRow("the program closes") << "close";
@@ -667,8 +670,12 @@ void TestKelvane::namedTemporaryFile()
         QVERIFY(QFile::rename(part, root.filePath("aside")));
     else if (change == "remove folder")
         QVERIFY(QDir(folder).removeRecursively());
+    else if (change == "move folder" || change == "replace folder")
+        QVERIFY(QFile::rename(folder, root.filePath("away")));
     else
         f.kelvane.TerminateDownload();
+    if (change == "replace folder")
+        QVERIFY(QDir().mkpath(folder));
     // Within a few writes, long before the server would end and the commit would fail.
     QTRY_COMPARE_WITH_TIMEOUT(f.receiver.count(KelvaneEvent::m_downloadFailedEvent), 1, kSlowPackageMs / 4);
     if (change == "user journal") {
@@ -679,8 +686,25 @@ void TestKelvane::namedTemporaryFile()
     }
     QCOMPARE(f.receiver.count(KelvaneEvent::m_downloadSuccessEvent), 0);
     QCOMPARE(entries(folder), QStringList());
-    // The transfer has ended: its entry went with its file.
     QTRY_VERIFY(!f.control.IsDownloading());
+    if (change == "move folder" || change == "replace folder" || change == "remove folder") {
+        // Out of reach, the file stayed where it was, and so did its entry: a folder that is
+        // gone cannot be told from a drive pulled.
+        QVERIFY2(noted().contains(QFile::encodeName(part)), noted().constData());
+        if (change == "remove folder") {
+            QVERIFY(QDir().mkpath(folder));
+        } else {
+            QCOMPARE(entries(root.filePath("away")), QStringList{parts.first()});
+            // The next start, with the folder back where it was noted, removes it.
+            QVERIFY(!QFileInfo::exists(folder) || QDir().rmdir(folder));
+            QVERIFY(QFile::rename(root.filePath("away"), folder));
+        }
+        RvSystem::RemoveNotedDownloadFiles({folder});
+        QCOMPARE(entries(folder), QStringList());
+        QVERIFY2(!noted().contains(QFile::encodeName(part)), noted().constData());
+        return;
+    }
+    // The transfer has ended: its entry went with its file.
     QTRY_VERIFY2(!noted().contains(QFile::encodeName(part)), noted().constData());
 }
 

@@ -96,11 +96,31 @@ void put(QByteArray *out, quint64 value, int bytes)
         out->append(i < 8 ? char((value >> (8 * i)) & 0xFF) : '\0');
 }
 
-// A stored zip of the manifest, then empty entries up to `count` in all, with zip64 end records
-// past 65,535. Written directly: libzip searches every name added through the ones before it.
-bool writeManyEntries(const QString &path, int count)
+// How writeManyEntries lays out its end records.
+struct EndRecords
+{
+    int declared = -1;          // the classic record's counts; -1: the real count, or zip64 records past 65,535
+    int commentDeclares = -1;   // 0 or more: the record covers the first three headers only, and a second
+                                // record in its comment covers them all and declares this count
+};
+
+void putEndRecord(QByteArray *out, quint64 count, quint64 bytes, quint64 offset, quint64 comment)
+{
+    put(out, 0x06054b50, 4);
+    put(out, 0, 4);   // disks
+    put(out, count, 2);
+    put(out, count, 2);
+    put(out, bytes, 4);
+    put(out, offset, 4);
+    put(out, comment, 2);
+}
+
+// A stored zip of the manifest, then empty entries up to `count` in all. Written directly: libzip
+// searches every name added through the ones before it.
+bool writeManyEntries(const QString &path, int count, const EndRecords &records = EndRecords())
 {
     QByteArray local, central;
+    qint64 firstThree = 0;
     for (int i = 0; i < count; ++i) {
         const QByteArray name = i == 0 ? QByteArray("BuildManifest.plist") : QByteArray::number(i);
         const QByteArray data = i == 0 ? xmlWithVersion("17.0") : QByteArray();
@@ -126,31 +146,36 @@ bool writeManyEntries(const QString &path, int count)
         put(&central, 0, 12);   // extra, comment, disk, attributes
         put(&central, offset, 4);
         central += name;
+        if (i == 2)
+            firstThree = central.size();
     }
     QByteArray end;
     const quint64 directory = quint64(local.size());
-    if (count > 0xFFFF) {
-        put(&end, 0x06064b50, 4);
-        put(&end, 44, 8);
-        put(&end, 45, 2);
-        put(&end, 45, 2);
-        put(&end, 0, 8);   // disks
-        put(&end, quint64(count), 8);
-        put(&end, quint64(count), 8);
-        put(&end, quint64(central.size()), 8);
-        put(&end, directory, 8);
-        put(&end, 0x07064b50, 4);
-        put(&end, 0, 4);
-        put(&end, directory + quint64(central.size()), 8);
-        put(&end, 1, 4);
+    if (records.commentDeclares >= 0) {
+        QByteArray fake;
+        putEndRecord(&fake, quint64(records.commentDeclares), quint64(central.size()), directory, 0);
+        putEndRecord(&end, 3, quint64(firstThree), directory, quint64(fake.size()));
+        end += fake;
+    } else if (records.declared >= 0) {
+        putEndRecord(&end, quint64(records.declared), quint64(central.size()), directory, 0);
+    } else {
+        if (count > 0xFFFF) {
+            put(&end, 0x06064b50, 4);
+            put(&end, 44, 8);
+            put(&end, 45, 2);
+            put(&end, 45, 2);
+            put(&end, 0, 8);   // disks
+            put(&end, quint64(count), 8);
+            put(&end, quint64(count), 8);
+            put(&end, quint64(central.size()), 8);
+            put(&end, directory, 8);
+            put(&end, 0x07064b50, 4);
+            put(&end, 0, 4);
+            put(&end, directory + quint64(central.size()), 8);
+            put(&end, 1, 4);
+        }
+        putEndRecord(&end, quint64(qMin(count, 0xFFFF)), quint64(central.size()), directory, 0);
     }
-    put(&end, 0x06054b50, 4);
-    put(&end, 0, 4);   // disks
-    put(&end, quint64(qMin(count, 0xFFFF)), 2);
-    put(&end, quint64(qMin(count, 0xFFFF)), 2);
-    put(&end, quint64(central.size()), 4);
-    put(&end, directory, 4);
-    put(&end, 0, 2);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(local + central + end) == local.size() + central.size() + end.size();
 }
@@ -328,20 +353,36 @@ void TestKelvanePackage::pipeDoesNotBlock()
 void TestKelvanePackage::entriesCapped_data()
 {
     QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("declared");          // the end record's count; -1: the real one
+    QTest::addColumn<int>("commentDeclares");   // a second record in the comment; -1: none
     QTest::addColumn<QString>("expected");
-    QTest::newRow("a few") << 3 << "17.0";
-    QTest::newRow("65,535") << int(KelvanePackage::kMaxPackageEntries) << "17.0";
-    QTest::newRow("65,536, zip64 records") << int(KelvanePackage::kMaxPackageEntries) + 1 << "";
+    const int most = int(KelvanePackage::kMaxPackageEntries);
+    QTest::newRow("a few") << 3 << -1 << -1 << "17.0";
+    QTest::newRow("65,535") << most << -1 << -1 << "17.0";
+    QTest::newRow("65,536, zip64 records") << most + 1 << -1 << -1 << "";
+    // The classic count is 16 bits: libzip takes a smaller one as the count modulo 65,536, or as
+    // plainly wrong, and reads every header the directory holds.
+    QTest::newRow("65,536, counted as 0") << most + 1 << 0 << -1 << "";
+    QTest::newRow("65,537, counted as 1") << most + 2 << 1 << -1 << "";
+    QTest::newRow("103,392, counted as 37,856") << 103392 << 37856 << -1 << "";
+    QTest::newRow("a few, one counted too few") << 3 << 2 << -1 << "";
+    QTest::newRow("a few, one counted too many") << 3 << 4 << -1 << "";
+    QTest::newRow("65,536, a record in the comment counting 0") << most + 1 << -1 << 0 << "";
 }
 
 void TestKelvanePackage::entriesCapped()
 {
     QFETCH(int, entries);
+    QFETCH(int, declared);
+    QFETCH(int, commentDeclares);
     QFETCH(QString, expected);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("package.ipsw");
-    QVERIFY(writeManyEntries(path, entries));
+    EndRecords records;
+    records.declared = declared;
+    records.commentDeclares = commentDeclares;
+    QVERIFY(writeManyEntries(path, entries, records));
     QCOMPARE(KelvanePackage::ProductVersion(path), expected);
 }
 

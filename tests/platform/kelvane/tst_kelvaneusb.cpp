@@ -13,6 +13,7 @@
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 #include "logging/LogFront.h"
+#include <QNetworkReply>
 #include <QtTest>
 #include <atomic>
 #include <memory>
@@ -24,6 +25,10 @@ namespace {
 // The handshake and its trust retries take several of the library's turns: seconds on a busy
 // machine.
 const int kTrustWaitMs = 15000;
+
+// What an endless answer may have sent while its reader was busy: the limit, the kernel's
+// buffers and Qt's own, far below what an unbounded reply takes in.
+constexpr qint64 kBusyBound = 64 * 1024 * 1024;
 
 const QString kUdid = QStringLiteral("00008120-0011223344556677");
 
@@ -144,6 +149,9 @@ private slots:
     void betaListNeedsItsOwnCatalogue();
     void catalogueTimeLimit_data();
     void catalogueTimeLimit();
+    void catalogueSizes_data();
+    void catalogueSizes();
+    void catalogueCappedWhileBusy();
     void deviceTable_data();
     void deviceTable();
     void restoreRefusedForAModelTheToolsLack_data();
@@ -1000,6 +1008,62 @@ void TestKelvaneUsb::catalogueTimeLimit()
     QVERIFY2(log.contains(QStringLiteral("[Kelvane] firmware list empty: catalogue not reached: no complete answer "
                                          "within 0.3 s")),
              qPrintable(log.right(2000)));
+}
+
+void TestKelvaneUsb::catalogueSizes_data()
+{
+    QTest::addColumn<QByteArray>("filesize");   // the JSON value
+    QTest::addColumn<qint64>("size");           // 0: the entry is not offered
+    QTest::newRow("a real package") << QByteArray("6442450944") << qint64(6442450944);
+    QTest::newRow("the largest package") << QByteArray::number(kMaxFirmwarePackageBytes) << kMaxFirmwarePackageBytes;
+    QTest::newRow("one byte more") << QByteArray::number(kMaxFirmwarePackageBytes + 1) << qint64(0);
+    // Twice this overflows the free-space check; 1e300 has no integer value at all.
+    QTest::newRow("9.2e18") << QByteArray("9.2e18") << qint64(0);
+    QTest::newRow("1e300") << QByteArray("1e300") << qint64(0);
+    QTest::newRow("-1e300") << QByteArray("-1e300") << qint64(0);
+    QTest::newRow("zero") << QByteArray("0") << qint64(0);
+    QTest::newRow("a text") << QByteArray("\"6442450944\"") << qint64(0);
+}
+
+void TestKelvaneUsb::catalogueSizes()
+{
+    QFETCH(QByteArray, filesize);
+    QFETCH(qint64, size);
+    const QByteArray json = R"({"name":"iPhone 14 Pro","firmwares":[{"identifier":"iPhone15,2","version":"17.1",
+        "url":"https://files.example/17.1.ipsw","md5sum":"00","signed":true,"filesize":)" + filesize + "}]}";
+    DeviceInfo list;
+    QString error;
+    QVERIFY(KelvaneCatalogue::parse(json, QStringLiteral("iPhone15,2"), &list, &error));
+    QCOMPARE(list.vecFirmwareInfo.size(), size > 0 ? 1 : 0);
+    if (size > 0)
+        QCOMPARE(list.vecFirmwareInfo.first().llSize, size);
+}
+
+// While the window's thread is busy nothing reads the answer: Qt's network thread must stop
+// at the limit rather than keep what an endless answer sends (0.9 GB a busy second).
+void TestKelvaneUsb::catalogueCappedWhileBusy()
+{
+    TestHttpServer server;
+    TestHttpRoute endless = TestHttpRoute::fromBody(QByteArray(64 * 1024, 'x'));
+    endless.endlessBody = true;
+    server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), endless);
+    KelvaneCatalogue catalogue;
+    int answers = 0;
+    DeviceInfo answer;
+    catalogue.fetch(server.urlString(), QStringLiteral("iPhone15,2"), [&](const DeviceInfo &list) {
+        ++answers;
+        answer = list;
+    });
+    auto *reply = catalogue.findChild<QNetworkReply *>();
+    QVERIFY(reply);
+    qint64 sentWhileBusy = 0;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [&server, &sentWhileBusy] {
+        sentWhileBusy = server.holdCallerBusy(kBusyBound);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 15000);
+    QVERIFY2(sentWhileBusy > 0 && sentWhileBusy < kBusyBound, qPrintable(QString::number(sentWhileBusy)));
+    QVERIFY(answer.vecFirmwareInfo.isEmpty());
+    QCOMPARE(answer.nListProblem, int(FirmwareListProblem_NotReached));
 }
 
 namespace {

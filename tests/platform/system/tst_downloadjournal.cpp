@@ -24,6 +24,8 @@ private slots:
     void onlyLeftoversInDownloadFolders();
     void journalOthersMayWriteIsIgnored_data();
     void journalOthersMayWriteIsIgnored();
+    void forgottenOnlyWhenKnownGone_data();
+    void forgottenOnlyWhenKnownGone();
 
 private:
     RvSystem::NotedFile noteFile(const QString &path, qint64 maxBytes, const QByteArray &content = "part");
@@ -264,6 +266,56 @@ void TestDownloadJournal::journalOthersMayWriteIsIgnored()
     QCOMPARE(after.readAll(), content);
     RvSystem::RemoveNotedDownloadFiles({folder});
     QVERIFY(!QFileInfo::exists(next));
+}
+
+void TestDownloadJournal::forgottenOnlyWhenKnownGone_data()
+{
+    QTest::addColumn<QString>("change");   // what became of the file before its download forgets it
+    QTest::addColumn<bool>("forgotten");
+    QTest::newRow("committed under the package's name") << "commit" << true;
+    QTest::newRow("removed") << "remove" << true;
+    QTest::newRow("still there") << "none" << false;
+    QTest::newRow("folder out of reach") << "move folder" << false;
+    QTest::newRow("another folder at its path") << "replace folder" << false;
+}
+
+// A download forgets its file when it ends; a file it cannot reach is not a file gone, and only
+// its entry lets the next start remove it.
+void TestDownloadJournal::forgottenOnlyWhenKnownGone()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, forgotten);
+    const QString folder = m_root->filePath("stick");
+    const QString path = folder + "/pkg.ipsw.QwErTy";
+    const RvSystem::NotedFile noted = noteFile(path, 100);
+    QCOMPARE(noted.path, path);
+    const auto journal = [] {
+        QFile file(RvSystem::DownloadJournalPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(journal().contains(QFile::encodeName(path)));
+    const QString away = m_root->filePath("away");
+    if (change == "commit")
+        QVERIFY(QFile::rename(path, folder + "/pkg.ipsw"));
+    else if (change == "remove")
+        QVERIFY(QFile::remove(path));
+    else if (change != "none")
+        QVERIFY(QFile::rename(folder, away));
+    if (change == "replace folder")
+        QVERIFY(QDir().mkpath(folder));
+
+    RvSystem::ForgetDownloadFile(noted);
+    QCOMPARE(!journal().contains(QFile::encodeName(path)), forgotten);
+    if (forgotten)
+        return;
+    // At the next start the folder is back where it was noted: the file goes, and its entry.
+    if (change != "none") {
+        QVERIFY(!QFileInfo::exists(folder) || QDir().rmdir(folder));
+        QVERIFY(QFile::rename(away, folder));
+    }
+    RvSystem::RemoveNotedDownloadFiles({folder});
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!journal().contains(QFile::encodeName(path)));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadJournal)

@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace Control = ZVFoundation::DataCollectionGA4Control;
@@ -119,6 +120,7 @@ private slots:
     void freeSpace_data();
     void freeSpace();
     void packageOnDiskSkipsSpaceTest();
+    void secondDownloadStillClearsTheFolder();
     void stopConfirmed();
     void stopCancelled();
     void finishedAfterConfirmedStop();
@@ -457,6 +459,10 @@ void TestFirmwareDownload::freeSpace_data()
     QTest::newRow("empty package never refused") << qint64(0) << quint64(0) << true;
     QTest::newRow("three gigabytes on six") << 3221225472LL << quint64(6442450944ULL) << true;
     QTest::newRow("three gigabytes on less") << 3221225472LL << quint64(6442450943ULL) << false;
+    // Twice the size would overflow, and so would the free space taken as signed.
+    QTest::newRow("a size past any package on 1 MiB") << qint64(9200000000000000000LL) << quint64(1024 * 1024) << false;
+    QTest::newRow("free space past the signed range") << qint64(kBody.size()) << std::numeric_limits<quint64>::max()
+                                                      << true;
 }
 
 void TestFirmwareDownload::freeSpace()
@@ -505,6 +511,29 @@ void TestFirmwareDownload::packageOnDiskSkipsSpaceTest()
     QCOMPARE(spies.start.count(), 1);
     QTRY_COMPARE(spies.finished.count(), 1);
     QVERIFY(QFile::exists(firmwareFiles + kPackage)); // a package survives the clean-up
+}
+
+// The first clean-up of a fresh folder empties it of all but its mark and removes it; the
+// download then makes it again, and it must still be the program's for the next clean-up.
+void TestFirmwareDownload::secondDownloadStillClearsTheFolder()
+{
+    const QString folder = root();
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{".restovane-firmware"});
+    for (int run = 1; run <= 2; ++run) {
+        QFile stale(folder + "part.tmp");
+        QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("x") == 1);
+        stale.close();
+        QVERIFY(QFile::remove(folder + kPackage) || run == 1);
+        auto panel = makePanel(listFor(QStringLiteral("/fw/") + kPackage, kBody.size()));
+        Spies spies(panel.get());
+        QTest::mouseClick(child<QPushButton>(panel.get(), "btn_download"), Qt::LeftButton);
+        QCOMPARE(spies.start.count(), 1);
+        QVERIFY2(!QFile::exists(folder + "part.tmp"), qPrintable(QStringLiteral("download %1").arg(run)));
+        QTRY_COMPARE(spies.finished.count(), 1);
+        QVERIFY(QFile::exists(folder + kPackage));
+        QVERIFY2(QFileInfo(folder + ".restovane-firmware").isFile(), qPrintable(QStringLiteral("download %1").arg(run)));
+    }
 }
 
 void TestFirmwareDownload::stopConfirmed()
