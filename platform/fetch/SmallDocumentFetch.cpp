@@ -151,8 +151,14 @@ QNetworkReply *RvFetch::GetSmallDocument(QNetworkAccessManager *manager, const Q
     request.setMaximumRedirectsAllowed(kMaxRedirects + 1);
     AskPlainBody(request);
     QNetworkReply *reply = manager->get(request);
-    new Guard(reply, limits);
+    LimitReply(reply, limits);
     return reply;
+}
+
+void RvFetch::LimitReply(QNetworkReply *reply, const Limits &limits)
+{
+    if (reply && !GuardOf(reply))
+        new Guard(reply, limits);
 }
 
 void RvFetch::AskPlainBody(QNetworkRequest &request)
