@@ -80,4 +80,6 @@ void RvSystemControl::Reset()
     overrides().programFolder.clear();
     overrides().provider = nullptr;
     overrides().inodesUnstable = false;
+    lock.unlock();
+    RvSystem::Internal::ResetSafeRemovalControls();
 }

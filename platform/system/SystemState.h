@@ -8,5 +8,6 @@ QString ProgramFolderOverride();
 const IOsVersionProvider *OsVersionProviderOverride();
 const IOsVersionProvider &LinuxOsVersionProvider();
 bool InodesUnstableOverride();
+void ResetSafeRemovalControls();
 }
 }
