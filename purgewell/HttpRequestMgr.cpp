@@ -28,7 +28,6 @@ namespace {
 constexpr qint64 kMaxHeaderFileBytes = 64 * 1024;
 constexpr int kMaxExtraHeaders = 32;
 constexpr int kMaxHeaderValueLength = 1024;
-constexpr int kPostTransferLimitMs = 15000;
 constexpr qint64 kCacheBytes = 0x500000;
 
 QMap<QString, QString> &headerTable()
@@ -37,20 +36,13 @@ QMap<QString, QString> &headerTable()
     return table;
 }
 
-// Runs the reply in a local loop until it ends or is aborted at the time limit (or by its cap).
-// False on the time limit.
-bool waitForReply(QNetworkReply *reply, int limitMs)
+// Runs the reply in a local loop until it ends: its limits end it.
+void waitForReply(QNetworkReply *reply)
 {
     QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    timer.start(limitMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return timer.isActive();
 }
 
 QString nowText()
@@ -256,10 +248,9 @@ bool CHttpRequestMgr::PostJson(const QString &url, const QByteArray &body)
     QNetworkRequest request;
     if (!PrepareReport(url, &request))
         return false;
-    request.setTransferTimeout(kPostTransferLimitMs);
     auto *manager = new QNetworkAccessManager();
     QObject::connect(manager, &QNetworkAccessManager::finished, manager, &QObject::deleteLater);
-    CapReply(manager->post(request, body), kMaxIgnoredReplyBytes);
+    CapReply(manager->post(request, body), kMaxIgnoredReplyBytes, kPostTimeLimitMs);
     return true;
 }
 
@@ -270,8 +261,8 @@ bool CHttpRequestMgr::PostJsonAndWait(const QString &url, const QByteArray &body
         return false;
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
-    CapReply(reply.get(), kMaxIgnoredReplyBytes);
-    waitForReply(reply.get(), kRequestLimitMs);
+    CapReply(reply.get(), kMaxIgnoredReplyBytes, kRequestLimitMs);
+    waitForReply(reply.get());
     return true;
 }
 
@@ -302,13 +293,12 @@ void CHttpRequestMgr::SubmitFeedback(const QJsonObject &body)
         return;
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-    request.setTransferTimeout(kPostTransferLimitMs);
     RvFetch::AskPlainBody(request);
     auto *manager = new QNetworkAccessManager();
     QNetworkReply *reply = manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    CapReply(reply, kMaxIgnoredReplyBytes);
+    CapReply(reply, kMaxIgnoredReplyBytes, kPostTimeLimitMs);
     QObject::connect(reply, &QNetworkReply::finished, manager, [reply, manager] {
-        qDebug() << "feedback reply:" << reply->read(4096);
+        qDebug() << "feedback reply:" << RvFetch::ReadSmallDocument(reply).left(4096);
         manager->deleteLater();
     });
 }
@@ -333,27 +323,9 @@ QImage CHttpRequestMgr::DecodeLogo(const QByteArray &data)
     return reader.read();
 }
 
-void CHttpRequestMgr::CapReply(QNetworkReply *reply, qint64 maxBytes)
+void CHttpRequestMgr::CapReply(QNetworkReply *reply, qint64 maxBytes, int timeLimitMs)
 {
-    // The network thread stops reading once this much waits unread; one byte more than the cap
-    // is enough to tell an answer too large.
-    reply->setReadBufferSize(maxBytes + 1);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
-        if (RvFetch::IsEncodedAnswer(reply)) {
-            qDebug() << "Purgewell: encoded answer refused:" << reply->rawHeader("Content-Encoding");
-            reply->abort();
-        }
-    });
-    // Counted on every arrival as well: Qt thins out its progress signals, and once the buffer
-    // is full no further progress reports the byte past the cap.
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maxBytes] {
-        if (reply->bytesAvailable() > maxBytes)
-            reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 got, qint64) {
-        if (got > maxBytes)
-            reply->abort();
-    });
+    RvFetch::LimitReply(reply, RvFetch::Limits{maxBytes, timeLimitMs});
 }
 
 void CHttpRequestMgr::RequestLogo(const QUrl &url, const LogoCallback &done)
@@ -372,14 +344,14 @@ void CHttpRequestMgr::RequestLogo(const QUrl &url, const LogoCallback &done)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
-    request.setTransferTimeout(10000);
     RvFetch::AskPlainBody(request);
     QNetworkReply *reply = m_manager->get(request);
-    CapReply(reply, kMaxLogoBytes);
+    CapReply(reply, kMaxLogoBytes, kLogoTimeLimitMs);
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         QPixmap pixmap;
-        if (reply->error() == QNetworkReply::NoError)
-            pixmap = QPixmap::fromImage(DecodeLogo(reply->read(kMaxLogoBytes)));
+        const QByteArray data = RvFetch::ReadSmallDocument(reply);
+        if (!data.isEmpty())
+            pixmap = QPixmap::fromImage(DecodeLogo(data));
         reply->deleteLater();
         const QList<LogoCallback> callbacks = m_pendingLogos.take(url);
         for (const LogoCallback &callback : callbacks)

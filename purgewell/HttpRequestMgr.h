@@ -36,6 +36,9 @@ class CHttpRequestMgr : public QObject
 public:
     static constexpr int kRequestLimitMs = 3000;
     static constexpr qint64 kMaxReplyBytes = 1024 * 1024;
+    // The reports and the feedback that are not waited for, and a logo.
+    static constexpr int kPostTimeLimitMs = 15000;
+    static constexpr int kLogoTimeLimitMs = 10000;
 
     static CHttpRequestMgr *GetInstance();
     ~CHttpRequestMgr() override;
@@ -54,10 +57,11 @@ public:
     // kMaxLogoSide pixels on a side (read from its header, before anything is decoded).
     static QImage DecodeLogo(const QByteArray &data);
 
-    // Every answer is read plain and capped: the request asks for no compression
-    // (RvFetch::AskPlainBody, since Qt would inflate before a cap counts), and the reply is
-    // aborted when it comes encoded anyway or grows past maxBytes.
-    static void CapReply(QNetworkReply *reply, qint64 maxBytes);
+    // Every answer is read plain and capped through the shared small-document fetch: the request
+    // asks for no compression (RvFetch::AskPlainBody, since Qt would inflate before a cap
+    // counts), and the reply ends the moment it comes encoded anyway, grows past maxBytes or
+    // outlasts timeLimitMs. Its body is read with RvFetch::ReadSmallDocument.
+    static void CapReply(QNetworkReply *reply, qint64 maxBytes, int timeLimitMs);
     // Answers nobody reads (reports, feedback, analytics) stay this small.
     static constexpr qint64 kMaxIgnoredReplyBytes = 64 * 1024;
 

@@ -1,5 +1,6 @@
 #include "ProcessSteps.h"
 #include "ConfigMgr.h"
+#include "PurgewellControl.h"
 #include "RvSystem.h"
 #include "config/AppConfig.h"
 #include <QDebug>
@@ -8,10 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <atomic>
+#include <memory>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -194,6 +197,19 @@ QString GetFileVersion(const QString &path)
     return RvSystem::FileVersionString(path);
 }
 
+namespace {
+PurgewellControl::HostLookup &hostLookup()
+{
+    static PurgewellControl::HostLookup lookup;
+    return lookup;
+}
+}
+
+void PurgewellControl::SetHostLookup(const HostLookup &lookup)
+{
+    hostLookup() = lookup;
+}
+
 void SetHostLookupLimitMs(int ms)
 {
     g_lookupLimitMs = ms > 0 ? ms : kDefaultLookupLimitMs;
@@ -201,29 +217,49 @@ void SetHostLookupLimitMs(int ms)
 
 bool IsHostResolvable(const QString &host)
 {
-    if (host.trimmed().isEmpty())
+    const QString name = host.trimmed();
+    if (name.isEmpty())
         return false;
+    // Shared with the answer: a resolver may still answer after this call has given up.
+    struct Lookup
+    {
+        bool answered = false;
+        bool resolved = false;
+        QPointer<QEventLoop> loop;
+    };
+    const auto lookup = std::make_shared<Lookup>();
     QEventLoop loop;
-    bool resolved = false;
-    bool answered = false;
+    lookup->loop = &loop;
+    const auto answer = [lookup](bool resolved) {
+        if (lookup->answered || !lookup->loop)
+            return;
+        lookup->answered = true;
+        lookup->resolved = resolved;
+        lookup->loop->quit();
+    };
     QObject context;
-    const int id = QHostInfo::lookupHost(host.trimmed(), &context, [&](const QHostInfo &info) {
-        answered = true;
-        resolved = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
-        loop.quit();
-    });
+    int id = -1;
+    if (hostLookup()) {
+        hostLookup()(name, answer);
+    } else {
+        id = QHostInfo::lookupHost(name, &context, [answer](const QHostInfo &info) {
+            answer(info.error() == QHostInfo::NoError && !info.addresses().isEmpty());
+        });
+    }
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     limit.start(g_lookupLimitMs.load());
-    if (!answered)
+    if (!lookup->answered)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!answered) {
+    lookup->loop = nullptr;
+    if (!lookup->answered) {
         // A resolver that does not answer must not hold the caller: its late answer is dropped.
-        QHostInfo::abortHostLookup(id);
+        if (id >= 0)
+            QHostInfo::abortHostLookup(id);
         qDebug() << "Purgewell: lookup of" << host << "timed out";
     }
-    return resolved;
+    return lookup->resolved;
 }
 
 bool IsNetworkAvailable()

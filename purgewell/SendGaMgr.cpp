@@ -2,6 +2,7 @@
 #include "config/AppConfig.h"
 #include "ConfigMgr.h"
 #include "HttpRequestMgr.h"
+#include "PurgewellControl.h"
 #include "RvSystem.h"
 #include "platform/fetch/SmallDocumentFetch.h"
 #include <QCryptographicHash>
@@ -32,6 +33,29 @@ PartReaders &partReaders()
 {
     static PartReaders readers;
     return readers;
+}
+
+std::function<QList<PurgewellControl::NetworkInterface>()> &interfaceLister()
+{
+    static std::function<QList<PurgewellControl::NetworkInterface>()> lister;
+    return lister;
+}
+
+QList<PurgewellControl::NetworkInterface> systemInterfaces()
+{
+    QList<PurgewellControl::NetworkInterface> interfaces;
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        const QNetworkInterface::InterfaceFlags flags = iface.flags();
+        PurgewellControl::NetworkInterface entry;
+        entry.up = flags & QNetworkInterface::IsUp;
+        entry.running = flags & QNetworkInterface::IsRunning;
+        entry.loopback = flags & QNetworkInterface::IsLoopBack;
+        entry.hardwareAddress = iface.hardwareAddress();
+        for (const QNetworkAddressEntry &address : iface.addressEntries())
+            entry.addresses << address.ip();
+        interfaces << entry;
+    }
+    return interfaces;
 }
 
 QString escaped(const QString &value)
@@ -94,6 +118,11 @@ QString CSendGaMgr::ClientIdOf(const QString &diskSerial, const QString &macAddr
     return QUuid::fromRfc4122(digest).toString(QUuid::WithoutBraces).toUpper();
 }
 
+void PurgewellControl::SetNetworkInterfaces(const std::function<QList<NetworkInterface>()> &interfaces)
+{
+    interfaceLister() = interfaces;
+}
+
 void CSendGaMgr::SetPartReaders(const PartReader &diskSerial, const PartReader &macAddress)
 {
     partReaders() = {diskSerial, macAddress};
@@ -110,17 +139,15 @@ QString CSendGaMgr::GetMacAddress()
 {
     if (partReaders().mac)
         return partReaders().mac();
+    const QList<PurgewellControl::NetworkInterface> interfaces =
+        interfaceLister() ? interfaceLister()() : systemInterfaces();
     QString result;
-    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
-        const QNetworkInterface::InterfaceFlags flags = iface.flags();
-        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
-            || (flags & QNetworkInterface::IsLoopBack))
+    for (const PurgewellControl::NetworkInterface &iface : interfaces) {
+        if (!iface.up || !iface.running || iface.loopback)
             continue;
-        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
-            const QHostAddress ip = entry.ip();
-            if (ip != QHostAddress(QHostAddress::LocalHost)
-                && ip.protocol() == QAbstractSocket::IPv4Protocol)
-                result = iface.hardwareAddress();
+        for (const QHostAddress &ip : iface.addresses) {
+            if (ip != QHostAddress(QHostAddress::LocalHost) && ip.protocol() == QAbstractSocket::IPv4Protocol)
+                result = iface.hardwareAddress;
         }
     }
     return result.replace(QLatin1Char(':'), QLatin1Char('-'));
@@ -148,13 +175,12 @@ void CSendGaMgr::SendEvent(const QString &event)
         return;
     auto *manager = new QNetworkAccessManager();
     QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
-    request.setTransferTimeout(kRequestLimitMs);
     RvFetch::AskPlainBody(request);
     connect(manager, &QNetworkAccessManager::finished, manager, [manager, url](QNetworkReply *reply) {
         logResult(url, reply);
         manager->deleteLater();
     });
-    CHttpRequestMgr::CapReply(manager->get(request), CHttpRequestMgr::kMaxIgnoredReplyBytes);
+    CHttpRequestMgr::CapReply(manager->get(request), CHttpRequestMgr::kMaxIgnoredReplyBytes, kRequestLimitMs);
 }
 
 void CSendGaMgr::SendEventSync(const QString &event)
@@ -164,10 +190,9 @@ void CSendGaMgr::SendEventSync(const QString &event)
         return;
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
-    request.setTransferTimeout(kRequestLimitMs);
     RvFetch::AskPlainBody(request);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    CHttpRequestMgr::CapReply(reply.get(), CHttpRequestMgr::kMaxIgnoredReplyBytes);
+    CHttpRequestMgr::CapReply(reply.get(), CHttpRequestMgr::kMaxIgnoredReplyBytes, kRequestLimitMs);
     QEventLoop loop;
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())

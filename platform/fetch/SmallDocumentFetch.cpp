@@ -154,11 +154,18 @@ QNetworkReply *RvFetch::GetSmallDocument(QNetworkAccessManager *manager, const Q
     request.setMaximumRedirectsAllowed(kMaxRedirects + 1);
     AskPlainBody(request);
     QNetworkReply *reply = manager->get(request);
+    LimitReply(reply, limits);
+    return reply;
+}
+
+void RvFetch::LimitReply(QNetworkReply *reply, const Limits &limits)
+{
+    if (!reply || GuardOf(reply))
+        return;
     // Without a bound Qt's network thread keeps filling the reply while this thread is busy and
     // the guard cannot take what arrives.
     reply->setReadBufferSize(ReadBufferFor(limits.maxBytes));
     new Guard(reply, limits);
-    return reply;
 }
 
 qint64 RvFetch::ReadBufferFor(qint64 maxBytes)

@@ -32,6 +32,12 @@ Limits DefaultLimits();
 QNetworkReply *GetSmallDocument(QNetworkAccessManager *manager, const QUrl &url,
                                 const Limits &limits = DefaultLimits());
 
+// Puts the same limits on a request the caller made itself (a POST, a GET through a cache; ask
+// for the plain body with AskPlainBody): the body is taken off the reply as it arrives, and the
+// request ends the moment it passes maxBytes, at timeLimitMs, or at an encoded answer. Read the
+// body with ReadSmallDocument.
+void LimitReply(QNetworkReply *reply, const Limits &limits);
+
 // Asks for the body as stored: with the header set by hand Qt neither asks for gzip nor inflates
 // what comes, so a cap counts the bytes that arrive. Every capped request asks this way.
 void AskPlainBody(QNetworkRequest &request);

@@ -165,7 +165,20 @@ bool Kelvane::StandardResetErasing(const QString &uuid) const { return d->resetE
 QString Kelvane::StandardResetRefusal() const { return d->resetRefusalReason(); }
 
 int Kelvane::RestoreRefusal(const QString &version) const { return d->restoreRefusal(version); }
-QString Kelvane::FirmwarePackageVersion(const QString &package) { return KelvanePackage::ProductVersion(package); }
+namespace {
+std::function<void(const QString &)> &beforePackageRead()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+}
+
+QString Kelvane::FirmwarePackageVersion(const QString &package)
+{
+    if (beforePackageRead())
+        beforePackageRead()(package);
+    return KelvanePackage::ProductVersion(package);
+}
 
 QString Kelvane::deviceProductType() { return d->property(KelvaneBackend::ProductType); }
 QString Kelvane::productCode() { return d->property(KelvaneBackend::ProductCode); }
@@ -201,6 +214,11 @@ void KelvaneControl::ClearStartupScenario()
     QMutexLocker lock(&r.mutex);
     r.hasStartupScenario = false;
     r.startupScenario = QJsonObject();
+}
+
+void KelvaneControl::SetBeforePackageRead(const std::function<void(const QString &package)> &hook)
+{
+    beforePackageRead() = hook;
 }
 
 void KelvaneControl::SetRenovexSettingFile(const QString &path)

@@ -41,6 +41,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Kelvane;
 
@@ -74,6 +75,9 @@ public:
     static void ClearStartupScenario();
     // Where the settings names for the completeness value are read; empty: program folder.
     static void SetRenovexSettingFile(const QString &path);
+    // Called with the package on the reading thread before FirmwarePackageVersion reads it, so a
+    // test can hold the read; set it while no package is being read. An empty hook removes it.
+    static void SetBeforePackageRead(const std::function<void(const QString &package)> &hook);
 
     explicit KelvaneControl(Kelvane *kelvane = Current());
     bool IsValid() const { return m_kelvane != nullptr; }

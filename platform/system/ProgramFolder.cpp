@@ -94,4 +94,6 @@ void RvSystemControl::Reset()
     overrides().provider = nullptr;
     overrides().inodesUnstable = false;
     overrides().processListFails = false;
+    lock.unlock();
+    RvSystem::Internal::ResetSafeRemovalControls();
 }

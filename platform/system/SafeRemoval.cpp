@@ -1,5 +1,7 @@
 #include "RvSystem.h"
 #include "SystemControl.h"
+#include "SystemState.h"
+#include <QMutex>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,11 +48,38 @@ private:
 
 const int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
+// The folder a test made to have no readable mount id (device and inode), if any.
+struct UnreadableMountId
+{
+    QMutex mutex;
+    bool set = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+UnreadableMountId &unreadableMountId()
+{
+    static UnreadableMountId folder;
+    return folder;
+}
+
+bool mountIdUnreadable(int fd)
+{
+    UnreadableMountId &folder = unreadableMountId();
+    QMutexLocker lock(&folder.mutex);
+    if (!folder.set)
+        return false;
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_dev == folder.device && st.st_ino == folder.inode;
+}
+
 // The mount the open file was reached through: a bind mount of the same file system has the
 // same device number but a mount of its own. From statx where the kernel gives it, else from
 // the kernel's record of the descriptor.
 bool mountIdOf(int fd, quint64 *id)
 {
+    if (mountIdUnreadable(fd))
+        return false;
     struct statx sx {};
     if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_MNT_ID, &sx) == 0
         && (sx.stx_mask & STATX_MNT_ID)) {
@@ -282,4 +311,20 @@ bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, 
 void RvSystemControl::SetBeforeFolderOpen(const std::function<void(const QString &path)> &hook)
 {
     RvSystem::beforeFolderOpen() = hook;
+}
+
+void RvSystemControl::SetMountIdUnreadable(const QString &folder)
+{
+    RvSystem::UnreadableMountId &unreadable = RvSystem::unreadableMountId();
+    QMutexLocker lock(&unreadable.mutex);
+    struct stat st {};
+    unreadable.set = !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &st) == 0;
+    unreadable.device = st.st_dev;
+    unreadable.inode = st.st_ino;
+}
+
+void RvSystem::Internal::ResetSafeRemovalControls()
+{
+    RvSystemControl::SetBeforeFolderOpen({});
+    RvSystemControl::SetMountIdUnreadable(QString());
 }

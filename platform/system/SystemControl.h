@@ -17,6 +17,9 @@ void SetProcessListFails(bool fails);
 // Called by the safe removal with a folder's path after it was seen to be a folder and before it is
 // opened, so a test can change what the name is in between; an empty hook removes it.
 void SetBeforeFolderOpen(const std::function<void(const QString &path)> &hook);
+// Makes the mount id of this folder (the folder itself, by device and inode, whatever name reaches
+// it) unreadable to the safe removal; an empty text makes every mount id readable again.
+void SetMountIdUnreadable(const QString &folder);
 // All of the above back to their defaults.
 void Reset();
 }

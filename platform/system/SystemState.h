@@ -9,5 +9,6 @@ const IOsVersionProvider *OsVersionProviderOverride();
 const IOsVersionProvider &LinuxOsVersionProvider();
 bool InodesUnstableOverride();
 bool ProcessListFailsOverride();
+void ResetSafeRemovalControls();
 }
 }

@@ -1,4 +1,5 @@
 #include "config/AppConfig.h"
+#include "TestPaths.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -36,6 +37,21 @@ private slots:
         CAppConfig::SetFilePath("/nonexistent/RestovaneConfig.ini");
         QVERIFY(!CAppConfig::Has(ConfigKey::HomeUrl));
         QCOMPARE(CAppConfig::Value(ConfigKey::HomeUrl, "x"), QString("x"));
+    }
+
+    // The configuration the build stages as the program's names the public firmware catalogue,
+    // over https, and no beta catalogue.
+    void stagedConfigurationNamesTheCatalogue()
+    {
+        const QString staged = TestPaths::stageDir() + "/RestovaneConfig.ini";
+        QVERIFY2(QFile::exists(staged), qPrintable(staged));
+        CAppConfig::SetFilePath(staged);
+        const QUrl catalogue(CAppConfig::Value(ConfigKey::FirmwareCatalogue));
+        QCOMPARE(catalogue.scheme(), QString("https"));
+        QVERIFY(CAppConfig::IsServiceUrlAllowed(catalogue));
+        QCOMPARE(catalogue.toString(), QString("https://api.ipsw.me"));
+        QVERIFY(CAppConfig::Has(ConfigKey::BetaFirmwareCatalogue));
+        QCOMPARE(CAppConfig::Value(ConfigKey::BetaFirmwareCatalogue), QString());
     }
 
     void serviceUrl_data()

@@ -177,6 +177,8 @@ private slots:
     void restoreAfterAWaitingDeviceIsShown();
     void noWaitingDeviceShownDuringARestore_data();
     void noWaitingDeviceShownDuringARestore();
+    void noTrustCheckDuringARestore_data();
+    void noTrustCheckDuringARestore();
 
 private:
     // Starts the fake and a Kelvane on the USB back end whose events go to m_receiver.
@@ -1091,6 +1093,14 @@ QString installRestoreStandIn(const QString &folder, bool held = false)
     return path;
 }
 
+// An empty "package.ipsw" in the folder (the stand-in reads nothing); empty when not made.
+QString emptyPackage(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/package.ipsw");
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) ? path : QString();
+}
+
 } // namespace
 
 void TestKelvaneUsb::deviceTable_data()
@@ -1372,10 +1382,8 @@ void TestKelvaneUsb::stoppedRestoreEnds()
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("PATH", m_env->workDir().toUtf8() + ':' + qgetenv("PATH"));
-    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
-    QFile file(package);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString package = emptyPackage(m_env->workDir());
+    QVERIFY(!package.isEmpty());
     KelvaneRestore::setStopGraceMs(300);
 
     m_mux->plug(phone());
@@ -1535,10 +1543,8 @@ void TestKelvaneUsb::restoreRefused()
 {
     const QString standIn = installRestoreStandIn(m_env->workDir());
     qputenv("RV_FAKE_RESTORE_STATUS", "0");
-    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
-    QFile file(package);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString package = emptyPackage(m_env->workDir());
+    QVERIFY(!package.isEmpty());
 
     startUsb();
     QVERIFY(!m_kelvane->startFix_OpenSource(package, false)); // no device shown
@@ -1572,10 +1578,8 @@ void TestKelvaneUsb::restoreOnRecoveryDevice()
     const QString standIn = installRestoreStandIn(m_env->workDir());
     qputenv("RV_FAKE_RESTORE_OUTPUT", "progress: 1 0.5\\nERROR: Device disconnected\\n");
     qputenv("RV_FAKE_RESTORE_STATUS", "254");
-    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
-    QFile file(package);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString package = emptyPackage(m_env->workDir());
+    QVERIFY(!package.isEmpty());
 
     startUsb();
     m_recovery->plug(FakeRecoveryDevices::device(0x0011223344556677, false, QString(), QString()));
@@ -1594,10 +1598,8 @@ void TestKelvaneUsb::noRestoreBeforeTheProgramSawTheChange()
 {
     const QString standIn = installRestoreStandIn(m_env->workDir());
     qputenv("RV_FAKE_RESTORE_STATUS", "0");
-    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
-    QFile file(package);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString package = emptyPackage(m_env->workDir());
+    QVERIFY(!package.isEmpty());
 
     startUsb();
     m_recovery->plug(FakeRecoveryDevices::device(1001));
@@ -1627,10 +1629,8 @@ void TestKelvaneUsb::restoreAfterAWaitingDeviceIsShown()
 {
     const QString standIn = installRestoreStandIn(m_env->workDir());
     qputenv("RV_FAKE_RESTORE_STATUS", "0");
-    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
-    QFile file(package);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString package = emptyPackage(m_env->workDir());
+    QVERIFY(!package.isEmpty());
 
     startUsb();
     m_recovery->plug(FakeRecoveryDevices::device(1001));
@@ -1674,10 +1674,8 @@ void TestKelvaneUsb::noWaitingDeviceShownDuringARestore()
     const QString standIn = installRestoreStandIn(m_env->workDir(), true);
     QVERIFY(!standIn.isEmpty());
     qputenv("RV_FAKE_RESTORE_STATUS", "0");
-    const QString package = m_env->workDir() + QStringLiteral("/package.ipsw");
-    QFile file(package);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString package = emptyPackage(m_env->workDir());
+    QVERIFY(!package.isEmpty());
 
     KelvaneUsb::setReturnGraceMs(300);
     startUsb();
@@ -1734,6 +1732,63 @@ void TestKelvaneUsb::noWaitingDeviceShownDuringARestore()
     expected << shownEventsOf(QStringLiteral("normal"));
     QTRY_COMPARE(m_receiver->deviceEvents(), expected);
     QCOMPARE(m_kelvane->deviceECID(), ecidOf(2));
+}
+
+void TestKelvaneUsb::noTrustCheckDuringARestore_data()
+{
+    QTest::addColumn<bool>("staleRecord");
+    QTest::addColumn<QString>("checked");   // the log line that ends the check before the restore
+    QTest::newRow("a normal-mode device whose trust retry (invalid host id) is pending when the restore starts: "
+                  "no lockdown request until the restore ends")
+        << true << "[Kelvane] stale pair record dropped";
+    QTest::newRow("a normal-mode device whose trust question is pending when the restore starts: "
+                  "no lockdown request until the restore ends")
+        << false << "[Kelvane] trust: trust pending";
+}
+
+void TestKelvaneUsb::noTrustCheckDuringARestore()
+{
+    QFETCH(bool, staleRecord);
+    QFETCH(QString, checked);
+
+    const QString standIn = installRestoreStandIn(m_env->workDir(), true);
+    QVERIFY(!standIn.isEmpty());
+    qputenv("RV_FAKE_RESTORE_STATUS", "0");
+    const QString package = emptyPackage(m_env->workDir());
+    QVERIFY(!package.isEmpty());
+    const QString log = m_logDir.filePath(QStringLiteral("kelvaneusb.log"));
+    const qint64 logStart = QFileInfo(log).size();
+
+    // The retry after the first check waits a second: the restore starts while it waits.
+    KelvaneUsb::setTrustRetryMs(1000);
+    FakeUsbmuxd::Device device = phone();
+    device.hasPairRecord = staleRecord;
+    if (staleRecord)
+        device.sessionError = QStringLiteral("InvalidHostID");
+    device.pairError = QStringLiteral("PairingDialogResponsePending");
+    m_mux->plug(device);
+    startUsb();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QTRY_VERIFY(QString::fromUtf8(TestFiles::readFrom(log, logStart)).contains(checked));
+    QVERIFY(m_kelvane->startFix_OpenSource(package, false));
+    const int before = m_mux->requests().size();
+    // Retried often from now on, and the retry that waited comes due meanwhile: each is held.
+    KelvaneUsb::setTrustRetryMs(20);
+    QTest::qWait(1500);
+    const QStringList during = m_mux->requests().mid(before);
+    QVERIFY2(!during.contains(QStringLiteral("Connect 32498")), qPrintable(during.join(QLatin1Char(','))));
+    for (const QString &request : during)
+        QVERIFY2(!request.contains(QLatin1String("Pair")), qPrintable(request));
+    QCOMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 0);
+
+    QFile go(standIn + QStringLiteral(".go"));
+    QVERIFY(go.open(QIODevice::WriteOnly));
+    go.close();
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_kelvaneSuccessEvent), 1);
+    // Asked again once the restore has ended; trusted once the user answers.
+    QTRY_VERIFY(m_mux->requests().mid(before).contains(QStringLiteral("Connect 32498")));
+    m_mux->setPairError(1, QString());
+    QTRY_COMPARE(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1);
 }
 
 QTEST_MAIN(TestKelvaneUsb)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -60,9 +61,14 @@ void TestDownloadJournal::leftoverFoundWhereverNoted_data()
     QTest::addColumn<bool>("programFolderWritable");
     QTest::addColumn<bool>("userFolderWritable");
     QTest::addColumn<QString>("journal"); // "program", "user" or "" (none)
-    QTest::newRow("program folder") << true << true << "program";
-    QTest::newRow("program folder read-only: the user's") << false << true << "user";
-    QTest::newRow("nowhere") << false << false << "";
+    QTest::addColumn<int>("umaskBits");    // the process's umask while the note is written
+    QTest::newRow("program folder") << true << true << "program" << 022;
+    QTest::newRow("program folder read-only: the user's") << false << true << "user" << 022;
+    QTest::newRow("nowhere") << false << false << "" << 022;
+    // A umask that leaves new files writable by the group: the journal is still the user's alone,
+    // so the next start trusts it.
+    QTest::newRow("program folder, umask 0002") << true << true << "program" << 02;
+    QTest::newRow("the user's, umask 0002") << false << true << "user" << 02;
 }
 
 // A download killed with the program leaves its noted file; the next start removes it from
@@ -72,6 +78,9 @@ void TestDownloadJournal::leftoverFoundWhereverNoted()
     QFETCH(bool, programFolderWritable);
     QFETCH(bool, userFolderWritable);
     QFETCH(QString, journal);
+    QFETCH(int, umaskBits);
+    const mode_t umaskBefore = ::umask(mode_t(umaskBits));
+    auto restoreUmask = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
     if (!programFolderWritable)
         RvSystemControl::SetProgramFolder(m_unwritable);
     if (!userFolderWritable)
@@ -95,6 +104,9 @@ void TestDownloadJournal::leftoverFoundWhereverNoted()
         QFile file(expected);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains(QFile::encodeName(path)));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(expected).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0600);
     }
 
     QStringList reported;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
@@ -57,6 +58,8 @@ private slots:
     void linkInPlaceOfFolderBeforeOpen();
     void depthIsBounded_data();
     void depthIsBounded();
+    void mountIdUnreadable_data();
+    void mountIdUnreadable();
 };
 
 // Each row builds the same small tree inside "work/target", runs one removal, and lists what is
@@ -296,6 +299,50 @@ void TestSafeRemoval::depthIsBounded()
     QCOMPARE(RvSystem::RemoveTree(target), removed);
     QCOMPARE(QFileInfo::exists(target), !removed);
     QCOMPARE(QFileInfo::exists(path + "/leaf.txt"), !removed);
+}
+
+
+void TestSafeRemoval::mountIdUnreadable_data()
+{
+    QTest::addColumn<QString>("unreadable");     // the folder whose mount id cannot be read
+    QTest::addColumn<QStringList>("expectedLeft");
+    QTest::newRow("mount id unreadable: the folder is treated as a mount point and kept")
+        << "work/target/sub"
+        << QStringList{"work", "work/target", "work/target/sub", "work/target/sub/b.bin",
+                       "work/target/sub/deeper", "work/target/sub/deeper/c.bin"};
+    QTest::newRow("mount id of the folder to remove unreadable: nothing is removed")
+        << "work/target"
+        << QStringList{"work", "work/target", "work/target/a.zip", "work/target/sub", "work/target/sub/b.bin",
+                       "work/target/sub/deeper", "work/target/sub/deeper/c.bin"};
+}
+
+// Whether a folder is a mount point is read from its mount id; one that cannot be read counts
+// as a mount point, so nothing is removed on a guess.
+void TestSafeRemoval::mountIdUnreadable()
+{
+    QFETCH(QString, unreadable);
+    QFETCH(QStringList, expectedLeft);
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    const QString target = root + "/work/target";
+    QVERIFY(writeFile(target + "/a.zip"));
+    QVERIFY(writeFile(target + "/sub/b.bin"));
+    QVERIFY(writeFile(target + "/sub/deeper/c.bin"));
+    QVERIFY(!RvSystem::IsMountPoint(root + "/" + unreadable));
+    RvSystemControl::SetMountIdUnreadable(root + "/" + unreadable);
+    auto readable = qScopeGuard([] { RvSystemControl::SetMountIdUnreadable(QString()); });
+
+    QVERIFY(RvSystem::IsMountPoint(root + "/" + unreadable));
+    QStringList refused;
+    const bool result = RvSystem::RemoveTree(target, RvSystem::RemoveScope::Folder, RvSystem::KeepRule(),
+                                             [&refused](const QString &path, bool removed, bool) {
+                                                 if (!removed)
+                                                     refused << path;
+                                             });
+    QVERIFY(!result);
+    QCOMPARE(listTree(root), expectedLeft);
+    // A folder inside is reported as the one that stays; the folder itself is refused unopened.
+    QCOMPARE(refused, unreadable == "work/target" ? QStringList() : QStringList{root + "/" + unreadable});
 }
 
 QTEST_GUILESS_MAIN(TestSafeRemoval)

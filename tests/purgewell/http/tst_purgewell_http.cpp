@@ -176,6 +176,8 @@ private slots:
     void popoverErrorIsLogged();
     void popoverEndsAtTheCap_data();
     void popoverEndsAtTheCap();
+    void otherRequestsEndAtTheirCap_data();
+    void otherRequestsEndAtTheirCap();
     void reportBodiesExact();
     void reportsGoToGuestAndMember_data();
     void reportsGoToGuestAndMember();
@@ -354,6 +356,71 @@ void TestPurgewellHttp::popoverEndsAtTheCap()
     // Ended by the cap, not by the time limit.
     QTest::ignoreMessage(QtDebugMsg, "get config failed: \"size limit\"");
     QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
+}
+
+void TestPurgewellHttp::otherRequestsEndAtTheirCap_data()
+{
+    QTest::addColumn<QString>("request");   // "logo", "report", "report, waited for" or "feedback"
+    QTest::addColumn<bool>("endless");
+    QTest::addColumn<qint64>("size");
+    const QList<QPair<QString, qint64>> caps{{"logo", CHttpRequestMgr::kMaxLogoBytes},
+                                            {"report", CHttpRequestMgr::kMaxIgnoredReplyBytes},
+                                            {"report, waited for", CHttpRequestMgr::kMaxIgnoredReplyBytes},
+                                            {"feedback", CHttpRequestMgr::kMaxIgnoredReplyBytes}};
+    for (const auto &cap : caps) {
+        QTest::addRow("%s: four times the cap, with its length", qPrintable(cap.first))
+            << cap.first << false << 4 * cap.second;
+        QTest::addRow("%s: one byte past the cap", qPrintable(cap.first)) << cap.first << false << cap.second + 1;
+        QTest::addRow("%s: endless, no length", qPrintable(cap.first)) << cap.first << true << qint64(64 * 1024);
+    }
+    QTest::newRow("logo: exactly the cap, shown") << "logo" << false << CHttpRequestMgr::kMaxLogoBytes;
+}
+
+// Each ends the moment its answer passes the cap, long before its time limit (an endless answer
+// would never reach a limit on silence at all), and what passed the cap is not used.
+void TestPurgewellHttp::otherRequestsEndAtTheirCap()
+{
+    QFETCH(QString, request);
+    QFETCH(bool, endless);
+    QFETCH(qint64, size);
+    // A server of its own, named as the service host: the reports and the feedback go there.
+    TestHttpServer server;
+    CAppConfig::SetValue(PurgewellKey::ServiceHost, server.urlString());
+    CConfigMgr::GetInstance()->LoadConfig();
+    const bool logo = request == "logo";
+    const QString path = logo ? "/cap-logo.png" : request == "feedback" ? "/submitFeedback" : "/guest";
+    // A logo that reads as one (trailing bytes after its end are ignored by the decoder).
+    QByteArray body = logo ? blackPng(40, 40) : QByteArray("{}");
+    body.append(QByteArray(int(size - body.size()), '\0'));
+    TestHttpRoute route = TestHttpRoute::fromBody(body, 200, logo ? "image/png" : "application/json");
+    route.endlessBody = endless;
+    server.setRoute(path, route);
+
+    QElapsedTimer clock;
+    clock.start();
+    int limitMs = CHttpRequestMgr::kRequestLimitMs;
+    if (logo) {
+        QPixmap got;
+        QVERIFY(fetchLogo(server.url(path), &got));
+        QCOMPARE(got.isNull(), endless || size > CHttpRequestMgr::kMaxLogoBytes);
+        limitMs = CHttpRequestMgr::kLogoTimeLimitMs;
+    } else if (request == "report") {
+        QVERIFY(CHttpRequestMgr::PostJson(server.urlString(path), "{}"));
+        limitMs = CHttpRequestMgr::kPostTimeLimitMs;
+    } else if (request == "feedback") {
+        CHttpRequestMgr::GetInstance()->SubmitFeedback(QJsonObject{{"pid", "5021"}});
+        limitMs = CHttpRequestMgr::kPostTimeLimitMs;
+    } else {
+        QVERIFY(CHttpRequestMgr::PostJsonAndWait(server.urlString(path), "{}"));
+    }
+    QTRY_COMPARE(server.requestCount(path), 1);
+    // A logo has ended with its answer (the shared manager may keep a connection whose answer
+    // came whole); a report or the feedback gives up its connection with its own manager, and
+    // an endless answer ends only when the program gives it up.
+    if (!logo || endless)
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, 2 * limitMs);
+    qInfo("%s: ended after %lld ms", QTest::currentDataTag(), clock.elapsed());
+    QVERIFY2(clock.elapsed() < limitMs / 2, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestPurgewellHttp::reportBodiesExact()

@@ -1,11 +1,14 @@
 #include "config/AppConfig.h"
 #include "OtherAppListView.h"
+#include "PurgewellControl.h"
 #include "SendGaMgr.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(QList<PurgewellControl::NetworkInterface>)
 
 class TestPurgewellPeriphery : public QObject
 {
@@ -26,6 +29,8 @@ private slots:
     void clientId();
     void clientIdReadOncePerProcess();
     void machinePartsHaveTheirForm();
+    void macAddressOfTheLastQualifyingInterface_data();
+    void macAddressOfTheLastQualifyingInterface();
 
 private:
     TestEnvScope m_env;
@@ -218,6 +223,49 @@ void TestPurgewellPeriphery::machinePartsHaveTheirForm()
     CSendGaMgr::ForgetCachedClientId();
     QCOMPARE(CSendGaMgr::GetClientId(), CSendGaMgr::ClientIdOf(serial, mac));
     CSendGaMgr::ForgetCachedClientId();
+}
+
+namespace {
+PurgewellControl::NetworkInterface iface(const QString &mac, const QStringList &addresses, bool loopback = false,
+                                         bool up = true)
+{
+    PurgewellControl::NetworkInterface entry;
+    entry.hardwareAddress = mac;
+    entry.loopback = loopback;
+    entry.up = up;
+    for (const QString &address : addresses)
+        entry.addresses << QHostAddress(address);
+    return entry;
+}
+}
+
+void TestPurgewellPeriphery::macAddressOfTheLastQualifyingInterface_data()
+{
+    using Interfaces = QList<PurgewellControl::NetworkInterface>;
+    QTest::addColumn<Interfaces>("interfaces");
+    QTest::addColumn<QString>("mac");
+    const auto loopback = iface("00:00:00:00:00:00", {"127.0.0.1", "127.0.0.2", "::1"}, true);
+    const auto localOnly = iface("52:54:00:00:00:09", {"127.0.0.1"});
+    QTest::newRow("two qualifying, a loopback and one with only 127.0.0.1: the last qualifying wins")
+        << Interfaces{iface("52:54:00:00:00:01", {"192.168.1.5"}), iface("52:54:00:00:00:02", {"fe80::1", "10.0.0.7"}),
+                      loopback, localOnly}
+        << "52-54-00-00-00-02";
+    QTest::newRow("a down interface does not count")
+        << Interfaces{iface("52:54:00:00:00:01", {"192.168.1.5"}), iface("52:54:00:00:00:03", {"10.0.0.8"}, false, false)}
+        << "52-54-00-00-00-01";
+    QTest::newRow("IPv6 alone does not count")
+        << Interfaces{iface("52:54:00:00:00:01", {"192.168.1.5"}), iface("52:54:00:00:00:04", {"2001:db8::4"})}
+        << "52-54-00-00-00-01";
+    QTest::newRow("none qualifies") << Interfaces{loopback, localOnly} << "";
+}
+
+void TestPurgewellPeriphery::macAddressOfTheLastQualifyingInterface()
+{
+    QFETCH(QList<PurgewellControl::NetworkInterface>, interfaces);
+    QFETCH(QString, mac);
+    PurgewellControl::SetNetworkInterfaces([interfaces] { return interfaces; });
+    QCOMPARE(CSendGaMgr::GetMacAddress(), mac);
+    PurgewellControl::SetNetworkInterfaces({});
 }
 
 QTEST_MAIN(TestPurgewellPeriphery)

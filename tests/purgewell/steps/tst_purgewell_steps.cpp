@@ -2,6 +2,7 @@
 #include "ConfigMgr.h"
 #include "HttpRequestMgr.h"
 #include "ProcessSteps.h"
+#include "PurgewellControl.h"
 #include "PurgewellTestSupport.h"
 #include "RvSystem.h"
 #include "TestEnvScope.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -40,6 +42,9 @@ private slots:
     void hostLookup();
     void networkCheck_data();
     void networkCheck();
+    void networkCheckTries_data();
+    void networkCheckTries();
+    void lookupEndsAtItsLimit();
 
 private:
     TestEnvScope m_env;
@@ -309,6 +314,78 @@ void TestPurgewellSteps::networkCheck()
     // Four lookups at most.
     QVERIFY2(clock.elapsed() < 4 * limitMs + 1000, qPrintable(QString::number(clock.elapsed())));
     CAppConfig::Reset();
+    SetHostLookupLimitMs(0);
+}
+
+void TestPurgewellSteps::networkCheckTries_data()
+{
+    // How the stand-in resolver answers each lookup of a host, in turn: "yes", "no", or "late"
+    // (yes, long after the lookup limit); the lookups it was asked for, in order.
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("both fail: two tries each, the first host first")
+        << QStringList{"no", "no"} << QStringList{"no", "no"}
+        << QStringList{"one.example", "one.example", "two.example", "two.example"} << false;
+    QTest::newRow("first host at its second try")
+        << QStringList{"no", "yes"} << QStringList{"yes"}
+        << QStringList{"one.example", "one.example"} << true;
+    QTest::newRow("second host at its first try")
+        << QStringList{"no", "no"} << QStringList{"yes"}
+        << QStringList{"one.example", "one.example", "two.example"} << true;
+    QTest::newRow("first at once")
+        << QStringList{"yes"} << QStringList{"yes"} << QStringList{"one.example"} << true;
+    QTest::newRow("no answer: each try ends at the limit")
+        << QStringList{"late", "late"} << QStringList{"late", "yes"}
+        << QStringList{"one.example", "one.example", "two.example", "two.example"} << true;
+}
+
+// The tries are counted against a stand-in resolver; no name leaves this machine.
+void TestPurgewellSteps::networkCheckTries()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, available);
+    CAppConfig::SetValue(PurgewellKey::NetworkCheckHost1, "one.example");
+    CAppConfig::SetValue(PurgewellKey::NetworkCheckHost2, " two.example ");
+    SetHostLookupLimitMs(50);
+    QStringList seen;
+    QMap<QString, QStringList> answers{{"one.example", first}, {"two.example", second}};
+    QObject owner;
+    PurgewellControl::SetHostLookup([&](const QString &host, const std::function<void(bool)> &answer) {
+        seen << host;
+        const QString how = answers[host].isEmpty() ? QString("no") : answers[host].takeFirst();
+        if (how == "late")
+            QTimer::singleShot(2000, &owner, [answer] { answer(true); });
+        else
+            answer(how == "yes");
+    });
+    QCOMPARE(IsNetworkAvailable(), available);
+    QCOMPARE(seen, asked);
+    PurgewellControl::SetHostLookup({});
+    SetHostLookupLimitMs(0);
+    CAppConfig::Reset();
+}
+
+// A resolver that answers only long after the limit: the lookup has given up by then, and the
+// late answer changes nothing.
+void TestPurgewellSteps::lookupEndsAtItsLimit()
+{
+    SetHostLookupLimitMs(20);
+    QObject owner;
+    bool lateAnswerCame = false;
+    PurgewellControl::SetHostLookup([&](const QString &, const std::function<void(bool)> &answer) {
+        QTimer::singleShot(1000, &owner, [answer, &lateAnswerCame] {
+            answer(true);
+            lateAnswerCame = true;
+        });
+    });
+    QVERIFY(!IsHostResolvable("late.example"));
+    QVERIFY(!lateAnswerCame);
+    QTRY_VERIFY(lateAnswerCame);
+    PurgewellControl::SetHostLookup({});
     SetHostLookupLimitMs(0);
 }
 

@@ -7,6 +7,7 @@
 #include "TestPaths.h"
 #include "VovodozezControl.h"
 #include "Windows/MainView/MainView.h"
+#include "Windows/MainView/TransparentMaskWidget.h"
 #include "MobileEvent/CMobileEventMgr.h"
 #include "controls/ULMessageBox.h"
 #include "iTunesMgr/CheckItunesThread.h"
@@ -109,7 +110,8 @@ private:
 };
 
 // Answers program boxes with `button` (1 OK, 2 Cancel, 0 the title bar) and the review prompt
-// with "later"; keeps what it saw: "box:<text>" or "review".
+// with "later"; keeps what it saw: "box:<text>", or "review" and whether the window behind it is
+// dimmed.
 struct Answers
 {
     int button = 1;
@@ -122,7 +124,9 @@ struct Answers
             else
                 box->findChild<QPushButton *>(button == 1 ? "btn_ok" : "btn_cancel")->click();
         } else if (modal->objectName() == "ZVReviewDialog") {
-            seen << "review";
+            const QWidget *window = modal->parentWidget();
+            const auto *mask = window ? window->findChild<CTransparentMaskWidget *>() : nullptr;
+            seen << (mask && mask->isVisible() ? "review, window dimmed" : "review, window not dimmed");
             modal->findChild<QPushButton *>("btn_later")->click();
         } else {
             seen << QString("other:") + modal->metaObject()->className();
@@ -179,6 +183,8 @@ private slots:
     void firmwareFoldersCleaned();
     void killedDownloadLeftoverRemovedAtStart_data();
     void killedDownloadLeftoverRemovedAtStart();
+    void killedUnpackLeftoverRemovedAtStart_data();
+    void killedUnpackLeftoverRemovedAtStart();
     void restartInChildProcess();
     void missingStandInKeepsProgramOpen_data();
     void missingStandInKeepsProgramOpen();
@@ -301,7 +307,8 @@ void TestMainViewClose::closeTable_data()
     QTest::newRow("device support missing: no question") << true << 1 << true << QStringList() << true;
     QTest::newRow("Cancel keeps the window") << false << 2 << true << QStringList{question} << false;
     QTest::newRow("title-bar close keeps the window") << false << 0 << true << QStringList{question} << false;
-    QTest::newRow("OK with the review due") << false << 1 << true << QStringList{question, "review"} << true;
+    QTest::newRow("OK with the review due") << false << 1 << true
+                                            << QStringList{question, "review, window dimmed"} << true;
     QTest::newRow("OK without the review") << false << 1 << false << QStringList{question} << true;
 }
 
@@ -625,6 +632,36 @@ void TestMainViewClose::killedDownloadLeftoverRemovedAtStart()
     // Done with: the entry is gone, and a damaged journal was replaced.
     QVERIFY(!TestFiles::readFrom(journal).contains(QFile::encodeName(leftover)));
     QVERIFY(QFileInfo(journal).size() < 1024);
+}
+
+void TestMainViewClose::killedUnpackLeftoverRemovedAtStart_data()
+{
+    QTest::addColumn<bool>("local");   // the local package's unpack folder, else the listed one's
+    QTest::newRow("the listed package's unpack folder") << false;
+    QTest::newRow("the local package's unpack folder") << true;
+}
+
+// An unpack killed with the program leaves its entries under their temporary names; the next
+// start of the window removes them, and nothing else.
+void TestMainViewClose::killedUnpackLeftoverRemovedAtStart()
+{
+    QFETCH(bool, local);
+    QTemporaryDir parent;
+    CommonTools::SetFirmwareDownloadPath(parent.path() + "/Firmware files/");
+    const QString folder = local ? CommonTools::GetLocalFirmwareFolder() : CommonTools::GetFirmwareUnpackFolder();
+    QDir(folder).removeRecursively();
+    QVERIFY(CommonTools::MakeFirmwareDir(folder));
+    const QString leftover = folder + "/Firmware/.rvunzip-Ab12Cd";
+    const QString kept = folder + "/Firmware/iBSS.im4p";
+    QVERIFY(writeFile(leftover, "half"));
+    QVERIFY(writeFile(kept, "whole"));
+    {
+        CMainView window(nullptr);
+        watchOf(&window)->StopCheck(true);
+        QVERIFY(!exists(leftover));
+        QVERIFY(exists(kept));
+    }
+    QDir(folder).removeRecursively();
 }
 
 void TestMainViewClose::restartInChildProcess()

@@ -20,14 +20,18 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -630,7 +634,26 @@ void TestFirmwareMgrView::pickedPackageReadWhileBusy()
     QFETCH(bool, restarted);
     const QString package = root() + "picked.ipsw";
     QVERIFY(DeviceTest::makeZip(package, {{"BuildManifest.plist", manifest("15.7")}}));
+    // The read waits at a gate that this thread opens only once it has seen its own events turn:
+    // a window that waited for the read would never open it.
+    QSemaphore gate;
+    std::atomic<bool> held{false};
+    std::atomic<bool> openedInTime{false};
+    KelvaneControl::SetBeforePackageRead([&](const QString &) {
+        held = true;
+        openedInTime = gate.tryAcquire(1, 20000);
+    });
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(5);
+
     auto page = startPage(FixModel_StandardRepair);
+    // Opened before the page goes, which waits for its reader.
+    auto removeGate = qScopeGuard([&gate] {
+        gate.release();
+        KelvaneControl::SetBeforePackageRead({});
+    });
     CFirmwareMgrView::SetOpenFileQuery(
         [&](QWidget *, const QString &, const QString &, const QString &) { return package; });
     QSignalSpy finished(page.get(), &CFirmwareMgrView::SignalDownloadFinished);
@@ -645,15 +668,25 @@ void TestFirmwareMgrView::pickedPackageReadWhileBusy()
     QVERIFY(!child<QPushButton>(page.get(), "btn_download")->isEnabled());
     QVERIFY(!back->isEnabled());
     QCOMPARE(page->cursor().shape(), Qt::BusyCursor);
+    // The read is held, and this thread's events go on meanwhile.
+    QTRY_VERIFY(held);
+    const int ticksWhileHeld = ticks;
+    QTRY_VERIFY(ticks > ticksWhileHeld + 2);
+    QCOMPARE(page->cursor().shape(), Qt::BusyCursor);
+    QCOMPARE(finished.count(), 0);
     if (restarted) {
         page->Start(FixModel_StandardRepair);
+        gate.release();
         QTRY_VERIFY(page->findChildren<QThread *>().isEmpty());
         QCoreApplication::processEvents();
+        QVERIFY(openedInTime);
         QCOMPARE(finished.count(), 0);
         QCOMPARE(page->cursor().shape(), Qt::ArrowCursor);
         return;
     }
+    gate.release();
     QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(openedInTime);
     QCOMPARE(finished.first().first().value<STFixFirmwareInfo>().strFirmwarePath, package);
     QVERIFY(note->isEnabled());
     QVERIFY(back->isEnabled());

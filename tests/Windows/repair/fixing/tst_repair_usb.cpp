@@ -617,18 +617,26 @@ void TestRepairUsb::restoreEndsWithTheProgram()
         review.setValue("LastShown", 0);
         review.setValue("Rated", false);
     }
+    // Only what this test adds to the log: earlier tests asked their restores to end too.
+    const qint64 logStart = QFileInfo(m_dir->filePath("Log/repairusb.log")).size();
+    const auto restoreState = [this, logStart, pid] {
+        const bool asked = QString::fromUtf8(TestFiles::readFrom(m_dir->filePath("Log/repairusb.log"), logStart))
+                               .contains("[Kelvane] restore: asked to end");
+        const bool running = CMobileEventMgr::GetInstance()->IsFixRunning() && ::kill(pid, 0) == 0;
+        return QString(asked ? "restore asked to end" : running ? "restore running on" : "restore gone");
+    };
     QStringList seen;
     QTimer answerer;
-    connect(&answerer, &QTimer::timeout, [&seen, this] {
+    connect(&answerer, &QTimer::timeout, [&seen, &restoreState] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
         if (auto *box = qobject_cast<ULMessageBox *>(modal)) {
-            seen << "question";
+            // The person is still asked: the restore goes on until the answer.
+            seen << "question, " + restoreState();
             box->findChild<QPushButton *>("btn_ok")->click();
         } else if (modal->objectName() == "ZVReviewDialog") {
-            seen << (logText().contains("[Kelvane] restore: asked to end") ? "review, restore asked to end"
-                                                                           : "review, restore running on");
+            seen << "review, " + restoreState();
             modal->findChild<QPushButton *>("btn_later")->click();
         } else {
             modal->close();
@@ -642,7 +650,7 @@ void TestRepairUsb::restoreEndsWithTheProgram()
         QVERIFY(window.close());
     }
     answerer.stop();
-    QCOMPARE(seen, (QStringList{"question", "review, restore asked to end"}));
+    QCOMPARE(seen, (QStringList{"question, restore running on", "review, restore asked to end"}));
 
     // The end of the program's event loop waits for the restore program without holding up
     // this thread's events: it is killed after its grace, and what it started goes with it.
