@@ -354,7 +354,7 @@ void TestPurgewellHttp::popoverEndsAtTheCap()
     route.endlessBody = endless;
     m_server.setRoute("/getPopoverConfig", route);
     // Ended by the cap, not by the time limit.
-    QTest::ignoreMessage(QtDebugMsg, "get config failed: \"size limit\"");
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^get config error: .*\\(size limit\\)$"));
     QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
 }
 
