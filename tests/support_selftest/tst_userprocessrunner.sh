@@ -17,8 +17,18 @@ check() { # <what> <expected status> <status>
 }
 
 cp /bin/sleep "$tmp/Restovane" || exit 1
-"$tmp/Restovane" 60 &
+# Ended by the trap; long enough to outlast any wait for a busy machine.
+"$tmp/Restovane" 3600 &
 standIn=$!
+# The runner looks for the name: wait until the started process carries it (a busy machine may
+# not have run the exec yet), and note if it has gone before a check that needs it.
+standInShows() { [ "$(cat "/proc/$standIn/comm" 2>/dev/null)" = Restovane ]; }
+tries=0
+until standInShows; do
+    tries=$((tries + 1))
+    [ "$tries" -le 600 ] || { echo "FAIL: the stand-in Restovane never started"; exit 1; }
+    sleep 0.1
+done
 # What a test run by the runner sees: 1 when a process named Restovane shows.
 seesRestovane='for d in /proc/[0-9]*; do [ "$(cat "$d/comm" 2>/dev/null)" = Restovane ] && exit 1; done; exit 0'
 
@@ -37,7 +47,9 @@ fi
 mkdir "$tmp/bin" && printf '#!/bin/sh\nexit 1\n' >"$tmp/bin/unshare" && chmod +x "$tmp/bin/unshare" || exit 1
 PATH="$tmp/bin:$PATH" CI= sh "$runner" true >/dev/null
 check "without a namespace, skipped beside another Restovane" 77 $?
+standInShows || echo "Note: the stand-in Restovane has gone (pid $standIn)"
 PATH="$tmp/bin:$PATH" CI=true sh "$runner" true >/dev/null
 check "without a namespace under CI, a failure instead of a skip" 1 $?
+standInShows || echo "Note: the stand-in Restovane has gone (pid $standIn)"
 
 [ "$failures" = 0 ]

@@ -337,7 +337,10 @@ void TestKelvaneUsb::connectReadsPropertiesAndTrust()
     m_mux->plug(phone());
     startUsb();
     QTRY_COMPARE_WITH_TIMEOUT(m_receiver->count(KelvaneEvent::m_normalDevHasTrustEvent), 1, kTrustWaitMs);
-    QCOMPARE(m_receiver->events.indexOf(KelvaneEvent::m_normalDevConnectEvent), m_receiver->events.indexOf(KelvaneEvent::m_normalDevHasTrustEvent) - 1);
+    // Only the device's own events: the service report comes on its own timer, before or
+    // between them on a busy machine.
+    QCOMPARE(m_receiver->deviceEvents(),
+             (QList<QEvent::Type>{KelvaneEvent::m_normalDevConnectEvent, KelvaneEvent::m_normalDevHasTrustEvent}));
     QCOMPARE(m_kelvane->deviceProductType(), QStringLiteral("iPhone15,2"));
     QCOMPARE(m_kelvane->productCode(), QStringLiteral("iPhone15,2"));
     QCOMPARE(m_kelvane->deviceProductVersion(), QStringLiteral("17.0.3"));
@@ -511,7 +514,7 @@ void TestKelvaneUsb::recoveryAndDfu()
     const QEvent::Type connected = dfu ? KelvaneEvent::m_dfuDevConnectEvent : KelvaneEvent::m_recoveryDevConnectEvent;
     const QEvent::Type gone = dfu ? KelvaneEvent::m_dfuDevDisconnectEvent : KelvaneEvent::m_recoveryDevDisconnectEvent;
     QTRY_COMPARE(m_receiver->count(connected), 1);
-    QCOMPARE(m_receiver->events, QList<QEvent::Type>{connected});
+    QCOMPARE(m_receiver->deviceEvents(), QList<QEvent::Type>{connected});
     QCOMPARE(m_kelvane->productCode(), productType);
     QCOMPARE(m_kelvane->deviceProductCode(), hardwareModel);
     QCOMPARE(m_kelvane->deviceClass(), deviceClass);
@@ -527,7 +530,7 @@ void TestKelvaneUsb::recoveryAndDfu()
     m_recovery->unplug(77);
     m_recovery->unplug(ecid);
     QTRY_COMPARE(m_receiver->count(gone), 1);
-    QCOMPARE(m_receiver->events, (QList<QEvent::Type>{connected, gone}));
+    QCOMPARE(m_receiver->deviceEvents(), (QList<QEvent::Type>{connected, gone}));
     QCOMPARE(m_kelvane->productCode(), QString());
     QCOMPARE(m_kelvane->deviceECID(), qint64(0));
 }
