@@ -263,5 +263,6 @@ int KelvaneControl::ListRequestCount(const QString &code, bool beta) const
 {
     return m_kelvane->v->listRequestCount(code, beta);
 }
+int KelvaneControl::PendingListRequests() const { return m_kelvane->v->pendingListRequests(); }
 bool KelvaneControl::IsDownloading() const { return m_kelvane->v->isDownloading(); }
 bool KelvaneControl::IsFixRunning() const { return m_kelvane->v->isFixRunning(); }

@@ -106,6 +106,8 @@ public:
     QStringList Calls() const;
     void ClearCalls();
     int ListRequestCount(const QString &code, bool beta) const;
+    // List requests asked and not answered yet, whatever scenario they were asked under.
+    int PendingListRequests() const;
     bool IsDownloading() const;
     bool IsFixRunning() const;
 

@@ -330,7 +330,9 @@ void KelvaneDevice::requestList(const QString &code, bool beta)
 {
     logCall(beta ? QStringLiteral("StartGetBetaFirmWareThread") : QStringLiteral("StartGetFirmWareThread"),
             {code});
+    ++m_listPending;
     QTimer::singleShot(m_scenario.timing.listMs, this, [this, code, beta] {
+        --m_listPending;
         const int count = ++m_listRequests[(beta ? QStringLiteral("b:") : QStringLiteral("n:")) + code];
         DeviceInfo answer;
         const auto it = m_scenario.firmware.constFind(code);

@@ -91,6 +91,7 @@ public:
     QStringList calls() const;
     void clearCalls();
     int listRequestCount(const QString &code, bool beta) const;
+    int pendingListRequests() const { return m_listPending; }
 
     static void setRenovexSettingFile(const QString &path);
 
@@ -129,6 +130,7 @@ private:
     QString m_resetAcceptedUuid;   // device that accepted the latest erase request
 
     QHash<QString, int> m_listRequests; // "n:" / "b:" + code
+    std::atomic<int> m_listPending{0};
 
     KelvaneDownload *m_download = nullptr;
     DownloadingInfo m_downloadInfo;

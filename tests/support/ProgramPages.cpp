@@ -110,6 +110,10 @@ QWidget *ProgramPages::RefusedFirmwareList(int model, int refusal, const QString
                                   {"url", "https://example.invalid/fw.ipsw"}, {"size", 8}});
     CMobileEventMgr *mgr = CMobileEventMgr::GetInstance();
     KelvaneControl control;
+    // Lists asked by earlier pages (without a device, at the scenario's pace) would be answered
+    // after this page's at once, and taken for its answer: let them come first.
+    QTest::qWaitFor([&control] { return control.PendingListRequests() == 0; }, 20000);
+    QCoreApplication::sendPostedEvents();
     control.LoadScenario(QJsonObject{
         {"restoreTools", refusal == RestoreRefusal_DeviceUnknown ? QJsonObject{{"knowsDevice", false}}
                                                                  : QJsonObject{{"newestMajor", 15}}},
