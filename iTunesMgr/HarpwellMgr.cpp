@@ -25,7 +25,7 @@ CHarpwellMgr *CHarpwellMgr::GetInstance(QWidget *parent)
 }
 
 CHarpwellMgr::CHarpwellMgr(QWidget *parent)
-    : QObject(nullptr), m_bCheckVersionOK(false), m_pParentWidget(parent), m_pHarpwell(nullptr)
+    : QObject(nullptr), m_bCheckVersionOK(false), m_bHasParent(parent != nullptr), m_pParentWidget(parent), m_pHarpwell(nullptr)
 {
     // An empty language: the module speaks English.
     m_pHarpwell = new CHarpwell(QString(), m_pParentWidget);
@@ -42,9 +42,11 @@ CHarpwellMgr::CHarpwellMgr(QWidget *parent)
 
     CHarpwell *harpwell = m_pHarpwell;
     connect(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalAppleServiceListern, this,
-            [harpwell](bool ok) {
+            [this, harpwell](bool ok) {
                 // Every result gets its own answer; none cancels an earlier one.
-                QTimer::singleShot(GetAppleServiceAnswerDelay(), harpwell, [harpwell, ok] {
+                QTimer::singleShot(GetAppleServiceAnswerDelay(), this, [this, harpwell, ok] {
+                    if (!DialogsAlive())
+                        return;
                     if (ok)
                         harpwell->SlotCloseDialog();
                     else
@@ -56,20 +58,31 @@ CHarpwellMgr::CHarpwellMgr(QWidget *parent)
 
 CHarpwellMgr::~CHarpwellMgr() = default;
 
+bool CHarpwellMgr::DialogsAlive() const
+{
+    return !m_bHasParent || m_pParentWidget;
+}
+
 void CHarpwellMgr::ShowDetectingiTunesView()
 {
+    if (!DialogsAlive())
+        return;
     m_pHarpwell->SetCurrentFucType(0);
     m_pHarpwell->SlotShowDetectingiTunesView();
 }
 
 void CHarpwellMgr::ShowHarpwellProgressView()
 {
+    if (!DialogsAlive())
+        return;
     m_pHarpwell->SetCurrentFucType(1);
     m_pHarpwell->SlotShowHarpwellProgressView();
 }
 
 void CHarpwellMgr::ShowFixAppleServiceView()
 {
+    if (!DialogsAlive())
+        return;
     m_pHarpwell->SlotShowFixAppleServiceView();
 }
 

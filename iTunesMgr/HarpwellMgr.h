@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 
 class CHarpwell;
 class QWidget;
@@ -35,7 +36,12 @@ private:
     explicit CHarpwellMgr(QWidget *parent);
     ~CHarpwellMgr() override;
 
+    // The module's dialogs live under the parent window, which can go before this object does:
+    // nothing is forwarded to them then.
+    bool DialogsAlive() const;
+
     bool m_bCheckVersionOK;
-    QWidget *m_pParentWidget;
+    const bool m_bHasParent;
+    QPointer<QWidget> m_pParentWidget;
     CHarpwell *m_pHarpwell;
 };

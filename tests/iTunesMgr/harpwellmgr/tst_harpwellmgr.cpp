@@ -21,6 +21,8 @@ namespace {
 QList<QDialog *> VisibleDialogs(QWidget *parent)
 {
     QList<QDialog *> visible;
+    if (!parent)
+        return visible;
     for (QDialog *dialog : parent->findChildren<QDialog *>())
         if (dialog->isVisible())
             visible.append(dialog);
@@ -67,6 +69,8 @@ private slots:
     void moduleRequestsAreRelayed();
     void lastVersionCheckCounts();
     void windowDimsBehindEveryDialog();
+    // Last: it takes the parent window away.
+    void resultAfterTheWindowHasGone();
 
 private:
     DimmingHost m_host;
@@ -221,6 +225,32 @@ void TestHarpwellMgr::windowDimsBehindEveryDialog()
     QVERIFY(m_host.dimmed);
     VisibleDialogs(m_parent).first()->hide();
     QVERIFY(!m_host.dimmed);
+}
+
+void TestHarpwellMgr::resultAfterTheWindowHasGone()
+{
+    // The window the bridge was made with goes, and the module's dialogs with it, while an
+    // answer is due; the bridge lives on and still hears the device library.
+    const int delay = 300;
+    CHarpwellMgr::SetAppleServiceAnswerDelay(delay);
+    m_bridge->ShowFixAppleServiceView();
+    QCOMPARE(VisibleDialogs(m_parent).size(), 1);
+    QSignalSpy results(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalAppleServiceListern);
+    KelvaneControl().ReportAppleService(true);
+    QTRY_COMPARE(results.size(), 1);
+    delete m_parent;
+    m_parent = nullptr;
+    // And results after it has gone.
+    CHarpwellMgr::SetAppleServiceAnswerDelay(0);
+    KelvaneControl().ReportAppleService(true);
+    KelvaneControl().ReportAppleService(false);
+    QTRY_COMPARE(results.size(), 3);
+    m_bridge->ShowFixAppleServiceView();
+    m_bridge->ShowDetectingiTunesView();
+    m_bridge->ShowHarpwellProgressView();
+    // Past the first answer's time: every answer has come and found nothing to touch.
+    QTest::qWait(delay * 3);
+    QVERIFY(m_bridge->GetHarpwell());
 }
 
 QTEST_MAIN(TestHarpwellMgr)
