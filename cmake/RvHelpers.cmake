@@ -59,6 +59,7 @@ function(rv_add_memcheck)
   if(RV_VALGRIND)
     add_test(NAME ${M_TEST}_memcheck
       COMMAND ${RV_VALGRIND} --tool=memcheck --error-exitcode=99 --undef-value-errors=no
+              --suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/valgrind.supp
               --leak-check=no --child-silent-after-fork=yes -q $<TARGET_FILE:${M_TEST}> ${M_FUNCTIONS})
   else()
     add_test(NAME ${M_TEST}_memcheck
