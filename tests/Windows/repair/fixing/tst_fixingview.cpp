@@ -210,6 +210,9 @@ void TestFixingView::initTestCase()
     QVERIFY(QDir().mkpath(program));
     QVERIFY(QFile::link(TestPaths::sourceDir() + "/resources/skin", program + "/skin"));
     VovodozezControl::SetProgramFolder(program);
+    // The settings file lives in the program folder: the test binary's folder is shared by
+    // every run of the suite on this build.
+    RvSystemControl::SetProgramFolder(program);
 
     // A small real package: what matters is that it unpacks and that its checksum is known.
     m_package = m_dir->filePath("packages/iPhone15,2_17.1_21B74_Restore.ipsw");
@@ -255,6 +258,7 @@ void TestFixingView::cleanupTestCase()
     KelvaneControl::ClearStartupScenario();
     VovodozezControl::Reset();
     VovodozezControl::SetProgramFolder(QString());
+    RvSystemControl::SetProgramFolder(QString());
     m_dir.reset();
     m_env.reset();
 }
@@ -1050,7 +1054,6 @@ void TestFixingView::unzipFolderMadeWhole()
     const bool reached = reachFix(page, info);
 
     CommonTools::SetFirmwareDownloadPath(m_root);
-    RvSystemControl::SetProgramFolder(QString());
     QVERIFY(reached);
     QVERIFY(QFileInfo(folder + "BuildManifest.plist").isFile());
     QVERIFY2(KelvaneControl().Calls().contains(QString("startFix(%1, 0)").arg(folder)),
