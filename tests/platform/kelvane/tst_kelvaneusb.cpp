@@ -22,9 +22,9 @@
 
 namespace {
 
-// The handshake and its trust retries take several of the library's turns: seconds on a busy
-// machine.
-const int kTrustWaitMs = 15000;
+// The handshake and its trust retries take several of the library's turns, each a TLS session
+// with the fake device: seconds on a busy machine, over fifteen under a heavy parallel build.
+const int kTrustWaitMs = 90000;
 
 // What an endless answer may have sent while its reader was busy: the limit, the kernel's
 // buffers and Qt's own, far below what an unbounded reply takes in.
