@@ -606,7 +606,9 @@ void CFirmwareMgrView::TakeLocalPackage(const QString &strFile, const QString &s
     info.strFirmwarePath = strFile;
     info.strMd5.clear();
     info.strVersion.clear();
-    info.strDeviceModel = m_deviceInfo.strDeviceModel;
+    // Before this run's list came, the list held is an earlier run's (or none): the model is the
+    // one the device told.
+    info.strDeviceModel = m_bListReady ? m_deviceInfo.strDeviceModel : ModelTheDeviceTold();
     info.bLocalFirmware = true;
     info.strLocalFirmwareDir = strLocalFolder;
     emit SignalDownloadFinished(info);

@@ -309,6 +309,8 @@ void TestRepairUsb::stalledCatalogue()
     emit note->linkActivated(QStringLiteral("SelectFirmware"));
     QVERIFY(picked.wait(kWait));
     QCOMPARE(picked.first().first().value<STFixFirmwareInfo>().strFirmwarePath, package);
+    // No list yet: the model the fix step names is the one the device told.
+    QCOMPARE(picked.first().first().value<STFixFirmwareInfo>().strDeviceModel, QStringLiteral("iPhone12,8"));
 
     // The back end's answer reaches the page as what it is, and the catalogue was asked once.
     QVERIFY(list.wait(kWait));
