@@ -355,6 +355,9 @@ void CFirmwareMgrView::UpdateTexts()
         else if (m_nListProblem == FirmwareListProblem_NotReached)
             ui->label_title->setText(tr("The firmware catalogue could not be reached. Check the internet connection "
                                         "and try again, or select a firmware package manually."));
+        else if (m_nListProblem == FirmwareListProblem_Unusable)
+            ui->label_title->setText(tr("The firmware catalogue answered, but its answer could not be used. "
+                                        "Select a firmware package manually."));
         else if (m_nListProblem == FirmwareListProblem_NoneSigned)
             ui->label_title->setText(tr("The firmware catalogue lists no signed firmware for this device model, and "
                                         "only signed firmware can be restored."));
