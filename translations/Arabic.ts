@@ -1031,6 +1031,10 @@
         <translation>تعذّر الوصول إلى فهرس البرنامج الثابت. تحقق من الاتصال بالإنترنت وحاول مرة أخرى، أو حدد حزمة البرنامج الثابت يدويًا.</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>استجاب فهرس البرنامج الثابت، لكن تعذّر استخدام إجابته. حدد حزمة البرنامج الثابت يدويًا.</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>لا يتضمن فهرس البرنامج الثابت أي برنامج ثابت موقّع لطراز هذا الجهاز، ولا يمكن الاستعادة إلا ببرنامج ثابت موقّع.</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>无法连接固件目录。请检查网络连接后重试，或手动选择固件包。</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>固件目录已响应，但其响应无法使用。请手动选择&#x200B;固件包。</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>固件目录中没有此设备型号的已签名固件，而只有已签名的固件才能恢复。</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>無法連線到韌體目錄。請檢查網路連線後再試一次，或手動選擇韌體套件。</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>韌體目錄已回應，但其回應無法使用。請手動選擇&#x200B;韌體套件。</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>韌體目錄中沒有此裝置型號的已簽署韌體，而只有已簽署的韌體才能回復。</translation>
     </message>

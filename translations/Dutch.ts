@@ -310,6 +310,10 @@
         <translation>De firmwarecatalogus is niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw, of selecteer handmatig een firmwarepakket.</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>De firmwarecatalogus heeft geantwoord, maar het antwoord is onbruikbaar. Selecteer handmatig een firmwarepakket.</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>De firmwarecatalogus bevat geen ondertekende firmware voor dit apparaatmodel, en alleen ondertekende firmware kan worden hersteld.</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>Le catalogue de firmware est injoignable. Vérifiez la connexion Internet et réessayez, ou sélectionnez manuellement un paquet de firmware.</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>Le catalogue de firmware a répondu, mais sa réponse est inutilisable. Sélectionnez manuellement un paquet de firmware.</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>Le catalogue de firmware ne contient aucun firmware signé pour ce modèle d'appareil, et seul un firmware signé peut être restauré.</translation>
     </message>

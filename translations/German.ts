@@ -1031,6 +1031,10 @@
         <translation>Der Firmware-Katalog ist nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut, oder wählen Sie ein Firmware-Paket manuell aus.</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>Der Firmware-Katalog hat geantwortet, aber seine Antwort ist nicht verwendbar. Wählen Sie ein Firmware-Paket manuell aus.</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>Der Firmware-Katalog führt für dieses Gerätemodell keine signierte Firmware, und nur signierte Firmware kann wiederhergestellt werden.</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>Katalog firmware tidak dapat dijangkau. Periksa koneksi internet dan coba lagi, atau pilih paket firmware secara manual.</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>Katalog firmware merespons, tetapi responsnya tidak dapat digunakan. Pilih paket firmware secara manual.</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>Katalog firmware tidak mencantumkan firmware bertanda tangan untuk model perangkat ini, dan hanya firmware bertanda tangan yang dapat dipulihkan.</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>Impossibile raggiungere il catalogo firmware. Controlla la connessione a Internet e riprova, oppure seleziona manualmente un pacchetto firmware.</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>Il catalogo firmware ha risposto, ma la sua risposta non è utilizzabile. Seleziona manualmente un pacchetto firmware.</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>Il catalogo firmware non elenca alcun firmware firmato per questo modello di dispositivo, e solo il firmware firmato può essere ripristinato.</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>ファームウェアカタログに接続できませんでした。インターネット接続を確認して再試行するか、ファームウェアパッケージを手動で選択してください。</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>ファームウェアカタログから応答がありましたが、その応答を使用できませんでした。ファームウェアパッケージを手動で選択してください。</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>ファームウェアカタログには、このデバイスモデル用の署名済みファームウェアがありません。復元できるのは署名済みファームウェアだけです。</translation>
     </message>

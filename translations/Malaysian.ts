@@ -310,6 +310,10 @@
         <translation>Katalog perisian tegar tidak dapat dicapai. Semak sambungan internet dan cuba lagi, atau pilih pakej perisian tegar secara manual.</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>Katalog perisian tegar telah menjawab, tetapi jawapannya tidak dapat digunakan. Pilih pakej perisian tegar secara manual.</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>Katalog perisian tegar tidak menyenaraikan perisian tegar yang ditandatangani untuk model peranti ini, dan hanya perisian tegar yang ditandatangani boleh dipulihkan.</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>Não foi possível acessar o catálogo de firmware. Verifique a conexão com a internet e tente novamente, ou selecione um pacote de firmware manualmente.</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>O catálogo de firmware respondeu, mas a resposta não pôde ser usada. Selecione um pacote de firmware manualmente.</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>O catálogo de firmware não lista nenhum firmware assinado para este modelo de dispositivo, e apenas firmware assinado pode ser restaurado.</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>No se pudo acceder al catálogo de firmware. Compruebe la conexión a Internet e inténtelo de nuevo, o seleccione un paquete de firmware manualmente.</translation>
     </message>
     <message>
+        <source>The firmware catalogue answered, but its answer could not be used. Select a firmware package manually.</source>
+        <translation>El catálogo de firmware respondió, pero su respuesta no se pudo usar. Seleccione un paquete de firmware manualmente.</translation>
+    </message>
+    <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
         <translation>El catálogo de firmware no incluye ningún firmware firmado para este modelo de dispositivo, y solo se puede restaurar firmware firmado.</translation>
     </message>

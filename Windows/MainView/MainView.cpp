@@ -621,9 +621,6 @@ void CMainView::KillHelperProcesses()
 
 void CMainView::RestartApp()
 {
-    // exit() below skips the end of the event loop: the restore program is ended here.
-    if (CMobileEventMgr::GetInstance()->IsFixRunning())
-        CMobileEventMgr::GetInstance()->StopFix(true);
     const QString folder = RvSystem::ProgramFolder();
     const QString program = folder + "/Brisolet.exe";
     // Brisolet.exe starts the program again only once this process has ended, so the new copy
@@ -638,6 +635,10 @@ void CMainView::RestartApp()
         return;
     }
     CommonTools::PrintLogInfo(QStringLiteral("CMainView::RestartApp restarting through Brisolet.exe"));
+    // Only now that the restart is sure: without it a running restore must go on. exit() below
+    // skips the end of the event loop, so the restore program is ended here.
+    if (CMobileEventMgr::GetInstance()->IsFixRunning())
+        CMobileEventMgr::GetInstance()->StopFix(true);
     // No exit question: stop the helpers and the watch, then let main's shutdown run.
     m_bCloseWithoutAsking = true;
     AcceptClosing();

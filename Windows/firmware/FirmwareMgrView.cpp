@@ -355,6 +355,9 @@ void CFirmwareMgrView::UpdateTexts()
         else if (m_nListProblem == FirmwareListProblem_NotReached)
             ui->label_title->setText(tr("The firmware catalogue could not be reached. Check the internet connection "
                                         "and try again, or select a firmware package manually."));
+        else if (m_nListProblem == FirmwareListProblem_Unusable)
+            ui->label_title->setText(tr("The firmware catalogue answered, but its answer could not be used. "
+                                        "Select a firmware package manually."));
         else if (m_nListProblem == FirmwareListProblem_NoneSigned)
             ui->label_title->setText(tr("The firmware catalogue lists no signed firmware for this device model, and "
                                         "only signed firmware can be restored."));
@@ -606,7 +609,9 @@ void CFirmwareMgrView::TakeLocalPackage(const QString &strFile, const QString &s
     info.strFirmwarePath = strFile;
     info.strMd5.clear();
     info.strVersion.clear();
-    info.strDeviceModel = m_deviceInfo.strDeviceModel;
+    // Before this run's list came, the list held is an earlier run's (or none): the model is the
+    // one the device told.
+    info.strDeviceModel = m_bListReady ? m_deviceInfo.strDeviceModel : ModelTheDeviceTold();
     info.bLocalFirmware = true;
     info.strLocalFirmwareDir = strLocalFolder;
     emit SignalDownloadFinished(info);

@@ -30,8 +30,9 @@ enum FirmwareListProblemIndex
 {
     FirmwareListProblem_None = 0,         // a list, or nothing known against it
     FirmwareListProblem_NoCatalogue = 1,  // no catalogue address is set
-    FirmwareListProblem_NotReached = 2,   // the catalogue gave no usable answer
-    FirmwareListProblem_NoneSigned = 3    // the catalogue lists no signed firmware for the model
+    FirmwareListProblem_NotReached = 2,   // no answer from the catalogue (refused, an error status, no time)
+    FirmwareListProblem_NoneSigned = 3,   // the catalogue lists no signed firmware for the model
+    FirmwareListProblem_Unusable = 4      // the catalogue answered, but too much or not a catalogue
 };
 
 // The firmware list of the connected device.

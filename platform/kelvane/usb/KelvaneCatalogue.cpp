@@ -22,8 +22,10 @@ bool isIdentifier(const QString &text)
     return pattern.match(text).hasMatch();
 }
 
-// Why this program cut a request short, kept on the reply for its finished().
+// Why this program cut a request short, kept on the reply for its finished(), and whether the
+// catalogue had answered (a FirmwareListProblemIndex).
 const char kCutReason[] = "rvCutReason";
+const char kCutProblem[] = "rvCutProblem";
 
 QString limited(const QJsonValue &value, int max = 2048)
 {
@@ -155,6 +157,7 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
     };
     const auto tooLarge = [reply] {
         reply->setProperty(kCutReason, QStringLiteral("catalogue answer too large"));
+        reply->setProperty(kCutProblem, int(FirmwareListProblem_Unusable));
         reply->abort();
     };
     connect(reply, &QNetworkReply::readyRead, this, [take, tooLarge] {
@@ -173,7 +176,9 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QString cut = reply->property(kCutReason).toString();
         if (!cut.isEmpty()) {
-            finish(DeviceInfo(), cut);
+            finish(DeviceInfo(), cut, reply->property(kCutProblem).toInt() == FirmwareListProblem_Unusable
+                                          ? FirmwareListProblem_Unusable
+                                          : FirmwareListProblem_NotReached);
             return;
         }
         if (reply->error() != QNetworkReply::NoError || status != 200) {
@@ -181,13 +186,13 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
             return;
         }
         if (!take()) {
-            finish(DeviceInfo(), QStringLiteral("catalogue answer too large"));
+            finish(DeviceInfo(), QStringLiteral("catalogue answer too large"), FirmwareListProblem_Unusable);
             return;
         }
         DeviceInfo list;
         QString error;
         if (!parse(*body, identifier, &list, &error)) {
-            finish(DeviceInfo(), error);
+            finish(DeviceInfo(), error, FirmwareListProblem_Unusable);
             return;
         }
         finish(list, list.vecFirmwareInfo.isEmpty() ? QStringLiteral("no signed firmware for %1").arg(identifier)

@@ -192,7 +192,7 @@ QList<TextFit::Page> statePages()
                               firmwareStatus(model, FirmwareStatusIndex(status)));
     }
     // The firmware list's titles that explain an empty list or a refusal.
-    for (int problem = FirmwareListProblem_NoCatalogue; problem <= FirmwareListProblem_NoneSigned; ++problem)
+    for (int problem = FirmwareListProblem_NoCatalogue; problem <= FirmwareListProblem_Unusable; ++problem)
         list << qMakePair(QStringLiteral("firmware list empty %1").arg(problem),
                           PageFactory([problem] { return ProgramPages::EmptyFirmwareList(problem); }));
     const struct
@@ -406,9 +406,9 @@ void TestTextFits::firmwareTitleStatesReached()
         QVERIFY2(title != usual && !title.isEmpty(), qPrintable(page.first));
         titles << title;
     }
-    QCOMPARE(titles.size(), 7);
+    QCOMPARE(titles.size(), 8);
     titles.removeDuplicates();
-    QCOMPARE(titles.size(), 7);
+    QCOMPARE(titles.size(), 8);
 }
 
 void TestTextFits::bottomBarStaysPut_data() { TextFit::LanguageRows(); }

@@ -15,6 +15,7 @@
 #include "ZipExtractControl.h"
 
 #include "config/AppConfig.h"
+#include "DynamicSymbols.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
@@ -84,6 +85,8 @@ private slots:
     void earlierRunsUnpackingIgnored();
     void laterRunsUnpackingWaitsForTheEarlierOne();
     void appleServiceDialog();
+    void stagedLibraryExports_data();
+    void stagedLibraryExports();
 
 private:
     void setScenario(const QJsonObject &scenario);
@@ -557,6 +560,55 @@ void TestHarpwell::appleServiceDialog()
     QVERIFY(Dialog<CDetectingiTunesView>(m_host)->isVisible());
     QVERIFY(!apple->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(Dialog<CFinishedDetectingView>(m_host)->isVisible(), kWait);
+}
+
+void TestHarpwell::stagedLibraryExports_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<bool>("exported");
+    // The facade whole, as the host links it: its type, construction, meta-object, every method,
+    // signal and slot, the private operations too.
+    const QString cls = QStringLiteral("CHarpwell::");
+    QTest::newRow("vtable") << "vtable for CHarpwell" << true;
+    QTest::newRow("type information") << "typeinfo for CHarpwell" << true;
+    QTest::newRow("constructor") << cls + "CHarpwell(QString, QWidget*)" << true;
+    QTest::newRow("destructor") << cls + "~CHarpwell()" << true;
+    QTest::newRow("staticMetaObject") << cls + "staticMetaObject" << true;
+    QTest::newRow("metaObject") << cls + "metaObject() const" << true;
+    QTest::newRow("qt_metacast") << cls + "qt_metacast(char const*)" << true;
+    QTest::newRow("qt_metacall") << cls + "qt_metacall(QMetaObject::Call, int, void**)" << true;
+    const char *const members[] = {
+        "SetCurrentFucType(int)",
+        "SignalDetectingiTunesFinished(int)", "SignalAppleServiceResult(int)", "SignalExtractSuccess()",
+        "SignalExtractFail()", "SignalUninstallMicrosoftStoreiTunesFail(int)", "SignalCheckVersionFinish(bool)",
+        "SignalCloseMainView()", "SignalRestartApp()",
+        "SlotShowFixAppleServiceView()", "SlotSwitchToFailed()", "SlotShowDetectingiTunesView()",
+        "SlotShowFinishedDetectingView(bool)", "SlotShowInstallFailView()", "SlotShowInstallSuccessView()",
+        "SlotShowFinishedView(int)", "SlotShowHarpwellProgressView()", "SlotCloseDialog()",
+        "SlotExtract(QString, QString)", "SlotDoExtractWork()", "SlotDoInstall()", "SlotDoUninstall()",
+        "SlotCheckVersionFinish(bool)", "SLotChangeCurrentErro(int)",
+        "InitConnect()", "ShowView(QDialog*)", "MoveToCenter(QWidget*)", "DeleteDirectory(QString const&)",
+    };
+    for (const char *member : members)
+        QTest::newRow(member) << cls + QLatin1String(member) << true;
+    // Qt 5 declares these inline (tr, trUtf8) or hidden (qt_static_metacall) in every class.
+    QTest::newRow("tr, inline") << cls + "tr(char const*, char const*, int)" << false;
+    QTest::newRow("trUtf8, inline") << cls + "trUtf8(char const*, char const*, int)" << false;
+    QTest::newRow("qt_static_metacall, hidden")
+        << cls + "qt_static_metacall(QObject*, QMetaObject::Call, int, void**)" << false;
+    // Only the facade: the engine and the dialogs stay the module's own.
+    QTest::newRow("engine not exported") << "CDownloadClass::GetInstance()" << false;
+    QTest::newRow("dialogs not exported") << "vtable for CFinishedView" << false;
+}
+
+// The library as staged exports what the host links against.
+void TestHarpwell::stagedLibraryExports()
+{
+    QFETCH(QString, symbol);
+    QFETCH(bool, exported);
+    static const QSet<QString> symbols = TestSymbols::DynamicSymbols(TestPaths::stageDir() + "/libHarpwell.so");
+    QVERIFY2(!symbols.isEmpty(), "the staged library cannot be read");
+    QCOMPARE(symbols.contains(symbol), exported);
 }
 
 QTEST_MAIN(TestHarpwell)

@@ -870,6 +870,8 @@ void TestKelvaneUsb::firmwareList_data()
     const QString server = QStringLiteral("server");
     const int none = FirmwareListProblem_None;
     const int notReached = FirmwareListProblem_NotReached;
+    // The catalogue answered, but the answer cannot be used: the connection is not to blame.
+    const int unusable = FirmwareListProblem_Unusable;
     QTest::newRow("signed only") << code << 200 << kCatalogue << qint64(-1) << server
                                  << QStringList{QStringLiteral("17.1")} << 1 << none
         << QString();
@@ -877,17 +879,24 @@ void TestKelvaneUsb::firmwareList_data()
                                  << qint64(-1) << server << QStringList() << 1 << int(FirmwareListProblem_NoneSigned)
         << QStringLiteral("no signed firmware for iPhone15,2");
     QTest::newRow("broken answer") << code << 200 << QByteArray("{\"firmwares\": [") << qint64(-1)
-                                   << server << QStringList() << 1 << notReached
+                                   << server << QStringList() << 1 << unusable
         << QStringLiteral("not a firmware catalogue answer");
     QTest::newRow("not a catalogue") << code << 200 << QByteArray("[1,2,3]") << qint64(-1)
-                                     << server << QStringList() << 1 << notReached
+                                     << server << QStringList() << 1 << unusable
         << QStringLiteral("not a firmware catalogue answer");
+    QByteArray manyEntries = R"({"name":"iPhone 14 Pro","firmwares":[)";
+    for (int i = 0; i <= KelvaneCatalogue::kMaxEntries; ++i)
+        manyEntries += QByteArray(i ? "," : "") + R"({"version":"17.1","signed":true})";
+    manyEntries += "]}";
+    QTest::newRow("too many entries") << code << 200 << manyEntries << qint64(-1) << server << QStringList() << 1
+                                      << unusable
+        << QStringLiteral("too many firmware entries");
     QTest::newRow("server error") << code << 500 << kCatalogue << qint64(-1) << server << QStringList() << 1
                                   << notReached
         << QStringLiteral("catalogue not reached: 500");
     QTest::newRow("answer too large") << code << 200 << QByteArray()
                                       << qint64(KelvaneCatalogue::kMaxAnswerBytes + 1) << server
-                                      << QStringList() << 1 << notReached
+                                      << QStringList() << 1 << unusable
         << QStringLiteral("catalogue answer too large");
     QTest::newRow("address refused") << code << 200 << kCatalogue << qint64(-1)
                                      << QStringLiteral("http://files.example/catalogue") << QStringList() << 0
@@ -1068,7 +1077,7 @@ void TestKelvaneUsb::catalogueCappedWhileBusy()
     QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 15000);
     QVERIFY2(sentWhileBusy > 0 && sentWhileBusy < kBusyBound, qPrintable(QString::number(sentWhileBusy)));
     QVERIFY(answer.vecFirmwareInfo.isEmpty());
-    QCOMPARE(answer.nListProblem, int(FirmwareListProblem_NotReached));
+    QCOMPARE(answer.nListProblem, int(FirmwareListProblem_Unusable));
 }
 
 namespace {

@@ -19,11 +19,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -61,6 +63,17 @@ bool exists(const QString &path)
 CheckItunesThread *watchOf(CMainView *window)
 {
     return window->findChild<CheckItunesThread *>();
+}
+
+// A device in recovery mode whose fix has started and does not move on; false when it did not start.
+bool startStalledRestore(KelvaneControl &control, const QString &folder)
+{
+    control.LoadScenario(QJsonObject{
+        {"device", QJsonObject{{"connected", true}, {"mode", "recovery"}}},
+        {"timing", QJsonObject{{"connectMs", 0}, {"appleServiceMs", 3600000}, {"fixStartMs", 3600000}}}});
+    if (!QTest::qWaitFor([] { return CMobileEventMgr::GetInstance()->GetConnectMode() == 2; }, 5000))
+        return false;
+    return CMobileEventMgr::GetInstance()->StartFix(folder, false);
 }
 
 // Keeps the watch running but idle: it would end the "iTunes.exe" stand-ins of tests that run
@@ -721,11 +734,21 @@ void TestMainViewClose::missingStandInKeepsProgramOpen()
     const QString standIn = m_program->path() + "/Brisolet.exe";
     if (present)
         QVERIFY(writeFile(standIn, "not a program"));
+    // A restore under way, which a restart that cannot happen must leave running.
+    KelvaneControl control;
+    QVERIFY(startStalledRestore(control, m_program->path()));
+    auto endRestore = qScopeGuard([&control] {
+        CMobileEventMgr::GetInstance()->StopFix(true);
+        control.LoadScenario(QJsonObject{{"timing", QJsonObject{{"appleServiceMs", 3600000}}}});
+    });
     QScopedPointer<CMainView> window(new CMainView(nullptr));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     CheckItunesThread *watch = idleWatchOf(window.data());
 
+    // Only what this test adds to the log beside the test program.
+    const QString logFile = QCoreApplication::applicationDirPath() + "/Log/tst_mainviewclose.log";
+    const qint64 logStart = QFileInfo(logFile).size();
     Answers answers;
     // As from the module's request: inside the running loop, which must go on running.
     QEventLoop loop;
@@ -737,18 +760,17 @@ void TestMainViewClose::missingStandInKeepsProgramOpen()
     QCOMPARE(answers.seen, QStringList{QString("box:") + kRestartFailed});
     QVERIFY(window->isVisible());
     QVERIFY(watch->isRunning());
+    // The restore was never asked to end.
+    const QByteArray log = TestFiles::readFrom(logFile, logStart);
+    QVERIFY2(log.contains("CMainView::RestartApp " + QFile::encodeName(standIn) + " did not start"), log.constData());
+    QVERIFY2(!log.contains("[CMobileEventMgr::StopFix]"), log.constData());
     watch->StopCheck(true);
 }
 
 void TestMainViewClose::exitQuestionSaysARestoreRuns()
 {
-    // A device in recovery mode whose fix has started and does not move on.
     KelvaneControl control;
-    control.LoadScenario(QJsonObject{
-        {"device", QJsonObject{{"connected", true}, {"mode", "recovery"}}},
-        {"timing", QJsonObject{{"connectMs", 0}, {"appleServiceMs", 3600000}, {"fixStartMs", 3600000}}}});
-    QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), 2);
-    QVERIFY(CMobileEventMgr::GetInstance()->StartFix(m_program->path(), false));
+    QVERIFY(startStalledRestore(control, m_program->path()));
     QVERIFY(CMobileEventMgr::GetInstance()->IsFixRunning());
 
     QScopedPointer<CMainView> window(new CMainView(nullptr));

@@ -165,6 +165,8 @@ private slots:
     void cancelledFolderChangesNothing();
     void localPackage_data();
     void localPackage();
+    void pickedPackageNamesTheModel_data();
+    void pickedPackageNamesTheModel();
     void browserLink_data();
     void browserLink();
     void listWaitTimesOut_data();
@@ -1054,6 +1056,53 @@ void TestFirmwareMgrView::localPackage()
     QVERIFY(record.strMd5.isEmpty() && record.strVersion.isEmpty());
     QVERIFY(!record.bBeta && !record.bDownloadComplete);
     QCOMPARE(int(record.eFixModel), 0);
+}
+
+void TestFirmwareMgrView::pickedPackageNamesTheModel_data()
+{
+    QTest::addColumn<QString>("code");      // product code the scenario lists firmware for
+    QTest::addColumn<bool>("pending");      // picked while the list is still asked for
+    QTest::addColumn<QString>("model");     // the record's device model
+
+    QTest::newRow("list with the model's name") << "iPhone15,2" << false << kModelName;
+    QTest::newRow("empty list without a name") << "iPhone99,9" << false << "iPhone15,2";
+    // The list comes later, empty and nameless: whichever comes first, the device's product type.
+    QTest::newRow("list still asked for") << "iPhone99,9" << true << "iPhone15,2";
+}
+
+// The fix step's start page names the model from the record a package picked by hand carries.
+void TestFirmwareMgrView::pickedPackageNamesTheModel()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, pending);
+    QFETCH(QString, model);
+
+    loadDevice("16.1", entries({"16.2"}), QJsonArray(), code);
+    const QString package = root() + "picked.ipsw";
+    QVERIFY(DeviceTest::makeZip(package, {{"BuildManifest.plist", manifest("15.7")}}));
+    CFirmwareMgrView::SetOpenFileQuery(
+        [&](QWidget *, const QString &, const QString &, const QString &) { return package; });
+    QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
+    std::unique_ptr<CFirmwareMgrView> page;
+    if (pending) {
+        // Asked five times while the answer is empty.
+        KelvaneControl().SetTiming("listMs", 400);
+        page.reset(new CFirmwareMgrView);
+        page->Start(FixModel_StandardRepair);
+        QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), QStringLiteral("Getting..."));
+    } else {
+        page = startPage(FixModel_StandardRepair);
+    }
+    QSignalSpy finished(page.get(), &CFirmwareMgrView::SignalDownloadFinished);
+    emit noteLabel(page.get())->linkActivated("SelectFirmware");
+    QTRY_COMPARE(finished.count(), 1);
+    const STFixFirmwareInfo record = finished.first().first().value<STFixFirmwareInfo>();
+    QCOMPARE(record.strFirmwarePath, package);
+    QCOMPARE(record.strDeviceModel, model);
+    // The list's late answer names the same model on the page.
+    if (pending)
+        QVERIFY(list.count() == 1 || list.wait(5000));
+    QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), model);
 }
 
 void TestFirmwareMgrView::browserLink_data()

@@ -230,6 +230,14 @@ void TestRepairUsb::emptyListSaysWhy_data()
                                                          "internet connection and try again, or select a firmware "
                                                          "package manually.")
                                        << QStringLiteral("catalogue not reached: 503") << QStringLiteral("iPhone12,8");
+    const QString unusable = QStringLiteral("The firmware catalogue answered, but its answer could not be used. "
+                                            "Select a firmware package manually.");
+    QTest::newRow("answer too large")
+        << true << 200 << QByteArray(KelvaneCatalogue::kMaxAnswerBytes + 1, ' ') << unusable
+        << QStringLiteral("catalogue answer too large") << QStringLiteral("iPhone12,8");
+    QTest::newRow("not a catalogue")
+        << true << 200 << QByteArray("<html>Welcome</html>") << unusable
+        << QStringLiteral("not a firmware catalogue answer") << QStringLiteral("iPhone12,8");
     QTest::newRow("no signed firmware")
         << true << 200 << unsignedOnly << QStringLiteral("The firmware catalogue lists no signed firmware for this "
                                                          "device model, and only signed firmware can be restored.")
@@ -309,6 +317,8 @@ void TestRepairUsb::stalledCatalogue()
     emit note->linkActivated(QStringLiteral("SelectFirmware"));
     QVERIFY(picked.wait(kWait));
     QCOMPARE(picked.first().first().value<STFixFirmwareInfo>().strFirmwarePath, package);
+    // No list yet: the model the fix step names is the one the device told.
+    QCOMPARE(picked.first().first().value<STFixFirmwareInfo>().strDeviceModel, QStringLiteral("iPhone12,8"));
 
     // The back end's answer reaches the page as what it is, and the catalogue was asked once.
     QVERIFY(list.wait(kWait));
