@@ -34,7 +34,8 @@ const char kModelButtonStyle[] =
     "QPushButton::disabled{ color: %4; background: transparent; border: none;}";
 
 const char kComboStyle[] =
-    "QComboBox#comboBox_deviceType{background-color: transparent; color:#4B5259; border:none;}"
+    // The list drops below the box, as a list of its own with nothing drawn around its edge.
+    "QComboBox#comboBox_deviceType{background-color: transparent; color:#4B5259; border:none; combobox-popup: 0;}"
     "QComboBox::down-arrow{image: url(%1); width: 7px; height: 5px;}"
     "QComboBox::down-arrow:hover{image: url(%2); width: 7px; height: 5px;}"
     "QComboBox::down-arrow:pressed{image: url(%3); width: 7px; height: 4px;}"

@@ -400,6 +400,9 @@ ListLook OpenListLook(QComboBox *combo)
     QAbstractItemView *view = combo->view();
     QWidget *list = view->window();
     const QImage image = list->grab().toImage();
+    // Nothing drawn around the list's rounded frame.
+    if (qAlpha(image.pixel(0, 0)) != 0 || qAlpha(image.pixel(image.width() - 1, image.height() - 1)) != 0)
+        look.problems << QStringLiteral("a square drawn around the list's corners");
     // The frame's sides between its rounded corners: drawn, darker than the list inside.
     const QRect frame(view->mapTo(list, QPoint()), view->size());
     const QRgb inside = image.pixel(frame.center().x(), frame.bottom() - 2);
@@ -414,6 +417,11 @@ ListLook OpenListLook(QComboBox *combo)
             }
         }
     }
+    // Every entry whole inside the list (a short list needs no scrolling).
+    const QRect last = view->visualRect(combo->model()->index(combo->count() - 1, combo->modelColumn()));
+    if (last.bottom() >= view->viewport()->height())
+        look.problems << QStringLiteral("last entry cut: rows %1 to %2 in a list %3 high")
+                             .arg(last.top()).arg(last.bottom()).arg(view->viewport()->height());
     const QPoint origin = view->viewport()->mapTo(list, QPoint());
     const int current = combo->currentIndex();
     const QRect currentRow = view->visualRect(combo->model()->index(current, combo->modelColumn())).translated(origin);
