@@ -34,8 +34,8 @@
 #include "Windows/upgrade/UpgradeModuleMgrView.h"
 #include "Windows/upgrade/UpgradeModuleSelectView.h"
 #include "controls/ULMessageBox.h"
-#include "iTunesMgr/CheckItunesThread.h"
 #include "controls/ULTitleMessageBox.h"
+#include "iTunesMgr/CheckItunesThread.h"
 #include "platform/viduzivav/ZVLineBreak.h"
 #include "platform/zvreview/ReviewDialog.h"
 
