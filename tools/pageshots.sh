@@ -1,6 +1,7 @@
 #!/bin/bash
-# Builds the screenshot tool and renders the home page, the firmware list, the fixing page, a
-# guide and a result page in every offered language into docs/screenshots/<Language>/<page>.png.
+# Builds the screenshot tool and renders the home page, the firmware list, the download panel of a
+# package on disk, the fixing page, a guide (its device list open too), a result page and the title
+# bar in every offered language into docs/screenshots/<Language>/<page>.png.
 # Arguments, if any, name the languages (default: all offered).
 # The firmware list shows its download folder: where the machine allows a user and mount
 # namespace, the tool runs in one with an empty /home of its own, so the list shows the folder a

@@ -244,8 +244,10 @@ void CMainView::SetArabicAlignment()
     }
     if (!m_pModeText)
         return;
+    // The caption fills the bar's free room after its separator; mirrored, the separator stands
+    // at its right, and a right alignment Qt mirrors would carry the text to the far end.
     if (arabic)
-        m_pModeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_pModeText->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     else
         m_pModeText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

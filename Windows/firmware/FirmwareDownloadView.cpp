@@ -6,6 +6,7 @@
 #include "Windows/MainView/MainViewBase.h"
 #include "Windows/MainView/MainViewControl.h"
 #include "controls/ULMessageBox.h"
+#include "controls/ULTextFit.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include "ui_FirmwareDownloadView.h"
 #include <QDir>
@@ -430,6 +431,8 @@ void CFirmwareDownloadView::RefreshTexts()
     const bool bLongTexts = language == QLatin1String("Spanish") || language == QLatin1String("French")
                             || language == QLatin1String("German") || language == QLatin1String("Indonesian");
     ui->btn_download->setFixedSize(bLongTexts ? 260 : 220, 48);
+    // The operation names run longer than "Download" in most languages.
+    ULFitButtonText(ui->btn_download);
 }
 
 void CFirmwareDownloadView::ShowFigures()

@@ -34,16 +34,15 @@ const char kModelButtonStyle[] =
     "QPushButton::disabled{ color: %4; background: transparent; border: none;}";
 
 const char kComboStyle[] =
-    "QComboBox#comboBox_deviceType{background-color: transparent; color:#4B5259; border:none;}"
+    // The list drops below the box, as a list of its own with nothing drawn around its edge.
+    "QComboBox#comboBox_deviceType{background-color: transparent; color:#4B5259; border:none; combobox-popup: 0;}"
     "QComboBox::down-arrow{image: url(%1); width: 7px; height: 5px;}"
     "QComboBox::down-arrow:hover{image: url(%2); width: 7px; height: 5px;}"
     "QComboBox::down-arrow:pressed{image: url(%3); width: 7px; height: 4px;}"
     "QComboBox::down-arrow:on{image:url(%3); width: 7px; height: 4px;}"
-    "QComboBox QAbstractItemView{font-size: 14px; border-radius:2px; background-color: #FFFFFF; min-height:110px;}"
-    "QComboBox QAbstractItemView::item{height: 27px; width:112px; border-radius:2px; color: #9295A9; "
-    "background-color: #FFFFFF; border: none; padding: 0 6px;}"
-    "QComboBox QAbstractItemView::item:hover{height: 27px; width:112px; font-size: 14px; color: #9295A9; "
-    "background-color: #F2F3F5;}";
+    // The list itself is the skin's, drawn as every styled combo list; here only where the
+    // entries start, level with the box's own icon.
+    "QComboBox QAbstractItemView::item{padding: 0 6px;}";
 
 const char kYoutubeLinkTemplate[] = "<p><a href=\"youtube\"><span style=\"color:%2;\">%1</span></a></p>";
 

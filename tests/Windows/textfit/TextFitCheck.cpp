@@ -560,10 +560,6 @@ QString OutsideWindow(QWidget *widget)
         .arg(window->width()).arg(window->height());
 }
 
-namespace {
-
-// The leftmost and rightmost columns of `area` in `image` that hold ink: pixels far from the
-// area's most frequent colour. Both -1 when there is none.
 QPair<int, int> InkColumns(const QImage &image, const QRect &area)
 {
     const QRect inside = area & image.rect();
@@ -591,8 +587,6 @@ QPair<int, int> InkColumns(const QImage &image, const QRect &area)
     }
     return qMakePair(first, last);
 }
-
-} // namespace
 
 QString ListItemInset(QWidget *widget)
 {

@@ -8,6 +8,8 @@
 #include <functional>
 
 class QFont;
+class QImage;
+class QRect;
 class QWidget;
 
 // The page walk of the text-fit tests: every shown label's and button's text must fit the space
@@ -61,6 +63,10 @@ QString OutsideWindow(QWidget *widget);
 // Where a right-to-left label shows a plain text with right-to-left letters that it lays out
 // left to right (it begins with a left-to-right word such as "iTunes"); empty otherwise.
 QString ReadsAgainstLayout(QWidget *widget);
+
+// The leftmost and rightmost columns of `area` in `image` that hold ink: pixels far from the
+// area's most frequent colour. Both -1 when there is none.
+QPair<int, int> InkColumns(const QImage &image, const QRect &area);
 
 // Where an enabled combo box's open list draws its entries' text nearer the list's edge than the
 // box draws its own text from the box's edge (the leading edge: the right one right to left), by

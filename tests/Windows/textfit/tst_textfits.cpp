@@ -1,5 +1,6 @@
 #include "ProgramPages.h"
 #include "TextFitCheck.h"
+#include "Windows/MainView/MainView.h"
 #include "Windows/MainView/MainViewWidget.h"
 #include "Windows/firmware/FirmwareDownloadFailView.h"
 #include "Windows/firmware/FirmwareDownloadView.h"
@@ -34,6 +35,7 @@
 #include "Windows/upgrade/UpgradeModuleSelectView.h"
 #include "controls/ULMessageBox.h"
 #include "controls/ULTitleMessageBox.h"
+#include "iTunesMgr/CheckItunesThread.h"
 #include "platform/viduzivav/ZVLineBreak.h"
 #include "platform/zvreview/ReviewDialog.h"
 
@@ -167,6 +169,23 @@ PageFactory firmwareStatus(FixModelIndex model, FirmwareStatusIndex status)
     };
 }
 
+// The download panel once the chosen package is complete on disk, its button naming the
+// operation that follows: a row per fix model whose firmware step shows it.
+QList<TextFit::Page> downloadedPages()
+{
+    QList<TextFit::Page> list;
+    const FixModelIndex models[] = { FixModel_StandardRepair, FixModel_AdvancedRepair, FixModel_HardReset,
+                                     FixModel_Upgrade, FixModel_DowngradeRetainData, FixModel_DowngradeDeleteData };
+    for (FixModelIndex model : models)
+        list << qMakePair(QStringLiteral("firmware downloaded model %1").arg(int(model)), PageFactory([model] {
+                              auto *view = new CFirmwareDownloadView(nullptr);
+                              view->SlotFirmwareVersionChange(model, QStringLiteral("17.1"), DeviceInfo(), true,
+                                                              QStringLiteral("/nowhere/iPhone15,2_17.1_21B74_Restore.ipsw"));
+                              return view;
+                          }));
+    return list;
+}
+
 // The pages in the states that change their texts: every model of both guides, the result
 // pages of every fix model, the firmware status of every model and state.
 QList<TextFit::Page> statePages()
@@ -191,6 +210,7 @@ QList<TextFit::Page> statePages()
             list << qMakePair(QStringLiteral("firmware status%1 state %2").arg(suffix).arg(status),
                               firmwareStatus(model, FirmwareStatusIndex(status)));
     }
+    list << downloadedPages();
     // The firmware list's titles that explain an empty list or a refusal.
     for (int problem = FirmwareListProblem_NoCatalogue; problem <= FirmwareListProblem_Unusable; ++problem)
         list << qMakePair(QStringLiteral("firmware list empty %1").arg(problem),
@@ -331,6 +351,106 @@ QList<QPair<QString, QRect>> BackButtonPlaces(ProgramPages *pages)
     return places;
 }
 
+// Where the title bar of `window` does not show the mode caption beside its separator, on the
+// side away from the product name (the name, the separator, the caption, in the reading order
+// of the layout); empty when it does.
+QString CaptionBesideSeparator(CMainView *window)
+{
+    QWidget *title = window->GetTitleWidget();
+    auto *name = title->findChild<QLabel *>(QStringLiteral("label_title"));
+    auto *separator = title->findChild<QLabel *>(QStringLiteral("label_modeSeparator"));
+    auto *caption = title->findChild<QLabel *>(QStringLiteral("label_modeText"));
+    if (!name || !separator || !caption || !caption->isVisible() || !separator->isVisible())
+        return QStringLiteral("no caption shown");
+    const auto placeOf = [title](QWidget *widget) { return QRect(widget->mapTo(title, QPoint()), widget->size()); };
+    const QRect nameRect = placeOf(name);
+    const QRect separatorRect = placeOf(separator);
+    const QRect captionRect = placeOf(caption);
+    const bool mirrored = title->isRightToLeft();
+    const QImage bar = title->grab().toImage();
+    // The caption's line, clear of the bar's edges.
+    const QPair<int, int> ink = TextFit::InkColumns(bar, captionRect.adjusted(0, 6, 0, -6));
+    if (ink.first < 0)
+        return QStringLiteral("\"%1\": no ink").arg(caption->text());
+    // The layout's spacing stands between them, and a letter's own bearing.
+    const int gap = mirrored ? separatorRect.left() - ink.second - 1 : ink.first - separatorRect.right() - 1;
+    const bool ordered = mirrored ? nameRect.left() > separatorRect.right() && separatorRect.left() > ink.second
+                                  : nameRect.right() < separatorRect.left() && separatorRect.right() < ink.first;
+    if (ordered && gap <= 16)
+        return QString();
+    return QStringLiteral("\"%1\" drawn at x %2 to %3, its separator at x %4, the name at x %5 to %6%7")
+        .arg(caption->text()).arg(ink.first).arg(ink.second).arg(separatorRect.left())
+        .arg(nameRect.left()).arg(nameRect.right())
+        .arg(mirrored ? QStringLiteral(" (mirrored)") : QString());
+}
+
+// How an open combo list is drawn: the problems of its frame and of its current entry's
+// highlight, and the darkest ink of its other entries' text.
+struct ListLook {
+    QStringList problems;
+    QRgb text = 0;
+};
+
+ListLook OpenListLook(QComboBox *combo)
+{
+    ListLook look;
+    combo->setEnabled(true);
+    combo->showPopup();
+    QCoreApplication::sendPostedEvents();
+    QAbstractItemView *view = combo->view();
+    QWidget *list = view->window();
+    const QImage image = list->grab().toImage();
+    // Nothing drawn around the list's rounded frame.
+    if (qAlpha(image.pixel(0, 0)) != 0 || qAlpha(image.pixel(image.width() - 1, image.height() - 1)) != 0)
+        look.problems << QStringLiteral("a square drawn around the list's corners");
+    // The frame's sides between its rounded corners: drawn, darker than the list inside.
+    const QRect frame(view->mapTo(list, QPoint()), view->size());
+    const QRgb inside = image.pixel(frame.center().x(), frame.bottom() - 2);
+    for (int y = frame.top() + 8; y <= frame.bottom() - 8; ++y) {
+        for (int x : { frame.left(), frame.right() }) {
+            const QRgb side = image.pixel(x, y);
+            if (qAlpha(side) < 200 || qGray(side) > qGray(inside) - 12) {
+                look.problems << QStringLiteral("no frame at (%1, %2) of a list %3 x %4")
+                                     .arg(x).arg(y).arg(frame.width()).arg(frame.height());
+                y = frame.bottom();
+                break;
+            }
+        }
+    }
+    // Every entry whole inside the list (a short list needs no scrolling).
+    const QRect last = view->visualRect(combo->model()->index(combo->count() - 1, combo->modelColumn()));
+    if (last.bottom() >= view->viewport()->height())
+        look.problems << QStringLiteral("last entry cut: rows %1 to %2 in a list %3 high")
+                             .arg(last.top()).arg(last.bottom()).arg(view->viewport()->height());
+    const QPoint origin = view->viewport()->mapTo(list, QPoint());
+    const int current = combo->currentIndex();
+    const QRect currentRow = view->visualRect(combo->model()->index(current, combo->modelColumn())).translated(origin);
+    const QRect otherRow = view->visualRect(combo->model()->index(current == 0 ? 1 : 0, combo->modelColumn()))
+                               .translated(origin);
+    // The highlight spans the row: its ends have the colour its middle has behind the text,
+    // which is not the colour of an entry that is not the current one.
+    const int y = currentRow.top() + 2;
+    const QRgb start = image.pixel(currentRow.left() + 2, y);
+    const QRgb end = image.pixel(currentRow.right() - 2, y);
+    const QRgb plain = image.pixel(otherRow.left() + 2, otherRow.top() + 2);
+    if (start != end || start == plain)
+        look.problems << QStringLiteral("current entry's row drawn %1 at its start, %2 at its end, %3 for another entry")
+                             .arg(QColor(start).name(), QColor(end).name(), QColor(plain).name());
+    // Past an icon at the entry's leading side, the text alone.
+    const int skip = combo->iconSize().width() + 16;
+    const QRect text = combo->isRightToLeft() ? otherRow.adjusted(0, 0, -skip, 0) : otherRow.adjusted(skip, 0, 0, 0);
+    look.text = qRgb(255, 255, 255);
+    for (int ty = text.top(); ty <= text.bottom(); ++ty) {
+        for (int tx = text.left(); tx <= text.right(); ++tx) {
+            const QRgb p = image.pixel(tx, ty);
+            if (qAlpha(p) == 255 && qGray(p) < qGray(look.text))
+                look.text = p;
+        }
+    }
+    combo->hidePopup();
+    return look;
+}
+
 } // namespace
 
 class TestTextFits : public QObject
@@ -349,6 +469,11 @@ private slots:
     void bottomBarStaysPut();
     void versionListLikeItsBox_data();
     void versionListLikeItsBox();
+    void downloadedStatesReached();
+    void titleCaptionBesideSeparator_data();
+    void titleCaptionBesideSeparator();
+    void deviceListLikeVersionList_data();
+    void deviceListLikeVersionList();
     void clippedTextIsFound();
     void wrappingFaultIsFound_data();
     void wrappingFaultIsFound();
@@ -489,6 +614,75 @@ void TestTextFits::versionListLikeItsBox()
     const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
     const bool arrowLeft = arrow.center().x() < combo->width() / 2;
     QCOMPARE(arrowLeft, language == QLatin1String("Arabic"));
+}
+
+// The walk's downloaded states show the operation's name on the button, not "Download".
+void TestTextFits::downloadedStatesReached()
+{
+    QVERIFY(m_pages->UseLanguage(QStringLiteral("English")));
+    QStringList texts;
+    for (const TextFit::Page &page : downloadedPages()) {
+        std::unique_ptr<QWidget> widget(page.second());
+        texts << widget->findChild<QPushButton *>(QStringLiteral("btn_download"))->text();
+    }
+    QCOMPARE(texts, QStringList({ "Start Standard Repair", "Start Advanced Repair", "Start Hard Reset",
+                                  "Start Upgrate iOS", "Start Downgrade iOS", "Start Downgrade iOS" }));
+}
+
+void TestTextFits::titleCaptionBesideSeparator_data() { TextFit::LanguageRows(); }
+
+// The main window's title bar shows each operation's caption right beside its separator, after
+// the product name, in every language; right to left the three stand mirrored as a group.
+void TestTextFits::titleCaptionBesideSeparator()
+{
+    QFETCH(QString, language);
+    QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
+    std::unique_ptr<CMainView> window(new CMainView(nullptr));
+    if (auto *watch = window->findChild<CheckItunesThread *>())
+        watch->StopCheck(true);
+    window->show();
+    QCOMPARE(window->GetTitleWidget()->isRightToLeft(), language == QLatin1String("Arabic"));
+    QStringList problems;
+    const FixModelIndex models[] = { FixModel_StandardRepair, FixModel_AdvancedRepair, FixModel_StandardReset,
+                                     FixModel_HardReset, FixModel_Upgrade, FixModel_DowngradeDeleteData };
+    for (FixModelIndex model : models) {
+        window->SlotFixModelChange(model, false);
+        QCoreApplication::sendPostedEvents();
+        const QString problem = CaptionBesideSeparator(window.get());
+        if (!problem.isEmpty())
+            problems << QStringLiteral("model %1: %2").arg(int(model)).arg(problem);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestTextFits::deviceListLikeVersionList_data() { TextFit::LanguageRows(); }
+
+// The mode guides' open device list is drawn as the firmware version list is: its frame whole,
+// its current entry highlighted across the row, its entries in the version list's text colour.
+void TestTextFits::deviceListLikeVersionList()
+{
+    QFETCH(QString, language);
+    QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
+    std::unique_ptr<QWidget> firmware(ProgramPages::FilledFirmwareList());
+    firmware->show();
+    QCoreApplication::sendPostedEvents();
+    const ListLook versions = OpenListLook(firmware->findChild<QComboBox *>(QStringLiteral("comboBox_FirmwareVersion")));
+    QVERIFY2(versions.problems.isEmpty(), qPrintable(versions.problems.join(QLatin1Char('\n'))));
+    const QList<TextFit::Page> guides = { { "dfu guide", page<CEnterDFUModeView>() },
+                                          { "recovery guide", page<CEnterRecoveryModeView>() } };
+    QStringList problems;
+    for (const TextFit::Page &guide : guides) {
+        std::unique_ptr<QWidget> shown(guide.second());
+        shown->show();
+        QCoreApplication::sendPostedEvents();
+        const ListLook devices = OpenListLook(shown->findChild<QComboBox *>(QStringLiteral("comboBox_deviceType")));
+        for (const QString &problem : devices.problems)
+            problems << guide.first + QStringLiteral(": ") + problem;
+        if (qAbs(qGray(devices.text) - qGray(versions.text)) > 40)
+            problems << guide.first + QStringLiteral(": entries drawn %1, the version list's %2")
+                                          .arg(QColor(devices.text).name(), QColor(versions.text).name());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 // The check itself: a fixed label and button too narrow for their texts are reported.

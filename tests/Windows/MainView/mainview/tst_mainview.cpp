@@ -327,7 +327,7 @@ void TestMainView::arabicCaptionAlignsRight()
     QLabel *text = m_window->findChild<QLabel *>("label_modeText");
     QCOMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     QVERIFY(ZVApplicationInfo::SetCurrentLanguage("Arabic"));
-    QTRY_COMPARE(text->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QTRY_COMPARE(text->alignment(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     QVERIFY(ZVApplicationInfo::SetCurrentLanguage("English"));
     QTRY_COMPARE(text->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 }
