@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc.</source>
-        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于恢复&#x200B;模式等。</translation>
+        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于&#x200B;恢复模式等。</translation>
     </message>
     <message>
         <source>Start Repair</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc,</source>
-        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于恢复&#x200B;模式等。</translation>
+        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于&#x200B;恢复模式等。</translation>
     </message>
     <message>
         <source>Advanced Mode_title</source>

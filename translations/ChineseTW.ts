@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc.</source>
-        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於復原&#x200B;模式等。</translation>
+        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於&#x200B;復原模式等。</translation>
     </message>
     <message>
         <source>Start Repair</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc,</source>
-        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於復原&#x200B;模式等。</translation>
+        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於&#x200B;復原模式等。</translation>
     </message>
     <message>
         <source>Advanced Mode_title</source>
