@@ -482,13 +482,16 @@ QString InkOutsideLabel(QWidget *widget)
     }
     if (ink.isEmpty())
         return QString();
+    // A label repaints only its contents when its text changes: ink in its padding or frame stays
+    // as the text before left it, so a mark drawn there is lost on a live window.
+    const QRect contents = label->contentsRect();
     const int top = DocumentTop(label, document);
-    const qreal below = top + ink.bottom() - label->height();
-    const qreal above = -(top + ink.top());
+    const qreal below = top + ink.bottom() - (contents.bottom() + 1);
+    const qreal above = contents.top() - (top + ink.top());
     if (below > 0.5)
-        return QStringLiteral("ink reaches %1 px below the label").arg(below, 0, 'f', 1);
+        return QStringLiteral("ink reaches %1 px below the label's contents").arg(below, 0, 'f', 1);
     if (above > 0.5)
-        return QStringLiteral("ink reaches %1 px above the label").arg(above, 0, 'f', 1);
+        return QStringLiteral("ink reaches %1 px above the label's contents").arg(above, 0, 'f', 1);
     return QString();
 }
 

@@ -43,7 +43,8 @@ QString ChineseWordSplit(QWidget *widget);
 QString RightToLeftShortLine(QWidget *widget);
 
 // Where the ink of a word-wrapped label's text (a mark under or over a letter included) reaches
-// past the label's top or bottom, where it is cut off; empty otherwise.
+// past the top or bottom of the label's contents: past the label it is cut off, and in its
+// padding it is not repainted when the text changes. Empty otherwise.
 QString InkOutsideLabel(QWidget *widget);
 
 // Where a widget that a layout places overlaps a sibling placed by the same layout, as happens
