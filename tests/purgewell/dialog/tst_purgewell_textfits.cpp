@@ -110,8 +110,9 @@ QString BriefWhole(QWidget *widget)
 }
 
 // Where the countdown's line, showing any count from the first to 0 (each plural form the
-// language has), draws ink past its label's top or bottom (a mark under or over a letter cut
-// off); empty otherwise. The line shows its own count again afterwards.
+// language has), draws ink past its label's contents (a mark under or over a letter cut off, or
+// left unpainted as the count changes); empty otherwise. The line shows its own count again
+// afterwards.
 QString EveryCountInked(QWidget *widget)
 {
     auto *label = qobject_cast<QLabel *>(widget);
