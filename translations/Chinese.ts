@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Tip: Please make sure that the USB cable has the function of data transmission and can be used normally</source>
-        <translation>提示：请确保 USB 数据线具有数据传输功能且可正常使用</translation>
+        <translation>提示：请确保 USB 数据线具有&#x200B;数据传输功能&#x200B;且可正常使用</translation>
     </message>
     <message>
         <source>Device connected but not recognized?</source>
@@ -132,7 +132,7 @@
     <name>CFirmwareDownloadView</name>
     <message>
         <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
-        <translation>无法将固件保存到您选择的文件夹。请检查该文件夹是否仍然存在且可写，或更改下载路径后重试。</translation>
+        <translation>无法将固件保存到您选择的文件夹。请检查该文件夹&#x200B;是否仍然存在且可写，或更改下载路径后重试。</translation>
     </message>
     <message>
         <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Insufficient storage space. Please clear the disk you've chosen to download the firmware or change the download path and try again.</source>
-        <translation>存储空间不足。请清理您选择的固件下载磁盘或更改下载路径后重试。</translation>
+        <translation>存储空间不足。请清理您选择的&#x200B;固件下载磁盘&#x200B;或更改下载路径&#x200B;后重试。</translation>
     </message>
     <message>
         <source>Are you sure you want to stop downloading the firmware package?</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Please note that beta system users do not currently support data retention during the downgrade process. We recommend selecting Delete Data and Downgrade.</source>
-        <translation>测试版系统用户暂不支持降级时保留数据，建议选择删除数据并降级。</translation>
+        <translation>测试版系统用户&#x200B;暂不支持&#x200B;降级时保留数据，建议选择删除数据并降级。</translation>
     </message>
     <message>
         <source>Can't get the firmware?</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
-        <translation>此设备对于已安装的恢复工具来说太新，无法在这台电脑上恢复。</translation>
+        <translation>此设备对于&#x200B;已安装的恢复工具&#x200B;来说太新，无法在这台电脑上恢复。</translation>
     </message>
     <message>
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
-        <translation>固件目录中没有此设备型号的已签名固件，而只有已签名的固件才能恢复。</translation>
+        <translation>固件目录中&#x200B;没有此设备型号的&#x200B;已签名固件，而只有已签名的固件才能恢复。</translation>
     </message>
     <message>
         <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
-        <translation>已安装的恢复工具无法恢复此模式始终使用的最新 iOS 版本。请手动选择更早的固件包，在修复的高级模式中选择更早的版本，或安装更新的 idevicerestore。</translation>
+        <translation>已安装的恢复工具&#x200B;无法恢复&#x200B;此模式始终使用的最新 iOS 版本。请手动选择更早的固件包，在修复的高级模式中&#x200B;选择更早的版本，或安装更新的 idevicerestore。</translation>
     </message>
     <message>
         <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>(b) If there is no progress bar or your device is stuck in other modes, click the button &quot;Quit&quot; to close the program, and then restart it to try again.</source>
-        <translation>(b) 如果没有进度条或设备卡在其他模式，请点击“退出”按钮关闭程序，然后重新启动程序再试。</translation>
+        <translation>(b) 如果没有进度条&#x200B;或设备卡在其他模式，请点击“退出”按钮关闭程序，然后重新启动程序再试。</translation>
     </message>
     <message>
         <source>The fixing process is stuck.</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Quorvia makes simple, dependable tools that repair, reset and update iPhone, iPad, iPod touch and Apple TV, so that everyone can keep their devices running without losing their data.</source>
-        <translation>Quorvia 致力于打造简单可靠的工具，用于修复、重置和更新 iPhone、iPad、iPod touch 和 Apple TV，让每个人都能在不丢失数据的情况下保持设备正常运行。</translation>
+        <translation>Quorvia 致力于打造简单可靠的工具，用于修复、重置和更新 iPhone、iPad、iPod touch 和 Apple TV，让每个人都能&#x200B;在不丢失数据的情况下&#x200B;保持设备正常运行。</translation>
     </message>
     <message>
         <source>Standard Mode</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc.</source>
-        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于恢复&#x200B;模式等。</translation>
+        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于&#x200B;恢复模式等。</translation>
     </message>
     <message>
         <source>Start Repair</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc,</source>
-        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于恢复&#x200B;模式等。</translation>
+        <translation>修复大多数系统问题，如闪退、黑屏、卡在苹果标志、一直处于&#x200B;恢复模式等。</translation>
     </message>
     <message>
         <source>Advanced Mode_title</source>
@@ -725,11 +725,11 @@
     </message>
     <message>
         <source>No need to unlock the device, restore the device to factory settings to the latest operating system to help solve problems such as forgotten passwords, system freezes, insufficient memory, network failures, and no notification messages</source>
-        <translation>无需解锁设备，将设备恢复出厂设置并更新到最新系统，帮助解决忘记密码、系统卡死、内存不足、网络故障、收不到通知等问题</translation>
+        <translation>无需解锁设备，将设备恢复出厂设置&#x200B;并更新到最新系统，帮助解决忘记密码、系统卡死、内存不足、网络故障、收不到通知等问题</translation>
     </message>
     <message>
         <source>Tip: Resetting your device will erase all your device data and settings</source>
-        <translation>提示：重置设备将清除设备上的所有数据和设置</translation>
+        <translation>提示：重置设备&#x200B;将清除设备上的&#x200B;所有数据和设置</translation>
     </message>
     <message>
         <source>Hard</source>
@@ -909,7 +909,7 @@
     <name>CUnzipFirmwareFailView</name>
     <message>
         <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
-        <translation>固件解压失败！无法写入固件文件夹或其所在的驱动器。请检查驱动器是否已连接且可写，或选择其他文件夹，然后重试。</translation>
+        <translation>固件解压失败！无法写入固件文件夹&#x200B;或其所在的驱动器。请检查驱动器是否已连接且可写，或选择其他文件夹，然后重试。</translation>
     </message>
     <message>
         <source>CUnzipFirmwareFailView</source>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>As soon as the screen goes black, press and hold the Volume Down button together with the Power button for 5 seconds.</source>
-        <translation>屏幕一变黑，立即同时按住调低音量按钮和电源按钮 5 秒。</translation>
+        <translation>屏幕一变黑，立即同时按住&#x200B;调低音量按钮&#x200B;和电源按钮 5 秒。</translation>
     </message>
     <message>
         <source>After 5 seconds, release the Power button but keep holding the Volume Down button for at least 5 seconds.</source>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
-        <translation>按住遥控器上的菜单和向下按钮，直到盒子上的指示灯开始快速闪烁再松开。</translation>
+        <translation>按住遥控器上的菜单和向下按钮，直到盒子上的指示灯&#x200B;开始快速闪烁&#x200B;再松开。</translation>
     </message>
     <message>
         <source>Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.</source>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
-        <translation>按住遥控器上的菜单和主屏幕按钮，直到盒子上的指示灯开始快速闪烁再松开。</translation>
+        <translation>按住遥控器上的菜单和主屏幕按钮，直到盒子上的指示灯&#x200B;开始快速闪烁&#x200B;再松开。</translation>
     </message>
     <message>
         <source>Please try to enter recovery mode</source>
@@ -1266,11 +1266,11 @@
     </message>
     <message>
         <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
-        <translation>按住遥控器上的菜单和向下按钮，直到盒子上的指示灯开始快速闪烁再松开。</translation>
+        <translation>按住遥控器上的菜单和向下按钮，直到盒子上的指示灯&#x200B;开始快速闪烁&#x200B;再松开。</translation>
     </message>
     <message>
         <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
-        <translation>按住遥控器上的菜单和主屏幕按钮，直到盒子上的指示灯开始快速闪烁再松开。</translation>
+        <translation>按住遥控器上的菜单和主屏幕按钮，直到盒子上的指示灯&#x200B;开始快速闪烁&#x200B;再松开。</translation>
     </message>
     <message>
         <source>Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When your Apple TV enters recovery mode, the program will proceed to the next step.</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Tip: Please make sure that the USB cable has the function of data transmission and can be used normally</source>
-        <translation>提示：請確保 USB 資料線具有資料傳輸功能且可正常使用</translation>
+        <translation>提示：請確保 USB 資料線具有&#x200B;資料傳輸功能&#x200B;且可正常使用</translation>
     </message>
     <message>
         <source>Device connected but not recognized?</source>
@@ -132,7 +132,7 @@
     <name>CFirmwareDownloadView</name>
     <message>
         <source>The firmware cannot be saved in the folder you&apos;ve chosen. Please check that the folder still exists and can be written, or change the download path and try again.</source>
-        <translation>無法將韌體儲存到您選擇的資料夾。請檢查該資料夾是否仍然存在且可寫入，或變更下載路徑後重試。</translation>
+        <translation>無法將韌體儲存到您選擇的資料夾。請檢查該資料夾&#x200B;是否仍然存在且可寫入，或變更下載路徑後重試。</translation>
     </message>
     <message>
         <source>The download cannot be noted: neither %1 nor %2 can be written, and the program notes every firmware download there so that an unfinished one can be cleaned up later. Please make one of them writable and try again.</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Insufficient storage space. Please clear the disk you've chosen to download the firmware or change the download path and try again.</source>
-        <translation>儲存空間不足。請清理您選擇的韌體下載磁碟或更改下載路徑後重試。</translation>
+        <translation>儲存空間不足。請清理您選擇的&#x200B;韌體下載磁碟&#x200B;或更改下載路徑&#x200B;後重試。</translation>
     </message>
     <message>
         <source>Are you sure you want to stop downloading the firmware package?</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Please note that beta system users do not currently support data retention during the downgrade process. We recommend selecting Delete Data and Downgrade.</source>
-        <translation>測試版系統使用者暫不支援降級時保留資料，建議選擇刪除資料並降級。</translation>
+        <translation>測試版系統使用者&#x200B;暫不支援&#x200B;降級時保留資料，建議選擇刪除資料並降級。</translation>
     </message>
     <message>
         <source>Can't get the firmware?</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>This device is too new for the installed restore tools. It cannot be restored on this computer.</source>
-        <translation>此裝置對於已安裝的回復工具來說太新，無法在這台電腦上回復。</translation>
+        <translation>此裝置對於&#x200B;已安裝的回復工具&#x200B;來說太新，無法在這台電腦上回復。</translation>
     </message>
     <message>
         <source>The installed restore tools cannot restore this iOS version. Choose an earlier version or install a newer idevicerestore.</source>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>The firmware catalogue lists no signed firmware for this device model, and only signed firmware can be restored.</source>
-        <translation>韌體目錄中沒有此裝置型號的已簽署韌體，而只有已簽署的韌體才能回復。</translation>
+        <translation>韌體目錄中&#x200B;沒有此裝置型號的&#x200B;已簽署韌體，而只有已簽署的韌體才能回復。</translation>
     </message>
     <message>
         <source>The installed restore tools cannot restore the newest iOS version, which this mode always uses. Select an earlier firmware package manually, choose an earlier version in the repair's Advanced Mode, or install a newer idevicerestore.</source>
-        <translation>已安裝的回復工具無法回復此模式一律使用的最新 iOS 版本。請手動選擇較早的韌體套件、在修復的進階模式中選擇較早的版本，或安裝較新的 idevicerestore。</translation>
+        <translation>已安裝的回復工具&#x200B;無法回復&#x200B;此模式一律使用的最新 iOS 版本。請手動選擇較早的韌體套件、在修復的進階模式中&#x200B;選擇較早的版本，或安裝較新的 idevicerestore。</translation>
     </message>
     <message>
         <source>The installed restore tools cannot restore this iOS version. Select a firmware package of an earlier version manually, or install a newer idevicerestore.</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>(b) If there is no progress bar or your device is stuck in other modes, click the button &quot;Quit&quot; to close the program, and then restart it to try again.</source>
-        <translation>(b) 如果沒有進度條或裝置卡在其他模式，請點選「退出」按鈕關閉程式，然後重新啟動程式再試。</translation>
+        <translation>(b) 如果沒有進度條&#x200B;或裝置卡在其他模式，請點選「退出」按鈕關閉程式，然後重新啟動程式再試。</translation>
     </message>
     <message>
         <source>The fixing process is stuck.</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Quorvia makes simple, dependable tools that repair, reset and update iPhone, iPad, iPod touch and Apple TV, so that everyone can keep their devices running without losing their data.</source>
-        <translation>Quorvia 致力於打造簡單可靠的工具，用於修復、重設和更新 iPhone、iPad、iPod touch 和 Apple TV，讓每個人都能在不丟失資料的情況下保持裝置正常執行。</translation>
+        <translation>Quorvia 致力於打造簡單可靠的工具，用於修復、重設和更新 iPhone、iPad、iPod touch 和 Apple TV，讓每個人都能&#x200B;在不丟失資料的情況下&#x200B;保持裝置正常執行。</translation>
     </message>
     <message>
         <source>Standard Mode</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc.</source>
-        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於復原&#x200B;模式等。</translation>
+        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於&#x200B;復原模式等。</translation>
     </message>
     <message>
         <source>Start Repair</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Fix most of the system problems, such as crash, black screen, always displaying Apple logo, always in Recovery mode, etc,</source>
-        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於復原&#x200B;模式等。</translation>
+        <translation>修復大多數系統問題，如閃退、黑畫面、卡在蘋果標誌、一直處於&#x200B;復原模式等。</translation>
     </message>
     <message>
         <source>Advanced Mode_title</source>
@@ -725,11 +725,11 @@
     </message>
     <message>
         <source>No need to unlock the device, restore the device to factory settings to the latest operating system to help solve problems such as forgotten passwords, system freezes, insufficient memory, network failures, and no notification messages</source>
-        <translation>無需解鎖裝置，將裝置回復原廠設定並更新到最新系統，幫助解決忘記密碼、系統卡死、記憶體不足、網路故障、收不到通知等問題</translation>
+        <translation>無需解鎖裝置，將裝置回復原廠設定&#x200B;並更新到最新系統，幫助解決忘記密碼、系統卡死、記憶體不足、網路故障、收不到通知等問題</translation>
     </message>
     <message>
         <source>Tip: Resetting your device will erase all your device data and settings</source>
-        <translation>提示：重設裝置將清除裝置上的所有資料和設定</translation>
+        <translation>提示：重設裝置&#x200B;將清除裝置上的&#x200B;所有資料和設定</translation>
     </message>
     <message>
         <source>Hard</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>After a while the device will reboot and perform system configuration</source>
-        <translation>稍後裝置將重新啟動並進行系統設定</translation>
+        <translation>稍後裝置將重新啟動&#x200B;並進行系統設定</translation>
     </message>
     <message>
         <source>Done</source>
@@ -909,7 +909,7 @@
     <name>CUnzipFirmwareFailView</name>
     <message>
         <source>Failed to extract firmware! The firmware folder or its drive cannot be written. Please check that the drive is connected and writable, or choose another folder, and then retry.</source>
-        <translation>韌體解壓縮失敗！無法寫入韌體資料夾或其所在的磁碟機。請檢查磁碟機是否已連接且可寫入，或選擇其他資料夾，然後重試。</translation>
+        <translation>韌體解壓縮失敗！無法寫入韌體資料夾&#x200B;或其所在的磁碟機。請檢查磁碟機是否已連接且可寫入，或選擇其他資料夾，然後重試。</translation>
     </message>
     <message>
         <source>CUnzipFirmwareFailView</source>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>As soon as the screen goes black, press and hold the Volume Down button together with the Power button for 5 seconds.</source>
-        <translation>螢幕一變黑，立即同時按住調低音量按鈕和電源按鈕 5 秒。</translation>
+        <translation>螢幕一變黑，立即同時按住&#x200B;調低音量按鈕&#x200B;和電源按鈕 5 秒。</translation>
     </message>
     <message>
         <source>After 5 seconds, release the Power button but keep holding the Volume Down button for at least 5 seconds.</source>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
-        <translation>按住遙控器上的選單和向下按鈕，直到盒子上的指示燈開始快速閃爍再鬆開。</translation>
+        <translation>按住遙控器上的選單和向下按鈕，直到盒子上的指示燈&#x200B;開始快速閃爍&#x200B;再鬆開。</translation>
     </message>
     <message>
         <source>Use a USB-C cable to connect your Apple TV and computer. Plug in the power cord.</source>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
-        <translation>按住遙控器上的選單和主螢幕按鈕，直到盒子上的指示燈開始快速閃爍再鬆開。</translation>
+        <translation>按住遙控器上的選單和主螢幕按鈕，直到盒子上的指示燈&#x200B;開始快速閃爍&#x200B;再鬆開。</translation>
     </message>
     <message>
         <source>Please try to enter recovery mode</source>
@@ -1266,11 +1266,11 @@
     </message>
     <message>
         <source>Hold down the Menu and Down buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
-        <translation>按住遙控器上的選單和向下按鈕，直到盒子上的指示燈開始快速閃爍再鬆開。</translation>
+        <translation>按住遙控器上的選單和向下按鈕，直到盒子上的指示燈&#x200B;開始快速閃爍&#x200B;再鬆開。</translation>
     </message>
     <message>
         <source>Hold down the Menu and Home buttons on the Remote. Release the buttons until the indicator light on the box begins flashing rapidly.</source>
-        <translation>按住遙控器上的選單和主螢幕按鈕，直到盒子上的指示燈開始快速閃爍再鬆開。</translation>
+        <translation>按住遙控器上的選單和主螢幕按鈕，直到盒子上的指示燈&#x200B;開始快速閃爍&#x200B;再鬆開。</translation>
     </message>
     <message>
         <source>Hold down the Menu and Play/Pause buttons. Release them after about 6 seconds. When your Apple TV enters recovery mode, the program will proceed to the next step.</source>

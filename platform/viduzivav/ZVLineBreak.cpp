@@ -230,6 +230,12 @@ bool HasKana(const Paragraph &units)
     return std::any_of(units.begin(), units.end(), [](const Unit &u) { return ZVLineBreak::IsKana(u.code); });
 }
 
+bool HasHan(const Paragraph &units)
+{
+    return std::any_of(units.begin(), units.end(),
+                       [](const Unit &u) { return QChar::script(u.code) == QChar::Script_Han; });
+}
+
 bool StartsRightToLeft(const Paragraph &units)
 {
     for (const Unit &unit : units) {
@@ -339,15 +345,18 @@ QString Apply(const QString &text)
             continue;
         }
         const bool japanese = HasKana(units);
-        if (units.empty() || (!japanese && !EndsEastAsian(units)))
+        // Chinese writes its words without spaces and Qt would break between any two of their
+        // characters: it breaks only where Japanese may (punctuation, spaces) or the text marks.
+        const bool chinese = !japanese && HasHan(units);
+        if (units.empty() || (!japanese && !chinese && !EndsEastAsian(units)))
             continue;
         Edits edits{ std::vector<bool>(units.size(), false), std::vector<bool>(units.size(), false),
                      std::vector<bool>(units.size(), false) };
-        if (japanese) {
+        if (japanese || chinese) {
             for (int k = 1; k < int(units.size()); ++k) {
                 edits.joinBefore[k] = JoinWanted(units, k);
                 // A particle after a Latin word stays with it: "iPhone を".
-                if (units[k - 1].code == ' ' && k >= 2 && !QChar::isSpace(units[k - 2].code)
+                if (japanese && units[k - 1].code == ' ' && k >= 2 && !QChar::isSpace(units[k - 2].code)
                     && QChar::script(units[k].code) == QChar::Script_Hiragana)
                     edits.noBreakSpace[k - 1] = true;
             }

@@ -10,6 +10,9 @@
 //   followed by hiragana, or where the text marks a boundary with a zero-width space (U+200B).
 //   Every other pair of characters is joined with a word joiner (U+2060); a space before
 //   hiragana becomes a no-break space.
+// - Chinese (Han without kana) writes no spaces between its words either: it breaks only where
+//   Japanese may between two characters of its own (after punctuation, before an opening
+//   bracket), at a space, or at a boundary mark; the rest is joined, so no word is split.
 // - Chinese and Japanese alike: a paragraph never ends on a line that holds one character alone
 //   (its punctuation aside); the last break that would leave one is taken away.
 // - A right-to-left paragraph (Arabic) keeps no breaking space at the end of a wrapped line: each

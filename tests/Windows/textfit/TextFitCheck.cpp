@@ -317,15 +317,18 @@ QString LoneLastCharacter(QWidget *widget)
     return QString();
 }
 
-QString JapaneseWordSplit(QWidget *widget)
+namespace {
+
+// The first line break of an East Asian paragraph (with kana when `kana`, else Chinese: Han
+// without kana) that stands inside a word: anywhere but after punctuation or a particle, before
+// an opening bracket, at a space or at a boundary mark. The lines as drawn, or empty.
+QString BreakInsideWord(QLabel *label, bool kana)
 {
-    QLabel *label = WrappedLabel(widget);
-    if (!label)
-        return QString();
     for (const QStringList &lines : WrappedParagraphs(label)) {
-        const QString paragraph = lines.join(QString());
-        const QVector<uint> codes = paragraph.toUcs4();
-        if (std::none_of(codes.begin(), codes.end(), ZVLineBreak::IsKana))
+        const QVector<uint> codes = lines.join(QString()).toUcs4();
+        if (std::any_of(codes.begin(), codes.end(), ZVLineBreak::IsKana) != kana)
+            continue;
+        if (!kana && std::none_of(codes.begin(), codes.end(), [](uint c) { return QChar::script(c) == QChar::Script_Han; }))
             continue;
         for (int i = 0; i + 1 < lines.size(); ++i) {
             // The characters either side of the break, with their outer neighbours; a space or a
@@ -333,52 +336,38 @@ QString JapaneseWordSplit(QWidget *widget)
             const QVector<uint> before = QString(lines.at(i)).remove(QChar(0x2060)).toUcs4();
             const QVector<uint> after = QString(lines.at(i + 1)).remove(QChar(0x2060)).toUcs4();
             if (before.isEmpty() || after.isEmpty() || QChar::isSpace(before.last()) || IsMark(before.last())
-                || QChar::isSpace(after.first()))
+                || QChar::isSpace(after.first()) || IsMark(after.first()))
                 continue;
             if (!ZVLineBreak::IsEastAsian(before.last()) && !ZVLineBreak::IsEastAsian(after.first()))
+                continue;
+            // Chinese words end where their script does: "移除|X" is a boundary.
+            if (!kana && !(ZVLineBreak::IsEastAsian(before.last()) && ZVLineBreak::IsEastAsian(after.first())))
                 continue;
             const uint beforeThat = before.size() > 1 ? before.at(before.size() - 2) : 0;
             const uint afterThat = after.size() > 1 ? after.at(1) : 0;
             if (!ZVLineBreak::JapaneseBreakAllowed(beforeThat, before.last(), after.first(), afterThat))
-                return QStringLiteral("breaks inside a word: \"%1\"").arg(Joined(lines));
+                return Joined(lines);
         }
     }
     return QString();
 }
 
+} // namespace
+
+QString JapaneseWordSplit(QWidget *widget)
+{
+    QLabel *label = WrappedLabel(widget);
+    const QString lines = label ? BreakInsideWord(label, true) : QString();
+    return lines.isEmpty() ? QString() : QStringLiteral("breaks inside a word: \"%1\"").arg(lines);
+}
+
 QString ChineseWordSplit(QWidget *widget)
 {
     QLabel *label = WrappedLabel(widget);
-    if (!label)
-        return QString();
-    const uint joiner = 0x2060;
-    for (const QStringList &lines : WrappedParagraphs(label)) {
-        if (lines.size() < 2)
-            continue;
-        const QVector<uint> codes = lines.join(QString()).toUcs4();
-        if (std::any_of(codes.begin(), codes.end(), ZVLineBreak::IsKana)
-            || std::none_of(codes.begin(), codes.end(), [](uint c) { return QChar::script(c) == QChar::Script_Han; }))
-            continue;
-        // The letters the rule joined at the end, and where that run begins.
-        int end = codes.size() - 1;
-        while (end >= 0 && !(QChar::script(codes.at(end)) == QChar::Script_Han))
-            --end;
-        int start = end;
-        while (start >= 2 && codes.at(start - 1) == joiner && Letters(QString::fromUcs4(&codes.at(start - 2), 1)) == 1)
-            start -= 2;
-        if (start == end || start < 1)
-            continue;
-        // Where the last line begins, in characters.
-        int lastStart = 0;
-        for (int i = 0; i + 1 < lines.size(); ++i)
-            lastStart += lines.at(i).toUcs4().size();
-        const uint before = codes.at(start - 1);
-        if (lastStart != start || !ZVLineBreak::IsEastAsian(before) || QChar::isPunct(before) || IsMark(before))
-            continue;
-        return QStringLiteral("the last line begins by count, maybe inside a word (mark its start with U+200B): \"%1\"")
-            .arg(Joined(lines));
-    }
-    return QString();
+    const QString lines = label ? BreakInsideWord(label, false) : QString();
+    return lines.isEmpty() ? QString()
+                           : QStringLiteral("breaks inside a word (mark where it may break with U+200B): \"%1\"")
+                                 .arg(lines);
 }
 
 QString RightToLeftShortLine(QWidget *widget)
@@ -493,13 +482,16 @@ QString InkOutsideLabel(QWidget *widget)
     }
     if (ink.isEmpty())
         return QString();
+    // A label repaints only its contents when its text changes: ink in its padding or frame stays
+    // as the text before left it, so a mark drawn there is lost on a live window.
+    const QRect contents = label->contentsRect();
     const int top = DocumentTop(label, document);
-    const qreal below = top + ink.bottom() - label->height();
-    const qreal above = -(top + ink.top());
+    const qreal below = top + ink.bottom() - (contents.bottom() + 1);
+    const qreal above = contents.top() - (top + ink.top());
     if (below > 0.5)
-        return QStringLiteral("ink reaches %1 px below the label").arg(below, 0, 'f', 1);
+        return QStringLiteral("ink reaches %1 px below the label's contents").arg(below, 0, 'f', 1);
     if (above > 0.5)
-        return QStringLiteral("ink reaches %1 px above the label").arg(above, 0, 'f', 1);
+        return QStringLiteral("ink reaches %1 px above the label's contents").arg(above, 0, 'f', 1);
     return QString();
 }
 

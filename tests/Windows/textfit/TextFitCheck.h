@@ -36,16 +36,17 @@ QString LoneLastCharacter(QWidget *widget);
 // Where a word-wrapped label's Japanese text breaks a line inside a word (anywhere but after
 // punctuation or a particle, at a space or at a marked boundary); empty otherwise.
 QString JapaneseWordSplit(QWidget *widget);
-// Where a word-wrapped label's Chinese paragraph ends on a line that the no-lone-character rule
-// began by count (the last characters joined, the break before them at no boundary the text
-// marks), so that the break may stand inside a word ("所有元|件嗎？"); empty otherwise.
+// Where a word-wrapped label's Chinese text breaks a line between two of its characters at no
+// boundary the text marks (U+200B), so that the break may stand inside a word ("黑畫|面",
+// "所有元|件嗎？"); after punctuation and at a space it may break. Empty otherwise.
 QString ChineseWordSplit(QWidget *widget);
 // Where a word-wrapped label that aligns its right-to-left text to the right draws a line that
 // stops short of the right margin (a wrap at a space that stays on the line).
 QString RightToLeftShortLine(QWidget *widget);
 
 // Where the ink of a word-wrapped label's text (a mark under or over a letter included) reaches
-// past the label's top or bottom, where it is cut off; empty otherwise.
+// past the top or bottom of the label's contents: past the label it is cut off, and in its
+// padding it is not repainted when the text changes. Empty otherwise.
 QString InkOutsideLabel(QWidget *widget);
 
 // Where a widget that a layout places overlaps a sibling placed by the same layout, as happens

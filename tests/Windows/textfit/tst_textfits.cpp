@@ -723,14 +723,20 @@ void TestTextFits::wrappingFaultIsFound_data()
                                             << "one character";
     QTest::newRow("Chinese by the rule") << ZVLineBreak::Apply(chinese) << chinese.left(chinese.size() - 2) << false
                                          << "";
+    const QString chineseNote = QString::fromUtf8("一键进入或退出恢复模式，无需在设备上进行任何操作。");
+    QTest::newRow("Chinese word split") << chineseNote << QString::fromUtf8("一键进入或退出恢复模式，无需在设") << false
+                                        << "inside a word";
+    QTest::newRow("Chinese split by the rule") << ZVLineBreak::Apply(chineseNote)
+                                               << QString::fromUtf8("一键进入或退出恢复模式，无需在设") << false << "";
     QTest::newRow("Thai lone word") << thai << thai.left(thai.size() - 3) << false << "one word";
     QTest::newRow("Thai two words") << thai << thai.left(thai.size() - 6) << false << "";
     QTest::newRow("Arabic trailing space") << arabic << arabic.left(40) << true << "short of the right margin";
     QTest::newRow("Arabic by the rule") << ZVLineBreak::Apply(arabic) << arabic.left(40) << true << "";
 }
 
-// The checks themselves: a wrapped text that breaks a Japanese word, leaves one character or
-// one Thai word alone, or draws a right-to-left line short of the right margin is reported.
+// The checks themselves: a wrapped text that breaks a Japanese or Chinese word, leaves one
+// character or one Thai word alone, or draws a right-to-left line short of the right margin is
+// reported.
 void TestTextFits::wrappingFaultIsFound()
 {
     QFETCH(QString, text);
@@ -746,7 +752,7 @@ void TestTextFits::wrappingFaultIsFound()
     label->setFixedHeight(label->heightForWidth(label->width()));
     page.show();
     const QString found = TextFit::LoneLastCharacter(label) + TextFit::JapaneseWordSplit(label)
-                          + TextFit::RightToLeftShortLine(label);
+                          + TextFit::ChineseWordSplit(label) + TextFit::RightToLeftShortLine(label);
     if (fault.isEmpty())
         QCOMPARE(found, QString());
     else

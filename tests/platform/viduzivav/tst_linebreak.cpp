@@ -72,9 +72,14 @@ void TestLineBreak::breaksOnlyWhereAllowed_data()
         << QString::fromUtf8("しばらく\u200B|お待ちください。") << false;
     QTest::newRow("demonstrative stays whole") << QString::fromUtf8("この|デバイスを|ご確認ください") << false;
     QTest::newRow("placeholder with spaces") << QString::fromUtf8("残り |X 秒") << false;
-    QTest::newRow("Chinese") << QString::fromUtf8("您确定要完全删除X及其所有组件吗？") << true;
+    QTest::newRow("Chinese at punctuation and marks")
+        << QString::fromUtf8("修复大多数系统问题，|如闪退、|黑屏、|卡在苹果标志、|一直处于\u200B|恢复模式等。") << false;
+    QTest::newRow("Traditional Chinese at a space and after a slash")
+        << QString::fromUtf8("iPhone |免費升級/|降級，|輕鬆更新手機\u200B|系統") << false;
+    QTest::newRow("Traditional Chinese unmarked") << QString::fromUtf8("一鍵進入或退出復原模式，|無需在裝置上進行任何操作。")
+                                                  << false;
     QTest::newRow("Traditional Chinese with link")
-        << QString::fromUtf8("如果遇到任何問題，請<a href=\"contactus\">聯絡我們的支援團隊。</a>") << true;
+        << QString::fromUtf8("如果遇到任何問題，|請<a href=\"contactus\">聯絡我們的支援\u200B|團隊。</a>") << false;
 }
 
 // At every width, each line ends where a reader expects it, and no paragraph of two lines or
@@ -189,13 +194,15 @@ void TestLineBreak::markedLastWordGoesDownWhole_data()
                                                  << QString::fromUtf8("元件") << true;
     QTest::newRow("Traditional Chinese, unmarked") << QString::fromUtf8("確定要徹底移除X及其所有元件嗎？")
                                                    << QString::fromUtf8("元件") << false;
+    QTest::newRow("Traditional Chinese, two words marked")
+        << QString::fromUtf8("一直處於\u200B復原模式等。") << QString::fromUtf8("模式") << true;
     QTest::newRow("Chinese, marked") << QString::fromUtf8("确定要彻底删除X及其所有\u200B组件吗？")
                                      << QString::fromUtf8("组件") << true;
 }
 
 // A Chinese paragraph whose translation marks where its last word starts never breaks inside
-// that word to keep its last character company: the word goes down whole. The walk's check
-// sees the break the rule makes by count where nothing marks the word.
+// that word to keep its last character company: the word goes down whole. Unmarked, it does not
+// break at all between its characters; the walk's check sees each break Qt alone makes there.
 void TestLineBreak::markedLastWordGoesDownWhole()
 {
     QFETCH(QString, text);
@@ -227,9 +234,19 @@ void TestLineBreak::markedLastWordGoesDownWhole()
         }
     }
     if (!marked) {
-        // Unmarked, the rule keeps two characters together by count and splits the word.
-        QVERIFY(splitSeen);
-        QVERIFY(checkFired);
+        // Qt alone breaks anywhere and splits the word; the check sees it. The rule does not.
+        QVERIFY(!splitSeen);
+        QVERIFY(!checkFired);
+        bool rawCheckFired = false;
+        for (int width = 3 * em; width <= 20 * em && !rawCheckFired; width += em / 4) {
+            QLabel label;
+            label.setWordWrap(true);
+            label.setText(text);
+            label.setFixedWidth(width);
+            label.setContentsMargins(0, 0, 0, 0);
+            rawCheckFired = !TextFit::ChineseWordSplit(&label).isEmpty();
+        }
+        QVERIFY(rawCheckFired);
     }
 }
 

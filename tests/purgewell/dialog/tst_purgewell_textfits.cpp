@@ -109,6 +109,27 @@ QString BriefWhole(QWidget *widget)
     return QString();
 }
 
+// Where the countdown's line, showing any count from the first to 0 (each plural form the
+// language has), draws ink past its label's contents (a mark under or over a letter cut off, or
+// left unpainted as the count changes); empty otherwise. The line shows its own count again
+// afterwards.
+QString EveryCountInked(QWidget *widget)
+{
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (!label || label->objectName() != QLatin1String("label_time"))
+        return QString();
+    const QString shown = label->text();
+    QStringList problems;
+    for (int count = CConfigMgr::GetInstance()->GetUninstallCountDown(); count >= 0; --count) {
+        label->setText(CLanguageManager::GetInstance()->TranslateCount(QStringLiteral("X seconds remaining"), count));
+        const QString problem = TextFit::InkOutsideLabel(label);
+        if (!problem.isEmpty())
+            problems << QStringLiteral("\"%1\" %2").arg(label->text(), problem);
+    }
+    label->setText(shown);
+    return problems.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 class TestPurgewellTextFits : public QObject
@@ -191,7 +212,7 @@ QStringList TestPurgewellTextFits::walk(const QString &language, bool uninstallF
     // Names whole (a cut one keeps only its tooltip whole), and nothing off the window.
     // One size for the products' names, their briefs and every mark of a title drawn whole.
     const QList<TextFit::WidgetCheck> extra{ TextFit::Elided, TextFit::OutsideWindow, OneNameSize, BriefWhole,
-                                             TextFit::InkOutsideLabel };
+                                             TextFit::InkOutsideLabel, EveryCountInked };
     if (uninstallFails)
         return TextFit::CheckPage("failed", dialogAfter(13), prefix, extra);
     return TextFit::CheckPages({
