@@ -743,13 +743,18 @@ void TestKelvane::namedTemporaryFile()
         // gone cannot be told from a drive pulled.
         QVERIFY2(noted().contains(QFile::encodeName(part)), noted().constData());
         if (change == "remove folder") {
+            // A folder made anew at its path cannot be told from another put in place of the
+            // noted one, which may come back: the entry stays, naming nothing there.
             QVERIFY(QDir().mkpath(folder));
-        } else {
-            QCOMPARE(entries(root.filePath("away")), QStringList{parts.first()});
-            // The next start, with the folder back where it was noted, removes it.
-            QVERIFY(!QFileInfo::exists(folder) || QDir().rmdir(folder));
-            QVERIFY(QFile::rename(root.filePath("away"), folder));
+            RvSystem::RemoveNotedDownloadFiles({folder});
+            QCOMPARE(entries(folder), QStringList());
+            QVERIFY2(noted().contains(QFile::encodeName(part)), noted().constData());
+            return;
         }
+        QCOMPARE(entries(root.filePath("away")), QStringList{parts.first()});
+        // The next start, with the folder back where it was noted, removes it.
+        QVERIFY(!QFileInfo::exists(folder) || QDir().rmdir(folder));
+        QVERIFY(QFile::rename(root.filePath("away"), folder));
         RvSystem::RemoveNotedDownloadFiles({folder});
         QCOMPARE(entries(folder), QStringList());
         QVERIFY2(!noted().contains(QFile::encodeName(part)), noted().constData());
