@@ -324,8 +324,11 @@ void ForgetDownloadFile(const NotedFile &file)
     const int dir = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return;
+    // Strictly the folder noted: within one run no remount renumbers it.
+    struct stat folder {};
     struct stat st {};
-    const bool gone = isNotedFolder(dir, file)
+    const bool gone = ::fstat(dir, &folder) == 0 && quint64(folder.st_dev) == file.folderDevice
+        && quint64(folder.st_ino) == file.folderInode
         && ::fstatat(dir, QFile::encodeName(info.fileName()).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
         && errno == ENOENT;
     ::close(dir);

@@ -743,12 +743,12 @@ void TestKelvane::namedTemporaryFile()
         // gone cannot be told from a drive pulled.
         QVERIFY2(noted().contains(QFile::encodeName(part)), noted().constData());
         if (change == "remove folder") {
-            // A folder made anew at its path cannot be told from another put in place of the
-            // noted one, which may come back: the entry stays, naming nothing there.
+            // A folder made anew at its path is another folder than the noted one, which may come
+            // back, unless it was given the removed folder's inode number again: whether the entry
+            // stays depends on that, and either way nothing is there to remove.
             QVERIFY(QDir().mkpath(folder));
             RvSystem::RemoveNotedDownloadFiles({folder});
             QCOMPARE(entries(folder), QStringList());
-            QVERIFY2(noted().contains(QFile::encodeName(part)), noted().constData());
             return;
         }
         QCOMPARE(entries(root.filePath("away")), QStringList{parts.first()});
