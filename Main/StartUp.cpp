@@ -1,4 +1,5 @@
 #include "StartUp.h"
+#include "CrashDump.h"
 #include "config/AppConfig.h"
 #include "Common/CommonTools.h"
 #include "controls/ULFontFallback.h"
@@ -99,6 +100,14 @@ void ConfigureApplication(QApplication *app)
     SubstituteWindowsFonts(ZVApplicationInfo::GetCurrentLanguage());
     ULApplyLanguageDirection(ZVApplicationInfo::GetCurrentLanguage());
     QApplication::setFont(QFont("Segoe UI"));
+}
+
+QWidget *BuildMainWindow(const std::function<QWidget *()> &build)
+{
+    QWidget *window = build();
+    if (const int putBack = LockCrashFilter())
+        WriteLogW(L"main", L"" __FILE__, __LINE__, 1, L"Crash handlers put back: %d", putBack);
+    return window;
 }
 
 QPoint CenteredPosition(const QRect &screenOrDesktop, int screenCount, const QSize &window)

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QApplication;
 class QCoreApplication;
@@ -36,6 +37,10 @@ QStringList StyleSheetNames();
 // The pages name Windows font families. Here they are the common sans font, then the CJK font
 // whose Han forms suit the language, so Chinese and Japanese texts never show boxes.
 void SubstituteWindowsFonts(const QString &language);
+
+// Builds the main window with `build`. Its construction loads plug-ins and libraries, which may
+// set signal actions of their own: the crash handlers are put back right after (and logged).
+QWidget *BuildMainWindow(const std::function<QWidget *()> &build);
 
 // Where a window of the given size goes: with one screen the middle of the desktop, with
 // several the middle of the screen given.

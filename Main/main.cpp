@@ -28,10 +28,7 @@ int main(int argc, char **argv)
     ReportSingleInstanceProblem(g_singleInstanceGuard.Problem());
 
     ConfigureApplication(pApp);
-    CMainView *pMainView = new CMainView(nullptr);
-    // The window's construction loads the plug-ins and libraries: keep our handlers in place.
-    if (const int putBack = LockCrashFilter())
-        WriteLogW(L"main", L"" __FILE__, __LINE__, 1, L"Crash handlers put back: %d", putBack);
+    QWidget *pMainView = BuildMainWindow([] { return new CMainView(nullptr); });
     // After the main window: its construction starts analytics.
     SendPendingCrashEvent();
     CenterOnScreen(pMainView);

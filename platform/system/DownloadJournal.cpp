@@ -108,6 +108,15 @@ Journal readJournal(const QString &path, QList<NotedFile> *entries)
             entries->clear();
             return Journal::Damaged;
         }
+        // The folder's identity came later: an entry without it is still read.
+        const QJsonValue folderDevice = object.value(QLatin1String("folderDevice"));
+        const QJsonValue folderInode = object.value(QLatin1String("folderInode"));
+        if (folderDevice.isUndefined() != folderInode.isUndefined()
+            || (!folderDevice.isUndefined()
+                && (!readNumber(folderDevice, &entry.folderDevice) || !readNumber(folderInode, &entry.folderInode)))) {
+            entries->clear();
+            return Journal::Damaged;
+        }
         entry.maxBytes = qint64(size);
         entry.journal = path;
         entries->append(entry);
@@ -127,7 +136,9 @@ bool writeJournal(const QString &path, const QList<NotedFile> &entries)
         files.append(QJsonObject{{QLatin1String("path"), entry.path},
                                  {QLatin1String("device"), QString::number(entry.device)},
                                  {QLatin1String("inode"), QString::number(entry.inode)},
-                                 {QLatin1String("size"), QString::number(entry.maxBytes)}});
+                                 {QLatin1String("size"), QString::number(entry.maxBytes)},
+                                 {QLatin1String("folderDevice"), QString::number(entry.folderDevice)},
+                                 {QLatin1String("folderInode"), QString::number(entry.folderInode)}});
     const QByteArray bytes = QJsonDocument(QJsonObject{{QLatin1String("files"), files}}).toJson();
     QSaveFile file(path);
     // The user's alone, whatever the umask: a journal others may write is not read.
@@ -172,9 +183,24 @@ bool inodesUnstable(int dir)
     return type == kMsdosMagic || type == kExfatMagic || type == kFuseMagic;
 }
 
+// Whether the folder open as `dir` is the one the file was noted in. Another folder made at its
+// path, the empty mount point of a drive that is away, or a mount over it says nothing of the
+// file, whatever it holds.
+bool isNotedFolder(int dir, const NotedFile &entry)
+{
+    struct stat st {};
+    if (::fstat(dir, &st) != 0)
+        return false;
+    // Where inode numbers do not last (and for entries noted without the folder's own numbers)
+    // only the device tells: the file lay in that folder, so on the file's device.
+    if (entry.folderInode == 0 || inodesUnstable(dir))
+        return quint64(st.st_dev) == entry.device;
+    return quint64(st.st_dev) == entry.folderDevice && quint64(st.st_ino) == entry.folderInode;
+}
+
 // Removes the file if it is still the file noted: looked at and removed in its folder, never
 // through a link. Answers whether the entry is done with; an absent folder (a drive not plugged
-// in) keeps it for a later start.
+// in) or another folder at its path keeps it for a later start.
 bool removeIfNoted(const NotedFile &entry, bool *tried)
 {
     *tried = false;
@@ -184,7 +210,8 @@ bool removeIfNoted(const NotedFile &entry, bool *tried)
         return false;
     const QByteArray name = QFile::encodeName(info.fileName());
     struct stat st {};
-    bool done = true;
+    // A file missing from another folder is not a file gone.
+    bool done = isNotedFolder(dir, entry);
     if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
         && st.st_uid == ::getuid()) {
         // Where inode numbers do not last, the download's own temporary name in its folder is
@@ -297,6 +324,7 @@ void ForgetDownloadFile(const NotedFile &file)
     const int dir = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return;
+    // Strictly the folder noted: within one run no remount renumbers it.
     struct stat folder {};
     struct stat st {};
     const bool gone = ::fstat(dir, &folder) == 0 && quint64(folder.st_dev) == file.folderDevice

@@ -207,7 +207,7 @@ struct NotedFile
     quint64 inode = 0;
     qint64 maxBytes = 0; // the most the download writes; 0 when not known
     QString journal;     // the journal that notes it; empty when none could be written
-    quint64 folderDevice = 0;   // the folder it lies in, as noted (not written to the journal)
+    quint64 folderDevice = 0;   // the folder it lies in, as noted; 0 in entries noted without it
     quint64 folderInode = 0;
 };
 
@@ -254,9 +254,12 @@ struct JournalFindings
 // this user, not a link, directly in one of `downloadFolders`, under a download's temporary name,
 // and still the very file noted (same device and inode; on a file system without stable inode
 // numbers, such as exFAT or FAT, the same name and no larger than the download could make it).
-// An entry whose folder is absent (a drive not plugged in) stays for a later start; one whose
-// file is gone or is another file now is dropped; one whose removal failed stays. Run before
-// anything downloads. `report` hears of each removal tried.
+// An entry whose folder is absent (a drive not plugged in) or is not the folder noted (another
+// made at its path, the empty mount point of a drive that is away, a mount over it: told by the
+// folder's device and inode, by its device alone where inode numbers do not last) stays for a
+// later start; one whose file is gone from the noted folder or is another file now is dropped;
+// one whose removal failed stays. Run before anything downloads. `report` hears of each removal
+// tried.
 JournalState RemoveNotedDownloadFiles(const QStringList &downloadFolders,
                                       const RemoveReport &report = RemoveReport(),
                                       JournalFindings *findings = nullptr);

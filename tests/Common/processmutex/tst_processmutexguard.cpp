@@ -208,6 +208,7 @@ void TestProcessMutexGuard::sharedFolderFallback_data()
                                                     << "is not a folder of this user alone";
     QTest::newRow("a link in place of the lock folder") << "folder link" << false
                                                        << "is not a folder of this user alone";
+    QTest::newRow("a link in place of the lock file") << "file link" << false << "cannot be opened";
 }
 
 // With no runtime folder of the user's (sudo, cron, some containers) the lock lives in the
@@ -261,6 +262,12 @@ void TestProcessMutexGuard::sharedFolderFallback()
     } else if (plant == "open folder") {
         QVERIFY(QDir().mkdir(folder));
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    } else if (plant == "file link") {
+        // The folder is the user's own; the name in it leads where the lock must never be made.
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QDir().mkdir(shared.path() + "/mine"));
+        QVERIFY(QFile::link(shared.path() + "/mine/Quorvia_Restovane.lock", folder + "/Quorvia_Restovane.lock"));
     } else if (plant == "folder link") {
         QVERIFY(QDir().mkdir(shared.path() + "/mine"));
         QVERIFY(QFile::setPermissions(shared.path() + "/mine", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));

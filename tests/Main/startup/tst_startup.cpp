@@ -3,6 +3,7 @@
 #include "Main/StartUp.h"
 #include "TestEnvScope.h"
 #include "VovodozezControl.h"
+#include "logging/LogFront.h"
 #include "platform/vovodozez/ZVApplicationInfo.h"
 #include <QApplication>
 #include <QProcess>
@@ -283,28 +284,40 @@ void TestStartUp::crashWritesDumpAndMarker_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("signalNumber");
-    QTest::newRow("null write") << "segv" << int(SIGSEGV);
-    QTest::newRow("abort") << "abort" << int(SIGABRT);
-    QTest::newRow("floating point") << "fpe" << int(SIGFPE);
-    QTest::newRow("stack overflow on the main thread") << "overflow" << int(SIGSEGV);
-    QTest::newRow("stack overflow on a QThread") << "overflow-qthread" << int(SIGSEGV);
-    QTest::newRow("stack overflow on a std::thread") << "overflow-stdthread" << int(SIGSEGV);
+    QTest::addColumn<bool>("dumpBlocked");   // a folder stands where the dump goes
+    QTest::newRow("null write") << "segv" << int(SIGSEGV) << false;
+    QTest::newRow("abort") << "abort" << int(SIGABRT) << false;
+    QTest::newRow("floating point") << "fpe" << int(SIGFPE) << false;
+    QTest::newRow("stack overflow on the main thread") << "overflow" << int(SIGSEGV) << false;
+    QTest::newRow("stack overflow on a QThread") << "overflow-qthread" << int(SIGSEGV) << false;
+    QTest::newRow("stack overflow on a std::thread") << "overflow-stdthread" << int(SIGSEGV) << false;
+    QTest::newRow("no dump can be made: the crash is still noted") << "segv" << int(SIGSEGV) << true;
 }
 
 void TestStartUp::crashWritesDumpAndMarker()
 {
     QFETCH(QString, how);
     QFETCH(int, signalNumber);
+    QFETCH(bool, dumpBlocked);
     const QString marker = CrashMarker();
+    const QString dump = m_env->workDir() + "/crashcore.dmp";
+    if (dumpBlocked)
+        QVERIFY(QDir().mkpath(dump));
     QProcess child;
     QVERIFY(RunCrashChild(how, marker, child));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(child.exitCode(), signalNumber);
 
-    const QByteArray text = DumpText();
-    QVERIFY2(text.startsWith("Restovane crashed: signal " + QByteArray::number(signalNumber) + "\n"),
-             text.constData());
-    QVERIFY(text.contains("Backtrace:\n"));
-    QVERIFY(text.count('\n') > 3);
+    if (dumpBlocked) {
+        QVERIFY(QFileInfo(dump).isDir());
+        QVERIFY(QDir(dump).isEmpty());
+    } else {
+        const QByteArray text = DumpText();
+        QVERIFY2(text.startsWith("Restovane crashed: signal " + QByteArray::number(signalNumber) + "\n"),
+                 text.constData());
+        QVERIFY(text.contains("Backtrace:\n"));
+        QVERIFY(text.count('\n') > 3);
+    }
     QVERIFY(QFile::exists(marker));
 
     // The next start reports the crash once.
@@ -324,6 +337,7 @@ void TestStartUp::lockPutsReplacedHandlersBack_data()
     QTest::newRow("SIGABRT back to the default") << "lock-default-abort" << int(SIGABRT) << true;
     QTest::newRow("a plain handler without siginfo") << "lock-plain-segv" << int(SIGSEGV) << true;
     QTest::newRow("before the install: nothing put in") << "lock-uninstalled" << int(SIGSEGV) << false;
+    QTest::newRow("a handler replaced while the main window is built") << "lock-while-built" << int(SIGSEGV) << true;
 }
 
 void TestStartUp::lockPutsReplacedHandlersBack()
@@ -341,6 +355,11 @@ void TestStartUp::lockPutsReplacedHandlersBack()
     const QByteArray text = DumpText();
     QCOMPARE(text.startsWith("Restovane crashed: signal " + QByteArray::number(signalNumber) + "\n"), dumped);
     QCOMPARE(QFile::exists(marker), dumped);
+    if (how == "lock-while-built") {
+        QFile log(m_env->workDir() + "/Log/startup.log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Crash handlers put back: 1"));
+    }
 }
 
 void TestStartUp::callbackNotesCrashForNextStart()
@@ -388,6 +407,23 @@ static void PlainHandler(int)
 // Something in the process replaces the action after the install; the lock then puts ours back.
 static int RunLockChild(const QByteArray &how)
 {
+    if (how == "lock-while-built") {
+        InstallCrashFilter();
+        InitLogW(L"startup.log", (QDir::currentPath() + "/Log").toStdWString().c_str());
+        // A library loaded by the window's construction takes the signal for itself.
+        QWidget *window = BuildMainWindow([] {
+            struct sigaction other {};
+            sigemptyset(&other.sa_mask);
+            other.sa_sigaction = ForeignHandler;
+            other.sa_flags = SA_SIGINFO;
+            sigaction(SIGSEGV, &other, nullptr);
+            return static_cast<QWidget *>(nullptr);
+        });
+        if (window || LockCrashFilter() != 0)
+            return 4;
+        WriteThroughNull();
+        return 0;
+    }
     if (how == "lock-uninstalled") {
         if (LockCrashFilter() != 0)
             return 4;

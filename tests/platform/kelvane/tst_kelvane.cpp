@@ -244,6 +244,8 @@ private slots:
     void disconnectClearsState();
     void recoveryModeRoundTrip();
     void listAnswers();
+    void scenarioNumbersInRange_data();
+    void scenarioNumbersInRange();
     void downloadSucceeds_data();
     void downloadSucceeds();
     void downloadFails_data();
@@ -434,6 +436,55 @@ void TestKelvane::listAnswers()
     QCOMPARE(beta.vecFirmwareInfo.first().llSize, qint64(10));
     QCOMPARE(f.control.ListRequestCount(kType, false), 3);
     QVERIFY(f.control.Calls().contains("StartGetFirmWareThread(iPad7,5)"));
+}
+
+void TestKelvane::scenarioNumbersInRange_data()
+{
+    QTest::addColumn<QJsonValue>("ecidValue");
+    QTest::addColumn<qint64>("ecid");
+    QTest::addColumn<QJsonValue>("sizeValue");
+    QTest::addColumn<qint64>("size");
+    const qint64 limit = qint64(32) << 30;
+    QTest::newRow("plain numbers") << QJsonValue(7340395125047326.0) << Q_INT64_C(7340395125047326)
+                                   << QJsonValue(10) << qint64(10);
+    QTest::newRow("as texts, a package of 32 GiB") << QJsonValue("7340395125047326") << Q_INT64_C(7340395125047326)
+                                                   << QJsonValue(QString::number(limit)) << limit;
+    QTest::newRow("a package of 32 GiB and a byte") << QJsonValue(1.0) << qint64(1)
+                                                    << QJsonValue(double(limit + 1)) << qint64(0);
+    QTest::newRow("a package of a terabyte, as text") << QJsonValue(1.0) << qint64(1)
+                                                      << QJsonValue("1099511627776") << qint64(0);
+    QTest::newRow("1e300") << QJsonValue(1e300) << qint64(0) << QJsonValue(1e300) << qint64(0);
+    QTest::newRow("-1e300") << QJsonValue(-1e300) << qint64(0) << QJsonValue(-1e300) << qint64(0);
+    QTest::newRow("2^63, one past the largest") << QJsonValue(9223372036854775808.0) << qint64(0)
+                                                << QJsonValue(9223372036854775808.0) << qint64(0);
+    QTest::newRow("the largest double below 2^63") << QJsonValue(9223372036854774784.0)
+                                                   << Q_INT64_C(9223372036854774784)
+                                                   << QJsonValue(-1.0) << qint64(0);
+}
+
+// A scenario's numbers reach the device's values only within their range: nothing past an
+// integer's range is converted, and no package is larger than 32 GiB.
+void TestKelvane::scenarioNumbersInRange()
+{
+    QFETCH(QJsonValue, ecidValue);
+    QFETCH(qint64, ecid);
+    QFETCH(QJsonValue, sizeValue);
+    QFETCH(qint64, size);
+    const QJsonObject entry{{"version", "17.1"}, {"md5", ""}, {"url", "https://h/a.ipsw"}, {"size", sizeValue}};
+    QJsonObject json = scenario("normal", true, QJsonObject{{"firmware", QJsonObject{
+        {kType, QJsonObject{{"normal", QJsonArray{entry}}}}}}});
+    QJsonObject device = json.value("device").toObject();
+    device.insert("ecid", ecidValue);
+    json.insert("device", device);
+    Fixture f(json);
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_normalDevConnectEvent), 1);
+    QCOMPARE(f.receiver.last(KelvaneEvent::m_normalDevConnectEvent).ecid, ecid);
+
+    f.kelvane.StartGetFirmWareThread(kType);
+    QTRY_COMPARE(f.receiver.count(KelvaneEvent::m_getFirmWare_ListernSuccess), 1);
+    const DeviceInfo list = f.receiver.last(KelvaneEvent::m_getFirmWare_ListernSuccess).list;
+    QCOMPARE(list.vecFirmwareInfo.size(), 1);
+    QCOMPARE(list.vecFirmwareInfo.first().llSize, size);
 }
 
 void TestKelvane::downloadSucceeds_data()
@@ -692,13 +743,18 @@ void TestKelvane::namedTemporaryFile()
         // gone cannot be told from a drive pulled.
         QVERIFY2(noted().contains(QFile::encodeName(part)), noted().constData());
         if (change == "remove folder") {
+            // A folder made anew at its path is another folder than the noted one, which may come
+            // back, unless it was given the removed folder's inode number again: whether the entry
+            // stays depends on that, and either way nothing is there to remove.
             QVERIFY(QDir().mkpath(folder));
-        } else {
-            QCOMPARE(entries(root.filePath("away")), QStringList{parts.first()});
-            // The next start, with the folder back where it was noted, removes it.
-            QVERIFY(!QFileInfo::exists(folder) || QDir().rmdir(folder));
-            QVERIFY(QFile::rename(root.filePath("away"), folder));
+            RvSystem::RemoveNotedDownloadFiles({folder});
+            QCOMPARE(entries(folder), QStringList());
+            return;
         }
+        QCOMPARE(entries(root.filePath("away")), QStringList{parts.first()});
+        // The next start, with the folder back where it was noted, removes it.
+        QVERIFY(!QFileInfo::exists(folder) || QDir().rmdir(folder));
+        QVERIFY(QFile::rename(root.filePath("away"), folder));
         RvSystem::RemoveNotedDownloadFiles({folder});
         QCOMPARE(entries(folder), QStringList());
         QVERIFY2(!noted().contains(QFile::encodeName(part)), noted().constData());

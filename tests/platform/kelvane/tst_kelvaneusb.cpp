@@ -169,7 +169,8 @@ private slots:
     void stoppedRestoreEnds();
     void restoreEndingByItselfEndsItsGroup_data();
     void restoreEndingByItselfEndsItsGroup();
-    void versionProbeTimeLimitEndsItsGroup();
+    void versionProbeEndsItsGroup_data();
+    void versionProbeEndsItsGroup();
     void loggedCommandLineReadsBackInAShell_data();
     void loggedCommandLineReadsBackInAShell();
     void restoreOnRecoveryDevice();
@@ -1494,26 +1495,41 @@ void TestKelvaneUsb::restoreEndingByItselfEndsItsGroup()
     QVERIFY(logText().contains(QStringLiteral("[Kelvane] restore: what it left running was ended")));
 }
 
-// A version question cut off by its time limit ends the program and what it started.
-void TestKelvaneUsb::versionProbeTimeLimitEndsItsGroup()
+void TestKelvaneUsb::versionProbeEndsItsGroup_data()
 {
+    QTest::addColumn<QByteArray>("ending");    // how the stand-in goes on once its child runs
+    QTest::addColumn<int>("timeLimitMs");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("cut off by the time limit") << QByteArray("trap '' TERM\nexec sleep 30\n") << 2000 << QString();
+    QTest::newRow("answers and exits 0") << QByteArray("echo 'idevicerestore 1.0.0'\nexit 0\n")
+                                         << KelvaneRestore::kVersionTimeoutMs << "1.0.0";
+}
+
+// A version question ends with the program and whatever it started, whether it answered or was
+// cut off by its time limit.
+void TestKelvaneUsb::versionProbeEndsItsGroup()
+{
+    QFETCH(QByteArray, ending);
+    QFETCH(int, timeLimitMs);
+    QFETCH(QString, version);
     const QString standIn = m_env->workDir() + QStringLiteral("/idevicerestore");
+    QFile::remove(standIn + QStringLiteral(".child"));
     QFile script(standIn);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\ntrap '' TERM\nsleep 30 &\necho $! > \"$0.child\"\nexec sleep 30\n");
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // The child's output goes elsewhere: the question ends with the program, not with its pipe.
+    script.write("#!/bin/sh\nsleep 30 </dev/null >/dev/null 2>&1 &\necho $! > \"$0.child.new\"\n"
+                 "mv \"$0.child.new\" \"$0.child\"\n" + ending);
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("PATH", m_env->workDir().toUtf8() + ':' + qgetenv("PATH"));
-    KelvaneRestore::setVersionTimeoutMs(300);
+    KelvaneRestore::setVersionTimeoutMs(timeLimitMs);
+    auto restoreLimit = qScopeGuard([] { KelvaneRestore::setVersionTimeoutMs(KelvaneRestore::kVersionTimeoutMs); });
     KelvaneRestore restore;
     QSignalSpy known(&restore, &KelvaneRestore::versionKnown);
     restore.probeVersion();
-    // The child is there before the limit ends the question.
-    QTRY_VERIFY(QFileInfo(standIn + QStringLiteral(".child")).size() > 0);
-    const bool answered = known.wait(5000);
-    KelvaneRestore::setVersionTimeoutMs(KelvaneRestore::kVersionTimeoutMs);
-    QVERIFY(answered);
-    QCOMPARE(restore.toolVersion(), QString());
+    QVERIFY(known.wait(20000));
+    QCOMPARE(restore.toolVersion(), version);
+    QCOMPARE(known.first().first().toString(), version);
     QFile childFile(standIn + QStringLiteral(".child"));
     QVERIFY(childFile.open(QIODevice::ReadOnly));
     const pid_t child = pid_t(childFile.readAll().trimmed().toInt());

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,9 +30,15 @@ private slots:
     void journalOthersMayWriteIsIgnored();
     void forgottenOnlyWhenKnownGone_data();
     void forgottenOnlyWhenKnownGone();
+    void keptWhileAnotherFolderIsAtItsPath_data();
+    void keptWhileAnotherFolderIsAtItsPath();
+    void entryWithoutFolderNumbers_data();
+    void entryWithoutFolderNumbers();
 
 private:
     RvSystem::NotedFile noteFile(const QString &path, qint64 maxBytes, const QByteArray &content = "part");
+    // What the program folder's journal holds; empty when there is none.
+    static QByteArray journalText();
 
     QScopedPointer<TestEnvScope> m_env;
     QScopedPointer<QTemporaryDir> m_root;
@@ -148,6 +157,12 @@ RvSystem::NotedFile TestDownloadJournal::noteFile(const QString &path, qint64 ma
     return noted;
 }
 
+QByteArray TestDownloadJournal::journalText()
+{
+    QFile file(RvSystem::DownloadJournalPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void TestDownloadJournal::leftoverWhereInodesDoNotLast_data()
 {
     QTest::addColumn<bool>("unstable");   // a file system without stable inode numbers (exFAT)
@@ -160,6 +175,8 @@ void TestDownloadJournal::leftoverWhereInodesDoNotLast_data()
     QTest::newRow("exFAT: a link of that name") << true << "link" << false;
     QTest::newRow("drive away at one start, back at the next") << false << "away" << true;
     QTest::newRow("exFAT: away, then back with a new inode") << true << "away new inode" << true;
+    // The download folder setting changed while the drive was away: its entry still waits for it.
+    QTest::newRow("away while the download folder is another") << false << "away, folder elsewhere" << true;
 }
 
 // The entry names the folder, the download's own temporary name and the most it could hold:
@@ -193,7 +210,11 @@ void TestDownloadJournal::leftoverWhereInodesDoNotLast()
     if (change.startsWith("away")) {
         const QString away = m_root->filePath("away");
         QVERIFY(QFile::rename(m_root->filePath("stick"), away));
-        QCOMPARE(RvSystem::RemoveNotedDownloadFiles({folder}), RvSystem::JournalState::Read);
+        const QString downloads = change.contains("elsewhere") ? m_root->filePath("elsewhere") : folder;
+        RvSystem::JournalFindings findings;
+        QCOMPARE(RvSystem::RemoveNotedDownloadFiles({downloads}, RvSystem::RemoveReport(), &findings),
+                 RvSystem::JournalState::Read);
+        QCOMPARE(findings.refused, QStringList());
         QVERIFY(QFile::rename(away, m_root->filePath("stick")));
     }
     QStringList reported;
@@ -301,11 +322,7 @@ void TestDownloadJournal::forgottenOnlyWhenKnownGone()
     const QString path = folder + "/pkg.ipsw.QwErTy";
     const RvSystem::NotedFile noted = noteFile(path, 100);
     QCOMPARE(noted.path, path);
-    const auto journal = [] {
-        QFile file(RvSystem::DownloadJournalPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    QVERIFY(journal().contains(QFile::encodeName(path)));
+    QVERIFY(journalText().contains(QFile::encodeName(path)));
     const QString away = m_root->filePath("away");
     if (change == "commit")
         QVERIFY(QFile::rename(path, folder + "/pkg.ipsw"));
@@ -317,7 +334,7 @@ void TestDownloadJournal::forgottenOnlyWhenKnownGone()
         QVERIFY(QDir().mkpath(folder));
 
     RvSystem::ForgetDownloadFile(noted);
-    QCOMPARE(!journal().contains(QFile::encodeName(path)), forgotten);
+    QCOMPARE(!journalText().contains(QFile::encodeName(path)), forgotten);
     if (forgotten)
         return;
     // At the next start the folder is back where it was noted: the file goes, and its entry.
@@ -327,7 +344,95 @@ void TestDownloadJournal::forgottenOnlyWhenKnownGone()
     }
     RvSystem::RemoveNotedDownloadFiles({folder});
     QVERIFY(!QFileInfo::exists(path));
-    QVERIFY(!journal().contains(QFile::encodeName(path)));
+    QVERIFY(!journalText().contains(QFile::encodeName(path)));
+}
+
+void TestDownloadJournal::keptWhileAnotherFolderIsAtItsPath_data()
+{
+    QTest::addColumn<QString>("inPlace");   // what is at the folder's path at the next start
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the noted folder, the file gone") << "noted" << false;
+    QTest::newRow("another folder, empty") << "empty" << true;
+    QTest::newRow("another folder, a file of that name in it") << "same name" << true;
+}
+
+// The folder renamed and another made in its place (as a drive's empty mount point or a mount
+// over the folder shows): only the noted folder tells whether the file is gone, and once it is
+// back its leftover goes.
+void TestDownloadJournal::keptWhileAnotherFolderIsAtItsPath()
+{
+    QFETCH(QString, inPlace);
+    QFETCH(bool, kept);
+    const QString folder = m_root->filePath("stick/Firmware files");
+    const QString path = folder + "/pkg.ipsw.AbCd12";
+    QCOMPARE(noteFile(path, 100).path, path);
+    const QString aside = m_root->filePath("aside");
+    if (inPlace == "noted") {
+        QVERIFY(QFile::remove(path));
+    } else {
+        QVERIFY(QFile::rename(folder, aside));
+        QVERIFY(QDir().mkpath(folder));
+    }
+    if (inPlace == "same name") {
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("other") == 5);
+    }
+    QStringList reported;
+    const auto report = [&reported](const QString &entry, bool, bool) { reported << entry; };
+    RvSystem::JournalFindings findings;
+    RvSystem::RemoveNotedDownloadFiles({folder}, report, &findings);
+    QCOMPARE(journalText().contains(QFile::encodeName(path)), kept);
+    QCOMPARE(reported, QStringList());
+    QCOMPARE(findings.refused, QStringList());
+    QCOMPARE(QFileInfo::exists(path), inPlace == "same name");
+    if (!kept)
+        return;
+
+    // The noted folder back at its path: the leftover goes, and its entry.
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QFile::rename(aside, folder));
+    RvSystem::RemoveNotedDownloadFiles({folder}, report);
+    QCOMPARE(reported, QStringList{path});
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!journalText().contains(QFile::encodeName(path)));
+}
+
+void TestDownloadJournal::entryWithoutFolderNumbers_data()
+{
+    QTest::addColumn<QStringList>("keysLeftOut");
+    QTest::addColumn<bool>("removed");
+    // As an earlier version wrote its journal.
+    QTest::newRow("neither") << QStringList{"folderDevice", "folderInode"} << true;
+    QTest::newRow("the inode alone") << QStringList{"folderDevice"} << false;
+}
+
+// An entry without its folder's numbers is still acted on; half of them is not a journal of ours.
+void TestDownloadJournal::entryWithoutFolderNumbers()
+{
+    QFETCH(QStringList, keysLeftOut);
+    QFETCH(bool, removed);
+    const QString folder = m_root->filePath("Firmware files");
+    const QString path = folder + "/pkg.ipsw.AbCd12";
+    QCOMPARE(noteFile(path, 100).path, path);
+    QFile file(RvSystem::DownloadJournalPath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray files = root.value("files").toArray();
+    QCOMPARE(files.size(), 1);
+    QJsonObject entry = files.first().toObject();
+    for (const QString &key : keysLeftOut) {
+        QVERIFY(entry.contains(key));
+        entry.remove(key);
+    }
+    files[0] = entry;
+    root["files"] = files;
+    const QByteArray bytes = QJsonDocument(root).toJson();
+    QVERIFY(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    QCOMPARE(RvSystem::RemoveNotedDownloadFiles({folder}),
+             removed ? RvSystem::JournalState::Read : RvSystem::JournalState::Damaged);
+    QCOMPARE(QFileInfo::exists(path), !removed);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadJournal)
