@@ -100,13 +100,10 @@ void CEnterOrExitRecoveryView::SlotConnectStatusChange()
 
 void CEnterOrExitRecoveryView::SlotModeChangeFailed(bool bEnter)
 {
-    // The device was never asked: it will not change mode, so there is nothing to wait for.
-    if (!m_bJudging || bEnter != m_bIsEnter)
-        return;
-    if (m_bIsEnter)
-        emit SignalEnterRecovery(false);
-    else
-        emit SignalExitRecovery(false);
+    // The device was never asked: it will not change mode, so the last check can judge now.
+    // A device already in the target mode is no failure, as at the check.
+    if (bEnter == m_bIsEnter)
+        SlotCheckRecoveryStatus();
 }
 
 void CEnterOrExitRecoveryView::SlotCheckRecoveryStatus()

@@ -10,7 +10,7 @@ class QTimer;
 
 // The wait page of a one-click recovery run. It asks the device to change mode and judges the
 // outcome from the modes the device-event manager reports afterwards, with a last check 100
-// seconds after the start; a request the library could not make at all fails the run at once.
+// seconds after the start; a request the library could not make at all has that check at once.
 class CEnterOrExitRecoveryView : public QWidget
 {
     Q_OBJECT

@@ -92,6 +92,8 @@ public:
 
     // After the user answered "Don't Trust" on the device shown: the device asks once more.
     void AskTrustAgain();
+    // True when the device is asked; whenever it cannot be, or the request fails, the failure
+    // event (m_enterRecoveryFailedEvent, m_exitRecoveryFailedEvent) follows.
     bool enterRecoveryMode();
     bool exitRecoveryMode();
 

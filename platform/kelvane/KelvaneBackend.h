@@ -45,6 +45,7 @@ public:
 
     // The user asks for the trust question again (after answering "Don't Trust").
     virtual void askTrustAgain() = 0;
+    // Every path that does not ask the device, or whose request fails, posts the failure event.
     virtual bool enterRecovery() = 0;
     virtual bool exitRecovery() = 0;
     // Whether this connection can ask the device to erase itself at all.

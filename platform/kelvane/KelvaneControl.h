@@ -27,7 +27,7 @@
 //            "errorCode": 0, "errorText": "", "rebootToNormal": true },
 //   "reset": { "reboot": true,        // false: StartStandardHard returns and nothing happens
 //              "available": true },   // false: the connection offers no standard reset
-//   "recovery": { "enter": true, "exit": true },
+//   "recovery": { "enter": true, "exit": true },   // false: the device is asked and ignores it
 //   "restoreTools": { "knowsDevice": true,  // false: RestoreRefusal says the model is unknown
 //                     "newestMajor": 0 }    // newer iOS majors are refused; 0: none
 // }

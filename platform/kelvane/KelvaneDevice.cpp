@@ -576,13 +576,18 @@ void KelvaneDevice::setUnzipState(int progress, int error)
 
 // ---- recovery mode and reset -----------------------------------------------------------
 
+// A request that cannot be made posts its failure at once: the device will not change mode,
+// so nobody has to wait for it. One made to a device that ignores it posts nothing.
 bool KelvaneDevice::enterRecovery()
 {
     logCall(QStringLiteral("enterRecoveryMode"));
     const KelvaneMode now = mode();
-    if (!m_scenario.recoveryEnterWorks || (now != KelvaneMode::Normal && now != KelvaneMode::DFU))
+    if (now != KelvaneMode::Normal && now != KelvaneMode::DFU) {
+        post(KelvaneEvent::m_enterRecoveryFailedEvent);
         return false;
-    switchMode(KelvaneMode::Recovery);
+    }
+    if (m_scenario.recoveryEnterWorks)
+        switchMode(KelvaneMode::Recovery);
     return true;
 }
 
@@ -590,9 +595,12 @@ bool KelvaneDevice::exitRecovery()
 {
     logCall(QStringLiteral("exitRecoveryMode"));
     const KelvaneMode now = mode();
-    if (!m_scenario.recoveryExitWorks || (now != KelvaneMode::Recovery && now != KelvaneMode::DFU))
+    if (now != KelvaneMode::Recovery && now != KelvaneMode::DFU) {
+        post(KelvaneEvent::m_exitRecoveryFailedEvent);
         return false;
-    switchMode(KelvaneMode::Normal);
+    }
+    if (m_scenario.recoveryExitWorks)
+        switchMode(KelvaneMode::Normal);
     return true;
 }
 

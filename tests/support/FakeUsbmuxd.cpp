@@ -354,6 +354,8 @@ void FakeUsbmuxd::lockdownMessage(QTcpSocket *socket, Peer &peer, const QByteArr
             plist_dict_set_item(answer, "Port", plist_new_uint(kBackupPort));
             plist_dict_set_item(answer, "EnableServiceSSL", plist_new_bool(0));
         }
+    } else if (type == QLatin1String("EnterRecovery")) {
+        setError(device->recoveryError);
     } else if (type == QLatin1String("StartSession")) {
         setError(device->sessionError);
         if (device->sessionError.isEmpty()) {

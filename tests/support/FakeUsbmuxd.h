@@ -30,6 +30,7 @@ public:
         QString sessionError;
         QString serviceError;        // answer to StartService of the backup service; empty: started
         QString eraseError;          // answer to "EraseDevice"; empty: accepted (ErrorCode 0)
+        QString recoveryError;       // answer to "EnterRecovery"; empty: accepted, the device stays
     };
     static constexpr quint16 kBackupPort = 49152;
 

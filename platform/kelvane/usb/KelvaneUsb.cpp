@@ -585,8 +585,12 @@ bool KelvaneUsb::enterRecovery()
         if (m_mode == KelvaneMode::Normal && !m_restoring)
             udid = m_udid;
     }
-    if (udid.isEmpty())
+    if (udid.isEmpty()) {
+        // lockdownd is for normal mode only: nothing will change, so nobody waits for it.
+        KelvaneLogLine(QStringLiteral("enter recovery mode: no device in normal mode, or a restore runs"));
+        post(KelvaneEvent::m_enterRecoveryFailedEvent);
         return false;
+    }
     QMetaObject::invokeMethod(m_worker, [this, udid] {
         idevice_t device = nullptr;
         bool ok = false;
@@ -619,6 +623,7 @@ bool KelvaneUsb::exitRecovery()
     }
     if (ecid == 0) {
         KelvaneLogLine(QStringLiteral("leave recovery mode: no device in recovery mode, or a restore runs"));
+        post(KelvaneEvent::m_exitRecoveryFailedEvent);
         return false;
     }
     QMetaObject::invokeMethod(m_worker, [this, ecid] {

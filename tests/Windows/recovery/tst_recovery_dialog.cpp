@@ -153,6 +153,8 @@ private slots:
     void oneCheckOf100SecondsPerStart();
     void checkOutcome_data();
     void checkOutcome();
+    void requestNotMade_data();
+    void requestNotMade();
     void nothingJudgedAfterClose_data();
     void nothingJudgedAfterClose();
     void everyStartBeginsWaiting();
@@ -509,6 +511,53 @@ void TestRecoveryDialog::checkOutcome()
     QVERIFY(QMetaObject::invokeMethod(waitPage(dialog), "SlotCheckRecoveryStatus"));
     QCOMPARE(judged.all(), judgements);
     QCOMPARE(shown(dialog), shownAfter);
+}
+
+// The library could not ask the device at all: the run has its last check at once, so a device
+// that cannot reach the target mode fails now, and one already in it is not failed.
+void TestRecoveryDialog::requestNotMade_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("judgements");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<QStringList>("events");
+
+    const int enter = RecoveryModuleView_Enter;
+    const int exit = RecoveryModuleView_Exit;
+    QTest::newRow("enter, the device gone before the click")
+        << enter << "" << QStringList{"enter:0"} << "enter failure" << QStringList{kEnterFailure};
+    QTest::newRow("exit, the device gone before the click")
+        << exit << "" << QStringList{"exit:0"} << "exit failure" << QStringList{kExitFailure};
+    QTest::newRow("enter, already in recovery mode") << enter << "recovery" << QStringList() << "waiting"
+                                                     << QStringList();
+    QTest::newRow("exit, already in normal mode") << exit << "normal" << QStringList() << "waiting" << QStringList();
+}
+
+void TestRecoveryDialog::requestNotMade()
+{
+    QFETCH(int, direction);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, judgements);
+    QFETCH(QString, shownAfter);
+    QFETCH(QStringList, events);
+
+    QVERIFY(load(scenario(mode, true, 0, 0, false)));
+    ZVFoundation::DataCollectionGA4Control::ClearRecorded();
+    QSignalSpy notMade(mgr(), &CMobileEventMgr::signalRecoveryModeChangeFailed);
+    CRecoveryModuleMgrView dialog(nullptr);
+    dialog.Start(ENRecoveryModuleViewType(direction));
+    JudgementLog judged(waitPage(dialog));
+    QCOMPARE(shown(dialog), QString("waiting"));
+
+    // Far sooner than the 100 s check, which stays armed.
+    QTRY_COMPARE(notMade.count(), 1);
+    QCOMPARE(notMade.first().first().toBool(), direction == RecoveryModuleView_Enter);
+    QCOMPARE(judged.all(), judgements);
+    QCOMPARE(shown(dialog), shownAfter);
+    QCOMPARE(analytics(), events);
+    QVERIFY(checkTimer(dialog)->isActive());
+    QCOMPARE(mgr()->GetConnectMode(), modeNumber(mode));
 }
 
 void TestRecoveryDialog::nothingJudgedAfterClose_data()

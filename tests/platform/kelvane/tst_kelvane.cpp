@@ -243,6 +243,8 @@ private slots:
     void connectSequence();
     void disconnectClearsState();
     void recoveryModeRoundTrip();
+    void recoveryRequestNotMade_data();
+    void recoveryRequestNotMade();
     void listAnswers();
     void scenarioNumbersInRange_data();
     void scenarioNumbersInRange();
@@ -399,6 +401,49 @@ void TestKelvane::recoveryModeRoundTrip()
 
     f.control.Unplug();
     QVERIFY(!f.kelvane.enterRecoveryMode());  // no device
+}
+
+// A request the device cannot be asked says so at once; one the device ignores says nothing.
+void TestKelvane::recoveryRequestNotMade_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<bool>("deviceIgnores");
+    QTest::addColumn<bool>("failurePosted");
+
+    QTest::newRow("enter, no device") << "" << true << false << true;
+    QTest::newRow("enter, in recovery mode") << "recovery" << true << false << true;
+    QTest::newRow("exit, no device") << "" << false << false << true;
+    QTest::newRow("exit, in normal mode") << "normal" << false << false << true;
+    QTest::newRow("enter, ignored by the device") << "normal" << true << true << false;
+    QTest::newRow("exit, ignored by the device") << "recovery" << false << true << false;
+}
+
+void TestKelvane::recoveryRequestNotMade()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, enter);
+    QFETCH(bool, deviceIgnores);
+    QFETCH(bool, failurePosted);
+    const QJsonObject recovery{{"enter", !deviceIgnores}, {"exit", !deviceIgnores}};
+    Fixture f(scenario(mode, true, QJsonObject{{"recovery", recovery}}));
+    const int shown = mode.isEmpty() ? 0 : mode == "normal" ? 2 : 1;   // connect (and trust)
+    QTRY_COMPARE(f.receiver.deviceEvents().size(), shown);
+    f.receiver.seen.clear();
+
+    const QEvent::Type failure = enter ? KelvaneEvent::m_enterRecoveryFailedEvent
+                                       : KelvaneEvent::m_exitRecoveryFailedEvent;
+    const bool made = enter ? f.kelvane.enterRecoveryMode() : f.kelvane.exitRecoveryMode();
+    QCOMPARE(made, !failurePosted);
+    QCOMPARE(f.control.Calls().filter(enter ? "enterRecoveryMode" : "exitRecoveryMode").size(), 1);
+    // Posted, not handled inside the call: the caller has finished its own step first.
+    QCOMPARE(f.receiver.count(failure), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.receiver.count(failure), failurePosted ? 1 : 0);
+    QCOMPARE(f.receiver.count(enter ? KelvaneEvent::m_exitRecoveryFailedEvent
+                                    : KelvaneEvent::m_enterRecoveryFailedEvent), 0);
+    // The device does not move either way (a mode switch leaves at once, inside the call).
+    QCOMPARE(f.receiver.deviceEvents(), QList<QEvent::Type>());
 }
 
 void TestKelvane::listAnswers()

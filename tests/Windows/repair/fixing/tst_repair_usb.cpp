@@ -9,6 +9,7 @@
 #include "config/AppConfig.h"
 #include "Windows/firmware/FirmwareMgrView.h"
 #include "Windows/recovery/EnterOrExitRecoveryView.h"
+#include "Windows/recovery/EnterRecoveryResultView.h"
 #include "Windows/recovery/ExitRecoveryResultView.h"
 #include "Windows/recovery/RecoveryModuleMgrView.h"
 #include "Windows/repair/FixingView.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -74,8 +76,8 @@ private slots:
     void unplugDuringTheRestoreFails();
     void hungRestoreEndsAtTheWatchdog();
     void stalledCatalogue();
-    void exitRecoveryFailure_data();
-    void exitRecoveryFailure();
+    void oneClickFailure_data();
+    void oneClickFailure();
     void standardResetPage_data();
     void standardResetPage();
     // Last: it runs what the program does once its event loop has ended.
@@ -338,48 +340,104 @@ void TestRepairUsb::stalledCatalogue()
              qPrintable(log.right(2000)));
 }
 
-void TestRepairUsb::exitRecoveryFailure_data()
+void TestRepairUsb::oneClickFailure_data()
 {
-    QTest::addColumn<QString>("leaveError");    // empty: the request goes out, the device stays
-    QTest::newRow("the back end fails at once") << QStringLiteral("Unable to find device");
-    QTest::newRow("the device does not answer") << QString();
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("mode");          // the device's mode at the click
+    QTest::addColumn<QString>("error");         // how the request fails; empty: it goes out
+    QTest::addColumn<bool>("asked");            // the request reaches the device
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<bool>("failsAtOnce");      // false: the device stays, the wait goes on
+
+    const int enter = RecoveryModuleView_Enter;
+    const int exit = RecoveryModuleView_Exit;
+    QTest::newRow("exit: the back end fails at once")
+        << exit << "recovery" << "Unable to find device" << true << "leave recovery mode: Unable to find device"
+        << true;
+    QTest::newRow("exit: the device does not answer")
+        << exit << "recovery" << "" << true << "leave recovery mode: true" << false;
+    // The home page offers both buttons in DFU mode, where neither request can be made.
+    QTest::newRow("exit: DFU mode, never asked")
+        << exit << "dfu" << "" << false << "leave recovery mode: no device in recovery mode, or a restore runs"
+        << true;
+    QTest::newRow("enter: DFU mode, never asked")
+        << enter << "dfu" << "" << false << "enter recovery mode: no device in normal mode, or a restore runs"
+        << true;
+    QTest::newRow("enter: the device refuses the request")
+        << enter << "normal" << "SessionInactive" << true << "enter recovery mode: false" << true;
+    QTest::newRow("enter: the device does not answer")
+        << enter << "normal" << "" << true << "enter recovery mode: true" << false;
 }
 
-void TestRepairUsb::exitRecoveryFailure()
+// A one-click request that cannot change the mode fails at once; one the device took is waited for.
+void TestRepairUsb::oneClickFailure()
 {
-    QFETCH(QString, leaveError);
-    QVERIFY(plugRecovery(QStringLiteral("iPhone12,8")));
-    m_recovery->setLeaveError(leaveError);
-    const int asked = m_recovery->leaveRequests().size();
+    QFETCH(int, direction);
+    QFETCH(QString, mode);
+    QFETCH(QString, error);
+    QFETCH(bool, asked);
+    QFETCH(QString, logged);
+    QFETCH(bool, failsAtOnce);
+    const bool entering = direction == RecoveryModuleView_Enter;
+
+    FakeUsbmuxd::Device phone;
+    // Whatever the row's outcome, the next starts with no device and nothing failing.
+    const auto tidy = qScopeGuard([this, &phone] {
+        m_recovery->setLeaveError(QString());
+        if (!phone.udid.isEmpty())
+            m_mux->unplug(phone.id);
+    });
+    if (mode == QLatin1String("normal")) {
+        phone.udid = QStringLiteral("00008030-0011223344556677");
+        phone.values = {{QStringLiteral("ProductType"), QStringLiteral("iPhone12,8")},
+                        {QStringLiteral("UniqueDeviceID"), phone.udid},
+                        {QStringLiteral("UniqueChipID"), kEcid}};
+        phone.recoveryError = error;
+        m_mux->plug(phone);
+        QTRY_VERIFY(CMobileEventMgr::GetInstance()->IsDeviceTrusted());
+    } else {
+        m_recovery->plug(FakeRecoveryDevices::device(kEcid, mode == QLatin1String("dfu"), QStringLiteral("iPhone12,8"),
+                                                     QString()));
+        QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(),
+                     int(mode == QLatin1String("dfu") ? DeviceConnect_DFU : DeviceConnect_Recovery));
+        m_recovery->setLeaveError(error);
+    }
+    const auto requests = [this, entering] {
+        return entering ? m_mux->count(QStringLiteral("EnterRecovery")) : m_recovery->leaveRequests().size();
+    };
+    const int before = requests();
+    const int logBefore = logText().size();
+
     CRecoveryModuleMgrView dialog(nullptr);
-    dialog.Start(RecoveryModuleView_Exit);
+    dialog.Start(ENRecoveryModuleViewType(direction));
     auto *waitPage = dialog.findChild<CEnterOrExitRecoveryView *>();
     QVERIFY(waitPage);
-    QSignalSpy exit(waitPage, &CEnterOrExitRecoveryView::SignalExitRecovery);
+    QSignalSpy judged(waitPage, entering ? &CEnterOrExitRecoveryView::SignalEnterRecovery
+                                         : &CEnterOrExitRecoveryView::SignalExitRecovery);
     auto *check = child<QTimer>(waitPage, "timer_checkRecovery");
     QVERIFY(check->isActive());
     QCOMPARE(check->interval(), CEnterOrExitRecoveryView::kCheckIntervalMs);
-    QTRY_COMPARE(m_recovery->leaveRequests().size(), asked + 1);
-    const QString line = QStringLiteral("[Kelvane] leave recovery mode: ")
-                         + (leaveError.isEmpty() ? QStringLiteral("true") : leaveError);
-    QTRY_VERIFY(logText().contains(line));
+    QTRY_VERIFY2(logText().mid(logBefore).contains(QStringLiteral("[Kelvane] ") + logged),
+                 qPrintable(logText().mid(logBefore)));
     auto *stack = child<QStackedWidget>(&dialog, "WidgetMgr");
-    if (leaveError.isEmpty()) {
+    if (failsAtOnce) {
+        // Nothing will change: the failure page comes at once, not after 100 s.
+        QTRY_COMPARE(judged.count(), 1);
+        QCOMPARE(judged.first().first().toBool(), false);
+        QWidget *result = stack->currentWidget();
+        QVERIFY(entering ? bool(qobject_cast<CEnterRecoveryResultView *>(result))
+                         : bool(qobject_cast<CExitRecoveryResultView *>(result)));
+        QCOMPARE(child<QLabel>(result, "label_tips")->text(),
+                 entering ? QStringLiteral("Failed to enter recovery mode") : QStringLiteral("Failed to exit recovery mode"));
+    } else {
         // Asked and not answered: the wait goes on to its limit.
         QCoreApplication::processEvents();
-        QCOMPARE(exit.count(), 0);
+        QCOMPARE(judged.count(), 0);
         QCOMPARE(stack->currentWidget(), waitPage);
         QVERIFY(check->isActive());
-    } else {
-        // Never asked: the failure page comes at once, not after 100 s.
-        QTRY_COMPARE(exit.count(), 1);
-        QCOMPARE(exit.first().first().toBool(), false);
-        auto *result = qobject_cast<CExitRecoveryResultView *>(stack->currentWidget());
-        QVERIFY(result);
-        QCOMPARE(child<QLabel>(result, "label_tips")->text(), QStringLiteral("Failed to exit recovery mode"));
     }
+    QCOMPARE(requests(), before + (asked ? 1 : 0));
     dialog.close();
-    m_recovery->setLeaveError(QString());
 }
 
 void TestRepairUsb::unplugDuringTheRestoreFails()
