@@ -651,7 +651,10 @@ void TestRepairUsb::restoreEndsWithTheProgram()
                            "echo $$ > \"$0.pid\"\n"
                            "echo 'progress: 1 0.5'\n"
                            "i=0; while [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\n"));
-    KelvaneRestore::setStopGraceMs(3000);
+    // The grace runs from the exit's confirmation: it must outlast closing the window (the
+    // question and the review prompt), seconds on a busy machine, so the restore is still there
+    // when the event loop ends.
+    KelvaneRestore::setStopGraceMs(20000);
 
     STFixFirmwareInfo info;
     QVERIFY(makeRun(QStringLiteral("15.7"), &info));
