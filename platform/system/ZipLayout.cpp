@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace RvSystem {
@@ -78,7 +79,7 @@ ZipLayout readHeaders(Directory *directory, qint64 budget)
     const QByteArray &data = directory->bytes;
     qint64 at = 0;
     while (at < data.size()) {
-        if (at + kCentralHeader > data.size() || data.mid(int(at), 4) != "PK\x01\x02")
+        if (at + kCentralHeader > data.size() || std::memcmp(data.constData() + at, "PK\x01\x02", 4) != 0)
             return ZipLayout::DirectoryBroken;
         if (directory->localHeaders.size() >= budget)
             return ZipLayout::TooManyEntries;

@@ -21,14 +21,12 @@ QByteArray Fields(int count, int size, quint16 id)
     return out;
 }
 
-QList<Entry> Entries(int count)
+QVector<Entry> Entries(int count)
 {
-    QList<Entry> entries;
-    for (int i = 0; i < count; ++i) {
-        Entry entry;
-        entry.name = "e" + QByteArray::number(i);
-        entries << entry;
-    }
+    QVector<Entry> entries(count);
+    char name[16];
+    for (int i = 0; i < count; ++i)
+        entries[i].name = QByteArray(name, qsnprintf(name, sizeof name, "e%d", i));
     return entries;
 }
 
@@ -45,7 +43,7 @@ QByteArray Zip::EndRecord(qint64 onDisk, qint64 total, quint64 comment) const
     return out;
 }
 
-Zip Build(const QList<Entry> &entries)
+Zip Build(const QVector<Entry> &entries)
 {
     Zip zip;
     QByteArray directory;
@@ -70,7 +68,7 @@ Zip Build(const QList<Entry> &entries)
         if (entry.headerOf < 0) {
             Put(&zip.bytes, 0x04034b50, 4);
             common(&zip.bytes, entry.localExtra);
-            zip.bytes += entry.name + entry.localExtra + entry.data;
+            zip.bytes.append(entry.name).append(entry.localExtra).append(entry.data);
         }
         QByteArray extra = entry.centralExtra;
         if (entry.zip64Offset) {
@@ -85,7 +83,7 @@ Zip Build(const QList<Entry> &entries)
         Put(&directory, quint64(entry.comment.size()), 2);
         Put(&directory, 0, 8);    // disk, attributes
         Put(&directory, entry.zip64Offset ? 0xFFFFFFFFu : quint64(offset), 4);
-        directory += entry.name + extra + entry.comment;
+        directory.append(entry.name).append(extra).append(entry.comment);
     }
     zip.directory = zip.bytes.size();
     for (qint64 &at : zip.central)

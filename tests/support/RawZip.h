@@ -2,7 +2,6 @@
 // Zip files written byte by byte, so a test can make one say what libzip's writer never would:
 // extra fields of any size, entries sharing a local header, several end records, wrong counts.
 #include <QByteArray>
-#include <QList>
 #include <QVector>
 
 namespace RawZip {
@@ -25,7 +24,7 @@ struct Entry
 };
 
 // Entries named "e0", "e1", ... with no data.
-QList<Entry> Entries(int count);
+QVector<Entry> Entries(int count);
 
 struct Zip
 {
@@ -41,7 +40,7 @@ struct Zip
     QByteArray File() const { return bytes + EndRecord(); }
 };
 
-Zip Build(const QList<Entry> &entries);
+Zip Build(const QVector<Entry> &entries);
 
 // The zip with a second end record, a copy of its last one, in that one's comment.
 QByteArray WithSecondEndRecord(const QByteArray &zip);

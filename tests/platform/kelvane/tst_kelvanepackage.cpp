@@ -395,25 +395,25 @@ void TestKelvanePackage::layoutCheckedFirst_data()
 {
     QTest::addColumn<QByteArray>("zip");
     QTest::addColumn<QString>("expected");
-    const auto package = [](const std::function<void(QList<RawZip::Entry> *)> &change) {
-        QList<RawZip::Entry> entries = RawZip::Entries(3);
+    const auto package = [](const std::function<void(QVector<RawZip::Entry> *)> &change) {
+        QVector<RawZip::Entry> entries = RawZip::Entries(3);
         entries[1].name = "BuildManifest.plist";
         entries[1].data = xmlWithVersion("17.0");
         change(&entries);
         return RawZip::Build(entries).File();
     };
-    QTest::newRow("plain") << package([](QList<RawZip::Entry> *) {}) << "17.0";
-    QTest::newRow("the manifest listed twice at one local header") << package([](QList<RawZip::Entry> *entries) {
+    QTest::newRow("plain") << package([](QVector<RawZip::Entry> *) {}) << "17.0";
+    QTest::newRow("the manifest listed twice at one local header") << package([](QVector<RawZip::Entry> *entries) {
         RawZip::Entry again = entries->at(1);
         again.headerOf = 1;
         entries->append(again);
     }) << "";
-    QTest::newRow("local extra fields over 4 KiB") << package([](QList<RawZip::Entry> *entries) {
+    QTest::newRow("local extra fields over 4 KiB") << package([](QVector<RawZip::Entry> *entries) {
         (*entries)[2].localExtra = RawZip::Fields(1, RvSystem::kZipMaxLocalExtraBytes);
     }) << "";
-    QTest::newRow("two end records, both whole") << RawZip::WithSecondEndRecord(package([](QList<RawZip::Entry> *) {}))
+    QTest::newRow("two end records, both whole") << RawZip::WithSecondEndRecord(package([](QVector<RawZip::Entry> *) {}))
                                                  << "";
-    QByteArray flood = package([](QList<RawZip::Entry> *entries) {
+    QByteArray flood = package([](QVector<RawZip::Entry> *entries) {
         (*entries)[0].localExtra = RawZip::Fields(16383);
         for (int i = 0; i < 1400; ++i) {
             RawZip::Entry shared = entries->at(0);

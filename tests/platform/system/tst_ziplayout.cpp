@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(RvSystem::ZipLayout)
 
 namespace {
 
-QByteArray zipOf(const QList<Entry> &entries)
+QByteArray zipOf(const QVector<Entry> &entries)
 {
     return RawZip::Build(entries).File();
 }
@@ -20,7 +20,7 @@ QByteArray zipOf(const QList<Entry> &entries)
 // Entries that all point at the first one's local header, whose extra fields are `extra`.
 QByteArray sharedHeader(int entries, const QByteArray &extra)
 {
-    QList<Entry> list = RawZip::Entries(entries);
+    QVector<Entry> list = RawZip::Entries(entries);
     list[0].localExtra = extra;
     for (int i = 1; i < entries; ++i) {
         list[i].name = list[0].name;   // libzip compares the names when it checks the headers
@@ -39,12 +39,14 @@ QByteArray lastHeaderRunsPast(int field)
 }
 
 // Entries as real packages have them: a time stamp and an owner field in both headers.
-QList<Entry> realShaped(int count)
+QVector<Entry> realShaped(int count)
 {
-    QList<Entry> entries = RawZip::Entries(count);
+    QVector<Entry> entries = RawZip::Entries(count);
+    const QByteArray local = RawZip::Fields(1, 9, 0x5455) + RawZip::Fields(1, 11, 0x7875);
+    const QByteArray central = RawZip::Fields(1, 5, 0x5455) + RawZip::Fields(1, 11, 0x7875);
     for (Entry &entry : entries) {
-        entry.localExtra = RawZip::Fields(1, 9, 0x5455) + RawZip::Fields(1, 11, 0x7875);
-        entry.centralExtra = RawZip::Fields(1, 5, 0x5455) + RawZip::Fields(1, 11, 0x7875);
+        entry.localExtra = local;
+        entry.centralExtra = central;
     }
     return entries;
 }
@@ -69,25 +71,25 @@ void TestZipLayout::layout_data()
     QTest::newRow("a few entries") << zipOf(RawZip::Entries(3)) << ZipLayout::Fits;
     QTest::newRow("no entries") << zipOf({}) << ZipLayout::Fits;
     QTest::newRow("65,535 real-shaped entries") << zipOf(realShaped(most)) << ZipLayout::Fits;
-    QList<Entry> zip64 = RawZip::Entries(3);
+    QVector<Entry> zip64 = RawZip::Entries(3);
     zip64[1].zip64Offset = true;
     QTest::newRow("an offset in a zip64 field") << zipOf(zip64) << ZipLayout::Fits;
-    QList<Entry> fullExtras = RawZip::Entries(2);
+    QVector<Entry> fullExtras = RawZip::Entries(2);
     fullExtras[1].localExtra = RawZip::Fields(int(RvSystem::kZipMaxExtraFields));
     fullExtras[1].centralExtra = RawZip::Fields(int(RvSystem::kZipMaxExtraFields));
     QTest::newRow("as many extra fields as allowed") << zipOf(fullExtras) << ZipLayout::Fits;
-    QList<Entry> padded = RawZip::Entries(2);
+    QVector<Entry> padded = RawZip::Entries(2);
     padded[1].localExtra = RawZip::Fields(1, 4) + QByteArray(3, '\0');
     QTest::newRow("extra fields and padding under four bytes") << zipOf(padded) << ZipLayout::Fits;
-    QList<Entry> largest = RawZip::Entries(2);
+    QVector<Entry> largest = RawZip::Entries(2);
     largest[1].localExtra = RawZip::Fields(1, RvSystem::kZipMaxLocalExtraBytes - 4);
     QTest::newRow("local extra fields of 4 KiB") << zipOf(largest) << ZipLayout::Fits;
 
     // What libzip's consistency check reads and keeps for every entry.
-    QList<Entry> over = largest;
+    QVector<Entry> over = largest;
     over[1].localExtra += 'x';
     QTest::newRow("local extra fields one byte over 4 KiB") << zipOf(over) << ZipLayout::LocalExtraTooLarge;
-    QList<Entry> flood = RawZip::Entries(1);
+    QVector<Entry> flood = RawZip::Entries(1);
     flood[0].localExtra = RawZip::Fields(16383);
     QTest::newRow("16,383 empty local extra fields") << zipOf(flood) << ZipLayout::LocalExtraTooLarge;
     QTest::newRow("16,383 empty local extra fields under 1,400 entries")
@@ -99,16 +101,16 @@ void TestZipLayout::layout_data()
     QByteArray insideBytes = inside.File();
     insideBytes[int(inside.central.at(2) + 42)] = char(inside.bytes.indexOf("e1") - 28);   // inside e1's header
     QTest::newRow("a local header inside the one before") << insideBytes << ZipLayout::LocalHeadersOverlap;
-    QList<Entry> manyLocal = RawZip::Entries(2);
+    QVector<Entry> manyLocal = RawZip::Entries(2);
     manyLocal[1].localExtra = RawZip::Fields(int(RvSystem::kZipMaxExtraFields) + 1);
     QTest::newRow("nine local extra fields") << zipOf(manyLocal) << ZipLayout::TooManyExtraFields;
-    QList<Entry> manyCentral = RawZip::Entries(2);
+    QVector<Entry> manyCentral = RawZip::Entries(2);
     manyCentral[1].centralExtra = RawZip::Fields(int(RvSystem::kZipMaxExtraFields) + 1);
     QTest::newRow("nine central extra fields") << zipOf(manyCentral) << ZipLayout::TooManyExtraFields;
-    QList<Entry> brokenField = RawZip::Entries(2);
+    QVector<Entry> brokenField = RawZip::Entries(2);
     brokenField[1].centralExtra = RawZip::Fields(1, 8).left(10);
     QTest::newRow("an extra field past its area") << zipOf(brokenField) << ZipLayout::ExtraFieldsBroken;
-    QList<Entry> noOffset = RawZip::Entries(2);
+    QVector<Entry> noOffset = RawZip::Entries(2);
     noOffset[1].zip64Offset = true;
     RawZip::Zip noOffsetZip = RawZip::Build(noOffset);
     QByteArray noOffsetBytes = noOffsetZip.File();
@@ -118,7 +120,7 @@ void TestZipLayout::layout_data()
     QByteArray badLocalBytes = badLocal.File();
     badLocalBytes[int(badLocal.bytes.indexOf("e1") - 30 + 3)] = 5;
     QTest::newRow("a local header's signature") << badLocalBytes << ZipLayout::LocalHeaderBroken;
-    QList<Entry> inComment = RawZip::Entries(3);
+    QVector<Entry> inComment = RawZip::Entries(3);
     inComment[2].comment = QByteArray(600, ' ');
     const RawZip::Zip past = RawZip::Build(inComment);
     QByteArray pastBytes = past.File();
@@ -130,9 +132,10 @@ void TestZipLayout::layout_data()
     QByteArray longNameBytes = longName.File();
     longNameBytes[int(longName.bytes.indexOf("e2") - 4)] = 9;   // runs into the directory
     QTest::newRow("a local header running into the directory") << longNameBytes << ZipLayout::LocalHeaderBroken;
-    QList<Entry> heavy = RawZip::Entries(4100);
+    QVector<Entry> heavy = RawZip::Entries(4100);
+    const QByteArray heavyExtra = RawZip::Fields(1, RvSystem::kZipMaxLocalExtraBytes - 4);
     for (Entry &entry : heavy)
-        entry.localExtra = RawZip::Fields(1, RvSystem::kZipMaxLocalExtraBytes - 4);
+        entry.localExtra = heavyExtra;
     QTest::newRow("local headers over 16 MiB together") << zipOf(heavy) << ZipLayout::LocalHeadersTooLarge;
     QTest::newRow("two end records, both whole")
         << RawZip::WithSecondEndRecord(zipOf(RawZip::Entries(3))) << ZipLayout::SeveralDirectories;
@@ -156,9 +159,10 @@ void TestZipLayout::layout_data()
     QTest::newRow("a central header's signature") << badSignature << ZipLayout::DirectoryBroken;
     QTest::newRow("two end records, each under the entry cap, over it together")
         << RawZip::WithSecondEndRecord(zipOf(RawZip::Entries(40000))) << ZipLayout::TooManyEntries;
-    QList<Entry> commented = RawZip::Entries(30000);
+    QVector<Entry> commented = RawZip::Entries(30000);
+    const QByteArray comment(250, 'c');
     for (Entry &entry : commented)
-        entry.comment = QByteArray(250, 'c');
+        entry.comment = comment;
     QTest::newRow("two end records, each under the byte cap, over it together")
         << RawZip::WithSecondEndRecord(zipOf(commented)) << ZipLayout::DirectoryTooLarge;
     QTest::newRow("not a zip") << QByteArray("just text") << ZipLayout::NoDirectory;

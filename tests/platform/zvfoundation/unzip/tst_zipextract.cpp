@@ -505,23 +505,23 @@ void TestZipExtract::layoutCheckedFirst_data()
 {
     QTest::addColumn<QByteArray>("zip");
     QTest::addColumn<int>("status");
-    const auto archive = [](const std::function<void(QList<RawZip::Entry> *)> &change) {
-        QList<RawZip::Entry> entries = RawZip::Entries(3);
+    const auto archive = [](const std::function<void(QVector<RawZip::Entry> *)> &change) {
+        QVector<RawZip::Entry> entries = RawZip::Entries(3);
         for (RawZip::Entry &entry : entries)
             entry.data = "data of " + entry.name;
         change(&entries);
         return RawZip::Build(entries).File();
     };
-    QTest::newRow("plain") << archive([](QList<RawZip::Entry> *) {}) << 13;
-    QTest::newRow("local extra fields over 4 KiB") << archive([](QList<RawZip::Entry> *entries) {
+    QTest::newRow("plain") << archive([](QVector<RawZip::Entry> *) {}) << 13;
+    QTest::newRow("local extra fields over 4 KiB") << archive([](QVector<RawZip::Entry> *entries) {
         (*entries)[1].localExtra = RawZip::Fields(1, RvSystem::kZipMaxLocalExtraBytes);
     }) << 11;
-    QTest::newRow("nine local extra fields") << archive([](QList<RawZip::Entry> *entries) {
+    QTest::newRow("nine local extra fields") << archive([](QVector<RawZip::Entry> *entries) {
         (*entries)[1].localExtra = RawZip::Fields(RvSystem::kZipMaxExtraFields + 1);
     }) << 11;
-    QTest::newRow("two end records, both whole") << RawZip::WithSecondEndRecord(archive([](QList<RawZip::Entry> *) {}))
+    QTest::newRow("two end records, both whole") << RawZip::WithSecondEndRecord(archive([](QVector<RawZip::Entry> *) {}))
                                                  << 11;
-    QTest::newRow("16,383 empty local fields under 1,400 entries") << archive([](QList<RawZip::Entry> *entries) {
+    QTest::newRow("16,383 empty local fields under 1,400 entries") << archive([](QVector<RawZip::Entry> *entries) {
         (*entries)[0].localExtra = RawZip::Fields(16383);
         for (int i = 0; i < 1400; ++i) {
             RawZip::Entry shared = entries->at(0);
