@@ -1,8 +1,8 @@
 // fwbench: times the program's heavy firmware paths (download, MD5 check, unpacking) and the
 // media-manager installer's SHA-1 check through the very objects the program uses, driven by
 // their events and signals on a Qt event loop, so the figures can be set beside curl, md5sum,
-// sha1sum and bsdtar on the same machine; and the bounded XML reader the version documents go
-// through, on the event loop as the version check runs it.
+// sha1sum and bsdtar on the same machine; the bounded XML reader the version documents go
+// through, on the event loop as the version check runs it; and the version read of a package.
 //
 // Prints one line per run:
 //   <command> result=<success|failure> <what the program sees> bytes=N seconds=S MB/s=R max_gap_ms=G
@@ -17,6 +17,7 @@
 #include "LibCurlDown.h"
 #include "NetworkManager.h"
 #include "RvXml.h"
+#include "RvZip.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
@@ -215,9 +216,12 @@ int runSha1(const QString &file, const QString &sha1)
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
-// Bytes the archive unpacks to, from its directory; 0 when it cannot be read.
+// Bytes the archive unpacks to, from its directory; 0 when it cannot be read or libzip should not
+// be given it (a hostile file would cost here what the extractor refuses).
 qint64 unpackedSize(const QString &package)
 {
+    if (RvSystem::CheckZipLayout(package) != RvSystem::ZipLayout::Fits)
+        return 0;
     int error = 0;
     zip_t *archive = zip_open(QFile::encodeName(package).constData(), ZIP_RDONLY, &error);
     if (!archive)
@@ -350,6 +354,19 @@ int runCurlParts(const QString &url, const QString &folder)
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
+// Runs work on a thread of its own while the event loop runs; work ends the loop through the
+// receiver, which lives in the loop's thread.
+void runReader(LoopWatch &watch, const std::function<void(QObject *receiver)> &work)
+{
+    QObject receiver;
+    QThread *reader = QThread::create([&] { work(&receiver); });
+    watch.start();
+    reader->start();
+    QCoreApplication::exec();
+    reader->wait();
+    delete reader;
+}
+
 // The bounded XML reader on one document, read as the version check reads it: on a thread of
 // its own while the event loop runs. Its time runs from the start to the answer's arrival on the
 // loop; the loop's longest stand-still is what the window would feel.
@@ -360,12 +377,11 @@ int runXml(const QString &path)
     LoopWatch watch;
     Outcome outcome;
     outcome.bytes = data.size();
-    QObject receiver;
-    QThread *reader = QThread::create([&] {
+    runReader(watch, [&](QObject *receiver) {
         QDomDocument doc;
         QString error;
         const bool success = RvSystem::ParseXml(data, &doc, &error);
-        QMetaObject::invokeMethod(&receiver, [&, success, error] {
+        QMetaObject::invokeMethod(receiver, [&, success, error] {
             watch.stop();
             outcome.success = success;
             outcome.seen = QStringLiteral("parsed=%1").arg(success ? "true" : "false");
@@ -374,12 +390,28 @@ int runXml(const QString &path)
             QCoreApplication::exit(0);
         }, Qt::QueuedConnection);
     });
-    watch.start();
-    reader->start();
-    QCoreApplication::exec();
-    reader->wait();
-    delete reader;
     printLine(QStringLiteral("xml"), outcome, watch);
+    return outcome.success ? ExitSuccess : ExitFailure;
+}
+
+// The version read of a package picked by hand, on a thread of its own as the firmware page runs
+// it, to the answer's arrival on the loop. Success: a version was found.
+int runVersion(const QString &package)
+{
+    LoopWatch watch;
+    Outcome outcome;
+    outcome.bytes = QFileInfo(package).size();
+    runReader(watch, [&](QObject *receiver) {
+        const QString version = Kelvane::FirmwarePackageVersion(package);
+        QMetaObject::invokeMethod(receiver, [&, version] {
+            watch.stop();
+            outcome.success = !version.isEmpty();
+            outcome.seen = QStringLiteral("version=%1").arg(version.isEmpty() ? QStringLiteral("none") : version);
+            QCoreApplication::exit(0);
+        }, Qt::QueuedConnection);
+    });
+    printLine(QStringLiteral("version"), outcome, watch);
+    printPeakMemory();
     return outcome.success ? ExitSuccess : ExitFailure;
 }
 
@@ -391,7 +423,8 @@ int usage()
                "       fwbench unzip FILE FOLDER\n"
                "       fwbench blocks URL FOLDER\n"
                "       fwbench curlparts URL FOLDER\n"
-               "       fwbench xml FILE\n",
+               "       fwbench xml FILE\n"
+               "       fwbench version FILE\n",
                stderr);
     return ExitUsage;
 }
@@ -410,6 +443,8 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 2 && args.at(0) == QLatin1String("xml"))
         return runXml(absolute(args.at(1)));
+    if (args.size() == 2 && args.at(0) == QLatin1String("version"))
+        return runVersion(absolute(args.at(1)));
     if (args.size() != 3)
         return usage();
     const QString &command = args.at(0);

@@ -1,6 +1,8 @@
 #include "KelvanePackage.h"
 
 #include "RvXml.h"
+#include "RvZip.h"
+#include "usb/KelvaneLog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -237,90 +239,6 @@ bool readEntry(zip_t *archive, const char *name, QByteArray *data)
     return true;
 }
 
-quint64 littleEndian(const QByteArray &data, qint64 at, int bytes)
-{
-    quint64 value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = (value << 8) | uchar(data.at(int(at + i)));
-    return value;
-}
-
-// The headers of the central directory at `offset`, `bytes` long: how many there are, counted
-// while they fill it exactly; -1 when it holds anything else or more than `budget` headers.
-qint64 countHeaders(QFile &file, quint64 offset, quint64 bytes, qint64 budget)
-{
-    constexpr int kHeader = 46;
-    if (!file.seek(qint64(offset)))
-        return -1;
-    const QByteArray directory = file.read(qint64(bytes));
-    if (quint64(directory.size()) != bytes)
-        return -1;
-    qint64 count = 0;
-    qint64 at = 0;
-    while (at < directory.size()) {
-        if (at + kHeader > directory.size() || directory.mid(int(at), 4) != "PK\x01\x02" || ++count > budget)
-            return -1;
-        at += kHeader + qint64(littleEndian(directory, at + 28, 2)) + qint64(littleEndian(directory, at + 30, 2))
-            + qint64(littleEndian(directory, at + 32, 2));
-    }
-    return at == directory.size() ? count : -1;
-}
-
-// The central directory as every end record in the file's tail describes it, read before libzip
-// sees the file: libzip reads the directory of each record there whose directory lies before it,
-// some 300 bytes of memory an entry, and trusts neither count: a classic count taken modulo
-// 65,536 (or plainly wrong) still has every header read. So the headers themselves are counted.
-// False when no such record is found, or one (or the zip64 record it points at) is unreadable,
-// its directory is not headers that fill it exactly, or its counts differ from what is there;
-// and when the directories of all records together hold more than kMaxPackageEntries headers or
-// kMaxDirectoryBytes.
-bool directoryWithinLimits(QFile &file)
-{
-    constexpr qint64 kEndRecord = 22, kMaxComment = 0xFFFF, kLocator = 20, kZip64Record = 56;
-    const qint64 size = file.size();
-    const qint64 tailStart = qMax<qint64>(0, size - (kEndRecord + kMaxComment + kLocator));
-    if (!file.seek(tailStart))
-        return false;
-    const QByteArray tail = file.read(size - tailStart);
-    bool found = false;
-    qint64 entriesLeft = kMaxPackageEntries;
-    qint64 bytesLeft = kMaxDirectoryBytes;
-    for (int at = tail.lastIndexOf("PK\x05\x06"); at >= 0;
-         at = at > 0 ? tail.lastIndexOf("PK\x05\x06", at - 1) : -1) {
-        if (at + kEndRecord > tail.size())
-            continue;
-        quint64 end = quint64(tailStart + at);
-        quint64 onDisk = littleEndian(tail, at + 8, 2);
-        quint64 entries = littleEndian(tail, at + 10, 2);
-        quint64 bytes = littleEndian(tail, at + 12, 4);
-        quint64 offset = littleEndian(tail, at + 16, 4);
-        // A zip64 locator right before the record: the counts are the zip64 record's.
-        if (at >= kLocator && tail.mid(at - kLocator, 4) == "PK\x06\x07") {
-            end = littleEndian(tail, at - kLocator + 8, 8);
-            if (end > quint64(qMax<qint64>(0, size - kZip64Record)) || !file.seek(qint64(end)))
-                return false;
-            const QByteArray record = file.read(kZip64Record);
-            if (record.size() != kZip64Record || !record.startsWith("PK\x06\x06"))
-                return false;
-            onDisk = littleEndian(record, 24, 8);
-            entries = littleEndian(record, 32, 8);
-            bytes = littleEndian(record, 40, 8);
-            offset = littleEndian(record, 48, 8);
-        }
-        if (offset > end || bytes > end - offset)
-            continue;   // a directory past its own record: libzip passes over it unread
-        if (bytes > quint64(bytesLeft))
-            return false;
-        bytesLeft -= qint64(bytes);
-        const qint64 counted = countHeaders(file, offset, bytes, entriesLeft);
-        if (counted < 0 || quint64(counted) != entries || quint64(counted) != onDisk)
-            return false;
-        entriesLeft -= counted;
-        found = true;
-    }
-    return found;
-}
-
 } // namespace
 
 QString PlistProductVersion(const QByteArray &plist)
@@ -338,10 +256,12 @@ QString ProductVersion(const QString &package)
     const QFileInfo info(package);
     if (!info.isFile())
         return QString();
-    QFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly) || !directoryWithinLimits(file))
+    const RvSystem::ZipLayout layout = RvSystem::CheckZipLayout(info.absoluteFilePath());
+    if (layout != RvSystem::ZipLayout::Fits) {
+        KelvaneLogLine(QStringLiteral("package not read (%1): %2")
+                           .arg(RvSystem::ZipLayoutText(layout), info.absoluteFilePath()));
         return QString();
-    file.close();
+    }
     int error = 0;
     zip_t *archive = zip_open(QFile::encodeName(info.absoluteFilePath()).constData(), ZIP_RDONLY, &error);
     if (!archive)

@@ -11,16 +11,10 @@ constexpr qint64 kMaxPlistBytes = 1024 * 1024;
 // Nesting of a property list's arrays and dictionaries beyond this is not read.
 constexpr int kMaxPlistDepth = 64;
 
-// A firmware package holds a few hundred entries, a few thousand at most. A zip whose central
-// directory holds more headers than the classic count field can hold (counted, whatever its end
-// record says), or is larger than that many entries with long names need, is no firmware package
-// and is not opened at all; nor is one whose end record counts other entries than it holds.
-constexpr qint64 kMaxPackageEntries = 0xFFFF;
-constexpr qint64 kMaxDirectoryBytes = 16 * 1024 * 1024;
-
 // "ProductVersion" of "BuildManifest.plist", else of "Restore.plist", at the top of the zip.
-// Empty when the file is not a zip, its directory is over the limits above, it holds neither
-// entry, or neither names a version. Reads the file: call it off the GUI thread.
+// Empty when the file is not a zip whose layout fits RvSystem::CheckZipLayout (checked before
+// libzip sees it), it holds neither entry, or neither names a version. Reads the file: call it
+// off the GUI thread.
 QString ProductVersion(const QString &package);
 
 // "ProductVersion" of the top dictionary of a property list, XML or binary; empty when the

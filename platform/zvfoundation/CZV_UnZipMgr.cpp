@@ -2,6 +2,8 @@
 #include "ZipBlockWriter.h"
 #include "ZipExtractControl.h"
 #include "RvSystem.h"
+#include "RvZip.h"
+#include "logging/LogFront.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +85,6 @@ qint64 fileSizeLimit(const QString &folder)
 }
 
 // Limits on what an archive may ask for; real packages stay far below them.
-constexpr zip_int64_t kMaxEntries = 1000000;
 constexpr int kMaxDepth = 128;
 constexpr int kMaxNameBytes = 4096;
 constexpr size_t kInputSize = 256 * 1024;
@@ -210,6 +211,14 @@ private:
         int error = 0;
         if (!QFileInfo(package).isFile())
             return ServerZip_OpenFailed;
+        // The consistency check below reads every local header and keeps its extra fields:
+        // what that may cost is bounded here first.
+        const RvSystem::ZipLayout layout = RvSystem::CheckZipLayout(package);
+        if (layout != RvSystem::ZipLayout::Fits) {
+            LogPrintInfoLine(QStringLiteral("[CZV_UnZipMgr] refused (%1): %2")
+                                 .arg(RvSystem::ZipLayoutText(layout), package));
+            return ServerZip_OpenFailed;
+        }
         m_archive = zip_open(QFile::encodeName(package).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
         if (!m_archive)
             return ServerZip_OpenFailed;
@@ -220,7 +229,7 @@ private:
         QVector<Entry> entries;
         zip_uint64_t total = 0;
         const zip_int64_t count = zip_get_num_entries(m_archive, 0);
-        if (count < 0 || count > kMaxEntries)
+        if (count < 0 || count > RvSystem::kZipMaxEntries)
             return ServerZip_OpenFailed;
         for (zip_int64_t i = 0; i < count; ++i) {
             zip_stat_t stat;

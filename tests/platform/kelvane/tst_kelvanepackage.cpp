@@ -1,5 +1,7 @@
 #include "KelvanePackage.h"
+#include "RvZip.h"
 #include "DeviceTestSupport.h"
+#include "RawZip.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -206,6 +208,8 @@ private slots:
     void pipeDoesNotBlock();
     void entriesCapped_data();
     void entriesCapped();
+    void layoutCheckedFirst_data();
+    void layoutCheckedFirst();
 };
 
 void TestKelvanePackage::plistVersion_data()
@@ -356,7 +360,7 @@ void TestKelvanePackage::entriesCapped_data()
     QTest::addColumn<int>("declared");          // the end record's count; -1: the real one
     QTest::addColumn<int>("commentDeclares");   // a second record in the comment; -1: none
     QTest::addColumn<QString>("expected");
-    const int most = int(KelvanePackage::kMaxPackageEntries);
+    const int most = int(RvSystem::kZipMaxEntries);
     QTest::newRow("a few") << 3 << -1 << -1 << "17.0";
     QTest::newRow("65,535") << most << -1 << -1 << "17.0";
     QTest::newRow("65,536, zip64 records") << most + 1 << -1 << -1 << "";
@@ -383,6 +387,55 @@ void TestKelvanePackage::entriesCapped()
     records.declared = declared;
     records.commentDeclares = commentDeclares;
     QVERIFY(writeManyEntries(path, entries, records));
+    QCOMPARE(KelvanePackage::ProductVersion(path), expected);
+}
+
+// Packages libzip would read the version from, but whose layout could cost it without bound.
+void TestKelvanePackage::layoutCheckedFirst_data()
+{
+    QTest::addColumn<QByteArray>("zip");
+    QTest::addColumn<QString>("expected");
+    const auto package = [](const std::function<void(QVector<RawZip::Entry> *)> &change) {
+        QVector<RawZip::Entry> entries = RawZip::Entries(3);
+        entries[1].name = "BuildManifest.plist";
+        entries[1].data = xmlWithVersion("17.0");
+        change(&entries);
+        return RawZip::Build(entries).File();
+    };
+    QTest::newRow("plain") << package([](QVector<RawZip::Entry> *) {}) << "17.0";
+    QTest::newRow("the manifest listed twice at one local header") << package([](QVector<RawZip::Entry> *entries) {
+        RawZip::Entry again = entries->at(1);
+        again.headerOf = 1;
+        entries->append(again);
+    }) << "";
+    QTest::newRow("local extra fields over 4 KiB") << package([](QVector<RawZip::Entry> *entries) {
+        (*entries)[2].localExtra = RawZip::Fields(1, RvSystem::kZipMaxLocalExtraBytes);
+    }) << "";
+    QTest::newRow("two end records, both whole") << RawZip::WithSecondEndRecord(package([](QVector<RawZip::Entry> *) {}))
+                                                 << "";
+    QByteArray flood = package([](QVector<RawZip::Entry> *entries) {
+        (*entries)[0].localExtra = RawZip::Fields(16383);
+        for (int i = 0; i < 1400; ++i) {
+            RawZip::Entry shared = entries->at(0);
+            shared.headerOf = 0;
+            entries->append(shared);
+        }
+    });
+    for (int i = 0; i < 3; ++i)
+        flood = RawZip::WithSecondEndRecord(flood);
+    QTest::newRow("four end records, 16,383 empty local fields under 1,400 entries") << flood << "";
+}
+
+void TestKelvanePackage::layoutCheckedFirst()
+{
+    QFETCH(QByteArray, zip);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("package.ipsw");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(zip) == zip.size());
+    file.close();
     QCOMPARE(KelvanePackage::ProductVersion(path), expected);
 }
 

@@ -1,4 +1,6 @@
 #include "CZV_UnZipMgr.h"
+#include "RawZip.h"
+#include "RvZip.h"
 #include "ZipCrc32.h"
 #include "ZipExtractControl.h"
 #include <QDir>
@@ -259,6 +261,8 @@ private slots:
     void refuses();
     void lyingEntries_data();
     void lyingEntries();
+    void layoutCheckedFirst_data();
+    void layoutCheckedFirst();
     void failureLeavesTargetAsItWas();
     void failedRenameTakesBackReplacedFiles_data();
     void failedRenameTakesBackReplacedFiles();
@@ -494,6 +498,48 @@ void TestZipExtract::lyingEntries()
     ZipExtractControl::SetFreeSpaceProvider([](const QString &) { return std::numeric_limits<qint64>::max(); });
     QCOMPARE(extractAndWait(zipPath, dir.filePath("out/firmware")), status);
     QCOMPARE(filesBelow(dir.path()), QStringList{"pkg.zip"}); // even "out" went: it was made here
+}
+
+// Archives libzip's consistency check passes, but whose layout could cost it without bound.
+void TestZipExtract::layoutCheckedFirst_data()
+{
+    QTest::addColumn<QByteArray>("zip");
+    QTest::addColumn<int>("status");
+    const auto archive = [](const std::function<void(QVector<RawZip::Entry> *)> &change) {
+        QVector<RawZip::Entry> entries = RawZip::Entries(3);
+        for (RawZip::Entry &entry : entries)
+            entry.data = "data of " + entry.name;
+        change(&entries);
+        return RawZip::Build(entries).File();
+    };
+    QTest::newRow("plain") << archive([](QVector<RawZip::Entry> *) {}) << 13;
+    QTest::newRow("local extra fields over 4 KiB") << archive([](QVector<RawZip::Entry> *entries) {
+        (*entries)[1].localExtra = RawZip::Fields(1, RvSystem::kZipMaxLocalExtraBytes);
+    }) << 11;
+    QTest::newRow("nine local extra fields") << archive([](QVector<RawZip::Entry> *entries) {
+        (*entries)[1].localExtra = RawZip::Fields(RvSystem::kZipMaxExtraFields + 1);
+    }) << 11;
+    QTest::newRow("two end records, both whole") << RawZip::WithSecondEndRecord(archive([](QVector<RawZip::Entry> *) {}))
+                                                 << 11;
+    QTest::newRow("16,383 empty local fields under 1,400 entries") << archive([](QVector<RawZip::Entry> *entries) {
+        (*entries)[0].localExtra = RawZip::Fields(16383);
+        for (int i = 0; i < 1400; ++i) {
+            RawZip::Entry shared = entries->at(0);
+            shared.headerOf = 0;
+            entries->append(shared);
+        }
+    }) << 11;
+}
+
+void TestZipExtract::layoutCheckedFirst()
+{
+    QFETCH(QByteArray, zip);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString zipPath = dir.filePath("pkg.zip");
+    QVERIFY(writeFile(zipPath, zip));
+    QCOMPARE(extractAndWait(zipPath, dir.filePath("out")), status);
+    QCOMPARE(filesBelow(dir.path()).contains("out/e2"), status == 13);
 }
 
 void TestZipExtract::failureLeavesTargetAsItWas()

@@ -1,0 +1,50 @@
+#pragma once
+// What a zip file may cost libzip, checked before libzip opens it. libzip reads the central
+// directory of every end record in the file's tail (some 300 bytes of memory an entry) and trusts
+// neither of its counts; with several records, or when asked to check consistency (ZIP_CHECKCONS),
+// it also reads every entry's local header and keeps all its extra fields, whatever they cost.
+// So the layout is read here first, within limits real packages never reach. Both the firmware
+// version read and the zip extractor go through this one check.
+#include <QString>
+#include <QtGlobal>
+
+namespace RvSystem {
+
+// A firmware package holds a few hundred entries, up to 65,535 (the most the classic count field
+// holds), each with a few small extra fields (time stamps, owner, zip64 sizes).
+constexpr qint64 kZipMaxEntries = 0xFFFF;
+// The central directory, and the local headers together, each at most this many bytes.
+constexpr qint64 kZipMaxDirectoryBytes = 16 * 1024 * 1024;
+constexpr int kZipMaxLocalExtraBytes = 4096;
+// In one header, central or local: libzip compares each local field with every field it keeps.
+constexpr int kZipMaxExtraFields = 8;
+
+enum class ZipLayout {
+    Fits,
+    Unreadable,             // not a regular file, or a read failed
+    NoDirectory,            // no end record whose directory lies before it
+    EndRecordBroken,        // a zip64 locator pointing at no zip64 record
+    DirectoryBroken,        // a directory that is not central headers filling it exactly
+    CountsDiffer,           // an end record counts other headers than its directory holds
+    TooManyEntries,         // all directories together
+    DirectoryTooLarge,      // all directories together
+    SeveralDirectories,     // more than one end record libzip would read
+    ExtraFieldsBroken,      // a field running past its header's extra area, a zip64 field lacking the offset
+    TooManyExtraFields,
+    LocalHeaderBroken,      // no local header where an entry points, or one running into the directory
+    LocalExtraTooLarge,
+    LocalHeadersOverlap,    // two entries sharing a local header, or headers lying over each other
+    LocalHeadersTooLarge,   // all local headers together
+};
+
+// Fits only when the file at path is a zip that libzip can be given: exactly one end record
+// whose directory it would read, counting exactly the central headers that fill that directory,
+// within the limits above, each entry pointing at a local header of its own, inside the file and
+// before the directory, with at most kZipMaxLocalExtraBytes of extra fields. Reads the directory
+// and each local header once: call it off the GUI thread.
+ZipLayout CheckZipLayout(const QString &path);
+
+// A short English text for the log.
+QString ZipLayoutText(ZipLayout layout);
+
+} // namespace RvSystem

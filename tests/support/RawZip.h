@@ -1,0 +1,48 @@
+#pragma once
+// Zip files written byte by byte, so a test can make one say what libzip's writer never would:
+// extra fields of any size, entries sharing a local header, several end records, wrong counts.
+#include <QByteArray>
+#include <QVector>
+
+namespace RawZip {
+
+// value as `bytes` little-endian bytes.
+void Put(QByteArray *out, quint64 value, int bytes);
+
+// `count` extra fields of `size` bytes each under one id.
+QByteArray Fields(int count, int size = 0, quint16 id = 0x5555);
+
+struct Entry
+{
+    QByteArray name;
+    QByteArray data;           // stored as it is
+    QByteArray localExtra;
+    QByteArray centralExtra;
+    QByteArray comment;
+    int headerOf = -1;         // >= 0: points at that earlier entry's local header and writes none
+    bool zip64Offset = false;  // its local header's offset in a zip64 field, as past 4 GiB
+};
+
+// Entries named "e0", "e1", ... with no data.
+QVector<Entry> Entries(int count);
+
+struct Zip
+{
+    QByteArray bytes;          // the local headers with their data, then the central directory
+    qint64 directory = 0;      // where the central directory starts
+    QVector<qint64> central;   // where each central header starts
+    int count = 0;
+
+    qint64 DirectoryBytes() const { return bytes.size() - directory; }
+    // An end record for the directory: onDisk and total -1 for the real count.
+    QByteArray EndRecord(qint64 onDisk = -1, qint64 total = -1, quint64 comment = 0) const;
+    // The whole file with one end record.
+    QByteArray File() const { return bytes + EndRecord(); }
+};
+
+Zip Build(const QVector<Entry> &entries);
+
+// The zip with a second end record, a copy of its last one, in that one's comment.
+QByteArray WithSecondEndRecord(const QByteArray &zip);
+
+} // namespace RawZip
