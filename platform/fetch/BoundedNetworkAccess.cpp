@@ -566,7 +566,7 @@ private:
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         case CURLE_SSL_INVALIDCERTSTATUS:
-            Finish(SslHandshakeFailedError, QStringLiteral("SSL handshake failed: ") + detail);
+            Finish(SslHandshakeFailedError, QStringLiteral("SSL handshake failed"));
             return;
         case CURLE_GOT_NOTHING:
         case CURLE_RECV_ERROR:
