@@ -180,6 +180,8 @@ private slots:
     void otherRequestsEndAtTheirCap();
     void logoHostileFramingsEndAtTheCap_data();
     void logoHostileFramingsEndAtTheCap();
+    void logoServedFromTheDiskCache_data();
+    void logoServedFromTheDiskCache();
     void reportBodiesExact();
     void reportsGoToGuestAndMember_data();
     void reportsGoToGuestAndMember();
@@ -477,6 +479,35 @@ void TestPurgewellHttp::logoHostileFramingsEndAtTheCap()
     const qint64 sent = server.bodyBytesSent();
     qInfo("server sent %lld bytes", sent);
     QVERIFY2(sent < bound, qPrintable(QString::number(sent)));
+}
+
+void TestPurgewellHttp::logoServedFromTheDiskCache_data()
+{
+    QTest::addColumn<QByteArray>("cacheControl");
+    QTest::addColumn<int>("requests");   // for two tiles asking one after the other
+    QTest::newRow("plain answer") << QByteArray() << 1;
+    QTest::newRow("kept an hour") << QByteArray("max-age=3600") << 1;
+    QTest::newRow("not to be stored") << QByteArray("no-store") << 2;
+}
+
+// A logo fetched before comes from the shared manager's disk cache, not the network.
+void TestPurgewellHttp::logoServedFromTheDiskCache()
+{
+    QFETCH(QByteArray, cacheControl);
+    QFETCH(int, requests);
+    TestHttpServer server;
+    TestHttpRoute route = TestHttpRoute::fromBody(blackPng(40, 40), 200, "image/png");
+    if (!cacheControl.isEmpty())
+        route.addHeader("Cache-Control", cacheControl);
+    // Each row's server has a port of its own, so no row finds another's logo stored.
+    const QString path = "/cached.png";
+    server.setRoute(path, route);
+    for (int i = 0; i < 2; ++i) {
+        QPixmap got;
+        QVERIFY(fetchLogo(server.url(path), &got));
+        QCOMPARE(got.size(), QSize(40, 40));
+    }
+    QCOMPARE(server.requestCount(path), requests);
 }
 
 void TestPurgewellHttp::reportBodiesExact()
