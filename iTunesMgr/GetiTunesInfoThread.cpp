@@ -3,6 +3,7 @@
 #include "config/AppConfig.h"
 #include "Common/CommonTools.h"
 #include "SmallDocumentFetch.h"
+#include "BoundedNetworkAccess.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -65,7 +66,7 @@ QByteArray CGetiTunesInfoThread::Download()
         return QByteArray();
     }
 
-    QNetworkAccessManager manager;
+    RvFetch::BoundedNetworkAccessManager manager;
     QEventLoop loop;
     QObject::connect(&manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
     {

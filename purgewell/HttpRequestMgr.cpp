@@ -1,6 +1,7 @@
 #include "HttpRequestMgr.h"
 #include "config/AppConfig.h"
 #include "platform/fetch/SmallDocumentFetch.h"
+#include "platform/fetch/BoundedNetworkAccess.h"
 #include "LanguageManager.h"
 #include "ProcessSteps.h"
 #include "RvSystem.h"
@@ -89,7 +90,7 @@ const QMap<QString, QString> &CHttpRequestMgr::ExtraHeaders()
 void CHttpRequestMgr::Init()
 {
     delete m_manager;
-    m_manager = new QNetworkAccessManager(this);
+    m_manager = new RvFetch::BoundedNetworkAccessManager(this);
     // The logo cache lives in the private temporary folder, or nowhere.
     if (EnsurePrivateTempRoot()) {
         auto *cache = new QNetworkDiskCache(QCoreApplication::instance());
@@ -138,7 +139,7 @@ bool CHttpRequestMgr::GetPopoverConfig()
 
     // The shared fetch takes the answer off the reply as it arrives, so the request ends the
     // moment it passes the cap (a capped read buffer would only stall it until the time limit).
-    QNetworkAccessManager manager;
+    RvFetch::BoundedNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(
         RvFetch::GetSmallDocument(&manager, url, RvFetch::Limits{kMaxReplyBytes, kRequestLimitMs}));
     if (!reply->isFinished()) {
@@ -248,7 +249,7 @@ bool CHttpRequestMgr::PostJson(const QString &url, const QByteArray &body)
     QNetworkRequest request;
     if (!PrepareReport(url, &request))
         return false;
-    auto *manager = new QNetworkAccessManager();
+    auto *manager = new RvFetch::BoundedNetworkAccessManager();
     QObject::connect(manager, &QNetworkAccessManager::finished, manager, &QObject::deleteLater);
     CapReply(manager->post(request, body), kMaxIgnoredReplyBytes, kPostTimeLimitMs);
     return true;
@@ -259,7 +260,7 @@ bool CHttpRequestMgr::PostJsonAndWait(const QString &url, const QByteArray &body
     QNetworkRequest request;
     if (!PrepareReport(url, &request))
         return false;
-    QNetworkAccessManager manager;
+    RvFetch::BoundedNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
     CapReply(reply.get(), kMaxIgnoredReplyBytes, kRequestLimitMs);
     waitForReply(reply.get());
@@ -294,7 +295,7 @@ void CHttpRequestMgr::SubmitFeedback(const QJsonObject &body)
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     RvFetch::AskPlainBody(request);
-    auto *manager = new QNetworkAccessManager();
+    auto *manager = new RvFetch::BoundedNetworkAccessManager();
     QNetworkReply *reply = manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     CapReply(reply, kMaxIgnoredReplyBytes, kPostTimeLimitMs);
     QObject::connect(reply, &QNetworkReply::finished, manager, [reply, manager] {

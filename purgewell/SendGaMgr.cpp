@@ -5,6 +5,7 @@
 #include "PurgewellControl.h"
 #include "RvSystem.h"
 #include "platform/fetch/SmallDocumentFetch.h"
+#include "platform/fetch/BoundedNetworkAccess.h"
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QEventLoop>
@@ -173,7 +174,7 @@ void CSendGaMgr::SendEvent(const QString &event)
     QString url;
     if (!BuildEventUrl(event, url))
         return;
-    auto *manager = new QNetworkAccessManager();
+    auto *manager = new RvFetch::BoundedNetworkAccessManager();
     QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
     RvFetch::AskPlainBody(request);
     connect(manager, &QNetworkAccessManager::finished, manager, [manager, url](QNetworkReply *reply) {
@@ -188,7 +189,7 @@ void CSendGaMgr::SendEventSync(const QString &event)
     QString url;
     if (!BuildEventUrl(event, url))
         return;
-    QNetworkAccessManager manager;
+    RvFetch::BoundedNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
     RvFetch::AskPlainBody(request);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));

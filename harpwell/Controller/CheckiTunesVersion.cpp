@@ -5,6 +5,7 @@
 #include "RvSystem.h"
 #include "RvXml.h"
 #include "SmallDocumentFetch.h"
+#include "BoundedNetworkAccess.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -92,7 +93,7 @@ void CCheckiTunesVersion::StartCheckVersion()
         return;
     }
     if (!m_pManager) {
-        m_pManager = new QNetworkAccessManager(this);
+        m_pManager = new RvFetch::BoundedNetworkAccessManager(this);
         connect(m_pManager, &QNetworkAccessManager::finished, this, &CCheckiTunesVersion::SlotGetVersionInfo);
     }
     m_pReply = RvFetch::GetSmallDocument(m_pManager, url);

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QThread>
 
+namespace RvFetch {
+class BoundedNetworkAccessManager;
+}
+
 class QNetworkAccessManager;
 class QNetworkReply;
 class QUrl;
@@ -66,7 +70,7 @@ private:
     void ReportFailedRequest(const QString &reason);
     void Finish(bool bOK);
 
-    QNetworkAccessManager *m_pManager = nullptr;
+    RvFetch::BoundedNetworkAccessManager *m_pManager = nullptr;
     // The request whose reply counts; any other reply belongs to an earlier check.
     QPointer<QNetworkReply> m_pReply;
     // Counts the requests, so a failure told later is dropped once a newer one was made.

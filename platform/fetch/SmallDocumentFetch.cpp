@@ -1,5 +1,6 @@
 #include "SmallDocumentFetch.h"
 #include "FetchControl.h"
+#include "BoundedNetworkAccess.h"
 
 #include "config/AppConfig.h"
 
@@ -144,7 +145,7 @@ void RvFetchControl::SetDefaultLimits(const RvFetch::Limits &limits)
     Defaults().limits = limits;
 }
 
-QNetworkReply *RvFetch::GetSmallDocument(QNetworkAccessManager *manager, const QUrl &url,
+QNetworkReply *RvFetch::GetSmallDocument(BoundedNetworkAccessManager *manager, const QUrl &url,
                                          const Limits &limits)
 {
     QNetworkRequest request(url);

@@ -5,12 +5,13 @@
 #include <QByteArray>
 #include <QString>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
 class QUrl;
 
 namespace RvFetch {
+
+class BoundedNetworkAccessManager;
 
 inline constexpr qint64 kMaxDocumentBytes = 4 * 1024 * 1024;
 inline constexpr int kDocumentTimeLimitMs = 30 * 1000;
@@ -25,17 +26,20 @@ struct Limits
 // (FetchControl.h).
 Limits DefaultLimits();
 
-// Starts the GET on `manager` (its thread) with the limits attached. A body that grows past
+// Starts the GET on `manager` (its thread) with the limits attached; the manager's transport
+// holds no more than the cap whatever the answer's framing, and ends an answer of 400 or more
+// (an authentication challenge among them) at its headers. A body that grows past
 // maxBytes, a request that outlasts timeLimitMs, an answer with a content encoding (identity is
 // asked for) or a redirect IsAcceptedRedirect refuses is aborted: the reply then finishes with
 // an error. Certificates are verified.
-QNetworkReply *GetSmallDocument(QNetworkAccessManager *manager, const QUrl &url,
+QNetworkReply *GetSmallDocument(BoundedNetworkAccessManager *manager, const QUrl &url,
                                 const Limits &limits = DefaultLimits());
 
 // Puts the same limits on a request the caller made itself (a POST, a GET through a cache; ask
 // for the plain body with AskPlainBody): the body is taken off the reply as it arrives, and the
 // request ends the moment it passes maxBytes, at timeLimitMs, or at an encoded answer. Read the
-// body with ReadSmallDocument.
+// body with ReadSmallDocument. Only a reply of a BoundedNetworkAccessManager is held to the cap
+// whatever its framing and status.
 void LimitReply(QNetworkReply *reply, const Limits &limits);
 
 // Asks for the body as stored: with the header set by hand Qt neither asks for gzip nor inflates

@@ -50,6 +50,7 @@ QByteArray reasonPhrase(int status)
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 407: return "Proxy Authentication Required";
     case 413: return "Payload Too Large";
     case 416: return "Range Not Satisfiable";
     case 431: return "Request Header Fields Too Large";
@@ -503,6 +504,8 @@ private:
                                      }),
                       out.end());
             m_length = std::numeric_limits<qint64>::max();
+            if (!m_route.chunkSizeLine.isEmpty())
+                out.append(header("Transfer-Encoding", "chunked"));
         }
         // Without a length the body can only end by closing.
         if (!noBody && findHeader(out, "Content-Length").isEmpty())
@@ -521,6 +524,8 @@ private:
         for (const auto &h : out)
             head += h.first + ": " + h.second + "\r\n";
         head += "\r\n";
+        if (m_route.endlessBody && !m_route.chunkSizeLine.isEmpty() && !noBody)
+            head += m_route.chunkSizeLine + "\r\n";
         m_socket->write(head);
 
         if (m_req.method == "HEAD")

@@ -41,6 +41,8 @@ struct TestHttpRoute
     int trickleIntervalMs = 0;          // ... every this many milliseconds
     int headerFloodLines = 0;           // send this many extra "X-Flood-<n>: 0" header lines first
     bool endlessBody = false;           // repeat the body without end and without a length
+    // With endlessBody: sent chunked, as one chunk whose size line is this (e.g. "7fffffffffffffff").
+    QByteArray chunkSizeLine;
 
     void addHeader(const QByteArray &name, const QByteArray &value);
 

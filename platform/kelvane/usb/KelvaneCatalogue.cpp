@@ -2,6 +2,7 @@
 #include "KelvaneLog.h"
 #include "config/AppConfig.h"
 #include "platform/fetch/SmallDocumentFetch.h"
+#include "platform/fetch/BoundedNetworkAccess.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,7 +44,7 @@ void KelvaneCatalogue::setDefaultTimeoutMs(int ms)
 }
 
 KelvaneCatalogue::KelvaneCatalogue(QObject *parent)
-    : QObject(parent), m_nam(new QNetworkAccessManager(this))
+    : QObject(parent), m_nam(new RvFetch::BoundedNetworkAccessManager(this))
 {
 }
 

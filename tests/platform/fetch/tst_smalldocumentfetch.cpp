@@ -1,3 +1,4 @@
+#include "BoundedNetworkAccess.h"
 #include "FetchControl.h"
 #include "SmallDocumentFetch.h"
 #include "TestHttpServer.h"
@@ -11,6 +12,7 @@
 #include <QSslConfiguration>
 #include <QtTest>
 
+#include <limits>
 #include <sys/resource.h>
 
 namespace {
@@ -39,6 +41,10 @@ private slots:
     void redirectRule();
     void httpsDownToHttpRefused();
     void cappedWhileThreadBusy();
+    void hostileFramingsEndAtTheCap_data();
+    void hostileFramingsEndAtTheCap();
+    void readBufferIsAlwaysBounded_data();
+    void readBufferIsAlwaysBounded();
 };
 
 void TestSmallDocumentFetch::fetch_data()
@@ -84,7 +90,7 @@ void TestSmallDocumentFetch::fetch()
 
     TestHttpServer server;
     server.setRoute("/doc.xml", route);
-    QNetworkAccessManager manager;
+    RvFetch::BoundedNetworkAccessManager manager;
     RvFetch::Limits limits;
     limits.maxBytes = 64 * 1024;
     limits.timeLimitMs = 400;
@@ -113,7 +119,7 @@ void TestSmallDocumentFetch::defaultLimits()
     silent.stallBeforeHeaders = true;
     server.setRoute("/doc.xml", silent);
     RvFetchControl::SetDefaultLimits({1024, 200});
-    QNetworkAccessManager manager;
+    RvFetch::BoundedNetworkAccessManager manager;
     QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, server.url("/doc.xml"));
     RvFetchControl::SetDefaultLimits(RvFetch::Limits());
     QSignalSpy finished(reply, &QNetworkReply::finished);
@@ -142,7 +148,7 @@ void TestSmallDocumentFetch::compressedAnswer()
     TestHttpRoute route = TestHttpRoute::fromBody(body, 200, "application/xml");
     route.addHeader("Content-Encoding", "gzip");
     server.setRoute("/doc.xml", route);
-    QNetworkAccessManager manager;
+    RvFetch::BoundedNetworkAccessManager manager;
     const qint64 peakBefore = PeakMemoryKiB();
     QElapsedTimer clock;
     clock.start();
@@ -191,7 +197,7 @@ void TestSmallDocumentFetch::redirects()
     other.setBody("/doc.xml", "<other/>");
     server.setBody("/here.xml", "<here/>");
     server.setRoute("/doc.xml", TestHttpRoute::redirect(location.replace("PORT", QString::number(other.port())).toUtf8()));
-    QNetworkAccessManager manager;
+    RvFetch::BoundedNetworkAccessManager manager;
     QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, server.url("/doc.xml"));
     QSignalSpy finished(reply, &QNetworkReply::finished);
     QVERIFY(finished.wait(5000));
@@ -241,7 +247,7 @@ void TestSmallDocumentFetch::httpsDownToHttpRefused()
     const QUrl address = tls.url("/doc.xml");
 
     // Trusted here, so its own answer comes through ...
-    QNetworkAccessManager first;
+    RvFetch::BoundedNetworkAccessManager first;
     QNetworkReply *direct = RvFetch::GetSmallDocument(&first, address);
     QSignalSpy directDone(direct, &QNetworkReply::finished);
     QVERIFY(directDone.wait(5000));
@@ -250,7 +256,7 @@ void TestSmallDocumentFetch::httpsDownToHttpRefused()
 
     // ... but not its redirect down to plain http, even to 127.0.0.1.
     tls.setRedirect("/doc.xml", plain.urlString("/doc.xml"));
-    QNetworkAccessManager second;
+    RvFetch::BoundedNetworkAccessManager second;
     QNetworkReply *moved = RvFetch::GetSmallDocument(&second, address);
     QSignalSpy movedDone(moved, &QNetworkReply::finished);
     QVERIFY(movedDone.wait(5000));
@@ -271,7 +277,7 @@ void TestSmallDocumentFetch::cappedWhileThreadBusy()
     TestHttpRoute endless = TestHttpRoute::fromBody(QByteArray(64 * 1024, 'e'));
     endless.endlessBody = true;
     server.setRoute("/doc.xml", endless);
-    QNetworkAccessManager manager;
+    RvFetch::BoundedNetworkAccessManager manager;
     QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, server.url("/doc.xml"));
     qint64 sent = 0;
     // Busy from the moment the answer begins, before the guard has taken anything.
@@ -283,6 +289,85 @@ void TestSmallDocumentFetch::cappedWhileThreadBusy()
     QCOMPARE(RvFetch::FailureText(reply), QString("size limit"));
     QCOMPARE(RvFetch::ReadSmallDocument(reply), QByteArray());
     delete reply;
+}
+
+void TestSmallDocumentFetch::hostileFramingsEndAtTheCap_data()
+{
+    QTest::addColumn<TestHttpRoute>("route");
+    QTest::addColumn<bool>("busy");         // the reply's thread busy once the answer begins
+    QTest::addColumn<QString>("failure");   // REPLY: the reply's own error text
+
+    const QByteArray data(64 * 1024, 'h');
+    TestHttpRoute endless = TestHttpRoute::fromBody(data);
+    endless.endlessBody = true;
+    QTest::newRow("endless body, closed to end it") << endless << false << "size limit";
+
+    TestHttpRoute chunk = endless;
+    chunk.chunkSizeLine = "7fffffffffffffff";
+    QTest::newRow("one chunk far past the cap") << chunk << false << "size limit";
+    QTest::newRow("one chunk far past the cap, thread busy") << chunk << true << "size limit";
+
+    for (const int status : {401, 407}) {
+        TestHttpRoute challenge = TestHttpRoute::fromBody(data, status);
+        challenge.addHeader(status == 401 ? "WWW-Authenticate" : "Proxy-Authenticate", "Basic realm=\"x\"");
+        challenge.endlessBody = true;
+        QTest::addRow("%d, endless body", status) << challenge << false << "REPLY";
+        challenge.chunkSizeLine = "7fffffffffffffff";
+        QTest::addRow("%d, one endless chunk", status) << challenge << false << "REPLY";
+    }
+}
+
+// Each answer ends at its headers or at the cap, whatever its framing: the server manages to
+// send the cap and the sockets' buffers, not the gigabytes it would send until the time limit.
+void TestSmallDocumentFetch::hostileFramingsEndAtTheCap()
+{
+    QFETCH(TestHttpRoute, route);
+    QFETCH(bool, busy);
+    QFETCH(QString, failure);
+    const qint64 cap = 64 * 1024;
+    // Loopback buffers hold a few MiB; a reader that keeps a chunk or a challenge whole takes
+    // in several hundred MiB a second.
+    const qint64 bound = 64 * 1024 * 1024;
+    TestHttpServer server;
+    server.setRoute("/doc.xml", route);
+    RvFetch::BoundedNetworkAccessManager manager;
+    QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, server.url("/doc.xml"), {cap, 10000});
+    const auto cleanup = qScopeGuard([reply] { delete reply; });
+    // Long enough for a reader that keeps the chunk on another thread to pass the bound.
+    if (busy)
+        connect(reply, &QNetworkReply::metaDataChanged, this, [&] { server.holdCallerBusy(bound, 8000); });
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(30000));
+    const qint64 sent = server.bodyBytesSent();
+    qInfo("server sent %lld bytes", sent);
+    QVERIFY2(sent < bound, qPrintable(QString::number(sent)));
+    QCOMPARE(RvFetch::ReadSmallDocument(reply), QByteArray());
+    QCOMPARE(RvFetch::FailureText(reply), failure == "REPLY" ? reply->errorString() : failure);
+    if (failure == "REPLY") {
+        const int status = route.status;
+        QCOMPARE(reply->error(), status == 401 ? QNetworkReply::AuthenticationRequiredError
+                                               : QNetworkReply::ProxyAuthenticationRequiredError);
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    }
+}
+
+void TestSmallDocumentFetch::readBufferIsAlwaysBounded_data()
+{
+    QTest::addColumn<qint64>("cap");
+    QTest::addColumn<qint64>("buffer");
+    QTest::newRow("a cap") << qint64(1024) << qint64(1025);
+    // 0 is no bound at all to Qt.
+    QTest::newRow("no bytes") << qint64(0) << qint64(1);
+    QTest::newRow("less than none") << qint64(-1) << qint64(1);
+    QTest::newRow("the most negative") << std::numeric_limits<qint64>::min() << qint64(1);
+    QTest::newRow("the largest") << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max();
+}
+
+void TestSmallDocumentFetch::readBufferIsAlwaysBounded()
+{
+    QFETCH(qint64, cap);
+    QFETCH(qint64, buffer);
+    QCOMPARE(RvFetch::ReadBufferFor(cap), buffer);
 }
 
 QTEST_MAIN(TestSmallDocumentFetch)

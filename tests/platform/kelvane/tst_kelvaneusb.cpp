@@ -151,6 +151,7 @@ private slots:
     void catalogueTimeLimit();
     void catalogueSizes_data();
     void catalogueSizes();
+    void catalogueCappedWhileBusy_data();
     void catalogueCappedWhileBusy();
     void deviceTable_data();
     void deviceTable();
@@ -1054,15 +1055,39 @@ void TestKelvaneUsb::catalogueSizes()
         QCOMPARE(list.vecFirmwareInfo.first().llSize, size);
 }
 
-// While the window's thread is busy nothing reads the answer: Qt's network thread must stop
-// at the limit rather than keep what an endless answer sends (0.9 GB a busy second).
+void TestKelvaneUsb::catalogueCappedWhileBusy_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("chunkSizeLine");   // empty: an endless body closed to end it
+    QTest::addColumn<int>("busyMs");                 // 0: ended at its headers, never held
+    QTest::addColumn<QString>("logged");
+    const QString tooLarge = QStringLiteral("catalogue answer too large");
+    QTest::newRow("endless body") << 200 << QByteArray() << 1500 << tooLarge;
+    // Long enough for a reader that keeps the chunk on another thread to pass the bound.
+    QTest::newRow("one chunk far past the limit") << 200 << QByteArray("7fffffffffffffff") << 8000 << tooLarge;
+    QTest::newRow("401, endless body") << 401 << QByteArray() << 0 << QStringLiteral("catalogue not reached: 401");
+    QTest::newRow("401, one endless chunk") << 401 << QByteArray("7fffffffffffffff") << 0
+                                            << QStringLiteral("catalogue not reached: 401");
+    QTest::newRow("407, endless body") << 407 << QByteArray() << 0 << QStringLiteral("catalogue not reached: 407");
+}
+
+// While the window's thread is busy nothing reads the answer: it must stop at the limit, or at
+// the headers of a challenge, rather than keep what an endless answer sends (0.9 GB a busy
+// second), whatever its framing.
 void TestKelvaneUsb::catalogueCappedWhileBusy()
 {
+    QFETCH(int, status);
+    QFETCH(QByteArray, chunkSizeLine);
+    QFETCH(int, busyMs);
+    QFETCH(QString, logged);
+    const int logBefore = logText().size();
     TestHttpServer server;
-    TestHttpRoute endless = TestHttpRoute::fromBody(QByteArray(64 * 1024, 'x'));
-    endless.endlessBody = true;
-    server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), endless);
+    TestHttpRoute hostile = TestHttpRoute::fromBody(QByteArray(64 * 1024, 'x'), status, "application/json");
+    hostile.endlessBody = true;
+    hostile.chunkSizeLine = chunkSizeLine;
+    server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), hostile);
     KelvaneCatalogue catalogue;
+    catalogue.setTimeoutMs(10000);
     int answers = 0;
     DeviceInfo answer;
     catalogue.fetch(server.urlString(), QStringLiteral("iPhone15,2"), [&](const DeviceInfo &list) {
@@ -1072,13 +1097,18 @@ void TestKelvaneUsb::catalogueCappedWhileBusy()
     auto *reply = catalogue.findChild<QNetworkReply *>();
     QVERIFY(reply);
     qint64 sentWhileBusy = 0;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [&server, &sentWhileBusy] {
-        sentWhileBusy = server.holdCallerBusy(kBusyBound);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [&server, &sentWhileBusy, busyMs] {
+        sentWhileBusy = server.holdCallerBusy(kBusyBound, qMax(busyMs, 1));
     });
-    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 15000);
-    QVERIFY2(sentWhileBusy > 0 && sentWhileBusy < kBusyBound, qPrintable(QString::number(sentWhileBusy)));
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 30000);
+    const qint64 sent = server.bodyBytesSent();
+    QVERIFY2(sent < kBusyBound, qPrintable(QString::number(sent)));
+    QCOMPARE(sentWhileBusy > 0, busyMs > 0);
     QVERIFY(answer.vecFirmwareInfo.isEmpty());
-    QCOMPARE(answer.nListProblem, int(FirmwareListProblem_Unusable));
+    // Too large is an answer that came and cannot be used; an error status never reached one.
+    QCOMPARE(answer.nListProblem, int(status == 200 ? FirmwareListProblem_Unusable : FirmwareListProblem_NotReached));
+    const QString log = logText().mid(logBefore);
+    QVERIFY2(log.contains(QStringLiteral("[Kelvane] firmware list empty: ") + logged), qPrintable(log.right(2000)));
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSemaphore>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
@@ -404,9 +405,11 @@ void TestPurgewellDialog::reportFollowsTheUninstaller()
     CUnstallDlg *dlg = confirmedDialog();
     QTRY_COMPARE(m_server.requestCount("/submitFeedback"), 1);
     std::atomic<int> reportsWhenDone {-1};
+    QSemaphore probed;
     // Runs on the worker the moment the uninstaller has returned.
     connect(dlg, &CUnstallDlg::SignalUninstallFinish, dlg, [&] {
         reportsWhenDone = m_server.requestCount("/guest") + m_server.requestCount("/member");
+        probed.release();
     }, Qt::DirectConnection);
     QSignalSpy result(dlg, &CUnstallDlg::SignalUninstallFinish);
 
@@ -414,6 +417,10 @@ void TestPurgewellDialog::reportFollowsTheUninstaller()
     for (int k = 1; k <= 13; ++k) {
         dlg->SlotTimeOut();
         QCOMPARE(dlg->WorkerStarted(), k == 13);
+        // This thread handles no event until the worker has looked: the dialog's queued answer
+        // to the result, which sends the reports, cannot run first on a busy machine.
+        if (k == 13)
+            QVERIFY(probed.tryAcquire(1, 10000));
         roundTrip();
         if (!dlg->IsUninstallFinished()) {
             QCOMPARE(m_server.requestCount("/guest"), 0);

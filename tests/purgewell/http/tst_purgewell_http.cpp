@@ -178,6 +178,10 @@ private slots:
     void popoverEndsAtTheCap();
     void otherRequestsEndAtTheirCap_data();
     void otherRequestsEndAtTheirCap();
+    void logoHostileFramingsEndAtTheCap_data();
+    void logoHostileFramingsEndAtTheCap();
+    void logoServedFromTheDiskCache_data();
+    void logoServedFromTheDiskCache();
     void reportBodiesExact();
     void reportsGoToGuestAndMember_data();
     void reportsGoToGuestAndMember();
@@ -308,6 +312,11 @@ void TestPurgewellHttp::popoverErrorIsLogged_data()
     QTest::newRow("not found") << "404" << "^get config error: 203 .*Not Found$";
     QTest::newRow("connection refused") << "refused" << "^get config error: 1 Connection refused$";
     QTest::newRow("past the cap") << "cap" << "^get config error: 5 Operation canceled \\(size limit\\)$";
+    QTest::newRow("one chunk far past the cap")
+        << "chunk" << "^get config error: 5 Operation canceled \\(size limit\\)$";
+    // Nothing here logs in: a challenge is a failure at its headers, whatever body follows.
+    QTest::newRow("401, endless body") << "401" << "^get config error: 204 .*Unauthorized$";
+    QTest::newRow("407, endless body") << "407" << "^get config error: 105 .*Proxy Authentication Required$";
 }
 
 void TestPurgewellHttp::popoverErrorIsLogged()
@@ -324,9 +333,16 @@ void TestPurgewellHttp::popoverErrorIsLogged()
         closed.close();
         CAppConfig::SetValue(PurgewellKey::ServiceHost, QString("http://127.0.0.1:%1").arg(port));
         CConfigMgr::GetInstance()->LoadConfig();
-    } else {
+    } else if (failure == "cap") {
         m_server.setBody("/getPopoverConfig", QByteArray(CHttpRequestMgr::kMaxReplyBytes + 1, 'x'), 200,
                          "application/json");
+    } else {
+        TestHttpRoute hostile = TestHttpRoute::fromBody(QByteArray(64 * 1024, 'x'), failure == "chunk" ? 200 : failure.toInt(),
+                                                        "application/json");
+        hostile.endlessBody = true;
+        if (failure == "chunk")
+            hostile.chunkSizeLine = "7fffffffffffffff";
+        m_server.setRoute("/getPopoverConfig", hostile);
     }
     DebugLines log;
     QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
@@ -421,6 +437,77 @@ void TestPurgewellHttp::otherRequestsEndAtTheirCap()
         QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, 2 * limitMs);
     qInfo("%s: ended after %lld ms", QTest::currentDataTag(), clock.elapsed());
     QVERIFY2(clock.elapsed() < limitMs / 2, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestPurgewellHttp::logoHostileFramingsEndAtTheCap_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("chunkSizeLine");   // empty: an endless body closed to end it
+    QTest::newRow("one chunk far past the cap") << 200 << QByteArray("7fffffffffffffff");
+    QTest::newRow("401, endless body") << 401 << QByteArray();
+    QTest::newRow("401, one endless chunk") << 401 << QByteArray("7fffffffffffffff");
+    QTest::newRow("407, endless body") << 407 << QByteArray();
+}
+
+// The shared manager with its disk cache, bounded too, also while the window's thread is busy:
+// the server manages to send the cap and the sockets' buffers, not the gigabytes it would send
+// until the logo's time limit.
+void TestPurgewellHttp::logoHostileFramingsEndAtTheCap()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, chunkSizeLine);
+    const qint64 bound = 64 * 1024 * 1024;
+    TestHttpServer server;
+    TestHttpRoute hostile = TestHttpRoute::fromBody(blackPng(40, 40) + QByteArray(64 * 1024, '\0'), status, "image/png");
+    hostile.endlessBody = true;
+    hostile.chunkSizeLine = chunkSizeLine;
+    server.setRoute("/hostile.png", hostile);
+    CHttpRequestMgr *http = CHttpRequestMgr::GetInstance();
+    auto answered = std::make_shared<bool>(false);
+    auto logo = std::make_shared<QPixmap>();
+    http->RequestLogo(server.url("/hostile.png"), [answered, logo](const QPixmap &p) {
+        *logo = p;
+        *answered = true;
+    });
+    // Busy from the moment the answer begins (long enough for a reader that keeps the chunk on
+    // another thread to pass the bound): nothing may read on meanwhile.
+    auto *reply = http->GetNetworkManager()->findChild<QNetworkReply *>();
+    QVERIFY(reply);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [&server, bound] { server.holdCallerBusy(bound, 8000); });
+    QTRY_VERIFY_WITH_TIMEOUT(*answered, 30000);
+    QVERIFY(logo->isNull());
+    const qint64 sent = server.bodyBytesSent();
+    qInfo("server sent %lld bytes", sent);
+    QVERIFY2(sent < bound, qPrintable(QString::number(sent)));
+}
+
+void TestPurgewellHttp::logoServedFromTheDiskCache_data()
+{
+    QTest::addColumn<QByteArray>("cacheControl");
+    QTest::addColumn<int>("requests");   // for two tiles asking one after the other
+    QTest::newRow("plain answer") << QByteArray() << 1;
+    QTest::newRow("kept an hour") << QByteArray("max-age=3600") << 1;
+    QTest::newRow("not to be stored") << QByteArray("no-store") << 2;
+}
+
+// A logo fetched before comes from the shared manager's disk cache, not the network.
+void TestPurgewellHttp::logoServedFromTheDiskCache()
+{
+    QFETCH(QByteArray, cacheControl);
+    QFETCH(int, requests);
+    TestHttpServer server;
+    TestHttpRoute route = TestHttpRoute::fromBody(blackPng(40, 40), 200, "image/png");
+    if (!cacheControl.isEmpty())
+        route.addHeader("Cache-Control", cacheControl);
+    // Each row's server has a port of its own, so no row finds another's logo stored.
+    const QString path = "/cached.png";
+    server.setRoute(path, route);
+    for (int i = 0; i < 2; ++i) {
+        QPixmap got;
+        QVERIFY(fetchLogo(server.url(path), &got));
+        QCOMPARE(got.size(), QSize(40, 40));
+    }
+    QCOMPARE(server.requestCount(path), requests);
 }
 
 void TestPurgewellHttp::reportBodiesExact()

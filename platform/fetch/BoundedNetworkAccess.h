@@ -1,0 +1,35 @@
+#pragma once
+// A network manager whose http and https requests go through a transport whose buffers this
+// program holds (libcurl, driven from the manager's own thread and event loop): a reply never
+// keeps more than its read buffer (setReadBufferSize, else kDefaultReadBuffer) unread, whatever
+// the answer's framing (a length, chunks of any size, a closed connection), and an answer of
+// 400 or more (an authentication or proxy-authentication challenge among them) ends the request
+// at its headers with the status's error, its body unread. Every other scheme goes to Qt's own
+// handling. The manager, its finished() signal and its cache behave as Qt's: a GET asking to
+// prefer (or always use) the cache is answered from it when it holds the address, and a 200
+// answer is stored in it unless it says "no-store". Redirects follow the request's policy as far
+// as the callers use it: UserVerifiedRedirectPolicy asks through redirected() and waits for
+// redirectAllowed(); any other policy hands the redirect answer to the caller. Certificates are
+// always verified against the request's SSL configuration (its CA list when it names one, else
+// the system's store, which is where Qt looks then too). No proxy is used.
+#include <QNetworkAccessManager>
+
+namespace RvFetch {
+
+class BoundedNetworkAccessManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+public:
+    // What a reply keeps unread when its caller set no read buffer of its own.
+    static constexpr qint64 kDefaultReadBuffer = 4 * 1024 * 1024 + 1;
+    // Header lines of one answer past this many bytes end the request.
+    static constexpr qint64 kMaxHeaderBytes = 64 * 1024;
+
+    explicit BoundedNetworkAccessManager(QObject *parent = nullptr);
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
+                                 QIODevice *outgoingData = nullptr) override;
+};
+
+}
