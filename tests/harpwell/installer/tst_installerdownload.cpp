@@ -298,8 +298,12 @@ void TestInstallerDownload::newPassWaitsForEarlierDownload()
     m_server->setRoute(m_packageRoute, slow);
     m_success->clear();
     m_fail->clear();
+    const int asked = m_server->requestCount(m_packageRoute);
     CCheckiTunesVersion::GetInstance()->StartCheckVersion();
     QTRY_VERIFY_WITH_TIMEOUT(CNetworkManager::GetInstance()->IsRunning(), 10000);
+    // Its size question and its three parts all trickle: the first pass cannot end by itself
+    // before the address comes again.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount(m_packageRoute) >= asked + 4, 20000);
 
     // The address is announced again while the first pass still writes the installer: the first
     // pass is stopped and reports nothing, and its file is not checked or deleted under it.
