@@ -293,7 +293,8 @@ void TestInstallerDownload::tamperedDownloadRefused()
 void TestInstallerDownload::newPassWaitsForEarlierDownload()
 {
     TestHttpRoute slow = TestHttpRoute::fromBody(m_package);
-    slow.trickleBytes = 64;
+    // About 15 s a part: the address comes again long before the first pass could end.
+    slow.trickleBytes = 4;
     slow.trickleIntervalMs = 100;
     m_server->setRoute(m_packageRoute, slow);
     m_success->clear();
