@@ -431,7 +431,16 @@ void TestLibCurlDown::destroyedMidTransferKeepsATrueRecord()
     firstPartDone(100000, 3);
     startSlowDownload(m_file->callback());
     QTRY_COMPARE(m_server->requestCount(), 2);
-    QTest::qWait(200);
+    // Gone once the other parts have bytes in the file, however slowly they come (under
+    // valgrind on a busy machine a fixed wait may see none).
+    const auto pastFirstPart = [this] {
+        for (const QString &event : m_file->matching("cur:")) {
+            if (event.mid(4).toLongLong() > 100000)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pastFirstPart(), 60000);
     m_down.reset();
 
     QSettings settings(LibCurlDown::SettingsOrganization(), LibCurlDown::SettingsApplication());
