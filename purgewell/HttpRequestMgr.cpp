@@ -21,6 +21,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 #include <memory>
@@ -244,12 +245,19 @@ bool CHttpRequestMgr::PrepareReport(const QString &url, QNetworkRequest *request
     return true;
 }
 
+RvFetch::BoundedNetworkAccessManager *CHttpRequestMgr::NewOneShotManager()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    const bool appThread = app && app->thread() == QThread::currentThread();
+    return new RvFetch::BoundedNetworkAccessManager(appThread ? app : nullptr);
+}
+
 bool CHttpRequestMgr::PostJson(const QString &url, const QByteArray &body)
 {
     QNetworkRequest request;
     if (!PrepareReport(url, &request))
         return false;
-    auto *manager = new RvFetch::BoundedNetworkAccessManager();
+    auto *manager = NewOneShotManager();
     QObject::connect(manager, &QNetworkAccessManager::finished, manager, &QObject::deleteLater);
     CapReply(manager->post(request, body), kMaxIgnoredReplyBytes, kPostTimeLimitMs);
     return true;
@@ -295,7 +303,7 @@ void CHttpRequestMgr::SubmitFeedback(const QJsonObject &body)
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     RvFetch::AskPlainBody(request);
-    auto *manager = new RvFetch::BoundedNetworkAccessManager();
+    auto *manager = NewOneShotManager();
     QNetworkReply *reply = manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     CapReply(reply, kMaxIgnoredReplyBytes, kPostTimeLimitMs);
     QObject::connect(reply, &QNetworkReply::finished, manager, [reply, manager] {

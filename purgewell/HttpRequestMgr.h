@@ -11,6 +11,7 @@
 
 class QImage;
 class QNetworkAccessManager;
+namespace RvFetch { class BoundedNetworkAccessManager; }
 class QNetworkReply;
 class QNetworkRequest;
 
@@ -64,6 +65,10 @@ public:
     static void CapReply(QNetworkReply *reply, qint64 maxBytes, int timeLimitMs);
     // Answers nobody reads (reports, feedback, analytics) stay this small.
     static constexpr qint64 kMaxIgnoredReplyBytes = 64 * 1024;
+    // A manager for one request nobody waits for; the caller deletes it once the request ends.
+    // On the application's thread it is the application's child, so a request still under way
+    // when the program ends is ended and freed with it.
+    static RvFetch::BoundedNetworkAccessManager *NewOneShotManager();
 
     bool GetPopoverConfig();
     const QVector<ST_QUESTION_INFO> &GetQuestions() const { return m_questions; }

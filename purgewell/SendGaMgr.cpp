@@ -174,7 +174,7 @@ void CSendGaMgr::SendEvent(const QString &event)
     QString url;
     if (!BuildEventUrl(event, url))
         return;
-    auto *manager = new RvFetch::BoundedNetworkAccessManager();
+    auto *manager = CHttpRequestMgr::NewOneShotManager();
     QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
     RvFetch::AskPlainBody(request);
     connect(manager, &QNetworkAccessManager::finished, manager, [manager, url](QNetworkReply *reply) {
