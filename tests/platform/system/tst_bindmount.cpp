@@ -1,6 +1,8 @@
-// The safe removal against real bind mounts, made in a mount namespace of the test's own: no one
-// else sees them, and they go when the test ends.
+// The safe removal against real bind mounts, and the download journal against a drive swapped at
+// its mount point, made in a mount namespace of the test's own: no one else sees them, and they go
+// when the test ends.
 #include "RvSystem.h"
+#include "SystemControl.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +61,7 @@ private slots:
     void init();
     void mountsAreNeverEntered_data();
     void mountsAreNeverEntered();
+    void swappedDriveKeepsTheEntry();
 };
 
 void TestBindMount::init()
@@ -123,6 +127,52 @@ void TestBindMount::mountsAreNeverEntered()
     found.sort();
     left.sort();
     QCOMPARE(found, left);
+}
+
+// A drive pulled and another mounted at its mount point: a tmpfs mounted anew gets the freed
+// device number again and its first folder the same inode, as an ext4 drive given the same sdX1
+// does; only the file system's own identity (f_fsid, random per tmpfs) tells them apart.
+void TestBindMount::swappedDriveKeepsTheEntry()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    RvSystemControl::SetProgramFolder(root.path());
+    auto reset = qScopeGuard([] { RvSystemControl::Reset(); });
+    const QByteArray point = QFile::encodeName(root.filePath("stick"));
+    QVERIFY(QDir().mkpath(root.filePath("stick")));
+    const auto mountDrive = [&point] { return ::mount("drive", point.constData(), "tmpfs", 0, nullptr) == 0; };
+    QVERIFY2(mountDrive(), std::strerror(errno));
+    auto unmount = qScopeGuard([&point] { ::umount2(point.constData(), MNT_DETACH); });
+    const QString folder = root.filePath("stick/Firmware files");
+    const QString path = folder + "/pkg.ipsw.AbCd12";
+    QVERIFY(QDir().mkpath(folder));
+    struct stat noted {};
+    QVERIFY(::stat(QFile::encodeName(folder).constData(), &noted) == 0);
+    {
+        QFile part(path);
+        QVERIFY(part.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        QCOMPARE(RvSystem::NoteDownloadFile(part.handle(), 100).journal, RvSystem::DownloadJournalPath());
+        QVERIFY(part.write("part") == 4);
+    }
+    const auto journalNamesIt = [&path] {
+        QFile journal(RvSystem::DownloadJournalPath());
+        return journal.open(QIODevice::ReadOnly) && journal.readAll().contains(QFile::encodeName(path));
+    };
+
+    // Not lazily: the device number is free again only once the file system is gone.
+    QVERIFY2(::umount2(point.constData(), 0) == 0, std::strerror(errno));
+    QVERIFY2(mountDrive(), std::strerror(errno));
+    QVERIFY(QDir().mkpath(folder));
+    struct stat now {};
+    QVERIFY(::stat(QFile::encodeName(folder).constData(), &now) == 0);
+    QStringList reported;
+    const auto report = [&reported](const QString &entry, bool, bool) { reported << entry; };
+    RvSystem::RemoveNotedDownloadFiles({folder}, report);
+    QVERIFY(journalNamesIt());
+    QCOMPARE(reported, QStringList());
+    // The kernel gives the lowest free number; another mount made meanwhile elsewhere can take it.
+    if (now.st_dev != noted.st_dev || now.st_ino != noted.st_ino)
+        qInfo("the second drive was given another device or inode: kept by those alone");
 }
 
 int main(int argc, char **argv)
