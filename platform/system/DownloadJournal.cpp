@@ -60,6 +60,7 @@ struct IdentityOverride
     bool set = false;
     dev_t device = 0;
     VolumeIdentity identity;
+    QString uuidFolder;
 };
 
 IdentityOverride &identityOverride()
@@ -244,7 +245,14 @@ dev_t mountSourceDevice(dev_t device)
 // where udev does not run.
 QString uuidOfBlockDevice(dev_t device)
 {
-    DIR *links = ::opendir("/dev/disk/by-uuid");
+    QString folder = QStringLiteral("/dev/disk/by-uuid");
+    {
+        IdentityOverride &o = identityOverride();
+        QMutexLocker lock(&o.mutex);
+        if (!o.uuidFolder.isEmpty())
+            folder = o.uuidFolder;
+    }
+    DIR *links = ::opendir(QFile::encodeName(folder).constData());
     if (!links)
         return QString();
     QString uuid;
@@ -573,7 +581,15 @@ void RvSystemControl::SetFileSystemIdentity(const QString &path, quint64 fsid, c
     o.identity.uuid = uuid;
 }
 
+void RvSystemControl::SetVolumeUuidFolder(const QString &folder)
+{
+    RvSystem::IdentityOverride &o = RvSystem::identityOverride();
+    QMutexLocker lock(&o.mutex);
+    o.uuidFolder = folder;
+}
+
 void RvSystem::Internal::ResetJournalControls()
 {
     RvSystemControl::SetFileSystemIdentity(QString(), 0, QString());
+    RvSystemControl::SetVolumeUuidFolder(QString());
 }

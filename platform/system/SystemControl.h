@@ -24,6 +24,9 @@ void SetMountIdUnreadable(const QString &folder);
 // f_fsid, the volume's UUID), as another drive given the same device number would; an empty
 // path makes every file system read its own again.
 void SetFileSystemIdentity(const QString &path, quint64 fsid, const QString &uuid);
+// Reads volume UUIDs from the links in `folder` in place of "/dev/disk/by-uuid"; an empty text
+// goes back to that folder.
+void SetVolumeUuidFolder(const QString &folder);
 // All of the above back to their defaults.
 void Reset();
 }

@@ -62,6 +62,8 @@ private slots:
     void mountsAreNeverEntered_data();
     void mountsAreNeverEntered();
     void swappedDriveKeepsTheEntry();
+    void volumeUuidNoted_data();
+    void volumeUuidNoted();
 };
 
 void TestBindMount::init()
@@ -173,6 +175,60 @@ void TestBindMount::swappedDriveKeepsTheEntry()
     // The kernel gives the lowest free number; another mount made meanwhile elsewhere can take it.
     if (now.st_dev != noted.st_dev || now.st_ino != noted.st_ino)
         qInfo("the second drive was given another device or inode: kept by those alone");
+}
+
+void TestBindMount::volumeUuidNoted_data()
+{
+    QTest::addColumn<QString>("source");   // what the volume is mounted from; "block": a block device
+    QTest::addColumn<QString>("uuid");     // what its entry notes
+    QTest::newRow("on an anonymous device, reading a block device (FUSE)") << "block" << "1A2B-3C4D";
+    QTest::newRow("a source that is no block device") << "/dev/null" << "";
+    QTest::newRow("a source that is no device") << "drive" << "";
+}
+
+// A volume whose own device number is an anonymous one (FUSE, as ntfs-3g or exfat-fuse mount a
+// drive) is known by the UUID of the block device it reads, found through the table of mounts.
+void TestBindMount::volumeUuidNoted()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, uuid);
+    if (source == "block") {
+        QDirIterator it(QStringLiteral("/dev"), QDir::System | QDir::NoDotAndDotDot);
+        source.clear();
+        while (source.isEmpty() && it.hasNext()) {
+            struct stat st {};
+            const QString device = it.next();
+            if (::lstat(QFile::encodeName(device).constData(), &st) == 0 && S_ISBLK(st.st_mode))
+                source = device;
+        }
+        if (source.isEmpty())
+            QSKIP("no block device in /dev here");
+    }
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    RvSystemControl::SetProgramFolder(root.path());
+    auto reset = qScopeGuard([] { RvSystemControl::Reset(); });
+    // udev's links, one of them to a device that is no block device.
+    const QString links = root.filePath("by-uuid");
+    QVERIFY(QDir().mkpath(links));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), links + "/0000-0000"));
+    QVERIFY(QFile::link(source == "drive" || source == "/dev/null" ? QStringLiteral("/dev/zero") : source,
+                        links + "/1A2B-3C4D"));
+    RvSystemControl::SetVolumeUuidFolder(links);
+    const QByteArray point = QFile::encodeName(root.filePath("stick"));
+    QVERIFY(QDir().mkpath(root.filePath("stick")));
+    QVERIFY2(::mount(QFile::encodeName(source).constData(), point.constData(), "tmpfs", 0, nullptr) == 0,
+             std::strerror(errno));
+    auto unmount = qScopeGuard([&point] { ::umount2(point.constData(), MNT_DETACH); });
+    const QString path = root.filePath("stick/Firmware files/pkg.ipsw.AbCd12");
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile part(path);
+    QVERIFY(part.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    const RvSystem::NotedFile noted = RvSystem::NoteDownloadFile(part.handle(), 100);
+    QCOMPARE(noted.journal, RvSystem::DownloadJournalPath());
+    QCOMPARE(noted.folderUuid, uuid);
+    // A tmpfs has an f_fsid of its own.
+    QVERIFY(noted.folderFsid != 0);
 }
 
 int main(int argc, char **argv)
