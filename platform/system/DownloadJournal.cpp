@@ -1,4 +1,5 @@
 #include "RvSystem.h"
+#include "SystemControl.h"
 #include "SystemState.h"
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -35,6 +39,35 @@ const long kFuseMagic = 0x65735546;
 
 // Downloads run on threads of their own: one change of the journal at a time.
 QMutex g_journalMutex;
+
+// A volume's UUID as udev names its block device: "XXXX-XXXX" on FAT, 36 characters on ext4.
+const int kMaxUuidChars = 64;
+// Bounds on what is read to find it: far more drives and mounts than a computer has.
+const int kMaxUuidLinks = 1024;
+const qint64 kMaxMountTableBytes = 4 * 1024 * 1024;
+
+// A file system's own identity, beside the device number it was given when mounted.
+struct VolumeIdentity
+{
+    quint64 fsid = 0;
+    QString uuid;
+};
+
+// The identity a test gives the file systems of one device.
+struct IdentityOverride
+{
+    QMutex mutex;
+    bool set = false;
+    dev_t device = 0;
+    VolumeIdentity identity;
+    QString uuidFolder;
+};
+
+IdentityOverride &identityOverride()
+{
+    static IdentityOverride o;
+    return o;
+}
 
 enum class Journal { Absent, Read, Damaged, Untrusted };
 
@@ -117,6 +150,15 @@ Journal readJournal(const QString &path, QList<NotedFile> *entries)
             entries->clear();
             return Journal::Damaged;
         }
+        // So did the file system's own: unset when missing.
+        const QJsonValue folderFsid = object.value(QLatin1String("folderFsid"));
+        const QJsonValue folderUuid = object.value(QLatin1String("folderUuid"));
+        if ((!folderFsid.isUndefined() && !readNumber(folderFsid, &entry.folderFsid))
+            || (!folderUuid.isUndefined() && (!folderUuid.isString() || folderUuid.toString().size() > kMaxUuidChars))) {
+            entries->clear();
+            return Journal::Damaged;
+        }
+        entry.folderUuid = folderUuid.toString();
         entry.maxBytes = qint64(size);
         entry.journal = path;
         entries->append(entry);
@@ -138,7 +180,9 @@ bool writeJournal(const QString &path, const QList<NotedFile> &entries)
                                  {QLatin1String("inode"), QString::number(entry.inode)},
                                  {QLatin1String("size"), QString::number(entry.maxBytes)},
                                  {QLatin1String("folderDevice"), QString::number(entry.folderDevice)},
-                                 {QLatin1String("folderInode"), QString::number(entry.folderInode)}});
+                                 {QLatin1String("folderInode"), QString::number(entry.folderInode)},
+                                 {QLatin1String("folderFsid"), QString::number(entry.folderFsid)},
+                                 {QLatin1String("folderUuid"), entry.folderUuid}});
     const QByteArray bytes = QJsonDocument(QJsonObject{{QLatin1String("files"), files}}).toJson();
     QSaveFile file(path);
     // The user's alone, whatever the umask: a journal others may write is not read.
@@ -165,6 +209,111 @@ QString namedPathOf(int fd, struct stat *st)
     file.device = quint64(st->st_dev);
     file.inode = quint64(st->st_ino);
     return lstatPath(path, &there) && sameFile(there, file) ? QDir::cleanPath(path) : QString();
+}
+
+// The block device a volume on an anonymous device reads (a FUSE volume such as ntfs-3g or
+// exfat-fuse, a btrfs subvolume), from the kernel's table of mounts; 0 when there is none.
+dev_t mountSourceDevice(dev_t device)
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 0;
+    QByteArray bytes;
+    // The kernel hands it out a page at a time.
+    while (bytes.size() < kMaxMountTableBytes) {
+        const QByteArray part = table.read(kMaxMountTableBytes - bytes.size());
+        if (part.isEmpty())
+            break;
+        bytes += part;
+    }
+    const QByteArray number = QByteArray::number(major(device)) + ':' + QByteArray::number(minor(device));
+    for (const QByteArray &line : bytes.split('\n')) {
+        // "id parent major:minor root point options [optional...] - type source options"
+        const QList<QByteArray> fields = line.split(' ');
+        const int separator = fields.indexOf("-");
+        if (fields.size() < 3 || fields.at(2) != number || separator < 0 || separator + 2 >= fields.size())
+            continue;
+        const QByteArray source = fields.at(separator + 2);
+        struct stat st {};
+        if (source.startsWith("/dev/") && ::stat(source.constData(), &st) == 0 && S_ISBLK(st.st_mode))
+            return st.st_rdev;
+    }
+    return 0;
+}
+
+// The name udev gives the block device in "/dev/disk/by-uuid"; readable without rights, absent
+// where udev does not run.
+QString uuidOfBlockDevice(dev_t device)
+{
+    QString folder = QStringLiteral("/dev/disk/by-uuid");
+    {
+        IdentityOverride &o = identityOverride();
+        QMutexLocker lock(&o.mutex);
+        if (!o.uuidFolder.isEmpty())
+            folder = o.uuidFolder;
+    }
+    DIR *links = ::opendir(QFile::encodeName(folder).constData());
+    if (!links)
+        return QString();
+    QString uuid;
+    int seen = 0;
+    while (const dirent *link = ::readdir(links)) {
+        if (++seen > kMaxUuidLinks)
+            break;
+        struct stat st {};
+        if (link->d_name[0] == '.' || ::fstatat(::dirfd(links), link->d_name, &st, 0) != 0
+            || !S_ISBLK(st.st_mode) || st.st_rdev != device)
+            continue;
+        const QString name = QFile::decodeName(link->d_name);
+        if (name.size() <= kMaxUuidChars)
+            uuid = name;
+        break;
+    }
+    ::closedir(links);
+    return uuid;
+}
+
+// The identity of the file system the open file or folder lies on. f_fsid comes from the UUID on
+// ext4 and btrfs and is random per mount on tmpfs; FAT, exFAT and xfs give their device number
+// there, which says nothing more, and FUSE gives 0. The UUID udev reads is what tells FAT and
+// exFAT volumes apart.
+VolumeIdentity identityOf(int fd)
+{
+    VolumeIdentity identity;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return identity;
+    {
+        IdentityOverride &o = identityOverride();
+        QMutexLocker lock(&o.mutex);
+        if (o.set && o.device == st.st_dev)
+            return o.identity;
+    }
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) == 0) {
+        int halves[2] = {};
+        static_assert(sizeof halves == sizeof fs.f_fsid, "f_fsid is two ints");
+        std::memcpy(halves, &fs.f_fsid, sizeof halves);
+        identity.fsid = quint64(quint32(halves[0])) | quint64(quint32(halves[1])) << 32;
+    }
+    const dev_t block = major(st.st_dev) != 0 ? st.st_dev : mountSourceDevice(st.st_dev);
+    if (block != 0)
+        identity.uuid = uuidOfBlockDevice(block);
+    return identity;
+}
+
+// Another drive given the noted one's device (the same sdX1 or loop device at the same mount
+// point) may even have the noted folder's inode; its own identity differs. What either side
+// cannot tell is not compared, and entries noted without it are judged as before.
+bool isAnotherDrive(int dir, const NotedFile &entry)
+{
+    struct stat st {};
+    if ((entry.folderFsid == 0 && entry.folderUuid.isEmpty()) || ::fstat(dir, &st) != 0
+        || quint64(st.st_dev) != entry.device)
+        return false;
+    const VolumeIdentity now = identityOf(dir);
+    return (!entry.folderUuid.isEmpty() && !now.uuid.isEmpty() && now.uuid != entry.folderUuid)
+        || (entry.folderFsid != 0 && now.fsid != 0 && now.fsid != entry.folderFsid);
 }
 
 bool isEntryOf(const NotedFile &entry, const NotedFile &file)
@@ -208,6 +357,11 @@ bool removeIfNoted(const NotedFile &entry, bool *tried)
     const int dir = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return false;
+    // Nothing on another drive is the noted file, whatever its name and numbers.
+    if (isAnotherDrive(dir, entry)) {
+        ::close(dir);
+        return false;
+    }
     const QByteArray name = QFile::encodeName(info.fileName());
     struct stat st {};
     // A file missing from another folder is not a file gone.
@@ -289,6 +443,10 @@ NotedFile NoteDownloadFile(int fd, qint64 maxBytes)
         file.folderDevice = quint64(folder.st_dev);
         file.folderInode = quint64(folder.st_ino);
     }
+    // The file lies on the file system mounted at its folder.
+    const VolumeIdentity identity = identityOf(fd);
+    file.folderFsid = identity.fsid;
+    file.folderUuid = identity.uuid;
     file.maxBytes = qMax<qint64>(0, maxBytes);
     QMutexLocker lock(&g_journalMutex);
     // The program folder may be read-only (an installation for all users): the user's journal
@@ -328,7 +486,7 @@ void ForgetDownloadFile(const NotedFile &file)
     struct stat folder {};
     struct stat st {};
     const bool gone = ::fstat(dir, &folder) == 0 && quint64(folder.st_dev) == file.folderDevice
-        && quint64(folder.st_ino) == file.folderInode
+        && quint64(folder.st_ino) == file.folderInode && !isAnotherDrive(dir, file)
         && ::fstatat(dir, QFile::encodeName(info.fileName()).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
         && errno == ENOENT;
     ::close(dir);
@@ -411,3 +569,27 @@ JournalState RemoveNotedDownloadFiles(const QStringList &downloadFolders, const 
 }
 
 } // namespace RvSystem
+
+void RvSystemControl::SetFileSystemIdentity(const QString &path, quint64 fsid, const QString &uuid)
+{
+    RvSystem::IdentityOverride &o = RvSystem::identityOverride();
+    QMutexLocker lock(&o.mutex);
+    struct stat st {};
+    o.set = !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    o.device = st.st_dev;
+    o.identity.fsid = fsid;
+    o.identity.uuid = uuid;
+}
+
+void RvSystemControl::SetVolumeUuidFolder(const QString &folder)
+{
+    RvSystem::IdentityOverride &o = RvSystem::identityOverride();
+    QMutexLocker lock(&o.mutex);
+    o.uuidFolder = folder;
+}
+
+void RvSystem::Internal::ResetJournalControls()
+{
+    RvSystemControl::SetFileSystemIdentity(QString(), 0, QString());
+    RvSystemControl::SetVolumeUuidFolder(QString());
+}

@@ -96,4 +96,5 @@ void RvSystemControl::Reset()
     overrides().processListFails = false;
     lock.unlock();
     RvSystem::Internal::ResetSafeRemovalControls();
+    RvSystem::Internal::ResetJournalControls();
 }

@@ -209,6 +209,11 @@ struct NotedFile
     QString journal;     // the journal that notes it; empty when none could be written
     quint64 folderDevice = 0;   // the folder it lies in, as noted; 0 in entries noted without it
     quint64 folderInode = 0;
+    // The file system's own identity, which another drive given the same device number has not:
+    // statfs's f_fsid (0 where the file system sets none) and the volume's UUID as udev names its
+    // block device (empty where none can be had). Entries noted without them leave them unset.
+    quint64 folderFsid = 0;
+    QString folderUuid;
 };
 
 // The program folder's journal and the user's; empty when that folder is not known.
@@ -228,8 +233,8 @@ bool IsDownloadTemporaryName(const QString &fileName);
 NotedFile NoteDownloadFile(int fd, qint64 maxBytes);
 // Drops the entry once the file is known gone from its noted path (committed under its own name
 // or removed): its name is missing from the very folder it was noted in. A file still there, a
-// folder that cannot be reached (a drive pulled) or another folder in its place keeps the entry
-// for the next start.
+// folder that cannot be reached (a drive pulled), another folder in its place or another drive
+// at its path keeps the entry for the next start.
 void ForgetDownloadFile(const NotedFile &file);
 // Removes the noted file now if it is still the very file noted, and drops its entry.
 bool RemoveDownloadFile(const NotedFile &file);
@@ -256,8 +261,9 @@ struct JournalFindings
 // numbers, such as exFAT or FAT, the same name and no larger than the download could make it).
 // An entry whose folder is absent (a drive not plugged in) or is not the folder noted (another
 // made at its path, the empty mount point of a drive that is away, a mount over it: told by the
-// folder's device and inode, by its device alone where inode numbers do not last) stays for a
-// later start; one whose file is gone from the noted folder or is another file now is dropped;
+// folder's device and inode, by its device alone where inode numbers do not last; or another
+// drive given the same device, told by the file system's own identity) stays for a later start,
+// and nothing in it is removed; one whose file is gone from the noted folder or is another file now is dropped;
 // one whose removal failed stays. Run before anything downloads. `report` hears of each removal
 // tried.
 JournalState RemoveNotedDownloadFiles(const QStringList &downloadFolders,

@@ -20,6 +20,13 @@ void SetBeforeFolderOpen(const std::function<void(const QString &path)> &hook);
 // Makes the mount id of this folder (the folder itself, by device and inode, whatever name reaches
 // it) unreadable to the safe removal; an empty text makes every mount id readable again.
 void SetMountIdUnreadable(const QString &folder);
+// Makes every file system on the device that `path` lies on read with this identity (statfs's
+// f_fsid, the volume's UUID), as another drive given the same device number would; an empty
+// path makes every file system read its own again.
+void SetFileSystemIdentity(const QString &path, quint64 fsid, const QString &uuid);
+// Reads volume UUIDs from the links in `folder` in place of "/dev/disk/by-uuid"; an empty text
+// goes back to that folder.
+void SetVolumeUuidFolder(const QString &folder);
 // All of the above back to their defaults.
 void Reset();
 }

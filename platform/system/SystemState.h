@@ -10,5 +10,6 @@ const IOsVersionProvider &LinuxOsVersionProvider();
 bool InodesUnstableOverride();
 bool ProcessListFailsOverride();
 void ResetSafeRemovalControls();
+void ResetJournalControls();
 }
 }

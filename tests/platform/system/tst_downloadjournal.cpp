@@ -32,6 +32,8 @@ private slots:
     void forgottenOnlyWhenKnownGone();
     void keptWhileAnotherFolderIsAtItsPath_data();
     void keptWhileAnotherFolderIsAtItsPath();
+    void keptWhileAnotherDriveIsAtItsPath_data();
+    void keptWhileAnotherDriveIsAtItsPath();
     void entryWithoutFolderNumbers_data();
     void entryWithoutFolderNumbers();
 
@@ -310,6 +312,7 @@ void TestDownloadJournal::forgottenOnlyWhenKnownGone_data()
     QTest::newRow("still there") << "none" << false;
     QTest::newRow("folder out of reach") << "move folder" << false;
     QTest::newRow("another folder at its path") << "replace folder" << false;
+    QTest::newRow("another drive at its path, with the noted folder's numbers") << "swap drive" << false;
 }
 
 // A download forgets its file when it ends; a file it cannot reach is not a file gone, and only
@@ -320,11 +323,17 @@ void TestDownloadJournal::forgottenOnlyWhenKnownGone()
     QFETCH(bool, forgotten);
     const QString folder = m_root->filePath("stick");
     const QString path = folder + "/pkg.ipsw.QwErTy";
+    QVERIFY(QDir().mkpath(folder));
+    RvSystemControl::SetFileSystemIdentity(folder, 1, QStringLiteral("1A2B-3C4D"));
     const RvSystem::NotedFile noted = noteFile(path, 100);
     QCOMPARE(noted.path, path);
     QVERIFY(journalText().contains(QFile::encodeName(path)));
     const QString away = m_root->filePath("away");
-    if (change == "commit")
+    if (change == "swap drive") {
+        // The file is not on the drive now at the path, whose folder has the noted numbers.
+        QVERIFY(QFile::rename(path, away));
+        RvSystemControl::SetFileSystemIdentity(folder, 1, QStringLiteral("5E6F-7A8B"));
+    } else if (change == "commit")
         QVERIFY(QFile::rename(path, folder + "/pkg.ipsw"));
     else if (change == "remove")
         QVERIFY(QFile::remove(path));
@@ -338,7 +347,10 @@ void TestDownloadJournal::forgottenOnlyWhenKnownGone()
     if (forgotten)
         return;
     // At the next start the folder is back where it was noted: the file goes, and its entry.
-    if (change != "none") {
+    if (change == "swap drive") {
+        RvSystemControl::SetFileSystemIdentity(folder, 1, QStringLiteral("1A2B-3C4D"));
+        QVERIFY(QFile::rename(away, path));
+    } else if (change != "none") {
         QVERIFY(!QFileInfo::exists(folder) || QDir().rmdir(folder));
         QVERIFY(QFile::rename(away, folder));
     }
@@ -354,6 +366,7 @@ void TestDownloadJournal::keptWhileAnotherFolderIsAtItsPath_data()
     QTest::newRow("the noted folder, the file gone") << "noted" << false;
     QTest::newRow("another folder, empty") << "empty" << true;
     QTest::newRow("another folder, a file of that name in it") << "same name" << true;
+    QTest::newRow("exFAT: the folder made anew, the file gone") << "anew, inodes unstable" << false;
 }
 
 // The folder renamed and another made in its place (as a drive's empty mount point or a mount
@@ -372,6 +385,12 @@ void TestDownloadJournal::keptWhileAnotherFolderIsAtItsPath()
     } else {
         QVERIFY(QFile::rename(folder, aside));
         QVERIFY(QDir().mkpath(folder));
+    }
+    if (inPlace.startsWith("anew")) {
+        // Made while the old one still existed, so surely with another inode number; where inode
+        // numbers do not last (FAT, exFAT, FUSE) the device alone tells, and the file is gone.
+        QVERIFY(QDir(aside).removeRecursively());
+        RvSystemControl::SetInodesUnstable(true);
     }
     if (inPlace == "same name") {
         QFile other(path);
@@ -404,6 +423,7 @@ void TestDownloadJournal::entryWithoutFolderNumbers_data()
     // As an earlier version wrote its journal.
     QTest::newRow("neither") << QStringList{"folderDevice", "folderInode"} << true;
     QTest::newRow("the inode alone") << QStringList{"folderDevice"} << false;
+    QTest::newRow("without the file system's identity") << QStringList{"folderFsid", "folderUuid"} << true;
 }
 
 // An entry without its folder's numbers is still acted on; half of them is not a journal of ours.
@@ -433,6 +453,66 @@ void TestDownloadJournal::entryWithoutFolderNumbers()
     QCOMPARE(RvSystem::RemoveNotedDownloadFiles({folder}),
              removed ? RvSystem::JournalState::Read : RvSystem::JournalState::Damaged);
     QCOMPARE(QFileInfo::exists(path), !removed);
+}
+
+void TestDownloadJournal::keptWhileAnotherDriveIsAtItsPath_data()
+{
+    QTest::addColumn<QString>("other");       // what tells the drive at the path from the noted one
+    QTest::addColumn<bool>("unstable");       // a file system without stable inode numbers (exFAT)
+    QTest::addColumn<bool>("fileOnIt");       // the drive at the path shows a file of that name
+    QTest::newRow("the noted drive, the file gone") << "" << false << false;
+    QTest::newRow("another file system id, the file missing") << "fsid" << false << false;
+    QTest::newRow("another volume UUID, the file missing") << "uuid" << false << false;
+    QTest::newRow("another file system id, a file with the noted numbers") << "fsid" << false << true;
+    QTest::newRow("exFAT: another volume UUID, the file missing") << "uuid" << true << false;
+    QTest::newRow("exFAT: another volume UUID, a leftover's name and size") << "uuid" << true << true;
+}
+
+// A drive pulled and another given its device at the same mount point: the same device number,
+// even the noted folder's inode, but another file system. Nothing on it is removed and the entry
+// stays until the noted drive is back.
+void TestDownloadJournal::keptWhileAnotherDriveIsAtItsPath()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, unstable);
+    QFETCH(bool, fileOnIt);
+    const QString folder = m_root->filePath("stick/Firmware files");
+    const QString path = folder + "/pkg.ipsw.AbCd12";
+    QVERIFY(QDir().mkpath(folder));
+    const quint64 fsid = 0x1111222233334444;
+    const QString uuid = QStringLiteral("1A2B-3C4D");
+    RvSystemControl::SetFileSystemIdentity(folder, fsid, uuid);
+    QCOMPARE(noteFile(path, 100).path, path);
+    const QJsonObject noted = QJsonDocument::fromJson(journalText()).object().value("files").toArray().first().toObject();
+    QCOMPARE(noted.value("folderFsid").toString(), QString::number(fsid));
+    QCOMPARE(noted.value("folderUuid").toString(), uuid);
+
+    RvSystemControl::SetInodesUnstable(unstable);
+    const QString aside = m_root->filePath("aside");
+    if (!fileOnIt)
+        QVERIFY(QFile::rename(path, aside));
+    RvSystemControl::SetFileSystemIdentity(folder, other == "fsid" ? fsid + 1 : fsid,
+                                           other == "uuid" ? QStringLiteral("5E6F-7A8B") : uuid);
+    QStringList reported;
+    const auto report = [&reported](const QString &entry, bool, bool) { reported << entry; };
+    RvSystem::JournalFindings findings;
+    RvSystem::RemoveNotedDownloadFiles({folder}, report, &findings);
+    const bool kept = !other.isEmpty();
+    QCOMPARE(journalText().contains(QFile::encodeName(path)), kept);
+    QCOMPARE(reported, QStringList());
+    QCOMPARE(findings.refused, QStringList());
+    QCOMPARE(QFileInfo::exists(path), fileOnIt);
+    if (!kept)
+        return;
+
+    // The noted drive back: the leftover goes, and its entry.
+    RvSystemControl::SetFileSystemIdentity(folder, fsid, uuid);
+    if (!fileOnIt)
+        QVERIFY(QFile::rename(aside, path));
+    RvSystem::RemoveNotedDownloadFiles({folder}, report);
+    QCOMPARE(reported, QStringList{path});
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!journalText().contains(QFile::encodeName(path)));
 }
 
 QTEST_GUILESS_MAIN(TestDownloadJournal)
