@@ -125,6 +125,17 @@ Zip Build(const QVector<Entry> &entries)
     return zip;
 }
 
+QByteArray WithZip64EndInDirectory(QVector<Entry> entries, bool second)
+{
+    constexpr int kRecordAndLocator = 76;
+    entries.last().comment = QByteArray(kRecordAndLocator, '\0');
+    const Zip zip = Build(entries);
+    QByteArray out = zip.bytes;
+    const int at = out.size() - kRecordAndLocator;
+    out.replace(at, kRecordAndLocator, zip.Zip64End(at));
+    return second ? out + Zip::DeferringEndRecord(22) + zip.EndRecord() : out + Zip::DeferringEndRecord();
+}
+
 QByteArray WithSecondEndRecord(const QByteArray &zip)
 {
     QByteArray out = zip;

@@ -49,6 +49,11 @@ struct Zip
 
 Zip Build(const QVector<Entry> &entries);
 
+// The entries with the last header's comment holding a zip64 end record and its locator, for a
+// directory that thus runs into its own record; then the classic record that defers to them and,
+// with `second`, a plain end record for the same directory in its comment.
+QByteArray WithZip64EndInDirectory(QVector<Entry> entries, bool second);
+
 // The zip with a second end record, a copy of its last one, in that one's comment.
 QByteArray WithSecondEndRecord(const QByteArray &zip);
 

@@ -431,12 +431,8 @@ void TestKelvanePackage::layoutCheckedFirst_data()
     QVector<RawZip::Entry> swallowing = RawZip::Entries(3);
     swallowing[1].name = "BuildManifest.plist";
     swallowing[1].data = xmlWithVersion("17.0");
-    swallowing[2].comment = QByteArray(76, '\0');
-    const RawZip::Zip swallow = RawZip::Build(swallowing);
-    QByteArray twoDirectories = swallow.bytes;
-    twoDirectories.replace(twoDirectories.size() - 76, 76, swallow.Zip64End(twoDirectories.size() - 76));
     QTest::newRow("a zip64 directory running into its own end record, and a second end record")
-        << twoDirectories + RawZip::Zip::DeferringEndRecord(22) + swallow.EndRecord() << "";
+        << RawZip::WithZip64EndInDirectory(swallowing, true) << "";
     QTest::newRow("a stored zip as the last entry") << package([](QVector<RawZip::Entry> *entries) {
         entries->last().data = RawZip::Build(RawZip::Entries(2)).File();
     }) << "17.0";

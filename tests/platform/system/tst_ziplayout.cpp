@@ -214,15 +214,10 @@ void TestZipLayout::layout_data()
                                                                           << ZipLayout::LocalHeadersOverlap;
     // The last header's comment holds the zip64 end record and its locator: libzip bounds that
     // directory by the classic record after them and reads it.
-    QVector<Entry> swallowing = RawZip::Entries(3);
-    swallowing[2].comment = QByteArray(76, '\0');
-    const RawZip::Zip swallow = RawZip::Build(swallowing);
-    QByteArray swallowBytes = swallow.bytes;
-    swallowBytes.replace(swallowBytes.size() - 76, 76, swallow.Zip64End(swallowBytes.size() - 76));
     QTest::newRow("a zip64 directory running into its own end record")
-        << swallowBytes + RawZip::Zip::DeferringEndRecord() << ZipLayout::Fits;
+        << RawZip::WithZip64EndInDirectory(RawZip::Entries(3), false) << ZipLayout::Fits;
     QTest::newRow("a zip64 directory running into its own end record, and a second end record")
-        << swallowBytes + RawZip::Zip::DeferringEndRecord(22) + swallow.EndRecord() << ZipLayout::SeveralDirectories;
+        << RawZip::WithZip64EndInDirectory(RawZip::Entries(3), true) << ZipLayout::SeveralDirectories;
     QTest::newRow("65,535 entries in a zip64 directory") << RawZip::Build(RawZip::Entries(most)).File64()
                                                          << ZipLayout::Fits;
     QTest::newRow("65,536 entries in a zip64 directory") << RawZip::Build(RawZip::Entries(most + 1)).File64()

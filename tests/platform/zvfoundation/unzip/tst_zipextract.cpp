@@ -541,13 +541,8 @@ void TestZipExtract::layoutCheckedFirst_data()
         }
     }) << 11;
     // libzip reads both directories; without its consistency mode the check alone stands.
-    QVector<RawZip::Entry> swallowing = RawZip::Entries(3);
-    swallowing[2].comment = QByteArray(76, '\0');
-    const RawZip::Zip swallow = RawZip::Build(swallowing);
-    QByteArray twoDirectories = swallow.bytes;
-    twoDirectories.replace(twoDirectories.size() - 76, 76, swallow.Zip64End(twoDirectories.size() - 76));
     QTest::newRow("a zip64 directory running into its own end record, and a second end record")
-        << twoDirectories + RawZip::Zip::DeferringEndRecord(22) + swallow.EndRecord() << 11;
+        << RawZip::WithZip64EndInDirectory(RawZip::Entries(3), true) << 11;
     // e1 claims e2's local header and data as the end of its own, with their check sum: two files
     // from one stretch of the archive, as the overlapping zip bombs have it.
     QVector<RawZip::Entry> entries = RawZip::Entries(3);
