@@ -31,7 +31,7 @@ enum class ZipLayout {
     CountsDiffer,           // an end record counts other headers than its directory holds
     TooManyEntries,         // all directories together
     DirectoryTooLarge,      // all directories together
-    SeveralDirectories,     // more than one end record libzip would read
+    SeveralDirectories,     // more than one end record whose directory libzip would keep
     ExtraFieldsBroken,      // a field running past its header's extra area, a zip64 field lacking a value
     TooManyExtraFields,
     LocalHeaderBroken,      // no local header where an entry points, or one running into the directory
