@@ -211,15 +211,18 @@ private:
         int error = 0;
         if (!QFileInfo(package).isFile())
             return ServerZip_OpenFailed;
-        // The consistency check below reads every local header and keeps its extra fields:
-        // what that may cost is bounded here first.
+        // What libzip may cost is bounded here first, and the layout check also holds the
+        // consistency the entries are read by (each local header agreeing with its central one,
+        // the data lying apart). libzip's own consistency mode is not used: it refuses the zips
+        // of common archivers (a data descriptor with the size in the local header, a folder's
+        // version number) that are sound.
         const RvSystem::ZipLayout layout = RvSystem::CheckZipLayout(package);
         if (layout != RvSystem::ZipLayout::Fits) {
             LogPrintInfoLine(QStringLiteral("[CZV_UnZipMgr] refused (%1): %2")
                                  .arg(RvSystem::ZipLayoutText(layout), package));
             return ServerZip_OpenFailed;
         }
-        m_archive = zip_open(QFile::encodeName(package).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        m_archive = zip_open(QFile::encodeName(package).constData(), ZIP_RDONLY, &error);
         if (!m_archive)
             return ServerZip_OpenFailed;
         if (!password.isEmpty())
@@ -227,6 +230,7 @@ private:
 
         // Every entry is checked before the first byte is written.
         QVector<Entry> entries;
+        QSet<QByteArray> names;   // an archive naming one entry twice is damaged
         zip_uint64_t total = 0;
         const zip_int64_t count = zip_get_num_entries(m_archive, 0);
         if (count < 0 || count > RvSystem::kZipMaxEntries)
@@ -239,6 +243,10 @@ private:
             if (zip_stat_index(m_archive, zip_uint64_t(i), 0, &stat) != 0
                 || (stat.valid & needed) != needed)
                 return ServerZip_OpenFailed;
+            const QByteArray name(stat.name);
+            if (names.contains(name))
+                return ServerZip_OpenFailed;
+            names.insert(name);
             Entry entry;
             entry.index = zip_uint64_t(i);
             if (qstrlen(stat.name) > uint(kMaxNameBytes)

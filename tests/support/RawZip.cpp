@@ -43,6 +43,38 @@ QByteArray Zip::EndRecord(qint64 onDisk, qint64 total, quint64 comment) const
     return out;
 }
 
+QByteArray Zip::Zip64End(qint64 at, qint64 entries) const
+{
+    QByteArray out;
+    Put(&out, 0x06064b50, 4);
+    Put(&out, 44, 8);          // the record's size after this field
+    Put(&out, 45, 2);          // made by
+    Put(&out, 45, 2);          // version needed
+    Put(&out, 0, 8);           // disks
+    Put(&out, quint64(entries < 0 ? count : entries), 8);
+    Put(&out, quint64(entries < 0 ? count : entries), 8);
+    Put(&out, quint64(DirectoryBytes()), 8);
+    Put(&out, quint64(directory), 8);
+    Put(&out, 0x07064b50, 4);  // the locator
+    Put(&out, 0, 4);
+    Put(&out, quint64(at), 8);
+    Put(&out, 1, 4);
+    return out;
+}
+
+QByteArray Zip::DeferringEndRecord(quint64 comment)
+{
+    QByteArray out;
+    Put(&out, 0x06054b50, 4);
+    Put(&out, 0, 4);
+    Put(&out, 0xFFFF, 2);
+    Put(&out, 0xFFFF, 2);
+    Put(&out, 0xFFFFFFFFu, 4);
+    Put(&out, 0xFFFFFFFFu, 4);
+    Put(&out, comment, 2);
+    return out;
+}
+
 Zip Build(const QVector<Entry> &entries)
 {
     Zip zip;
@@ -91,6 +123,17 @@ Zip Build(const QVector<Entry> &entries)
     zip.bytes += directory;
     zip.count = entries.size();
     return zip;
+}
+
+QByteArray WithZip64EndInDirectory(QVector<Entry> entries, bool second)
+{
+    constexpr int kRecordAndLocator = 76;
+    entries.last().comment = QByteArray(kRecordAndLocator, '\0');
+    const Zip zip = Build(entries);
+    QByteArray out = zip.bytes;
+    const int at = out.size() - kRecordAndLocator;
+    out.replace(at, kRecordAndLocator, zip.Zip64End(at));
+    return second ? out + Zip::DeferringEndRecord(22) + zip.EndRecord() : out + Zip::DeferringEndRecord();
 }
 
 QByteArray WithSecondEndRecord(const QByteArray &zip)

@@ -38,9 +38,21 @@ struct Zip
     QByteArray EndRecord(qint64 onDisk = -1, qint64 total = -1, quint64 comment = 0) const;
     // The whole file with one end record.
     QByteArray File() const { return bytes + EndRecord(); }
+    // A zip64 end record placed at `at` and its locator (76 bytes) for the directory; entries -1
+    // for the real count.
+    QByteArray Zip64End(qint64 at, qint64 entries = -1) const;
+    // The whole file with a zip64 end record after the directory.
+    QByteArray File64() const { return bytes + Zip64End(bytes.size()) + DeferringEndRecord(); }
+    // The classic end record of a zip64 file: every count, size and offset at its marker.
+    static QByteArray DeferringEndRecord(quint64 comment = 0);
 };
 
 Zip Build(const QVector<Entry> &entries);
+
+// The entries with the last header's comment holding a zip64 end record and its locator, for a
+// directory that thus runs into its own record; then the classic record that defers to them and,
+// with `second`, a plain end record for the same directory in its comment.
+QByteArray WithZip64EndInDirectory(QVector<Entry> entries, bool second);
 
 // The zip with a second end record, a copy of its last one, in that one's comment.
 QByteArray WithSecondEndRecord(const QByteArray &zip);

@@ -2,6 +2,7 @@
 #include "RvZip.h"
 #include "DeviceTestSupport.h"
 #include "RawZip.h"
+#include "ToolZips.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -210,6 +211,8 @@ private slots:
     void entriesCapped();
     void layoutCheckedFirst_data();
     void layoutCheckedFirst();
+    void producersRead_data();
+    void producersRead();
 };
 
 void TestKelvanePackage::plistVersion_data()
@@ -424,6 +427,15 @@ void TestKelvanePackage::layoutCheckedFirst_data()
     for (int i = 0; i < 3; ++i)
         flood = RawZip::WithSecondEndRecord(flood);
     QTest::newRow("four end records, 16,383 empty local fields under 1,400 entries") << flood << "";
+    // libzip bounds a zip64 directory by the classic record, reads this one and the second.
+    QVector<RawZip::Entry> swallowing = RawZip::Entries(3);
+    swallowing[1].name = "BuildManifest.plist";
+    swallowing[1].data = xmlWithVersion("17.0");
+    QTest::newRow("a zip64 directory running into its own end record, and a second end record")
+        << RawZip::WithZip64EndInDirectory(swallowing, true) << "";
+    QTest::newRow("a stored zip as the last entry") << package([](QVector<RawZip::Entry> *entries) {
+        entries->last().data = RawZip::Build(RawZip::Entries(2)).File();
+    }) << "17.0";
 }
 
 void TestKelvanePackage::layoutCheckedFirst()
@@ -437,6 +449,26 @@ void TestKelvanePackage::layoutCheckedFirst()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(zip) == zip.size());
     file.close();
     QCOMPARE(KelvanePackage::ProductVersion(path), expected);
+}
+
+void TestKelvanePackage::producersRead_data()
+{
+    ToolZips::AddRows();
+}
+
+// The version is read from what the common archivers write.
+void TestKelvanePackage::producersRead()
+{
+    QFETCH(ToolZips::Producer, producer);
+    QFETCH(bool, nested);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QMap<QString, QByteArray> files{{"BuildManifest.plist", xmlWithVersion("17.0")},
+                                    {"Firmware/", {}},
+                                    {"Firmware/x.im4p", QByteArray(100000, 'x')}};
+    const QString path = dir.filePath("package.ipsw");
+    TOOLZIPS_MAKE(producer, nested, &files, dir.path(), path);
+    QCOMPARE(KelvanePackage::ProductVersion(path), QString("17.0"));
 }
 
 QTEST_GUILESS_MAIN(TestKelvanePackage)

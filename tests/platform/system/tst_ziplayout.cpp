@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <QtTest>
 
 using RawZip::Entry;
@@ -49,6 +50,42 @@ QVector<Entry> realShaped(int count)
         entry.centralExtra = central;
     }
     return entries;
+}
+
+// A zip64 extra field holding only a local header's offset.
+QByteArray zip64Offset(quint64 offset)
+{
+    QByteArray field;
+    RawZip::Put(&field, 1, 2);
+    RawZip::Put(&field, 8, 2);
+    RawZip::Put(&field, offset, 8);
+    return field;
+}
+
+// Three entries with data, `change` applied to the bytes of the file; `local` and `central` give
+// where entry i's local and central headers start.
+using Change = std::function<void(QByteArray *bytes, const std::function<int(int)> &local,
+                                  const std::function<int(int)> &central)>;
+QByteArray changed(const Change &change)
+{
+    QVector<Entry> entries = RawZip::Entries(3);
+    for (Entry &entry : entries)
+        entry.data = "data of " + entry.name;
+    const RawZip::Zip zip = RawZip::Build(entries);
+    QByteArray bytes = zip.File();
+    const auto central = [&zip](int i) { return int(zip.central.at(i)); };
+    const auto local = [&bytes, &central](int i) {
+        return int(uchar(bytes.at(central(i) + 42)) | uchar(bytes.at(central(i) + 43)) << 8);
+    };
+    change(&bytes, local, central);
+    return bytes;
+}
+
+void put(QByteArray *bytes, int at, quint64 value, int size)
+{
+    QByteArray field;
+    RawZip::Put(&field, value, size);
+    bytes->replace(at, size, field);
 }
 
 } // namespace
@@ -166,6 +203,71 @@ void TestZipLayout::layout_data()
     QTest::newRow("two end records, each under the byte cap, over it together")
         << RawZip::WithSecondEndRecord(zipOf(commented)) << ZipLayout::DirectoryTooLarge;
     QTest::newRow("not a zip") << QByteArray("just text") << ZipLayout::NoDirectory;
+
+    // Two zip64 fields in one header: libzip takes the offset from the first.
+    QVector<Entry> twoFields = RawZip::Entries(4);
+    for (int i = 1; i < twoFields.size(); ++i) {
+        twoFields[i].centralExtra = zip64Offset(0);   // e0's local header, then each one's own
+        twoFields[i].zip64Offset = true;
+    }
+    QTest::newRow("two zip64 fields, the first at a shared local header") << zipOf(twoFields)
+                                                                          << ZipLayout::LocalHeadersOverlap;
+    // The last header's comment holds the zip64 end record and its locator: libzip bounds that
+    // directory by the classic record after them and reads it.
+    QTest::newRow("a zip64 directory running into its own end record")
+        << RawZip::WithZip64EndInDirectory(RawZip::Entries(3), false) << ZipLayout::Fits;
+    QTest::newRow("a zip64 directory running into its own end record, and a second end record")
+        << RawZip::WithZip64EndInDirectory(RawZip::Entries(3), true) << ZipLayout::SeveralDirectories;
+    QTest::newRow("65,535 entries in a zip64 directory") << RawZip::Build(RawZip::Entries(most)).File64()
+                                                         << ZipLayout::Fits;
+    QTest::newRow("65,536 entries in a zip64 directory") << RawZip::Build(RawZip::Entries(most + 1)).File64()
+                                                         << ZipLayout::TooManyEntries;
+
+    // End records libzip drops: inside an entry's data, or with a directory running past them.
+    QVector<Entry> nested = RawZip::Entries(2);
+    nested[1].data = zipOf(RawZip::Entries(2));
+    QTest::newRow("a stored zip as the last entry") << zipOf(nested) << ZipLayout::Fits;
+    QVector<Entry> nested64 = RawZip::Entries(2);
+    nested64[1].data = RawZip::Build(RawZip::Entries(2)).File64();
+    QTest::newRow("a stored zip64 zip as the last entry") << zipOf(nested64) << ZipLayout::Fits;
+    QByteArray decoy = three.EndRecord();
+    put(&decoy, 12, quint64(three.DirectoryBytes() + 2 * 22 + 1), 4);   // past itself and the file
+    QTest::newRow("an end record in the comment whose directory runs past it")
+        << three.bytes + three.EndRecord(-1, -1, 22) + decoy << ZipLayout::Fits;
+
+    // The local header against its central header, and the data between the headers.
+    QTest::newRow("a local name other than the central one")
+        << changed([](QByteArray *bytes, auto local, auto) { (*bytes)[local(1) + 30] = 'f'; })
+        << ZipLayout::LocalHeaderDiffers;
+    QTest::newRow("a local method other than the central one")
+        << changed([](QByteArray *bytes, auto local, auto) { put(bytes, local(1) + 8, 8, 2); })
+        << ZipLayout::LocalHeaderDiffers;
+    QTest::newRow("a local check sum other than the central one")
+        << changed([](QByteArray *bytes, auto local, auto) { (*bytes)[local(1) + 14] = char(bytes->at(local(1) + 14) ^ 1); })
+        << ZipLayout::LocalHeaderDiffers;
+    QTest::newRow("a local size other than the central one")
+        << changed([](QByteArray *bytes, auto local, auto) { put(bytes, local(1) + 18, 11, 4); })
+        << ZipLayout::LocalHeaderDiffers;
+    QTest::newRow("a data descriptor, zeros in the local header")
+        << changed([](QByteArray *bytes, auto local, auto) {
+               put(bytes, local(1) + 6, 8, 2);
+               put(bytes, local(1) + 14, 0, 8);   // check sum and compressed size
+           })
+        << ZipLayout::Fits;
+    QTest::newRow("a data descriptor, another size in the local header")
+        << changed([](QByteArray *bytes, auto local, auto) {
+               put(bytes, local(1) + 6, 8, 2);
+               put(bytes, local(1) + 18, 11, 4);
+           })
+        << ZipLayout::LocalHeaderDiffers;
+    const auto longer = [](int entry) {
+        return changed([entry](QByteArray *bytes, auto local, auto central) {
+            for (const int at : {local(entry) + 18, local(entry) + 22, central(entry) + 20, central(entry) + 24})
+                put(bytes, at, 11, 4);   // one byte more than it holds
+        });
+    };
+    QTest::newRow("an entry's data running into the next local header") << longer(1) << ZipLayout::EntryDataOverlaps;
+    QTest::newRow("the last entry's data running into the directory") << longer(2) << ZipLayout::EntryDataOverlaps;
 }
 
 void TestZipLayout::layout()

@@ -1,6 +1,7 @@
 #include "CZV_UnZipMgr.h"
 #include "RawZip.h"
 #include "RvZip.h"
+#include "ToolZips.h"
 #include "ZipCrc32.h"
 #include "ZipExtractControl.h"
 #include <QDir>
@@ -154,6 +155,14 @@ QByteArray rawZip(const QList<RawEntry> &entries)
     return archive;
 }
 
+QByteArray littleEndian(quint64 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+    return out;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -263,6 +272,8 @@ private slots:
     void lyingEntries();
     void layoutCheckedFirst_data();
     void layoutCheckedFirst();
+    void producersExtracted_data();
+    void producersExtracted();
     void failureLeavesTargetAsItWas();
     void failedRenameTakesBackReplacedFiles_data();
     void failedRenameTakesBackReplacedFiles();
@@ -529,6 +540,25 @@ void TestZipExtract::layoutCheckedFirst_data()
             entries->append(shared);
         }
     }) << 11;
+    // libzip reads both directories; without its consistency mode the check alone stands.
+    QTest::newRow("a zip64 directory running into its own end record, and a second end record")
+        << RawZip::WithZip64EndInDirectory(RawZip::Entries(3), true) << 11;
+    // e1 claims e2's local header and data as the end of its own, with their check sum: two files
+    // from one stretch of the archive, as the overlapping zip bombs have it.
+    QVector<RawZip::Entry> entries = RawZip::Entries(3);
+    for (RawZip::Entry &entry : entries)
+        entry.data = "data of " + entry.name;
+    const RawZip::Zip spans = RawZip::Build(entries);
+    QByteArray overlapping = spans.File();
+    const int local1 = int(spans.bytes.indexOf("e1data of e1") - 30);
+    const int dataAt = local1 + 32;
+    const quint64 claimed = quint64(spans.directory - dataAt);
+    for (const int at : {local1 + 18, local1 + 22, int(spans.central.at(1)) + 20, int(spans.central.at(1)) + 24})
+        overlapping.replace(at, 4, littleEndian(claimed, 4));
+    const quint32 crc = crcOf(overlapping.mid(dataAt, int(claimed)));
+    for (const int at : {local1 + 14, int(spans.central.at(1)) + 16})
+        overlapping.replace(at, 4, littleEndian(crc, 4));
+    QTest::newRow("an entry's data running over the next entry") << overlapping << 11;
 }
 
 void TestZipExtract::layoutCheckedFirst()
@@ -540,6 +570,43 @@ void TestZipExtract::layoutCheckedFirst()
     QVERIFY(writeFile(zipPath, zip));
     QCOMPARE(extractAndWait(zipPath, dir.filePath("out")), status);
     QCOMPARE(filesBelow(dir.path()).contains("out/e2"), status == 13);
+    if (status != 13)
+        QCOMPARE(filesBelow(dir.path()), QStringList{"pkg.zip"});   // nothing written
+}
+
+namespace {
+
+// A package as the archivers write it: a list, a folder with a compressible and an incompressible
+// file, an empty folder and an empty file.
+QMap<QString, QByteArray> packageFiles()
+{
+    return {{"BuildManifest.plist", "<plist><dict><key>ProductVersion</key><string>17.0</string></dict></plist>"},
+            {"Firmware/", {}},
+            {"Firmware/all_flash/", {}},
+            {"Firmware/all_flash/iBoot.img4", pattern(200000)},
+            {"Firmware/zeros.bin", QByteArray(300000, '\0')},
+            {"Firmware/empty/", {}},
+            {"empty.txt", {}}};
+}
+
+} // namespace
+
+void TestZipExtract::producersExtracted_data()
+{
+    ToolZips::AddRows();
+}
+
+// What the common archivers write is unpacked whole, as bsdtar and unzip unpack it.
+void TestZipExtract::producersExtracted()
+{
+    QFETCH(ToolZips::Producer, producer);
+    QFETCH(bool, nested);
+    QTemporaryDir dir;
+    QMap<QString, QByteArray> files = packageFiles();
+    const QString zipPath = dir.filePath("pkg.zip");
+    TOOLZIPS_MAKE(producer, nested, &files, dir.path(), zipPath);
+    QCOMPARE(extractAndWait(zipPath, dir.filePath("out")), 13);
+    QCOMPARE(ToolZips::Contents(dir.filePath("out")), files);
 }
 
 void TestZipExtract::failureLeavesTargetAsItWas()
