@@ -143,7 +143,8 @@ QString SilentNameServer::Enter()
         why = OpenServer();
     if (why.isEmpty())
         why = MountText("/etc/resolv.conf", "nameserver 127.0.0.1\noptions timeout:30 attempts:2\n");
-    if (why.isEmpty())
+    // Without the file glibc asks DNS, then files, as wanted.
+    if (why.isEmpty() && QFile::exists(QStringLiteral("/etc/nsswitch.conf")))
         why = MountText("/etc/nsswitch.conf", HostLookupsFromFilesThenDns());
     // The environment's resolver options win over the file's.
     if (why.isEmpty() && ::setenv("RES_OPTIONS", "timeout:30 attempts:2", 1) != 0)

@@ -6,8 +6,8 @@
 // and mount namespaces of its own, brings up the loopback interface there (127.0.0.1 works as
 // before, nothing reaches another machine), opens the server on 127.0.0.1 port 53 and mounts over
 // /etc/resolv.conf a file that names only it, 30 s a try and two tries, and over
-// /etc/nsswitch.conf one whose host names come from files, then DNS. A lookup of a name that is
-// in no file then waits a minute or more.
+// /etc/nsswitch.conf (where there is one) one whose host names come from files, then DNS. A
+// lookup of a name that is in no file then waits a minute or more.
 #include <QString>
 #include <QtTest>
 
