@@ -174,6 +174,15 @@ private:
         m_easy = curl_easy_init();
         if (!m_easy)
             return false;
+        // Ending a transfer (abort, a time limit, a deleted reply or manager) must not wait for a
+        // name lookup that a silent name server holds up: curl would join its resolver thread
+        // for as long as the lookup takes. With this it leaves the thread detached, and the
+        // thread frees its own data when the lookup gives up. Every name curl looks up (the
+        // host's, a proxy's) goes through that one thread.
+        if (curl_easy_setopt(m_easy, CURLOPT_QUICK_EXIT, 1L) != CURLE_OK) {
+            EndTransfer();
+            return false;
+        }
         m_status = 0;
         m_reason.clear();
         m_headerLines.clear();

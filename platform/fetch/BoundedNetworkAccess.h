@@ -25,6 +25,8 @@ public:
     // Header lines of one answer past this many bytes end the request.
     static constexpr qint64 kMaxHeaderBytes = 64 * 1024;
 
+    // Ending a request (abort(), deleting the reply or the manager) never waits for a name
+    // lookup still under way.
     explicit BoundedNetworkAccessManager(QObject *parent = nullptr);
 
 protected:

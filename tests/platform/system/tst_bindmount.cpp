@@ -1,6 +1,7 @@
 // The safe removal against real bind mounts, and the download journal against a drive swapped at
 // its mount point, made in a mount namespace of the test's own: no one else sees them, and they go
 // when the test ends.
+#include "OwnNamespaces.h"
 #include "RvSystem.h"
 #include "SystemControl.h"
 #include <QCoreApplication>
@@ -19,32 +20,6 @@
 
 namespace {
 QString g_noNamespace; // why no mount namespace could be made; empty when there is one
-
-bool writeProc(const char *file, const QByteArray &text)
-{
-    QFile f(QString::fromLatin1(file));
-    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
-}
-
-// Must run before any thread starts: a process with threads cannot leave its namespaces.
-void enterPrivateMounts()
-{
-    const uid_t uid = ::geteuid();
-    const gid_t gid = ::getegid();
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
-        if (!writeProc("/proc/self/setgroups", "deny")
-            || !writeProc("/proc/self/uid_map", QByteArray::number(uid) + " " + QByteArray::number(uid) + " 1")
-            || !writeProc("/proc/self/gid_map", QByteArray::number(gid) + " " + QByteArray::number(gid) + " 1")) {
-            g_noNamespace = QStringLiteral("the user namespace's id maps cannot be written");
-            return;
-        }
-    } else if (::unshare(CLONE_NEWNS) != 0) {
-        g_noNamespace = QStringLiteral("unshare: ") + QString::fromLocal8Bit(std::strerror(errno));
-        return;
-    }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        g_noNamespace = QStringLiteral("mounts cannot be made private: ") + QString::fromLocal8Bit(std::strerror(errno));
-}
 
 bool writeFile(const QString &path)
 {
@@ -233,7 +208,8 @@ void TestBindMount::volumeUuidNoted()
 
 int main(int argc, char **argv)
 {
-    enterPrivateMounts();
+    // Before any thread starts.
+    g_noNamespace = EnterOwnNamespaces(CLONE_NEWNS);
     QCoreApplication app(argc, argv);
     TestBindMount test;
     return QTest::qExec(&test, argc, argv);

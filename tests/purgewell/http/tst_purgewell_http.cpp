@@ -2,6 +2,7 @@
 #include "HttpRequestMgr.h"
 #include "LanguageManager.h"
 #include "MoreProductWidget.h"
+#include "PurgewellTestSupport.h"
 #include "SystemControl.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
@@ -136,30 +137,6 @@ bool fetchLogo(const QUrl &url, QPixmap *got)
     return *answered;
 }
 }
-
-// The debug lines written while it lives (they still reach the test log as well).
-class DebugLines
-{
-public:
-    DebugLines()
-    {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler(&DebugLines::take);
-    }
-    ~DebugLines() { qInstallMessageHandler(s_previous); }
-    QStringList matching(const QString &pattern) const { return s_lines.filter(QRegularExpression(pattern)); }
-
-private:
-    static void take(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        if (type == QtDebugMsg)
-            s_lines << text;
-        if (s_previous)
-            s_previous(type, context, text);
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 class TestPurgewellHttp : public QObject
 {

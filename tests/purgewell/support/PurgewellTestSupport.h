@@ -1,12 +1,37 @@
 #pragma once
 #include <QList>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QSize>
 #include <QUrl>
 
 class CMessageBox;
+
+// The debug lines written while it lives (they still reach the test log as well).
+class DebugLines
+{
+public:
+    DebugLines()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&DebugLines::take);
+    }
+    ~DebugLines() { qInstallMessageHandler(s_previous); }
+    QStringList matching(const QString &pattern) const { return s_lines.filter(QRegularExpression(pattern)); }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtDebugMsg)
+            s_lines << text;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 // Catches what the program hands to the browser (register it as URL handler).
 class LinkSink : public QObject
