@@ -307,6 +307,13 @@ void TestSmallDocumentFetch::hostileFramingsEndAtTheCap_data()
     QTest::newRow("one chunk far past the cap") << chunk << false << "size limit";
     QTest::newRow("one chunk far past the cap, thread busy") << chunk << true << "size limit";
 
+    // An error answer's body is read as a document's, held to the same cap.
+    TestHttpRoute missing = TestHttpRoute::fromBody(data, 404);
+    missing.endlessBody = true;
+    QTest::newRow("404, endless body") << missing << false << "size limit";
+    missing.chunkSizeLine = "7fffffffffffffff";
+    QTest::newRow("404, one endless chunk") << missing << false << "size limit";
+
     for (const int status : {401, 407}) {
         TestHttpRoute challenge = TestHttpRoute::fromBody(data, status);
         challenge.addHeader(status == 401 ? "WWW-Authenticate" : "Proxy-Authenticate", "Basic realm=\"x\"");
