@@ -432,10 +432,11 @@ private:
         bool ok = false;
         const qint64 length = rawHeader("Content-Length").toLongLong(&ok);
         m_total = ok ? length : -1;
-        // An authentication challenge's body is kept from the reader until it has ended, as Qt
-        // keeps it; any other error answer's body is read as a document's, and the status's error
-        // comes at its end.
+        // An authentication challenge's headers and body are kept from the reader until the body
+        // has ended, as Qt keeps them; any other error answer's body is read as a document's, and
+        // the status's error comes at its end.
         m_holdBody = m_status == 401 || m_status == 407;
+        m_metaPending = !m_holdBody;
         if (m_stop == Stop::Redirect) {
             setAttribute(QNetworkRequest::RedirectionTargetAttribute, m_location);
             return false;
@@ -611,9 +612,13 @@ private:
         } else if (m_result != CURLE_OK) {
             FinishWithCurlError();
         } else if (m_status >= 400) {
-            if (m_holdBody && Buffered() > 0) {
+            if (m_holdBody) {
                 QPointer<CurlReply> self(this);
-                emit readyRead();
+                emit metaDataChanged();
+                if (!self || m_ended)
+                    return;
+                if (Buffered() > 0)
+                    emit readyRead();
                 if (!self || m_ended)
                     return;
             }

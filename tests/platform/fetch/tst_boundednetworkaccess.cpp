@@ -81,9 +81,11 @@ void TestBoundedNetworkAccess::errorAnswersAsQt()
 
     QNetworkAccessManager qt;
     std::unique_ptr<QNetworkReply> expected(qt.get(QNetworkRequest(server.url("/e"))));
+    QSignalSpy expectedMeta(expected.get(), &QNetworkReply::metaDataChanged);
     QVERIFY(waitForEnd(expected.get()));
     RvFetch::BoundedNetworkAccessManager bounded;
     std::unique_ptr<QNetworkReply> got(bounded.get(QNetworkRequest(server.url("/e"))));
+    QSignalSpy gotMeta(got.get(), &QNetworkReply::metaDataChanged);
     QVERIFY(waitForEnd(got.get()));
 
     QCOMPARE(got->error(), expected->error());
@@ -91,6 +93,7 @@ void TestBoundedNetworkAccess::errorAnswersAsQt()
     QCOMPARE(got->attribute(QNetworkRequest::HttpStatusCodeAttribute),
              expected->attribute(QNetworkRequest::HttpStatusCodeAttribute));
     QCOMPARE(got->readAll(), expected->readAll());
+    QCOMPARE(gotMeta.count(), expectedMeta.count());
 }
 
 void TestBoundedNetworkAccess::headerLimitNamed_data()
