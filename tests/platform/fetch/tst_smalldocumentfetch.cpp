@@ -324,8 +324,9 @@ void TestSmallDocumentFetch::hostileFramingsEndAtTheCap_data()
     }
 }
 
-// Each answer ends at its headers or at the cap, whatever its framing: the server manages to
-// send the cap and the sockets' buffers, not the gigabytes it would send until the time limit.
+// Each answer ends at the cap (a challenge at its read buffer), whatever its framing: the server
+// manages to send the cap and the sockets' buffers, not the gigabytes it would send until the
+// time limit.
 void TestSmallDocumentFetch::hostileFramingsEndAtTheCap()
 {
     QFETCH(TestHttpRoute, route);

@@ -316,7 +316,7 @@ void TestPurgewellHttp::popoverErrorIsLogged_data()
     QTest::newRow("past the cap") << "cap" << "^get config error: 5 Operation canceled \\(size limit\\)$";
     QTest::newRow("one chunk far past the cap")
         << "chunk" << "^get config error: 5 Operation canceled \\(size limit\\)$";
-    // Nothing here logs in: a challenge is a failure at its headers, whatever body follows.
+    // Nothing here logs in: a challenge is a failure with Qt's text, whatever body follows.
     QTest::newRow("401, endless body") << "401" << "^get config error: 204 Host requires authentication$";
     QTest::newRow("407, endless body") << "407" << "^get config error: 105 Proxy requires authentication$";
 }
