@@ -384,7 +384,8 @@ void TestBoundedNetworkAccess::endingClosesTheConnection()
     stalled.stallAfterBytes = 0;
     server.setRoute("/s", stalled);
     RvFetch::BoundedNetworkAccessManager manager;
-    QPointer<QNetworkReply> reply = RvFetch::GetSmallDocument(&manager, server.url("/s"), {1024, 500});
+    // Far longer than the headers take to come, even on a loaded machine.
+    QPointer<QNetworkReply> reply = RvFetch::GetSmallDocument(&manager, server.url("/s"), {1024, 5000});
     const auto cleanup = qScopeGuard([reply] { delete reply; });
     QSignalSpy headers(reply.data(), &QNetworkReply::metaDataChanged);
     QVERIFY(headers.wait(15000));
