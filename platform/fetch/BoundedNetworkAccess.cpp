@@ -52,8 +52,8 @@ QNetworkReply::NetworkError StatusError(int status)
     }
 }
 
-// Qt's own text for the header lines that cross kMaxHeaderBytes; curl calls a line past its own
-// line buffer "Out of memory".
+// The error text of header lines past kMaxHeaderBytes, also for a line past curl's own line
+// buffer, which curl calls "Out of memory".
 QString HeaderLimitText()
 {
     return QStringLiteral("Answer headers past the limit of %1 KiB")
@@ -181,9 +181,6 @@ protected:
             Refuse(QStringLiteral("ignoring certificate errors"));
     }
 
-public:
-
-protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
         const qint64 n = qMin(maxSize, Buffered());
