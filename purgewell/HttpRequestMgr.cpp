@@ -307,7 +307,8 @@ void CHttpRequestMgr::SubmitFeedback(const QJsonObject &body)
     QNetworkReply *reply = manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     CapReply(reply, kMaxIgnoredReplyBytes, kPostTimeLimitMs);
     QObject::connect(reply, &QNetworkReply::finished, manager, [reply, manager] {
-        qDebug() << "feedback reply:" << RvFetch::ReadSmallDocument(reply).left(4096);
+        // The whole body, an error answer's too: it is held to kMaxIgnoredReplyBytes.
+        qDebug() << "feedback reply:" << RvFetch::ReadReplyBody(reply);
         manager->deleteLater();
     });
 }

@@ -1,8 +1,12 @@
 #include "BoundedNetworkAccess.h"
+#include "SmallDocumentFetch.h"
 
 #include <QAbstractNetworkCache>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QLocale>
+#include <QNetworkCookieJar>
 #include <QNetworkCacheMetaData>
 #include <QNetworkReply>
 #include <QPointer>
@@ -32,6 +36,7 @@ void InitCurlOnce()
 QNetworkReply::NetworkError StatusError(int status)
 {
     switch (status) {
+    case 400: return QNetworkReply::ProtocolInvalidOperationError;
     case 401: return QNetworkReply::AuthenticationRequiredError;
     case 403: return QNetworkReply::ContentAccessDenied;
     case 404: return QNetworkReply::ContentNotFoundError;
@@ -45,6 +50,52 @@ QNetworkReply::NetworkError StatusError(int status)
     case 503: return QNetworkReply::ServiceUnavailableError;
     default: return status >= 500 ? QNetworkReply::UnknownServerError : QNetworkReply::UnknownContentError;
     }
+}
+
+// The error text of header lines past kMaxHeaderBytes, also for a line past curl's own line
+// buffer, which curl calls "Out of memory".
+QString HeaderLimitText()
+{
+    return QStringLiteral("Answer headers past the limit of %1 KiB")
+        .arg(RvFetch::BoundedNetworkAccessManager::kMaxHeaderBytes / 1024);
+}
+
+// The Accept-Language Qt's transport sends when the request names none: the system locale's
+// name, then English, then anything.
+QByteArray AcceptLanguage()
+{
+    const QString locale = QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-'));
+    if (locale == QLatin1String("C"))
+        return "en,*";
+    if (locale.startsWith(QLatin1String("en-")))
+        return locale.toLatin1() + ",*";
+    return locale.toLatin1() + ",en,*";
+}
+
+// What a request asks of Qt's transport that this one does not do: named for the error and the
+// log line, empty when there is nothing.
+QString UnsupportedSetting(const QNetworkRequest &request, const QNetworkAccessManager *manager,
+                           const QObject *ownCookieJar)
+{
+    if (request.transferTimeout() > 0 || manager->transferTimeout() > 0)
+        return QStringLiteral("a transfer time-out");
+    const QVariant policy = request.attribute(QNetworkRequest::RedirectPolicyAttribute);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const bool follow = request.attribute(QNetworkRequest::FollowRedirectsAttribute).toBool();
+    QT_WARNING_POP
+    const int effective = policy.isValid() ? policy.toInt()
+                          : follow         ? int(QNetworkRequest::NoLessSafeRedirectPolicy)
+                                           : int(manager->redirectPolicy());
+    if (effective != QNetworkRequest::ManualRedirectPolicy
+        && effective != QNetworkRequest::UserVerifiedRedirectPolicy)
+        return QStringLiteral("a redirect policy other than manual or user-verified");
+    if (manager->cookieJar() != ownCookieJar)
+        return QStringLiteral("a cookie jar");
+    const QSslSocket::PeerVerifyMode verify = request.sslConfiguration().peerVerifyMode();
+    if (verify == QSslSocket::VerifyNone || verify == QSslSocket::QueryPeer)
+        return QStringLiteral("ignoring certificate errors");
+    return QString();
 }
 
 // Picks the notifier's activated() that carries the descriptor out of its overloads, both of them
@@ -68,9 +119,11 @@ class CurlReply : public QNetworkReply
 {
 public:
     CurlReply(QNetworkAccessManager::Operation op, const QNetworkRequest &request, const QByteArray &body,
-              QNetworkAccessManager *manager)
-        : QNetworkReply(manager), m_body(body), m_cache(manager->cache())
+              QNetworkAccessManager *manager, const QString &refusal)
+        : QNetworkReply(manager), m_body(body), m_cache(manager->cache()), m_refusal(refusal),
+          m_timeLimitMs(qMax(0, RvFetch::DefaultLimits().timeLimitMs))
     {
+        m_age.start();
         InitCurlOnce();
         setRequest(request);
         setOperation(op);
@@ -78,6 +131,9 @@ public:
         QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         m_timer.setSingleShot(true);
         connect(&m_timer, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
+        m_unreadLimit.setSingleShot(true);
+        m_unreadLimit.setTimerType(Qt::PreciseTimer);
+        connect(&m_unreadLimit, &QTimer::timeout, this, [this] { EndUnread(); });
         connect(this, &QNetworkReply::redirectAllowed, this, [this] { FollowRedirect(); });
         // Started from the event loop, so the caller can still set limits and connect first.
         QMetaObject::invokeMethod(this, [this] { Start(); }, Qt::QueuedConnection);
@@ -115,7 +171,16 @@ public:
         QueueUnpause();
     }
 
+    // Never carried out: the request fails instead of going on unchecked.
+    void ignoreSslErrors() override { Refuse(QStringLiteral("ignoring certificate errors")); }
+
 protected:
+    void ignoreSslErrorsImplementation(const QList<QSslError> &errors) override
+    {
+        if (!errors.isEmpty())
+            Refuse(QStringLiteral("ignoring certificate errors"));
+    }
+
     qint64 readData(char *data, qint64 maxSize) override
     {
         const qint64 n = qMin(maxSize, Buffered());
@@ -154,6 +219,11 @@ private:
     {
         if (m_ended)
             return;
+        m_started = true;
+        if (!m_refusal.isEmpty()) {
+            Refuse(m_refusal);
+            return;
+        }
         if (TryCache())
             return;
         if (!StartTransfer())
@@ -266,12 +336,16 @@ private:
     bool SetHeaders()
     {
         bool agent = false;
+        bool language = false;
         for (const QByteArray &name : request().rawHeaderList()) {
             agent = agent || name.toLower() == "user-agent";
+            language = language || name.toLower() == "accept-language";
             m_headers = curl_slist_append(m_headers, (name + ": " + request().rawHeader(name)).constData());
         }
         if (!agent)
             m_headers = curl_slist_append(m_headers, "User-Agent: Mozilla/5.0");
+        if (!language)
+            m_headers = curl_slist_append(m_headers, ("Accept-Language: " + AcceptLanguage()).constData());
         // No wait for a "100 Continue" before a body.
         m_headers = curl_slist_append(m_headers, "Expect:");
         return m_headers && curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers) == CURLE_OK;
@@ -290,6 +364,7 @@ private:
         }
         m_paused = false;
         m_timer.stop();
+        m_unreadLimit.stop();
     }
 
     // Curl's callbacks: they note, never signal.
@@ -304,7 +379,7 @@ private:
     {
         m_headerBytes += raw.size();
         if (m_headerBytes > RvFetch::BoundedNetworkAccessManager::kMaxHeaderBytes)
-            return Fail(ProtocolFailure, QStringLiteral("answer headers too large"));
+            return Fail(ProtocolFailure, HeaderLimitText());
         const QByteArray line = raw.trimmed();
         if (line.startsWith("HTTP/")) {
             // A new answer (after an interim "100 Continue").
@@ -314,11 +389,6 @@ private:
             if (parts.size() < 3)
                 m_reason.clear();
             m_headerLines.clear();
-            // No request here logs in: a challenge ends the request before its body or headers.
-            if (m_status == 401 || m_status == 407) {
-                SetStatus();
-                return Fail(StatusError(m_status), StatusText());
-            }
             return true;
         }
         if (!line.isEmpty()) {
@@ -334,8 +404,24 @@ private:
         if (m_status >= 100 && m_status < 200)
             return true;
         m_headersDone = true;
-        m_metaPending = true;
         SetStatus();
+        QByteArray location;
+        for (const auto &header : qAsConst(m_headerLines)) {
+            if (header.first.toLower() == "location")
+                location = header.second;
+        }
+        if (m_status >= 300 && m_status < 400 && !location.isEmpty()) {
+            m_location = url().resolved(QUrl::fromEncoded(location));
+            m_stop = Stop::Redirect;
+            // A redirect to be followed is no answer of the reply's: its headers never reach it.
+            if (FollowsRedirects())
+                return false;
+        }
+        m_metaPending = true;
+        // Only this answer's headers: none of a redirect's stay on the reply.
+        for (const QByteArray &name : rawHeaderList())
+            setRawHeader(name, QByteArray());
+        setAttribute(QNetworkRequest::RedirectionTargetAttribute, QVariant());
         QHash<QByteArray, QByteArray> merged;
         QList<QByteArray> order;
         for (const auto &header : qAsConst(m_headerLines)) {
@@ -352,15 +438,22 @@ private:
         bool ok = false;
         const qint64 length = rawHeader("Content-Length").toLongLong(&ok);
         m_total = ok ? length : -1;
-        if (m_status >= 400)
-            return Fail(StatusError(m_status), StatusText());
-        if (m_status >= 300 && m_status < 400 && hasRawHeader("Location")) {
-            m_location = url().resolved(QUrl::fromEncoded(rawHeader("Location")));
+        // An authentication challenge's headers and body are kept from the reader until the body
+        // has ended, as Qt keeps them; any other error answer's body is read as a document's, and
+        // the status's error comes at its end.
+        m_holdBody = m_status == 401 || m_status == 407;
+        m_metaPending = !m_holdBody;
+        if (m_stop == Stop::Redirect) {
             setAttribute(QNetworkRequest::RedirectionTargetAttribute, m_location);
-            m_stop = Stop::Redirect;
             return false;
         }
         return true;
+    }
+
+    bool FollowsRedirects() const
+    {
+        return request().attribute(QNetworkRequest::RedirectPolicyAttribute).toInt()
+               == QNetworkRequest::UserVerifiedRedirectPolicy;
     }
 
     void SetStatus()
@@ -371,6 +464,10 @@ private:
 
     QString StatusText() const
     {
+        if (m_status == 401)
+            return QStringLiteral("Host requires authentication");
+        if (m_status == 407)
+            return QStringLiteral("Proxy requires authentication");
         return QStringLiteral("Error transferring %1 - server replied: %2")
             .arg(url().toString(), QString::fromLatin1(m_reason));
     }
@@ -391,9 +488,20 @@ private:
         const size_t length = size * count;
         if (self->m_stop != Stop::None || self->m_ended)
             return 0;
+        // A challenge's body past the buffer ends the request with the challenge's error.
+        if (self->m_holdBody) {
+            if (self->Buffered() + qint64(length) > self->BufferLimit()) {
+                self->Fail(StatusError(self->m_status), self->StatusText());
+                return 0;
+            }
+            self->m_buffer.append(data, int(length));
+            self->m_received += qint64(length);
+            return length;
+        }
         // Full: curl keeps this piece and reads nothing more until the reply is read.
         if (self->Buffered() >= self->BufferLimit()) {
             self->m_paused = true;
+            self->WatchUnread();
             return CURL_WRITEFUNC_PAUSE;
         }
         self->m_buffer.append(data, int(length));
@@ -509,6 +617,18 @@ private:
             Redirect();
         } else if (m_result != CURLE_OK) {
             FinishWithCurlError();
+        } else if (m_status >= 400) {
+            if (m_holdBody) {
+                QPointer<CurlReply> self(this);
+                emit metaDataChanged();
+                if (!self || m_ended)
+                    return;
+                if (Buffered() > 0)
+                    emit readyRead();
+                if (!self || m_ended)
+                    return;
+            }
+            Finish(StatusError(m_status), StatusText());
         } else {
             Store();
             Finish(NoError, QString());
@@ -517,9 +637,7 @@ private:
 
     void Redirect()
     {
-        const auto policy = request().attribute(QNetworkRequest::RedirectPolicyAttribute,
-                                                QNetworkRequest::ManualRedirectPolicy).toInt();
-        if (policy != QNetworkRequest::UserVerifiedRedirectPolicy) {
+        if (!FollowsRedirects()) {
             // The redirect answer itself is the caller's; its body is not read.
             Finish(NoError, QString());
             return;
@@ -547,6 +665,10 @@ private:
             m_body.clear();
         }
         setUrl(m_location);
+        // Nothing of the redirect answer stays on the reply for the next one.
+        for (const QByteArray &name : rawHeaderList())
+            setRawHeader(name, QByteArray());
+        setAttribute(QNetworkRequest::RedirectionTargetAttribute, QVariant());
         if (!StartTransfer())
             Finish(UnknownNetworkError, QStringLiteral("Network request could not be started"));
     }
@@ -555,6 +677,11 @@ private:
     {
         const QString detail = QString::fromLocal8Bit(m_error[0] ? m_error : curl_easy_strerror(m_result));
         switch (m_result) {
+        case CURLE_OUT_OF_MEMORY:
+            // Curl's name for a header line past its line buffer, far past our limit.
+            Finish(m_headersDone ? UnknownNetworkError : ProtocolFailure,
+                   m_headersDone ? detail : HeaderLimitText());
+            return;
         case CURLE_COULDNT_RESOLVE_HOST:
             Finish(HostNotFoundError, QStringLiteral("Host %1 not found").arg(url().host()));
             return;
@@ -618,6 +745,40 @@ private:
         emit finished();
     }
 
+    // A reply left unread with its buffer full ends at its time limit: the caller's own limit
+    // aborts it before that; this one, the default document limit counted from the request's
+    // start, is for a caller without one.
+    void WatchUnread()
+    {
+        if (m_unreadLimit.isActive())
+            return;
+        m_unreadLimit.start(int(qBound<qint64>(0, m_timeLimitMs - m_age.elapsed(), 24LL * 3600 * 1000)));
+    }
+
+    void EndUnread()
+    {
+        if (!m_paused || m_ended || Buffered() < BufferLimit())
+            return;
+        EndTransfer();
+        Finish(TimeoutError, QStringLiteral("Reply left unread past its read buffer until its time limit"));
+    }
+
+    // Ends the request over a setting this transport does not carry out, with a log line.
+    void Refuse(const QString &setting)
+    {
+        if (m_ended)
+            return;
+        if (!m_started) {
+            m_refusal = setting;
+            return;
+        }
+        qWarning().noquote() << QStringLiteral("Network request refused: %1 is not carried out (%2)")
+                                    .arg(setting, url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+        EndTransfer();
+        Finish(ProtocolInvalidOperationError,
+               QStringLiteral("Network request refused: %1 is not carried out").arg(setting));
+    }
+
     void QueueUnpause()
     {
         if (!m_paused || m_unpauseQueued || Buffered() >= BufferLimit())
@@ -628,6 +789,7 @@ private:
             if (!m_paused || !m_easy || m_ended)
                 return;
             m_paused = false;
+            m_unreadLimit.stop();
             curl_easy_pause(m_easy, CURLPAUSE_CONT);
             Collect();
             Flush();
@@ -745,6 +907,13 @@ private:
 
     QByteArray m_cacheCopy;
     bool m_cacheable = false;
+
+    QString m_refusal;
+    bool m_started = false;
+    bool m_holdBody = false;
+    qint64 m_timeLimitMs;
+    QElapsedTimer m_age;
+    QTimer m_unreadLimit;
 };
 
 } // namespace
@@ -752,6 +921,8 @@ private:
 RvFetch::BoundedNetworkAccessManager::BoundedNetworkAccessManager(QObject *parent)
     : QNetworkAccessManager(parent)
 {
+    // Qt's default jar, made now: a jar set later is one the transport would not keep.
+    m_ownCookieJar = cookieJar();
 }
 
 QNetworkReply *RvFetch::BoundedNetworkAccessManager::createRequest(Operation op, const QNetworkRequest &request,
@@ -761,5 +932,10 @@ QNetworkReply *RvFetch::BoundedNetworkAccessManager::createRequest(Operation op,
         return QNetworkAccessManager::createRequest(op, request, outgoingData);
     // The program's own request bodies: small, and read whole before the request starts.
     const QByteArray body = outgoingData ? outgoingData->readAll() : QByteArray();
-    return new CurlReply(op, request, body, this);
+    QNetworkRequest asked = request;
+    // The manager's policy stands for a request that names none.
+    if (!asked.attribute(QNetworkRequest::RedirectPolicyAttribute).isValid()
+        && redirectPolicy() == QNetworkRequest::UserVerifiedRedirectPolicy)
+        asked.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    return new CurlReply(op, asked, body, this, UnsupportedSetting(request, this, m_ownCookieJar));
 }

@@ -2,14 +2,20 @@
 // A network manager whose http and https requests go through a transport whose buffers this
 // program holds (libcurl, driven from the manager's own thread and event loop): a reply never
 // keeps more than its read buffer (setReadBufferSize, else kDefaultReadBuffer) unread, whatever
-// the answer's framing (a length, chunks of any size, a closed connection), and an answer of
-// 400 or more (an authentication or proxy-authentication challenge among them) ends the request
-// at its headers with the status's error, its body unread. Every other scheme goes to Qt's own
-// handling. The manager, its finished() signal and its cache behave as Qt's: a GET asking to
-// prefer (or always use) the cache is answered from it when it holds the address, and a 200
-// answer is stored in it unless it says "no-store". Redirects follow the request's policy as far
-// as the callers use it: UserVerifiedRedirectPolicy asks through redirected() and waits for
-// redirectAllowed(); any other policy hands the redirect answer to the caller. Certificates are
+// the answer's framing (a length, chunks of any size, a closed connection). An answer of 400 or
+// more is read like any other, within the same buffer, and ends with the status's error and
+// Qt's error text; an authentication or proxy-authentication challenge's body is kept from the
+// reader until it has ended and ends the request once it passes the buffer. A reply left unread
+// with its buffer full ends with an error at the default document time limit (RvFetch::
+// DefaultLimits) counted from its start. A request setting this transport does not carry out (a
+// transfer time-out, a redirect policy other than manual or user-verified, a cookie jar of the
+// caller's, ignoring certificate errors) fails that request with a log line. Every other scheme
+// goes to Qt's own handling. The manager, its finished() signal and its cache behave as Qt's: a
+// GET asking to prefer (or always use) the cache is answered from it when it holds the address,
+// and a 200 answer is stored in it unless it says "no-store". Redirects follow the request's
+// policy as far as the callers use it: UserVerifiedRedirectPolicy asks through redirected() and
+// waits for redirectAllowed(), and the final reply carries only the last answer's headers;
+// ManualRedirectPolicy hands the redirect answer to the caller. Certificates are
 // always verified against the request's SSL configuration (its CA list when it names one, else
 // the system's store, which is where Qt looks then too). No proxy is used.
 #include <QNetworkAccessManager>
@@ -32,6 +38,9 @@ public:
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
                                  QIODevice *outgoingData = nullptr) override;
+
+private:
+    const QObject *m_ownCookieJar = nullptr;
 };
 
 }

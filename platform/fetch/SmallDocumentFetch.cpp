@@ -207,6 +207,14 @@ QByteArray RvFetch::ReadSmallDocument(QNetworkReply *reply)
     return guard->m_body;
 }
 
+QByteArray RvFetch::ReadReplyBody(QNetworkReply *reply)
+{
+    Guard *guard = GuardOf(reply);
+    if (!guard || !reply->isFinished() || !guard->Take())
+        return QByteArray();
+    return guard->m_body;
+}
+
 bool RvFetch::TimedOut(QNetworkReply *reply)
 {
     const Guard *guard = GuardOf(reply);

@@ -27,8 +27,8 @@ struct Limits
 Limits DefaultLimits();
 
 // Starts the GET on `manager` (its thread) with the limits attached; the manager's transport
-// holds no more than the cap whatever the answer's framing, and ends an answer of 400 or more
-// (an authentication challenge among them) at its headers. A body that grows past
+// holds no more than the cap whatever the answer's framing, an answer of 400 or more (an
+// authentication challenge among them) included. A body that grows past
 // maxBytes, a request that outlasts timeLimitMs, an answer with a content encoding (identity is
 // asked for) or a redirect IsAcceptedRedirect refuses is aborted: the reply then finishes with
 // an error. Certificates are verified.
@@ -60,6 +60,10 @@ bool IsAcceptedRedirect(const QUrl &from, const QUrl &to);
 // The body of a finished reply from GetSmallDocument: empty when the request failed, was
 // stopped at a limit or holds more than the limit.
 QByteArray ReadSmallDocument(QNetworkReply *reply);
+
+// The body of a finished reply held by LimitReply, whatever its status (an error answer's body
+// too): empty when the request was ended at one of its limits.
+QByteArray ReadReplyBody(QNetworkReply *reply);
 
 // Whether the request was ended by its time limit.
 bool TimedOut(QNetworkReply *reply);

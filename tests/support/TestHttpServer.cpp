@@ -521,6 +521,8 @@ private:
         head += QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
         for (int i = 0; i < m_route.headerFloodLines; ++i)
             head += "X-Flood-" + QByteArray::number(i) + ": 0\r\n";
+        if (m_route.longHeaderBytes > 0)
+            head += "X-Long: " + QByteArray(m_route.longHeaderBytes, 'a') + "\r\n";
         for (const auto &h : out)
             head += h.first + ": " + h.second + "\r\n";
         head += "\r\n";

@@ -40,6 +40,7 @@ struct TestHttpRoute
     int trickleBytes = 0;               // send the body this many bytes ...
     int trickleIntervalMs = 0;          // ... every this many milliseconds
     int headerFloodLines = 0;           // send this many extra "X-Flood-<n>: 0" header lines first
+    int longHeaderBytes = 0;            // then one "X-Long: aaa..." header line this many bytes long
     bool endlessBody = false;           // repeat the body without end and without a length
     // With endlessBody: sent chunked, as one chunk whose size line is this (e.g. "7fffffffffffffff").
     QByteArray chunkSizeLine;

@@ -307,6 +307,13 @@ void TestSmallDocumentFetch::hostileFramingsEndAtTheCap_data()
     QTest::newRow("one chunk far past the cap") << chunk << false << "size limit";
     QTest::newRow("one chunk far past the cap, thread busy") << chunk << true << "size limit";
 
+    // An error answer's body is read as a document's, held to the same cap.
+    TestHttpRoute missing = TestHttpRoute::fromBody(data, 404);
+    missing.endlessBody = true;
+    QTest::newRow("404, endless body") << missing << false << "size limit";
+    missing.chunkSizeLine = "7fffffffffffffff";
+    QTest::newRow("404, one endless chunk") << missing << false << "size limit";
+
     for (const int status : {401, 407}) {
         TestHttpRoute challenge = TestHttpRoute::fromBody(data, status);
         challenge.addHeader(status == 401 ? "WWW-Authenticate" : "Proxy-Authenticate", "Basic realm=\"x\"");
@@ -317,8 +324,9 @@ void TestSmallDocumentFetch::hostileFramingsEndAtTheCap_data()
     }
 }
 
-// Each answer ends at its headers or at the cap, whatever its framing: the server manages to
-// send the cap and the sockets' buffers, not the gigabytes it would send until the time limit.
+// Each answer ends at the cap (a challenge at its read buffer), whatever its framing: the server
+// manages to send the cap and the sockets' buffers, not the gigabytes it would send until the
+// time limit.
 void TestSmallDocumentFetch::hostileFramingsEndAtTheCap()
 {
     QFETCH(TestHttpRoute, route);

@@ -1059,7 +1059,7 @@ void TestKelvaneUsb::catalogueCappedWhileBusy_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("chunkSizeLine");   // empty: an endless body closed to end it
-    QTest::addColumn<int>("busyMs");                 // 0: ended at its headers, never held
+    QTest::addColumn<int>("busyMs");                 // 0: a challenge, kept from the reader
     QTest::addColumn<QString>("logged");
     const QString tooLarge = QStringLiteral("catalogue answer too large");
     QTest::newRow("endless body") << 200 << QByteArray() << 1500 << tooLarge;
@@ -1072,7 +1072,7 @@ void TestKelvaneUsb::catalogueCappedWhileBusy_data()
 }
 
 // While the window's thread is busy nothing reads the answer: it must stop at the limit, or at
-// the headers of a challenge, rather than keep what an endless answer sends (0.9 GB a busy
+// the read buffer of a challenge, rather than keep what an endless answer sends (0.9 GB a busy
 // second), whatever its framing.
 void TestKelvaneUsb::catalogueCappedWhileBusy()
 {

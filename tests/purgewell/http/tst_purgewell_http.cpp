@@ -166,6 +166,8 @@ private slots:
     void reportAddressOffTheServiceHostIsRefused();
     void extraHeadersOnlyKnownSafeNames();
     void feedbackBodyHasNoExtraHeaders();
+    void feedbackReplyIsLogged_data();
+    void feedbackReplyIsLogged();
     void twoTilesShareOneLogoRequest();
     void oversizedLogoIsDropped();
     void oversizedHeaderFileIsIgnored();
@@ -291,9 +293,9 @@ void TestPurgewellHttp::popoverErrorIsLogged_data()
     QTest::newRow("past the cap") << "cap" << "^get config error: 5 Operation canceled \\(size limit\\)$";
     QTest::newRow("one chunk far past the cap")
         << "chunk" << "^get config error: 5 Operation canceled \\(size limit\\)$";
-    // Nothing here logs in: a challenge is a failure at its headers, whatever body follows.
-    QTest::newRow("401, endless body") << "401" << "^get config error: 204 .*Unauthorized$";
-    QTest::newRow("407, endless body") << "407" << "^get config error: 105 .*Proxy Authentication Required$";
+    // Nothing here logs in: a challenge is a failure with Qt's text, whatever body follows.
+    QTest::newRow("401, endless body") << "401" << "^get config error: 204 Host requires authentication$";
+    QTest::newRow("407, endless body") << "407" << "^get config error: 105 Proxy requires authentication$";
 }
 
 void TestPurgewellHttp::popoverErrorIsLogged()
@@ -584,6 +586,27 @@ void TestPurgewellHttp::feedbackBodyHasNoExtraHeaders()
     QCOMPARE(r.body, QByteArray(R"({"data":[],"pid":"5021"})"));
     QVERIFY(!r.hasHeader("X-Client"));
     QCOMPARE(r.header("Content-Type"), QByteArray("application/json"));
+}
+
+void TestPurgewellHttp::feedbackReplyIsLogged_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("accepted") << 200;
+    QTest::newRow("server fault") << 500;
+    QTest::newRow("not found") << 404;
+}
+
+// The reply's whole body goes to the debug log, an error answer's too.
+void TestPurgewellHttp::feedbackReplyIsLogged()
+{
+    QFETCH(int, status);
+    const QByteArray body = R"({"code":0,"msg":"feedback )" + QByteArray::number(status) + R"("})";
+    m_server.setBody("/submitFeedback", body, status, "application/json");
+    DebugLines log;
+    CHttpRequestMgr::GetInstance()->SubmitFeedback(QJsonObject{{"pid", "5021"}});
+    QTRY_COMPARE(log.matching("^feedback reply:").size(), 1);
+    const QString line = log.matching("^feedback reply:").first();
+    QVERIFY2(line.contains(QString::fromLatin1(body).replace("\"", "\\\"")), qPrintable(line));
 }
 
 void TestPurgewellHttp::twoTilesShareOneLogoRequest()
