@@ -477,6 +477,9 @@ void TestSmallDocumentFetch::throughTheProxy_data()
                               << QByteArray() << -1;
     QTest::newRow("no_proxy names the domain") << "env https_proxy" << http << true << false << false << false
                                                << QByteArray("localhost, .invalid") << only << QByteArray() << -1;
+    // no_proxy is the system configuration's: a proxy set in the program applies regardless.
+    QTest::newRow("manager's proxy whatever no_proxy says") << "manager" << http << true << false << false << false
+                                                            << QByteArray(".invalid") << only << tunnel << ok;
     // This machine's own address never goes through a proxy.
     QTest::newRow("loopback past the manager's proxy") << "manager" << http << true << false << false << false
                                                        << QByteArray() << "127.0.0.1" << QByteArray() << ok;
@@ -528,8 +531,6 @@ void TestSmallDocumentFetch::throughTheProxy()
         const QByteArray scheme = type == QNetworkProxy::Socks5Proxy ? "socks5h" : "http";
         env.setVariable(setting.mid(4).toLatin1().constData(),
                         given ? proxy.address(scheme, kProxyUser, kProxyPassword) : proxy.address(scheme));
-        if (!noProxy.isEmpty())
-            env.setVariable("no_proxy", noProxy);
     } else if (setting == "application") {
         application.emplace(configured);
     } else if (setting == "manager's factory") {
@@ -539,6 +540,8 @@ void TestSmallDocumentFetch::throughTheProxy()
         if (setting.endsWith("dead http_proxy"))
             env.setVariable("http_proxy", "http://127.0.0.1:1");
     }
+    if (!noProxy.isEmpty())
+        env.setVariable("no_proxy", noProxy);
 
     CategoryLines log("rv.fetch.proxy");
     QNetworkReply *reply = nullptr;
