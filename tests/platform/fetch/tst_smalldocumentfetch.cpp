@@ -420,7 +420,8 @@ void TestSmallDocumentFetch::readBufferIsAlwaysBounded()
 void TestSmallDocumentFetch::throughTheProxy_data()
 {
     // Where the proxy is set: "env <variable>" (its address, "socks5h" for SOCKS5), "application",
-    // "manager", "manager over a dead http_proxy", "manager's factory"; "none".
+    // "manager", "manager over a dead http_proxy", "manager's factory", "dead https_proxy" (port 1);
+    // "none".
     QTest::addColumn<QString>("setting");
     QTest::addColumn<int>("type");              // QNetworkProxy::ProxyType of the proxy set
     QTest::addColumn<bool>("tls");              // https to the server, else plain http
@@ -472,6 +473,8 @@ void TestSmallDocumentFetch::throughTheProxy_data()
         << QByteArray() << only << QByteArray() << int(QNetworkReply::ProxyAuthenticationRequiredError);
     QTest::newRow("no credentials: SOCKS5 refuses") << "application" << socks << true << false << true << false
         << QByteArray() << only << QByteArray() << int(QNetworkReply::ProxyAuthenticationRequiredError);
+    QTest::newRow("nothing listens at the proxy's address") << "dead https_proxy" << http << true << false << false
+        << false << QByteArray() << only << QByteArray() << int(QNetworkReply::ProxyConnectionRefusedError);
     // As before: only the proxy knows the name.
     QTest::newRow("no proxy") << "none" << http << true << false << false << false << QByteArray() << only
                               << QByteArray() << -1;
@@ -531,6 +534,8 @@ void TestSmallDocumentFetch::throughTheProxy()
         const QByteArray scheme = type == QNetworkProxy::Socks5Proxy ? "socks5h" : "http";
         env.setVariable(setting.mid(4).toLatin1().constData(),
                         given ? proxy.address(scheme, kProxyUser, kProxyPassword) : proxy.address(scheme));
+    } else if (setting == "dead https_proxy") {
+        env.setVariable("https_proxy", "http://127.0.0.1:1");
     } else if (setting == "application") {
         application.emplace(configured);
     } else if (setting == "manager's factory") {
