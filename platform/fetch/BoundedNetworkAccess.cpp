@@ -80,7 +80,8 @@ struct ProxyRoute
     QString shown;          // for the log: kind, host and port, never the credentials
 };
 
-// Qt sends nothing for this machine's own names and addresses through a proxy.
+// This machine's own names and addresses: never through a proxy (Qt's rule for the application's
+// proxies, kept here for a manager's own too).
 bool IsLoopbackHost(const QString &host)
 {
     QHostAddress address;

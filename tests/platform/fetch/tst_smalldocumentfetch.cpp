@@ -560,7 +560,8 @@ void TestSmallDocumentFetch::throughTheProxy()
     }
     const auto cleanup = qScopeGuard([reply] { delete reply; });
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    QVERIFY(finished.wait(20000));
+    // Ended by its limit at the latest, plus a name lookup that hangs where DNS is unreachable.
+    QVERIFY(finished.wait(60000));
 
     QList<QByteArray> seen;
     for (const TestProxy::Passed &one : proxy.passed()) {

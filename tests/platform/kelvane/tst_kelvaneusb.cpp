@@ -1163,7 +1163,8 @@ void TestKelvaneUsb::catalogueThroughTheProxy()
                         ++answers;
                         answer = list;
                     });
-    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 20000);
+    // Ended by its limit at the latest, plus a name lookup that hangs where DNS is unreachable.
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 60000);
     const QList<TestProxy::Passed> seen = proxy.passed();
     if (passed.isEmpty()) {
         QCOMPARE(seen.size(), 0);
