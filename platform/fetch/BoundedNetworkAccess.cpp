@@ -5,9 +5,12 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHostAddress>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QNetworkCookieJar>
 #include <QNetworkCacheMetaData>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -112,6 +115,98 @@ bool IsWebScheme(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+Q_LOGGING_CATEGORY(lcFetchProxy, "rv.fetch.proxy")
+
+// The way one request leaves this machine, as curl is told it.
+struct ProxyRoute
+{
+    bool usable = true;     // false: no proxy suits the request or the one Qt takes cannot be used
+    QNetworkReply::NetworkError failureCode = QNetworkReply::ProxyNotFoundError;
+    QString failure;
+    QByteArray address;     // curl's proxy address ("http://host:port", "socks5h://..."); empty: direct
+    bool tunnel = false;    // CONNECT for plain http too
+    bool socks = false;
+    QByteArray user;
+    QByteArray password;
+    QString shown;          // for the log: kind, host and port, never the credentials
+};
+
+// This machine's own names and addresses: never through a proxy (Qt's rule for the application's
+// proxies, kept here for a manager's own too).
+bool IsLoopbackHost(const QString &host)
+{
+    QHostAddress address;
+    return host == QLatin1String("localhost") || host.startsWith(QLatin1String("localhost."))
+           || (address.setAddress(host) && address.isLoopback());
+}
+
+// The proxy Qt's manager would send `url` through: the manager's proxy factory or its own proxy,
+// else the application's choice (which is the system configuration, env and no_proxy, unless the
+// program set another); then the first of the list that suits the request, as Qt picks it.
+ProxyRoute RouteFor(const QNetworkAccessManager *manager, const QUrl &url)
+{
+    ProxyRoute route;
+    if (IsLoopbackHost(url.host()))
+        return route;
+    const QNetworkProxyQuery query(url);
+    QList<QNetworkProxy> proxies;
+    if (QNetworkProxyFactory *factory = manager ? manager->proxyFactory() : nullptr)
+        proxies = factory->queryProxy(query);
+    else if (manager && manager->proxy().type() != QNetworkProxy::DefaultProxy)
+        proxies << manager->proxy();
+    else
+        proxies = QNetworkProxyFactory::proxyForQuery(query);
+    if (proxies.isEmpty())
+        proxies << QNetworkProxy(QNetworkProxy::NoProxy);
+    const bool encrypted = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    for (const QNetworkProxy &proxy : qAsConst(proxies)) {
+        const QNetworkProxy::ProxyType type = proxy.type();
+        const bool http = type == QNetworkProxy::HttpProxy || type == QNetworkProxy::HttpCachingProxy;
+        // Plain http may go to a caching proxy as an absolute address; anything else needs a
+        // proxy that tunnels, or none.
+        const bool forwards = !encrypted && http && (proxy.capabilities() & QNetworkProxy::CachingCapability);
+        if (type == QNetworkProxy::NoProxy)
+            return route;
+        // Qt reads "socks5h://" from the environment as a SOCKS5 proxy without its tunnelling
+        // flag and then passes it by, going direct; a SOCKS5 proxy does nothing but tunnel.
+        const bool tunnels = type == QNetworkProxy::Socks5Proxy
+                             || (proxy.capabilities() & QNetworkProxy::TunnelingCapability);
+        if (!forwards && !tunnels)
+            continue;
+        // Qt would take this one: from here on it is this proxy or an error, never direct.
+        route.socks = type == QNetworkProxy::Socks5Proxy;
+        route.tunnel = !forwards && http;
+        QUrl address;
+        address.setScheme(route.socks ? QLatin1String(proxy.capabilities() & QNetworkProxy::HostNameLookupCapability
+                                                          ? "socks5h" : "socks5")
+                                      : QLatin1String("http"));
+        address.setHost(proxy.hostName());
+        address.setPort(proxy.port());
+        const QString kind = route.socks ? QStringLiteral("SOCKS5") : QStringLiteral("HTTP");
+        route.shown = QStringLiteral("%1 proxy %2:%3").arg(kind, proxy.hostName()).arg(proxy.port());
+        if (!http && !route.socks) {
+            route.usable = false;
+            route.failureCode = QNetworkReply::UnknownProxyError;
+            route.failure = QStringLiteral("Proxy type not supported");
+            route.shown = QStringLiteral("proxy of type %1 at %2:%3").arg(int(type)).arg(proxy.hostName()).arg(proxy.port());
+            return route;
+        }
+        if (proxy.hostName().isEmpty() || proxy.port() == 0 || !address.isValid()) {
+            route.usable = false;
+            route.failure = QStringLiteral("Proxy address not usable");
+            return route;
+        }
+        route.address = address.toEncoded();
+        route.user = proxy.user().toUtf8();
+        route.password = proxy.password().toUtf8();
+        return route;
+    }
+    route.usable = false;
+    route.failure = QStringLiteral("No suitable proxy found");
+    route.shown = QStringLiteral("none of %1 proxies").arg(proxies.size());
+    return route;
+}
+
 // A reply whose bytes libcurl fetches on the thread that owns it, through that thread's event
 // loop. Curl's callbacks only note what came; the signals go out once curl has returned, so a
 // slot may abort or delete the reply.
@@ -120,8 +215,8 @@ class CurlReply : public QNetworkReply
 public:
     CurlReply(QNetworkAccessManager::Operation op, const QNetworkRequest &request, const QByteArray &body,
               QNetworkAccessManager *manager, const QString &refusal)
-        : QNetworkReply(manager), m_body(body), m_cache(manager->cache()), m_refusal(refusal),
-          m_timeLimitMs(qMax(0, RvFetch::DefaultLimits().timeLimitMs))
+        : QNetworkReply(manager), m_body(body), m_cache(manager->cache()), m_manager(manager),
+          m_refusal(refusal), m_timeLimitMs(qMax(0, RvFetch::DefaultLimits().timeLimitMs))
     {
         m_age.start();
         InitCurlOnce();
@@ -230,8 +325,11 @@ private:
             Finish(UnknownNetworkError, QStringLiteral("Network request could not be started"));
     }
 
+    // False only when curl could not be set up; a request no proxy suits has ended here.
     bool StartTransfer()
     {
+        if (!ChooseRoute())
+            return true;
         if (!m_multi) {
             m_multi = curl_multi_init();
             if (!m_multi)
@@ -274,7 +372,7 @@ private:
                   // Each transfer closes its connection, so no socket outlives its watch.
                   && curl_easy_setopt(m_easy, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK
                   && curl_easy_setopt(m_easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1)) == CURLE_OK
-                  && curl_easy_setopt(m_easy, CURLOPT_PROXY, "") == CURLE_OK
+                  && SetProxy()
                   && curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK
                   && curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK
                   && curl_easy_setopt(m_easy, CURLOPT_BUFFERSIZE, kCurlBufferBytes) == CURLE_OK
@@ -289,6 +387,53 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The route of this request's address (again after a redirect); logs the proxy taken, and
+    // ends the request when Qt would take a proxy this transport cannot use or none suits.
+    bool ChooseRoute()
+    {
+        m_route = RouteFor(m_manager, url());
+        m_connectCode = 0;
+        m_proxyError = 0;
+        if (!m_route.usable) {
+            qCWarning(lcFetchProxy).noquote() << QStringLiteral("%1: not sent, %2 (%3)")
+                                                     .arg(url().host(), m_route.failure, m_route.shown);
+            Finish(m_route.failureCode, m_route.failure);
+            return false;
+        }
+        if (!m_route.address.isEmpty()) {
+            qCInfo(lcFetchProxy).noquote() << QStringLiteral("%1: through %2%3")
+                                                  .arg(url().host(), m_route.shown,
+                                                       m_route.user.isEmpty() ? QString()
+                                                                              : QStringLiteral(" with credentials"));
+        }
+        return true;
+    }
+
+    // Curl is always told the way, so it never takes one of its own from the environment.
+    bool SetProxy()
+    {
+        if (m_route.address.isEmpty())
+            return curl_easy_setopt(m_easy, CURLOPT_PROXY, "") == CURLE_OK;
+        bool ok = curl_easy_setopt(m_easy, CURLOPT_PROXY, m_route.address.constData()) == CURLE_OK
+                  && curl_easy_setopt(m_easy, CURLOPT_NOPROXY, "") == CURLE_OK
+                  && curl_easy_setopt(m_easy, CURLOPT_HTTPPROXYTUNNEL, m_route.tunnel ? 1L : 0L) == CURLE_OK
+                  // The proxy's own answer to CONNECT is not the server's.
+                  && curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) == CURLE_OK;
+        if (!ok || (m_route.user.isEmpty() && m_route.password.isEmpty()))
+            return ok;
+        // Given apart, so no character of either needs escaping in an address.
+        ok = curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, m_route.user.constData()) == CURLE_OK
+             && curl_easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, m_route.password.constData()) == CURLE_OK;
+        if (m_route.socks)
+            return ok;
+        // A tunnel is set up before any answer reaches the reply, so curl may answer the proxy's
+        // challenge there. A forwarded request sends Basic at once: the first 407 it met would
+        // end it, as every 407 does.
+        const bool tunnels = m_route.tunnel || url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+        const long methods = tunnels ? long(CURLAUTH_BASIC | CURLAUTH_DIGEST | CURLAUTH_NTLM) : long(CURLAUTH_BASIC);
+        return ok && curl_easy_setopt(m_easy, CURLOPT_PROXYAUTH, methods) == CURLE_OK;
     }
 
     // The request's CA list when it names one; else curl's default store, the system's, which
@@ -605,6 +750,7 @@ private:
             return;
         m_done = false;
         curl_easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &m_osErrno);
+        NoteProxyOutcome();
         EndTransfer();
         Conclude();
     }
@@ -673,9 +819,73 @@ private:
             Finish(UnknownNetworkError, QStringLiteral("Network request could not be started"));
     }
 
+    void NoteProxyOutcome()
+    {
+        if (m_route.address.isEmpty())
+            return;
+        curl_easy_getinfo(m_easy, CURLINFO_HTTP_CONNECTCODE, &m_connectCode);
+        curl_easy_getinfo(m_easy, CURLINFO_PROXY_ERROR, &m_proxyError);
+    }
+
+    // What the proxy refused, in the errors and texts of Qt's proxy handling; false when the
+    // failure was not the proxy's.
+    bool FinishWithProxyError(const QString &detail)
+    {
+        if (m_route.address.isEmpty())
+            return false;
+        const QString host = url().host();
+        if (m_connectCode != 0 && (m_connectCode < 200 || m_connectCode >= 300)) {
+            switch (m_connectCode) {
+            case 407: Finish(ProxyAuthenticationRequiredError, QStringLiteral("Proxy requires authentication")); break;
+            case 403:
+            case 405: Finish(ProxyConnectionRefusedError, QStringLiteral("Proxy denied connection")); break;
+            case 404: Finish(HostNotFoundError, QStringLiteral("Host %1 not found").arg(host)); break;
+            case 503: Finish(ConnectionRefusedError, QStringLiteral("Connection refused")); break;
+            default: Finish(UnknownProxyError, QStringLiteral("Error communicating with HTTP proxy")); break;
+            }
+            return true;
+        }
+        switch (m_result) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            Finish(ProxyNotFoundError, QStringLiteral("Proxy host not found"));
+            return true;
+        case CURLE_COULDNT_CONNECT:
+            // Only the proxy is connected to.
+            Finish(ProxyConnectionRefusedError, QStringLiteral("Connection to proxy refused"));
+            return true;
+        case CURLE_PROXY:
+            switch (m_proxyError) {
+            case CURLPX_USER_REJECTED:
+            case CURLPX_NO_AUTH:
+            case CURLPX_SEND_AUTH:
+            case CURLPX_RECV_AUTH:
+                Finish(ProxyAuthenticationRequiredError, QStringLiteral("Proxy authentication failed"));
+                break;
+            case CURLPX_REPLY_HOST_UNREACHABLE:
+            case CURLPX_RESOLVE_HOST:
+                Finish(HostNotFoundError, QStringLiteral("Host %1 not found").arg(host));
+                break;
+            case CURLPX_REPLY_CONNECTION_REFUSED:
+                Finish(ConnectionRefusedError, QStringLiteral("Connection refused"));
+                break;
+            case CURLPX_REPLY_NOT_ALLOWED:
+                Finish(ProxyConnectionRefusedError, QStringLiteral("Connection not allowed by SOCKSv5 server"));
+                break;
+            default:
+                Finish(UnknownProxyError, detail);
+                break;
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
     void FinishWithCurlError()
     {
         const QString detail = QString::fromLocal8Bit(m_error[0] ? m_error : curl_easy_strerror(m_result));
+        if (FinishWithProxyError(detail))
+            return;
         switch (m_result) {
         case CURLE_OUT_OF_MEMORY:
             // Curl's name for a header line past its line buffer, far past our limit.
@@ -871,6 +1081,7 @@ private:
 
     QByteArray m_body;
     QPointer<QAbstractNetworkCache> m_cache;
+    QPointer<QNetworkAccessManager> m_manager;
     CURLM *m_multi = nullptr;
     CURL *m_easy = nullptr;
     curl_slist *m_headers = nullptr;
@@ -878,6 +1089,9 @@ private:
     QTimer m_timer;
     char m_error[CURL_ERROR_SIZE] = {};
     long m_osErrno = 0;
+    ProxyRoute m_route;
+    long m_connectCode = 0;
+    long m_proxyError = 0;
 
     QByteArray m_buffer;
     qint64 m_readPos = 0;

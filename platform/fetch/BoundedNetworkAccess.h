@@ -17,7 +17,13 @@
 // waits for redirectAllowed(), and the final reply carries only the last answer's headers;
 // ManualRedirectPolicy hands the redirect answer to the caller. Certificates are
 // always verified against the request's SSL configuration (its CA list when it names one, else
-// the system's store, which is where Qt looks then too). No proxy is used.
+// the system's store, which is where Qt looks then too). Each request goes the way Qt's own
+// manager sends it: through the manager's proxy, else its proxy factory's or the application's
+// choice (the system configuration: http_proxy, https_proxy and no_proxy), never through a proxy
+// to this machine's own addresses. HTTP proxies (https through CONNECT) and SOCKS5 proxies, with
+// their user and password, are carried out; a proxy the transport cannot use ends the request
+// with an error rather than going direct. The proxy taken is logged (category "rv.fetch.proxy"),
+// never its credentials.
 #include <QNetworkAccessManager>
 
 namespace RvFetch {

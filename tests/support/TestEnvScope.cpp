@@ -58,7 +58,23 @@ TestEnvScope::~TestEnvScope()
 
 void TestEnvScope::save(const char *name)
 {
+    for (const SavedVar &v : qAsConst(m_saved)) {
+        if (v.name == name)
+            return;
+    }
     m_saved.append({QByteArray(name), qgetenv(name), qEnvironmentVariableIsSet(name)});
+}
+
+void TestEnvScope::setVariable(const char *name, const QByteArray &value)
+{
+    save(name);
+    qputenv(name, value);
+}
+
+void TestEnvScope::unsetVariable(const char *name)
+{
+    save(name);
+    qunsetenv(name);
 }
 
 QString TestEnvScope::home() const { return m_dir.path() + "/home"; }

@@ -16,6 +16,9 @@ public:
     QString home() const;
     QString configDir() const;
     QString workDir() const;
+    // A variable of the process changed for the scope's lifetime only.
+    void setVariable(const char *name, const QByteArray &value);
+    void unsetVariable(const char *name);
 private:
     struct SavedVar { QByteArray name, value; bool wasSet; };
     void save(const char *name);

@@ -1,4 +1,5 @@
 #include "TestHttpServer.h"
+#include "TestProxy.h"
 #include "TestPaths.h"
 
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -117,7 +119,8 @@ QByteArray toPem(T *object, Writer write)
     return pem;
 }
 
-// A P-256 key and a self-signed certificate for the address 127.0.0.1, valid for a day.
+// A P-256 key and a self-signed certificate for the address 127.0.0.1 and the name only
+// TestProxy resolves, valid for a day.
 TlsIdentity makeTlsIdentity()
 {
     TlsIdentity identity;
@@ -135,7 +138,8 @@ TlsIdentity makeTlsIdentity()
         X509V3_CTX context;
         X509V3_set_ctx_nodb(&context);
         X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
-        X509_EXTENSION *altName = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+        X509_EXTENSION *altName = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name,
+                                                       qPrintable("IP:127.0.0.1,DNS:" + TestProxy::onlyHost()));
         ok = altName && X509_add_ext(cert, altName, -1) == 1 && X509_sign(cert, key, EVP_sha256()) > 0;
         X509_EXTENSION_free(altName);
     }
@@ -759,6 +763,13 @@ QUrl TestHttpServer::url(const QString &path) const
     return QUrl(urlString(path));
 }
 
+QUrl TestHttpServer::urlAt(const QString &host, const QString &path) const
+{
+    QUrl url(urlString(path));
+    url.setHost(host);
+    return url;
+}
+
 QString TestHttpServer::urlString(const QString &path) const
 {
     return QStringLiteral("%1://127.0.0.1:%2%3").arg(QLatin1String(isTls() ? "https" : "http")).arg(m_port).arg(path);
@@ -862,3 +873,18 @@ int TestHttpServer::openConnectionCount() const
 }
 
 #include "TestHttpServer.moc"
+
+TestServerTrust::TestServerTrust()
+{
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    m_saved = trusted.caCertificates();
+    trusted.addCaCertificates(QSslCertificate::fromData(TestHttpServer::certificatePem()));
+    QSslConfiguration::setDefaultConfiguration(trusted);
+}
+
+TestServerTrust::~TestServerTrust()
+{
+    QSslConfiguration restored = QSslConfiguration::defaultConfiguration();
+    restored.setCaCertificates(m_saved);
+    QSslConfiguration::setDefaultConfiguration(restored);
+}

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QSslCertificate>
 #include <QUrl>
 #include <memory>
 
@@ -76,7 +77,7 @@ struct TestHttpRequest
 // may block its own thread in a synchronous client and still be answered. Every member is
 // thread-safe. Unknown paths answer 404.
 //
-// In TLS mode it speaks HTTPS with a certificate for 127.0.0.1 made when the process first asks
+// In TLS mode it speaks HTTPS with a certificate for 127.0.0.1 (and TestProxy::onlyHost()) made when the process first asks
 // for one (a throw-away key in memory, never on disk). Nothing trusts it: a test hands
 // certificatePem() to the client it checks.
 class TestHttpServer : public QObject
@@ -96,6 +97,9 @@ public:
     static QByteArray certificatePem();
     QUrl url(const QString &path = QStringLiteral("/")) const;
     QString urlString(const QString &path = QStringLiteral("/")) const;
+    // The same address under another name for 127.0.0.1 (TestProxy::onlyHost(), which the TLS
+    // certificate names too).
+    QUrl urlAt(const QString &host, const QString &path = QStringLiteral("/")) const;
 
     // path is matched against the request target, then its path without the query, then the
     // decoded path.
@@ -132,4 +136,18 @@ private:
     TestHttpServerWorker *m_worker = nullptr;
     quint16 m_port = 0;
     Transport m_transport = Transport::Plain;
+};
+
+// Trusts TestHttpServer's certificate for its lifetime through Qt's default TLS configuration
+// (which every request starts from), as the system store would trust a real one.
+class TestServerTrust
+{
+public:
+    TestServerTrust();
+    ~TestServerTrust();
+    TestServerTrust(const TestServerTrust &) = delete;
+    TestServerTrust &operator=(const TestServerTrust &) = delete;
+
+private:
+    QList<QSslCertificate> m_saved;
 };

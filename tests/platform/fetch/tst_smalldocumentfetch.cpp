@@ -1,11 +1,14 @@
 #include "BoundedNetworkAccess.h"
 #include "FetchControl.h"
 #include "SmallDocumentFetch.h"
+#include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
+#include "TestProxy.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -13,6 +16,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -23,6 +27,47 @@ qint64 PeakMemoryKiB()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
+
+// The lines of one logging category written while it lives.
+class CategoryLines
+{
+public:
+    explicit CategoryLines(const char *category)
+    {
+        s_category = category;
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&CategoryLines::take);
+    }
+    ~CategoryLines() { qInstallMessageHandler(s_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (context.category && s_category == context.category)
+            s_lines << text;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QByteArray s_category;
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// A proxy factory of a manager's own: one answer for every request.
+class OneProxyFactory : public QNetworkProxyFactory
+{
+public:
+    explicit OneProxyFactory(const QNetworkProxy &proxy) : m_proxy(proxy) {}
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &) override { return {m_proxy}; }
+
+private:
+    const QNetworkProxy m_proxy;
+};
+
+// The proxy user and password, with characters an address would have to escape.
+const QByteArray kProxyUser = "proxy user";
+const QByteArray kProxyPassword = "p@ss:w/rd%";
 
 } // namespace
 
@@ -45,6 +90,8 @@ private slots:
     void hostileFramingsEndAtTheCap();
     void readBufferIsAlwaysBounded_data();
     void readBufferIsAlwaysBounded();
+    void throughTheProxy_data();
+    void throughTheProxy();
 };
 
 void TestSmallDocumentFetch::fetch_data()
@@ -376,6 +423,185 @@ void TestSmallDocumentFetch::readBufferIsAlwaysBounded()
     QFETCH(qint64, cap);
     QFETCH(qint64, buffer);
     QCOMPARE(RvFetch::ReadBufferFor(cap), buffer);
+}
+
+void TestSmallDocumentFetch::throughTheProxy_data()
+{
+    // Where the proxy is set: "env <variable>" (its address, "socks5h" for SOCKS5), "application",
+    // "manager", "manager over a dead http_proxy", "manager's factory", "dead https_proxy" (port 1);
+    // "none".
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("type");              // QNetworkProxy::ProxyType of the proxy set
+    QTest::addColumn<bool>("tls");              // https to the server, else plain http
+    QTest::addColumn<bool>("post");
+    QTest::addColumn<bool>("required");         // the proxy asks for kProxyUser and kProxyPassword
+    QTest::addColumn<bool>("given");            // and the setting carries them
+    QTest::addColumn<QByteArray>("noProxy");
+    QTest::addColumn<QString>("host");          // ONLY: the name only the proxy resolves
+    QTest::addColumn<QByteArray>("passed");     // what the proxy passed on; empty: nothing
+    QTest::addColumn<int>("error");             // -1: any failure
+
+    const int http = QNetworkProxy::HttpProxy;
+    const int socks = QNetworkProxy::Socks5Proxy;
+    const int ok = QNetworkReply::NoError;
+    const QString only = QStringLiteral("ONLY");
+    const QByteArray get = "GET http://ONLY:PORT/doc.xml";
+    const QByteArray tunnel = "CONNECT ONLY:PORT";
+    const QByteArray viaSocks = "SOCKS ONLY:PORT";
+    QTest::newRow("http_proxy, plain http") << "env http_proxy" << http << false << false << false << false
+                                            << QByteArray() << only << get << ok;
+    QTest::newRow("http_proxy, a POST") << "env http_proxy" << http << false << true << false << false
+                                        << QByteArray() << only << QByteArray("POST http://ONLY:PORT/doc.xml") << ok;
+    // Qt takes http_proxy for https when https_proxy is not set.
+    QTest::newRow("http_proxy, https tunnelled") << "env http_proxy" << http << true << false << false << false
+                                                 << QByteArray() << only << tunnel << ok;
+    QTest::newRow("https_proxy") << "env https_proxy" << http << true << false << false << false
+                                 << QByteArray() << only << tunnel << ok;
+    QTest::newRow("https_proxy, SOCKS5 resolving the name") << "env https_proxy" << socks << true << false << false
+                                                            << false << QByteArray() << only << viaSocks << ok;
+    QTest::newRow("application proxy, https") << "application" << http << true << false << false << false
+                                              << QByteArray() << only << tunnel << ok;
+    QTest::newRow("application SOCKS5 proxy, plain http") << "application" << socks << false << false << false
+                                                           << false << QByteArray() << only << viaSocks << ok;
+    QTest::newRow("manager's proxy, plain http") << "manager" << http << false << false << false << false
+                                                 << QByteArray() << only << get << ok;
+    QTest::newRow("manager's proxy before http_proxy") << "manager over a dead http_proxy" << socks << true << false
+                                                       << false << false << QByteArray() << only << viaSocks << ok;
+    QTest::newRow("manager's proxy factory, https") << "manager's factory" << http << true << false << false << false
+                                                    << QByteArray() << only << tunnel << ok;
+    QTest::newRow("credentials in https_proxy") << "env https_proxy" << http << true << false << true << true
+                                                << QByteArray() << only << tunnel << ok;
+    QTest::newRow("credentials, plain http") << "manager" << http << false << true << true << true
+                                             << QByteArray() << only << QByteArray("POST http://ONLY:PORT/doc.xml") << ok;
+    QTest::newRow("SOCKS5 with user and password") << "manager" << socks << true << false << true << true
+                                                   << QByteArray() << only << viaSocks << ok;
+    QTest::newRow("no credentials: 407 to the tunnel") << "env https_proxy" << http << true << false << true << false
+        << QByteArray() << only << QByteArray() << int(QNetworkReply::ProxyAuthenticationRequiredError);
+    QTest::newRow("no credentials: 407, plain http") << "env http_proxy" << http << false << false << true << false
+        << QByteArray() << only << QByteArray() << int(QNetworkReply::ProxyAuthenticationRequiredError);
+    QTest::newRow("no credentials: SOCKS5 refuses") << "application" << socks << true << false << true << false
+        << QByteArray() << only << QByteArray() << int(QNetworkReply::ProxyAuthenticationRequiredError);
+    QTest::newRow("nothing listens at the proxy's address") << "dead https_proxy" << http << true << false << false
+        << false << QByteArray() << only << QByteArray() << int(QNetworkReply::ProxyConnectionRefusedError);
+    // As before: only the proxy knows the name.
+    QTest::newRow("no proxy") << "none" << http << true << false << false << false << QByteArray() << only
+                              << QByteArray() << -1;
+    QTest::newRow("no_proxy names the domain") << "env https_proxy" << http << true << false << false << false
+                                               << QByteArray("localhost, .invalid") << only << QByteArray() << -1;
+    // no_proxy is the system configuration's: a proxy set in the program applies regardless.
+    QTest::newRow("manager's proxy whatever no_proxy says") << "manager" << http << true << false << false << false
+                                                            << QByteArray(".invalid") << only << tunnel << ok;
+    // This machine's own address never goes through a proxy.
+    QTest::newRow("loopback past the manager's proxy") << "manager" << http << true << false << false << false
+                                                       << QByteArray() << "127.0.0.1" << QByteArray() << ok;
+    // Qt would take this entry, and nothing can carry it out: an error, never a direct request.
+    QTest::newRow("a proxy of no kind the transport knows") << "manager's factory" << int(QNetworkProxy::DefaultProxy)
+        << true << false << false << false << QByteArray() << only << QByteArray()
+        << int(QNetworkReply::UnknownProxyError);
+    // No proxy of the list can carry https: an error, as Qt's, never a direct request.
+    QTest::newRow("a caching proxy cannot carry https") << "manager" << int(QNetworkProxy::HttpCachingProxy) << true
+        << false << false << false << QByteArray() << only << QByteArray() << int(QNetworkReply::ProxyNotFoundError);
+}
+
+// Each request goes the way Qt's own manager sends it; the proxy counts what it passed on.
+void TestSmallDocumentFetch::throughTheProxy()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, type);
+    QFETCH(bool, tls);
+    QFETCH(bool, post);
+    QFETCH(bool, required);
+    QFETCH(bool, given);
+    QFETCH(QByteArray, noProxy);
+    QFETCH(QString, host);
+    QFETCH(QByteArray, passed);
+    QFETCH(int, error);
+
+    TestHttpServer server(tls ? TestHttpServer::Transport::Tls : TestHttpServer::Transport::Plain);
+    QVERIFY(server.isListening());
+    server.setBody("/doc.xml", "<a/>");
+    TestServerTrust trust;
+    TestProxy proxy;
+    QVERIFY(proxy.isListening());
+    if (required)
+        proxy.requireCredentials(kProxyUser, kProxyPassword);
+    const QString hostName = host == "ONLY" ? TestProxy::onlyHost() : host;
+    const QUrl url = server.urlAt(hostName, "/doc.xml");
+    passed.replace("ONLY", hostName.toLatin1()).replace("PORT", QByteArray::number(server.port()));
+
+    TestEnvScope env;
+    ClearProxyEnvironment(env);
+    QNetworkProxy configured = proxy.proxy(QNetworkProxy::ProxyType(type));
+    if (given) {
+        configured.setUser(QString::fromUtf8(kProxyUser));
+        configured.setPassword(QString::fromUtf8(kProxyPassword));
+    }
+    RvFetch::BoundedNetworkAccessManager manager;
+    std::optional<ApplicationProxyScope> application;
+    if (setting.startsWith("env ")) {
+        const QByteArray scheme = type == QNetworkProxy::Socks5Proxy ? "socks5h" : "http";
+        env.setVariable(setting.mid(4).toLatin1().constData(),
+                        given ? proxy.address(scheme, kProxyUser, kProxyPassword) : proxy.address(scheme));
+    } else if (setting == "dead https_proxy") {
+        env.setVariable("https_proxy", "http://127.0.0.1:1");
+    } else if (setting == "application") {
+        application.emplace(configured);
+    } else if (setting == "manager's factory") {
+        manager.setProxyFactory(new OneProxyFactory(configured));
+    } else if (setting.startsWith("manager")) {
+        manager.setProxy(configured);
+        if (setting.endsWith("dead http_proxy"))
+            env.setVariable("http_proxy", "http://127.0.0.1:1");
+    }
+    if (!noProxy.isEmpty())
+        env.setVariable("no_proxy", noProxy);
+
+    CategoryLines log("rv.fetch.proxy");
+    QNetworkReply *reply = nullptr;
+    if (post) {
+        QNetworkRequest request(url);
+        RvFetch::AskPlainBody(request);
+        reply = manager.post(request, QByteArray("answer=42"));
+        RvFetch::LimitReply(reply, {64 * 1024, 10000});
+    } else {
+        reply = RvFetch::GetSmallDocument(&manager, url, {64 * 1024, 10000});
+    }
+    const auto cleanup = qScopeGuard([reply] { delete reply; });
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    // Ended by its limit at the latest, plus a name lookup that hangs where DNS is unreachable.
+    QVERIFY(finished.wait(60000));
+
+    QList<QByteArray> seen;
+    for (const TestProxy::Passed &one : proxy.passed()) {
+        seen << one.what;
+        QCOMPARE(one.withCredentials, given);
+    }
+    QCOMPARE(seen, passed.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{passed});
+    if (error == QNetworkReply::NoError) {
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(RvFetch::ReadSmallDocument(reply), QByteArray("<a/>"));
+        QCOMPARE(server.requestCount(), 1);
+        QCOMPARE(server.lastRequest().method, QByteArray(post ? "POST" : "GET"));
+        if (post)
+            QCOMPARE(server.lastRequest().body, QByteArray("answer=42"));
+        // Nothing of the proxy's own reaches the server.
+        QVERIFY(!server.lastRequest().hasHeader("Proxy-Authorization"));
+        if (!passed.isEmpty())
+            QVERIFY(proxy.bytesRelayed() > 0);
+    } else {
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        if (error != -1)
+            QCOMPARE(int(reply->error()), error);
+        QCOMPARE(server.requestCount(), 0);
+    }
+    if (required && !given)
+        QVERIFY(proxy.refusedForCredentials() > 0);
+    // The proxy taken is logged by its address, never with its credentials.
+    const QString lines = log.lines().join('\n');
+    if (!passed.isEmpty())
+        QVERIFY2(lines.contains(QStringLiteral("127.0.0.1:%1").arg(proxy.port())), qPrintable(lines));
+    QVERIFY2(!lines.contains(QString::fromUtf8(kProxyPassword)) && !lines.contains(QString::fromUtf8(kProxyUser)),
+             qPrintable(lines));
 }
 
 QTEST_MAIN(TestSmallDocumentFetch)

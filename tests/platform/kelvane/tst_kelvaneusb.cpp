@@ -12,6 +12,7 @@
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
+#include "TestProxy.h"
 #include "logging/LogFront.h"
 #include <QNetworkReply>
 #include <QtTest>
@@ -153,6 +154,8 @@ private slots:
     void catalogueSizes();
     void catalogueCappedWhileBusy_data();
     void catalogueCappedWhileBusy();
+    void catalogueThroughTheProxy_data();
+    void catalogueThroughTheProxy();
     void deviceTable_data();
     void deviceTable();
     void restoreRefusedForAModelTheToolsLack_data();
@@ -1109,6 +1112,75 @@ void TestKelvaneUsb::catalogueCappedWhileBusy()
     QCOMPARE(answer.nListProblem, int(status == 200 ? FirmwareListProblem_Unusable : FirmwareListProblem_NotReached));
     const QString log = logText().mid(logBefore);
     QVERIFY2(log.contains(QStringLiteral("[Kelvane] firmware list empty: ") + logged), qPrintable(log.right(2000)));
+}
+
+void TestKelvaneUsb::catalogueThroughTheProxy_data()
+{
+    QTest::addColumn<QByteArray>("variable");   // the environment's proxy setting
+    QTest::addColumn<QByteArray>("scheme");
+    QTest::addColumn<bool>("credentials");      // the proxy asks for them, the setting has them
+    QTest::addColumn<QByteArray>("noProxy");
+    QTest::addColumn<QByteArray>("passed");     // what the proxy passed on; empty: nothing
+    QTest::newRow("http_proxy") << QByteArray("http_proxy") << QByteArray("http") << false << QByteArray()
+                                << QByteArray("CONNECT");
+    QTest::newRow("https_proxy, SOCKS5 with user and password")
+        << QByteArray("https_proxy") << QByteArray("socks5h") << true << QByteArray() << QByteArray("SOCKS");
+    // As before: the name is known only to the proxy.
+    QTest::newRow("no proxy") << QByteArray() << QByteArray() << false << QByteArray() << QByteArray();
+    QTest::newRow("no_proxy names the host") << QByteArray("https_proxy") << QByteArray("http") << false
+                                             << TestProxy::onlyHost().toLatin1() << QByteArray();
+}
+
+// Behind a proxy the catalogue is reached as Qt's own manager would reach it.
+void TestKelvaneUsb::catalogueThroughTheProxy()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, scheme);
+    QFETCH(bool, credentials);
+    QFETCH(QByteArray, noProxy);
+    QFETCH(QByteArray, passed);
+    TestHttpServer server(TestHttpServer::Transport::Tls);
+    QVERIFY(server.isListening());
+    server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), TestHttpRoute::fromBody(kCatalogue));
+    TestServerTrust trust;
+    TestProxy proxy;
+    QVERIFY(proxy.isListening());
+    ClearProxyEnvironment(*m_env);
+    if (credentials)
+        proxy.requireCredentials("catalogue user", "pa:ss@word");
+    if (!variable.isEmpty()) {
+        m_env->setVariable(variable.constData(), credentials ? proxy.address(scheme, "catalogue user", "pa:ss@word")
+                                                             : proxy.address(scheme));
+    }
+    if (!noProxy.isEmpty())
+        m_env->setVariable("no_proxy", noProxy);
+    KelvaneCatalogue catalogue;
+    catalogue.setTimeoutMs(10000);
+    int answers = 0;
+    DeviceInfo answer;
+    catalogue.fetch(server.urlAt(TestProxy::onlyHost()).toString(), QStringLiteral("iPhone15,2"),
+                    [&](const DeviceInfo &list) {
+                        ++answers;
+                        answer = list;
+                    });
+    // Ended by its limit at the latest, plus a name lookup that hangs where DNS is unreachable.
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 60000);
+    const QList<TestProxy::Passed> seen = proxy.passed();
+    if (passed.isEmpty()) {
+        QCOMPARE(seen.size(), 0);
+        QCOMPARE(server.requestCount(), 0);
+        QVERIFY(answer.vecFirmwareInfo.isEmpty());
+        QCOMPARE(answer.nListProblem, int(FirmwareListProblem_NotReached));
+        return;
+    }
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().what, passed + ' ' + TestProxy::onlyHost().toLatin1() + ':'
+                                    + QByteArray::number(server.port()));
+    QCOMPARE(seen.first().withCredentials, credentials);
+    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(answer.nListProblem, int(FirmwareListProblem_None));
+    QCOMPARE(answer.vecFirmwareInfo.size(), 1);
+    QCOMPARE(answer.vecFirmwareInfo.first().strVersion, QStringLiteral("17.1"));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "SystemControl.h"
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
+#include "TestProxy.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -17,6 +18,7 @@
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <zlib.h>
 
 namespace {
@@ -180,6 +182,8 @@ private slots:
     void logoSizeReadBeforeDecoding();
     void logoAddressRule_data();
     void logoAddressRule();
+    void throughTheProxy_data();
+    void throughTheProxy();
 
 private:
     void writeHeaders(const QByteArray &ini);
@@ -791,6 +795,86 @@ void TestPurgewellHttp::logoAddressRule()
     QVERIFY(fetchLogo(QUrl(url), &got));
     QCOMPARE(got.isNull(), !allowed);
     QCOMPARE(m_server.requestCount("/rule-logo.png"), allowed ? 1 : 0);
+}
+
+void TestPurgewellHttp::throughTheProxy_data()
+{
+    QTest::addColumn<QString>("request");       // "popover" (a GET) or "report" (a POST)
+    QTest::addColumn<QString>("setting");       // "https_proxy", "application SOCKS5", "none"
+    QTest::addColumn<bool>("credentials");      // the proxy asks for them, the setting has them
+    QTest::addColumn<QByteArray>("noProxy");
+    QTest::addColumn<QByteArray>("passed");     // what the proxy passed on; empty: nothing
+    QTest::newRow("popover, https_proxy") << "popover" << "https_proxy" << false << QByteArray()
+                                          << QByteArray("CONNECT");
+    QTest::newRow("popover, application SOCKS5 with user and password")
+        << "popover" << "application SOCKS5" << true << QByteArray() << QByteArray("SOCKS");
+    QTest::newRow("report, https_proxy with user and password") << "report" << "https_proxy" << true << QByteArray()
+                                                                << QByteArray("CONNECT");
+    // As before: the name is known only to the proxy.
+    QTest::newRow("popover, no proxy") << "popover" << "none" << false << QByteArray() << QByteArray();
+    QTest::newRow("popover, no_proxy names the host") << "popover" << "https_proxy" << false
+                                                      << QByteArray(".invalid") << QByteArray();
+}
+
+// Behind a proxy the uninstaller reaches its service as Qt's own manager would.
+void TestPurgewellHttp::throughTheProxy()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, setting);
+    QFETCH(bool, credentials);
+    QFETCH(QByteArray, noProxy);
+    QFETCH(QByteArray, passed);
+    TestHttpServer service(TestHttpServer::Transport::Tls);
+    QVERIFY(service.isListening());
+    service.setBody("/getPopoverConfig", R"({"code":1,"data":{"popover_config":[{"cate_num":2,"config":[{"question":"q"}]}]}})",
+                    200, "application/json");
+    service.setBody("/guest", "ok");
+    TestServerTrust trust;
+    TestProxy proxy;
+    QVERIFY(proxy.isListening());
+    const QByteArray user = "uninstall user";
+    const QByteArray password = "se:cr@t";
+    if (credentials)
+        proxy.requireCredentials(user, password);
+    ClearProxyEnvironment(m_env);
+    const auto restore = qScopeGuard([this] { ClearProxyEnvironment(m_env); });
+    std::optional<ApplicationProxyScope> application;
+    if (setting == "https_proxy")
+        m_env.setVariable("https_proxy", credentials ? proxy.address("http", user, password) : proxy.address());
+    if (!noProxy.isEmpty())
+        m_env.setVariable("no_proxy", noProxy);
+    if (setting == "application SOCKS5") {
+        QNetworkProxy socks = proxy.proxy(QNetworkProxy::Socks5Proxy);
+        socks.setUser(QString::fromUtf8(user));
+        socks.setPassword(QString::fromUtf8(password));
+        application.emplace(socks);
+    }
+    CAppConfig::SetValue(PurgewellKey::ServiceHost, service.urlAt(TestProxy::onlyHost()).toString());
+    CConfigMgr::GetInstance()->LoadConfig();
+
+    bool answered = false;
+    if (request == "popover") {
+        answered = CHttpRequestMgr::GetInstance()->GetPopoverConfig();
+    } else {
+        ST_UNINSTALL_DATA data;
+        data.guest_request = service.urlAt(TestProxy::onlyHost(), "/guest").toString();
+        QVERIFY(CHttpRequestMgr::SendUninstallReportAndWait(data));
+        answered = service.requestCount("/guest") == 1 && service.lastRequest().method == "POST"
+                   && service.lastRequest().body.contains("\"software_code\"");
+    }
+    const QList<TestProxy::Passed> seen = proxy.passed();
+    if (passed.isEmpty()) {
+        QVERIFY(!answered);
+        QCOMPARE(seen.size(), 0);
+        QCOMPARE(service.requestCount(), 0);
+        return;
+    }
+    QVERIFY(answered);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().what, passed + ' ' + TestProxy::onlyHost().toLatin1() + ':'
+                                    + QByteArray::number(service.port()));
+    QCOMPARE(seen.first().withCredentials, credentials);
+    QCOMPARE(service.requestCount(), 1);
 }
 
 QTEST_MAIN(TestPurgewellHttp)
