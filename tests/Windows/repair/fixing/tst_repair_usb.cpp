@@ -241,6 +241,10 @@ void TestRepairUsb::emptyListSaysWhy_data()
     QTest::newRow("not a catalogue")
         << true << 200 << QByteArray("<html>Welcome</html>") << unusable
         << QStringLiteral("not a firmware catalogue answer") << QStringLiteral("iPhone12,8");
+    QTest::newRow("entries of an unknown shape")
+        << true << 200 << QByteArray(R"({"firmwares":[{"name":"a","ver":1}]})") << unusable
+        << QStringLiteral("not a firmware catalogue answer: no entry has a version and a signing state")
+        << QStringLiteral("iPhone12,8");
     QTest::newRow("no signed firmware")
         << true << 200 << unsignedOnly << QStringLiteral("The firmware catalogue lists no signed firmware for this "
                                                          "device model, and only signed firmware can be restored.")
