@@ -244,6 +244,8 @@ void CFirmwareMgrView::ResetView()
     m_nRestoreRefusal = RestoreRefusal_None;
     m_nPickedRefusal = RestoreRefusal_None;
     m_nListProblem = FirmwareListProblem_None;
+    m_bListCame = false;
+    m_strListModel.clear();
     // A package still being read belongs to the run before.
     ++m_nPackageRead;
     SetPackageReading(false);
@@ -609,9 +611,9 @@ void CFirmwareMgrView::TakeLocalPackage(const QString &strFile, const QString &s
     info.strFirmwarePath = strFile;
     info.strMd5.clear();
     info.strVersion.clear();
-    // Before this run's list came, the list held is an earlier run's (or none): the model is the
-    // one the device told.
-    info.strDeviceModel = m_bListReady ? m_deviceInfo.strDeviceModel : ModelTheDeviceTold();
+    // The model the list named, even none; before this run's list came, the list held is an
+    // earlier run's (or none): the model is the one the device told.
+    info.strDeviceModel = m_bListCame ? m_strListModel : ModelTheDeviceTold();
     info.bLocalFirmware = true;
     info.strLocalFirmwareDir = strLocalFolder;
     emit SignalDownloadFinished(info);
@@ -715,6 +717,8 @@ void CFirmwareMgrView::SlotGetFirmwareInfoOver(DeviceInfo deviceInfo)
         m_deviceInfo = deviceInfo;
     }
     m_nListProblem = m_deviceInfo.vecFirmwareInfo.isEmpty() ? m_deviceInfo.nListProblem : FirmwareListProblem_None;
+    m_bListCame = true;
+    m_strListModel = m_deviceInfo.strDeviceModel;
     // Analytics names the model as the list gave it.
     const QString strShownModel = ShownModel(m_deviceInfo);
     // A list that did not come (or named no model) still leaves a device that said what it is.
@@ -744,6 +748,8 @@ void CFirmwareMgrView::SlotListWaitTimeOut()
     // The same state as an empty answer; whatever an earlier run listed is not this device's list.
     m_betaDeviceInfo = DeviceInfo();
     SlotGetFirmwareInfoOver(DeviceInfo());
+    // Shown as empty, yet no list came: a package picked now names the model the device told.
+    m_bListCame = false;
 }
 
 void CFirmwareMgrView::CloseFirmwareRoad()

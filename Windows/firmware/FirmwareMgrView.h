@@ -115,6 +115,9 @@ private:
     int m_nRestoreRefusal = RestoreRefusal_None;
     // RestoreRefusalIndex of the package last picked by hand, shown until the choice changes.
     int m_nPickedRefusal = RestoreRefusal_None;
+    // This run's list has come, and the model name it gave (empty when it named none).
+    bool m_bListCame = false;
+    QString m_strListModel;
     // FirmwareListProblemIndex of the list shown: why it is empty.
     int m_nListProblem = FirmwareListProblem_None;
     // Counts the packages picked by hand; a reader's answer for an older count is dropped.

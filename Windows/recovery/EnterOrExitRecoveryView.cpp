@@ -14,6 +14,7 @@ CEnterOrExitRecoveryView::CEnterOrExitRecoveryView(QWidget *parent)
     m_bIsEnter = true;
     m_bJudging = false;
     m_bDeviceLeft = false;
+    m_bLastCheckDone = false;
 
     // One timer for every run: restarting it drops a check that an earlier run armed.
     m_pCheckTimer = new QTimer(this);
@@ -45,6 +46,7 @@ void CEnterOrExitRecoveryView::Start(ENRecoveryModuleViewType moduleType)
     CMobileEventMgr *pMgr = CMobileEventMgr::GetInstance();
     m_bJudging = true;
     m_bDeviceLeft = false;
+    m_bLastCheckDone = false;
     // The call's answer is not the outcome: only the mode the device comes back in is.
     if (moduleType == RecoveryModuleView_Enter) {
         m_bIsEnter = true;
@@ -100,24 +102,31 @@ void CEnterOrExitRecoveryView::SlotConnectStatusChange()
 
 void CEnterOrExitRecoveryView::SlotModeChangeFailed(bool bEnter)
 {
-    // The device was never asked: it will not change mode, so the last check can judge now.
-    // A device already in the target mode is no failure, as at the check.
-    if (bEnter == m_bIsEnter)
-        SlotCheckRecoveryStatus();
+    // The device was never asked: it will not change mode, so the last check judges now.
+    // A device already in the target mode is no failure, as at the check, and keeps its check.
+    // Once failed, the run has had its last check: the timer's would judge it a second time.
+    if (bEnter == m_bIsEnter && JudgeLastCheck())
+        m_pCheckTimer->stop();
 }
 
 void CEnterOrExitRecoveryView::SlotCheckRecoveryStatus()
 {
-    if (!m_bJudging)
-        return;
+    JudgeLastCheck();
+}
+
+bool CEnterOrExitRecoveryView::JudgeLastCheck()
+{
+    if (!m_bJudging || m_bLastCheckDone)
+        return false;
     const int nMode = CMobileEventMgr::GetInstance()->GetConnectMode();
-    if (m_bIsEnter) {
-        if (nMode != DeviceConnect_Recovery)
-            emit SignalEnterRecovery(false);
-    } else {
-        if (nMode != DeviceConnect_Normal)
-            emit SignalExitRecovery(false);
-    }
+    if (m_bIsEnter ? nMode == DeviceConnect_Recovery : nMode == DeviceConnect_Normal)
+        return false;
+    m_bLastCheckDone = true;
+    if (m_bIsEnter)
+        emit SignalEnterRecovery(false);
+    else
+        emit SignalExitRecovery(false);
+    return true;
 }
 
 void CEnterOrExitRecoveryView::changeEvent(QEvent *event)

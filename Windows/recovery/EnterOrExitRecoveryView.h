@@ -41,6 +41,9 @@ private slots:
 
 private:
     void SetViewText();
+    // The run's last check: fails a device that is not in the target mode, once per run.
+    // True when it judged.
+    bool JudgeLastCheck();
 
     Ui::CEnterOrExitRecoveryView *ui;
     QMovie *m_pMovie;
@@ -48,4 +51,5 @@ private:
     bool m_bIsEnter;
     bool m_bJudging;
     bool m_bDeviceLeft;   // the device went away since the run started
+    bool m_bLastCheckDone;   // the run's last check has failed it
 };

@@ -34,6 +34,13 @@ QString limited(const QJsonValue &value, int max = 2048)
     return text.size() > max ? QString() : text;
 }
 
+// An entry of a catalogue's own shape: a version, and whether it is signed.
+bool isFirmwareEntry(const QJsonObject &entry)
+{
+    const QJsonValue version = entry.value(QLatin1String("version"));
+    return entry.value(QLatin1String("signed")).isBool() && (version.isString() || version.isDouble());
+}
+
 std::atomic<int> g_defaultTimeoutMs{KelvaneCatalogue::kDefaultTimeoutMs};
 
 } // namespace
@@ -73,8 +80,12 @@ bool KelvaneCatalogue::parse(const QByteArray &json, const QString &identifier, 
         *error = QStringLiteral("too many firmware entries");
         return false;
     }
+    bool anyFirmwareEntry = false;
     for (const QJsonValue &value : firmwares) {
         const QJsonObject entry = value.toObject();
+        if (!isFirmwareEntry(entry))
+            continue;
+        anyFirmwareEntry = true;
         if (!entry.value(QLatin1String("signed")).toBool())
             continue; // the signing service refuses a restore to it
         // A package of another model would only fail at the end of the restore.
@@ -91,6 +102,13 @@ bool KelvaneCatalogue::parse(const QByteArray &json, const QString &identifier, 
             || !CAppConfig::IsServiceUrlAllowed(QUrl(info.strUrl)))
             continue;
         list->vecFirmwareInfo.append(info);
+    }
+    // Entries of another shape say nothing about signing: such an answer lists nothing, signed
+    // or not.
+    if (!firmwares.isEmpty() && !anyFirmwareEntry) {
+        *list = DeviceInfo();
+        *error = QStringLiteral("not a firmware catalogue answer: no entry has a version and a signing state");
+        return false;
     }
     return true;
 }

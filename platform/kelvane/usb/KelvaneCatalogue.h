@@ -35,7 +35,8 @@ public:
                const std::function<void(const DeviceInfo &)> &done, int kind = 0);
 
     // The signed firmwares of one answer for this identifier (entries naming another device
-    // are dropped); false when the answer is not a catalogue's.
+    // are dropped); false when the answer is not a catalogue's, also when it has entries but
+    // none with a version and a signing state.
     static bool parse(const QByteArray &json, const QString &identifier, DeviceInfo *list,
                       QString *error);
 

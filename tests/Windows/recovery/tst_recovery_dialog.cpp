@@ -550,14 +550,21 @@ void TestRecoveryDialog::requestNotMade()
     JudgementLog judged(waitPage(dialog));
     QCOMPARE(shown(dialog), QString("waiting"));
 
-    // Far sooner than the 100 s check, which stays armed.
+    // Far sooner than the 100 s check.
     QTRY_COMPARE(notMade.count(), 1);
     QCOMPARE(notMade.first().first().toBool(), direction == RecoveryModuleView_Enter);
     QCOMPARE(judged.all(), judgements);
     QCOMPARE(shown(dialog), shownAfter);
     QCOMPARE(analytics(), events);
-    QVERIFY(checkTimer(dialog)->isActive());
     QCOMPARE(mgr()->GetConnectMode(), modeNumber(mode));
+
+    // A run failed at once has had its last check: one failure event per refused click, and
+    // the check does not come again. A device already in the target mode keeps its check.
+    QCOMPARE(checkTimer(dialog)->isActive(), judgements.isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(waitPage(dialog), "SlotCheckRecoveryStatus"));
+    QCOMPARE(judged.all(), judgements);
+    QCOMPARE(analytics(), events);
+    QCOMPARE(shown(dialog), shownAfter);
 }
 
 void TestRecoveryDialog::nothingJudgedAfterClose_data()

@@ -889,6 +889,14 @@ void TestKelvaneUsb::firmwareList_data()
     QTest::newRow("not a catalogue") << code << 200 << QByteArray("[1,2,3]") << qint64(-1)
                                      << server << QStringList() << 1 << unusable
         << QStringLiteral("not a firmware catalogue answer");
+    // Entries that never say whether a version is signed: nothing was read about signing.
+    const QString noEntry = QStringLiteral("not a firmware catalogue answer: no entry has a version and a signing state");
+    QTest::newRow("entries of an unknown shape") << code << 200 << QByteArray(R"({"firmwares":[{"name":"a","ver":1}]})")
+                                                 << qint64(-1) << server << QStringList() << 1 << unusable << noEntry;
+    QTest::newRow("signing state as text")
+        << code << 200 << QByteArray(kCatalogue).replace("\"signed\":true", "\"signed\":\"true\"")
+                                                .replace("\"signed\":false", "\"signed\":\"false\"")
+        << qint64(-1) << server << QStringList() << 1 << unusable << noEntry;
     QByteArray manyEntries = R"({"name":"iPhone 14 Pro","firmwares":[)";
     for (int i = 0; i <= KelvaneCatalogue::kMaxEntries; ++i)
         manyEntries += QByteArray(i ? "," : "") + R"({"version":"17.1","signed":true})";

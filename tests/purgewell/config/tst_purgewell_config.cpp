@@ -40,6 +40,8 @@ private slots:
     void languageChoice();
     void everyLanguageFileTranslatesEveryKey();
     void everyLanguageReachableFromALocale();
+    void everyLanguageFileHasCrLfLineEnds_data();
+    void everyLanguageFileHasCrLfLineEnds();
     void countForms_data();
     void countForms();
     void languageFileSpellingIsRestovanes();
@@ -392,6 +394,34 @@ void TestPurgewellConfig::everyLanguageReachableFromALocale()
     for (auto it = locales.constBegin(); it != locales.constEnd(); ++it) {
         lang->SetSystemLocale(QLocale(it.value()));
         QCOMPARE(lang->ChooseLanguage(install.path()), it.key());
+    }
+}
+
+void TestPurgewellConfig::everyLanguageFileHasCrLfLineEnds_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &file : QDir(":/res/language").entryList({"*.ini"}, QDir::Files))
+        QTest::newRow(qPrintable(file)) << QFileInfo(file).completeBaseName();
+}
+
+// As shipped, every line of a language file ends in CR LF, a line break inside a quoted value
+// too; no line ends in a bare LF and no CR stands alone.
+void TestPurgewellConfig::everyLanguageFileHasCrLfLineEnds()
+{
+    QFETCH(QString, name);
+    QVERIFY(CLanguageManager::ShippedLanguages().contains(name));
+    QFile file(QString(":/res/language/%1.ini").arg(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.endsWith("\r\n"));
+    int line = 1;
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\n') {
+            QVERIFY2(i > 0 && bytes.at(i - 1) == '\r', qPrintable(QString("bare LF ending line %1").arg(line)));
+            ++line;
+        } else if (bytes.at(i) == '\r') {
+            QVERIFY2(i + 1 < bytes.size() && bytes.at(i + 1) == '\n', qPrintable(QString("lone CR in line %1").arg(line)));
+        }
     }
 }
 

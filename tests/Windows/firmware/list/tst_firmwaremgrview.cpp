@@ -1061,48 +1061,66 @@ void TestFirmwareMgrView::localPackage()
 void TestFirmwareMgrView::pickedPackageNamesTheModel_data()
 {
     QTest::addColumn<QString>("code");      // product code the scenario lists firmware for
-    QTest::addColumn<bool>("pending");      // picked while the list is still asked for
+    QTest::addColumn<QString>("listModel"); // the model name the list gives
+    QTest::addColumn<QString>("when");      // picked once the list "came", while it is "asked" for,
+                                            // or once the page has "given up" waiting for it
     QTest::addColumn<QString>("model");     // the record's device model
+    QTest::addColumn<QString>("shown");     // the page's device model once the list has come
 
-    QTest::newRow("list with the model's name") << "iPhone15,2" << false << kModelName;
-    QTest::newRow("empty list without a name") << "iPhone99,9" << false << "iPhone15,2";
-    // The list comes later, empty and nameless: whichever comes first, the device's product type.
-    QTest::newRow("list still asked for") << "iPhone99,9" << true << "iPhone15,2";
+    QTest::newRow("list with the model's name") << "iPhone15,2" << kModelName << "came" << kModelName << kModelName;
+    // The list named no model: the record says so, though the page names the device.
+    QTest::newRow("list without a name") << "iPhone15,2" << "" << "came" << "" << "iPhone15,2";
+    QTest::newRow("empty list without a name") << "iPhone99,9" << kModelName << "came" << "" << "iPhone15,2";
+    // No list of this run yet: the device's product type, whatever comes later.
+    QTest::newRow("list still asked for") << "iPhone99,9" << kModelName << "asked" << "iPhone15,2" << "iPhone15,2";
+    QTest::newRow("page gave up waiting") << "iPhone15,2" << kModelName << "given up" << "iPhone15,2" << kModelName;
 }
 
 // The fix step's start page names the model from the record a package picked by hand carries.
 void TestFirmwareMgrView::pickedPackageNamesTheModel()
 {
     QFETCH(QString, code);
-    QFETCH(bool, pending);
+    QFETCH(QString, listModel);
+    QFETCH(QString, when);
     QFETCH(QString, model);
+    QFETCH(QString, shown);
 
-    loadDevice("16.1", entries({"16.2"}), QJsonArray(), code);
+    loadDevice("16.1", entries({"16.2"}), QJsonArray(), code, listModel);
     const QString package = root() + "picked.ipsw";
     QVERIFY(DeviceTest::makeZip(package, {{"BuildManifest.plist", manifest("15.7")}}));
     CFirmwareMgrView::SetOpenFileQuery(
         [&](QWidget *, const QString &, const QString &, const QString &) { return package; });
     QSignalSpy list(CMobileEventMgr::GetInstance(), &CMobileEventMgr::signalGetFirmwareInfoOver);
     std::unique_ptr<CFirmwareMgrView> page;
-    if (pending) {
+    if (when == "asked") {
         // Asked five times while the answer is empty.
-        KelvaneControl().SetTiming("listMs", 400);
+        KelvaneControl().SetTiming("listMs", 1000);
         page.reset(new CFirmwareMgrView);
         page->Start(FixModel_StandardRepair);
         QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), QStringLiteral("Getting..."));
+    } else if (when == "given up") {
+        // The list comes long after the page has stopped waiting and shown an empty one.
+        KelvaneControl().SetTiming("listMs", 4000);
+        CFirmwareMgrView::SetListWaitTimeout(50);
+        page.reset(new CFirmwareMgrView);
+        page->Start(FixModel_StandardRepair);
+        QTRY_COMPARE(shownStatus(page.get()), 3);
+        QCOMPARE(list.count(), 0);
     } else {
         page = startPage(FixModel_StandardRepair);
     }
     QSignalSpy finished(page.get(), &CFirmwareMgrView::SignalDownloadFinished);
     emit noteLabel(page.get())->linkActivated("SelectFirmware");
     QTRY_COMPARE(finished.count(), 1);
+    if (when != "came")
+        QCOMPARE(list.count(), 0);   // picked before the list came
     const STFixFirmwareInfo record = finished.first().first().value<STFixFirmwareInfo>();
     QCOMPARE(record.strFirmwarePath, package);
     QCOMPARE(record.strDeviceModel, model);
-    // The list's late answer names the same model on the page.
-    if (pending)
-        QVERIFY(list.count() == 1 || list.wait(5000));
-    QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), model);
+    // The list's late answer names the model on the page.
+    if (when != "came")
+        QVERIFY(list.count() == 1 || list.wait(10000));
+    QTRY_COMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), shown);
 }
 
 void TestFirmwareMgrView::browserLink_data()

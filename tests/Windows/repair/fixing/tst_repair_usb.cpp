@@ -24,6 +24,7 @@
 #include "iTunesMgr/iTunesMgr.h"
 #include "logging/LogFront.h"
 #include "platform/kelvane/Kelvane.h"
+#include "platform/zvfoundation/DataCollectionGA4Control.h"
 #include "platform/kelvane/usb/KelvaneCatalogue.h"
 #include "platform/kelvane/usb/KelvaneRestore.h"
 
@@ -240,6 +241,10 @@ void TestRepairUsb::emptyListSaysWhy_data()
     QTest::newRow("not a catalogue")
         << true << 200 << QByteArray("<html>Welcome</html>") << unusable
         << QStringLiteral("not a firmware catalogue answer") << QStringLiteral("iPhone12,8");
+    QTest::newRow("entries of an unknown shape")
+        << true << 200 << QByteArray(R"({"firmwares":[{"name":"a","ver":1}]})") << unusable
+        << QStringLiteral("not a firmware catalogue answer: no entry has a version and a signing state")
+        << QStringLiteral("iPhone12,8");
     QTest::newRow("no signed firmware")
         << true << 200 << unsignedOnly << QStringLiteral("The firmware catalogue lists no signed firmware for this "
                                                          "device model, and only signed firmware can be restored.")
@@ -407,6 +412,11 @@ void TestRepairUsb::oneClickFailure()
     };
     const int before = requests();
     const int logBefore = logText().size();
+    ZVFoundation::DataCollectionGA4Control::SetRecording(true);
+    ZVFoundation::DataCollectionGA4Control::ClearRecorded();
+    const auto stopRecording = qScopeGuard([] { ZVFoundation::DataCollectionGA4Control::SetRecording(false); });
+    const QStringList failureEvent{entering ? QStringLiteral("Home_enter_recovery-Failed_enter_recovery")
+                                            : QStringLiteral("Home_exit_recovery-exit_recovery_failed")};
 
     CRecoveryModuleMgrView dialog(nullptr);
     dialog.Start(ENRecoveryModuleViewType(direction));
@@ -429,12 +439,24 @@ void TestRepairUsb::oneClickFailure()
                          : bool(qobject_cast<CExitRecoveryResultView *>(result)));
         QCOMPARE(child<QLabel>(result, "label_tips")->text(),
                  entering ? QStringLiteral("Failed to enter recovery mode") : QStringLiteral("Failed to exit recovery mode"));
+        QCOMPARE(recordedEvents(), failureEvent);
+        // That was the run's last check: the 100 s check is disarmed and, run anyway, judges
+        // nothing again, so a refused click sends one failure event, not two.
+        QVERIFY(!check->isActive());
+        QVERIFY(QMetaObject::invokeMethod(waitPage, "SlotCheckRecoveryStatus"));
+        QCOMPARE(judged.count(), 1);
+        QCOMPARE(recordedEvents(), failureEvent);
     } else {
         // Asked and not answered: the wait goes on to its limit.
         QCoreApplication::processEvents();
         QCOMPARE(judged.count(), 0);
         QCOMPARE(stack->currentWidget(), waitPage);
         QVERIFY(check->isActive());
+        QVERIFY(recordedEvents().isEmpty());
+        // Its check at 100 s fails it, once.
+        QVERIFY(QMetaObject::invokeMethod(waitPage, "SlotCheckRecoveryStatus"));
+        QCOMPARE(judged.count(), 1);
+        QCOMPARE(recordedEvents(), failureEvent);
     }
     QCOMPARE(requests(), before + (asked ? 1 : 0));
     dialog.close();
