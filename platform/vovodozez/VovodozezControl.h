@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+enum class ZVWindowBlending;
+
 namespace VovodozezControl {
 
 // The folder that stands for the program folder (skin, "Language/language"); empty: the real one.
@@ -18,6 +20,11 @@ QStringList UpdaterArguments();
 QString SendEmailAddress();
 QString SendEmailPassword();
 bool HighDpiEnabled();
+
+// How translucent windows are shown, in place of what the platform says (an X server without a
+// compositor is `ZVWindowBlending::Cut`); cleared, the platform's again.
+void SetWindowBlending(ZVWindowBlending blending);
+void ClearWindowBlending();
 
 // Forgets style sheets, settings, the call log and a language chosen at run time.
 void Reset();
