@@ -26,7 +26,7 @@ bool HighDpiEnabled();
 void SetWindowBlending(ZVWindowBlending blending);
 void ClearWindowBlending();
 
-// Forgets style sheets, settings, the call log and a language chosen at run time.
+// Forgets style sheets, settings, the call log, a language chosen at run time and a blending set.
 void Reset();
 
 } // namespace VovodozezControl
