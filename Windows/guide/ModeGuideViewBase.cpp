@@ -40,9 +40,13 @@ const char kComboStyle[] =
     "QComboBox::down-arrow:hover{image: url(%2); width: 7px; height: 5px;}"
     "QComboBox::down-arrow:pressed{image: url(%3); width: 7px; height: 4px;}"
     "QComboBox::down-arrow:on{image:url(%3); width: 7px; height: 4px;}"
-    // The list itself is the skin's, drawn as every styled combo list; here only where the
-    // entries start, level with the box's own icon.
-    "QComboBox QAbstractItemView::item{padding: 0 6px;}";
+    // The list's own look. Its frame and the want of a focus box are the skin's, as for every
+    // styled combo list; the entries start level with the box's own icon.
+    "QComboBox QAbstractItemView{font-size: 14px; border-radius:2px; background-color: #FFFFFF; min-height:110px;}"
+    "QComboBox QAbstractItemView::item{height: 27px; min-height: 27px; width:112px; border-radius:2px; "
+    "color: #9295A9; background-color: #FFFFFF; padding: 0 6px;}"
+    "QComboBox QAbstractItemView::item:hover{height: 27px; width:112px; font-size: 14px; color: #9295A9; "
+    "background-color: #F2F3F5;}";
 
 const char kYoutubeLinkTemplate[] = "<p><a href=\"youtube\"><span style=\"color:%2;\">%1</span></a></p>";
 

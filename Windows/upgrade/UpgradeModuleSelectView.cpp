@@ -67,8 +67,7 @@ void CUpgradeModuleSelectView::SetViewText()
     ui->label_downgradeTitle->setText(tr("Downgrade iOS"));
     ui->label_downgradeNote->setText(tr("Supports downgrading the system witout preserving data"));
     ui->label_downgradeNote2->setText(tr("Only for downgrading to an officially supported version by Apple"));
-    for (QLabel *note : { ui->label_upgrateNote, ui->label_upgrateNote2, ui->label_downgradeNote,
-                          ui->label_downgradeNote2 })
+    for (QLabel *note : Notes())
         ULFitLabelText(note);
 }
 
@@ -79,6 +78,16 @@ void CUpgradeModuleSelectView::UpdateLayoutDirection()
         ZVApplicationInfo::GetCurrentLanguage() == QLatin1String("Arabic") ? Qt::RightToLeft : Qt::LeftToRight;
     ui->widget_upgrate->setLayoutDirection(direction);
     ui->widget_downgrade->setLayoutDirection(direction);
+    // A label aligns a plain text by the direction of the text itself; a note's line starts
+    // beside its bullet, on the side the tile reads from, whichever way its text runs.
+    const Qt::Alignment leading = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    for (QLabel *note : Notes())
+        note->setAlignment(leading | Qt::AlignAbsolute | Qt::AlignTop);
+}
+
+QList<QLabel *> CUpgradeModuleSelectView::Notes() const
+{
+    return { ui->label_upgrateNote, ui->label_upgrateNote2, ui->label_downgradeNote, ui->label_downgradeNote2 };
 }
 
 void CUpgradeModuleSelectView::SlotSelectDowngradeType()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QWidget>
 
 class QLabel;
@@ -31,6 +32,7 @@ private:
     void InitConnect();
     void SetViewText();
     void UpdateLayoutDirection();
+    QList<QLabel *> Notes() const; // the four notes of the two tiles
 
     Ui::CUpgradeModuleSelectView *ui;
     QLabel *m_pUpgradeTag;

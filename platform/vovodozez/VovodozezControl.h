@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+enum class ZVWindowBlending;
+
 namespace VovodozezControl {
 
 // The folder that stands for the program folder (skin, "Language/language"); empty: the real one.
@@ -19,7 +21,12 @@ QString SendEmailAddress();
 QString SendEmailPassword();
 bool HighDpiEnabled();
 
-// Forgets style sheets, settings, the call log and a language chosen at run time.
+// How translucent windows are shown, in place of what the platform says (an X server without a
+// compositor is `ZVWindowBlending::Cut`); cleared, the platform's again.
+void SetWindowBlending(ZVWindowBlending blending);
+void ClearWindowBlending();
+
+// Forgets style sheets, settings, the call log, a language chosen at run time and a blending set.
 void Reset();
 
 } // namespace VovodozezControl

@@ -320,6 +320,7 @@ void Reset()
     s.chosenLanguage.clear();
     s.highDpi = false;
     s.skin = CSkin();
+    ClearWindowBlending();
 }
 
 } // namespace VovodozezControl

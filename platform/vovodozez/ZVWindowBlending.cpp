@@ -1,10 +1,15 @@
 #include "ZVWindowBlending.h"
+#include "VovodozezControl.h"
 #include <QByteArray>
 #include <QGuiApplication>
 #include <xcb/xcb.h>
+#include <atomic>
 #include <cstdlib>
 
 namespace {
+
+// A blending set by a test in place of the platform's; -1: none set.
+std::atomic<int> g_forcedBlending{ -1 };
 
 bool XCompositorRunning()
 {
@@ -37,6 +42,9 @@ bool XCompositorRunning()
 
 ZVWindowBlending ZVWindowBlendingOfPlatform()
 {
+    const int forced = g_forcedBlending.load();
+    if (forced >= 0)
+        return ZVWindowBlending(forced);
     static const ZVWindowBlending blending = [] {
         const QString platform = QGuiApplication::platformName();
         if (platform == QLatin1String("xcb"))
@@ -47,3 +55,11 @@ ZVWindowBlending ZVWindowBlendingOfPlatform()
     }();
     return blending;
 }
+
+namespace VovodozezControl {
+
+void SetWindowBlending(ZVWindowBlending blending) { g_forcedBlending.store(int(blending)); }
+
+void ClearWindowBlending() { g_forcedBlending.store(-1); }
+
+} // namespace VovodozezControl

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPalette>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -73,6 +74,20 @@ bool ProgramPages::UseLanguage(const QString &language)
     QCoreApplication::sendPostedEvents();
     m_language = language;
     return true;
+}
+
+void ProgramPages::ShowInWindow(QWidget *page) const
+{
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    page->setPalette(palette);
+    page->setAutoFillBackground(true);
+    if (!page->testAttribute(Qt::WA_Resized))
+        page->adjustSize();
+    m_window->resize(page->size());
+    m_window->show();
+    page->show();
+    QCoreApplication::sendPostedEvents();
 }
 
 QWidget *ProgramPages::FilledFirmwareList(QWidget *parent)

@@ -25,6 +25,9 @@ public:
     // program's window is, so that pages built inside it match the style sheets' rules on the
     // window's direction (mirrored pointing pictures) as they do in the program.
     QWidget *Window() const { return m_window.get(); }
+    // Shows `page`, a child of Window(), on the main window's white and at its own size, as the
+    // program shows its pages.
+    void ShowInWindow(QWidget *page) const;
 
     // Pages in states the walk and the screenshots share.
     static QWidget *FilledFirmwareList(QWidget *parent = nullptr); // an upgrade's list with a long model name and versions

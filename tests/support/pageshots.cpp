@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPainter>
-#include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -115,17 +114,7 @@ int main(int argc, char *argv[])
             // builds its pages.
             QWidget *window = program.Window();
             std::unique_ptr<QWidget> shown(page.second(window));
-            // On the main window's white, as the program shows its pages.
-            QPalette palette = shown->palette();
-            palette.setColor(QPalette::Window, Qt::white);
-            shown->setPalette(palette);
-            shown->setAutoFillBackground(true);
-            if (!shown->testAttribute(Qt::WA_Resized))
-                shown->adjustSize();
-            window->resize(shown->size());
-            window->show();
-            shown->show();
-            QCoreApplication::sendPostedEvents();
+            program.ShowInWindow(shown.get());
             const QString file = QStringLiteral("%1/%2/%3.png").arg(out, language, page.first);
             const QPixmap shot = page.first == QLatin1String("guide_device_list")
                                      ? WithListOpen(shown.get(), "comboBox_deviceType")

@@ -1,4 +1,5 @@
 #include "ProgramPages.h"
+#include "TestPaths.h"
 #include "TextFitCheck.h"
 #include "Windows/MainView/MainView.h"
 #include "Windows/MainView/MainViewWidget.h"
@@ -37,13 +38,17 @@
 #include "controls/ULTitleMessageBox.h"
 #include "iTunesMgr/CheckItunesThread.h"
 #include "platform/viduzivav/ZVLineBreak.h"
+#include "platform/vovodozez/VovodozezControl.h"
+#include "platform/vovodozez/ZVWindowBlending.h"
 #include "platform/zvreview/ReviewDialog.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QtTest>
@@ -391,6 +396,38 @@ struct ListLook {
     QRgb text = 0;
 };
 
+// The faults of the open list of `combo`, drawn as `image`: anything drawn around its rounded
+// frame, a side of the frame missing, its last entry cut.
+// A corner of the frame rounded as little as 2 px leaves its corner pixel half covered, not clear.
+QStringList OpenListFrameProblems(QComboBox *combo, const QImage &image, int cornerAlpha = 0)
+{
+    QStringList problems;
+    QAbstractItemView *view = combo->view();
+    // Nothing drawn around the list's rounded frame.
+    if (qAlpha(image.pixel(0, 0)) > cornerAlpha || qAlpha(image.pixel(image.width() - 1, image.height() - 1)) > cornerAlpha)
+        problems << QStringLiteral("a square drawn around the list's corners");
+    // The frame's sides between its rounded corners: drawn, darker than the list inside.
+    const QRect frame(view->mapTo(view->window(), QPoint()), view->size());
+    const QRgb inside = image.pixel(frame.center().x(), frame.bottom() - 2);
+    for (int y = frame.top() + 8; y <= frame.bottom() - 8; ++y) {
+        for (int x : { frame.left(), frame.right() }) {
+            const QRgb side = image.pixel(x, y);
+            if (qAlpha(side) < 200 || qGray(side) > qGray(inside) - 12) {
+                problems << QStringLiteral("no frame at (%1, %2) of a list %3 x %4")
+                                .arg(x).arg(y).arg(frame.width()).arg(frame.height());
+                y = frame.bottom();
+                break;
+            }
+        }
+    }
+    // Every entry whole inside the list (a short list needs no scrolling).
+    const QRect last = view->visualRect(combo->model()->index(combo->count() - 1, combo->modelColumn()));
+    if (last.bottom() >= view->viewport()->height())
+        problems << QStringLiteral("last entry cut: rows %1 to %2 in a list %3 high")
+                        .arg(last.top()).arg(last.bottom()).arg(view->viewport()->height());
+    return problems;
+}
+
 ListLook OpenListLook(QComboBox *combo)
 {
     ListLook look;
@@ -400,28 +437,7 @@ ListLook OpenListLook(QComboBox *combo)
     QAbstractItemView *view = combo->view();
     QWidget *list = view->window();
     const QImage image = list->grab().toImage();
-    // Nothing drawn around the list's rounded frame.
-    if (qAlpha(image.pixel(0, 0)) != 0 || qAlpha(image.pixel(image.width() - 1, image.height() - 1)) != 0)
-        look.problems << QStringLiteral("a square drawn around the list's corners");
-    // The frame's sides between its rounded corners: drawn, darker than the list inside.
-    const QRect frame(view->mapTo(list, QPoint()), view->size());
-    const QRgb inside = image.pixel(frame.center().x(), frame.bottom() - 2);
-    for (int y = frame.top() + 8; y <= frame.bottom() - 8; ++y) {
-        for (int x : { frame.left(), frame.right() }) {
-            const QRgb side = image.pixel(x, y);
-            if (qAlpha(side) < 200 || qGray(side) > qGray(inside) - 12) {
-                look.problems << QStringLiteral("no frame at (%1, %2) of a list %3 x %4")
-                                     .arg(x).arg(y).arg(frame.width()).arg(frame.height());
-                y = frame.bottom();
-                break;
-            }
-        }
-    }
-    // Every entry whole inside the list (a short list needs no scrolling).
-    const QRect last = view->visualRect(combo->model()->index(combo->count() - 1, combo->modelColumn()));
-    if (last.bottom() >= view->viewport()->height())
-        look.problems << QStringLiteral("last entry cut: rows %1 to %2 in a list %3 high")
-                             .arg(last.top()).arg(last.bottom()).arg(view->viewport()->height());
+    look.problems = OpenListFrameProblems(combo, image);
     const QPoint origin = view->viewport()->mapTo(list, QPoint());
     const int current = combo->currentIndex();
     const QRect currentRow = view->visualRect(combo->model()->index(current, combo->modelColumn())).translated(origin);
@@ -472,8 +488,12 @@ private slots:
     void downloadedStatesReached();
     void titleCaptionBesideSeparator_data();
     void titleCaptionBesideSeparator();
-    void deviceListLikeVersionList_data();
-    void deviceListLikeVersionList();
+    void deviceListLook_data();
+    void deviceListLook();
+    void openListsShowNoBlack_data();
+    void openListsShowNoBlack();
+    void notesBesideTheirBullets_data();
+    void notesBesideTheirBullets();
     void clippedTextIsFound();
     void wrappingFaultIsFound_data();
     void wrappingFaultIsFound();
@@ -655,11 +675,12 @@ void TestTextFits::titleCaptionBesideSeparator()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
-void TestTextFits::deviceListLikeVersionList_data() { TextFit::LanguageRows(); }
+void TestTextFits::deviceListLook_data() { TextFit::LanguageRows(); }
 
-// The mode guides' open device list is drawn as the firmware version list is: its frame whole,
-// its current entry highlighted across the row, its entries in the version list's text colour.
-void TestTextFits::deviceListLikeVersionList()
+// The mode guides' open device list: its frame whole with nothing drawn around it, every entry
+// whole, 27 px high, in grey on white, with no box round the current one, grey behind the entry
+// under the mouse. The version list keeps its own look.
+void TestTextFits::deviceListLook()
 {
     QFETCH(QString, language);
     QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
@@ -670,17 +691,216 @@ void TestTextFits::deviceListLikeVersionList()
     QVERIFY2(versions.problems.isEmpty(), qPrintable(versions.problems.join(QLatin1Char('\n'))));
     const QList<TextFit::Page> guides = { { "dfu guide", page<CEnterDFUModeView>() },
                                           { "recovery guide", page<CEnterRecoveryModeView>() } };
+    const auto near = [](QRgb a, QRgb b, int by) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) <= by;
+    };
+    const auto name = [](QRgb c) { return QColor(c).name(); };
     QStringList problems;
     for (const TextFit::Page &guide : guides) {
         std::unique_ptr<QWidget> shown(guide.second());
         shown->show();
         QCoreApplication::sendPostedEvents();
-        const ListLook devices = OpenListLook(shown->findChild<QComboBox *>(QStringLiteral("comboBox_deviceType")));
-        for (const QString &problem : devices.problems)
+        auto *combo = shown->findChild<QComboBox *>(QStringLiteral("comboBox_deviceType"));
+        QVERIFY(combo);
+        combo->showPopup();
+        QCoreApplication::sendPostedEvents();
+        QAbstractItemView *view = combo->view();
+        QWidget *list = view->window();
+        QStringList seen = OpenListFrameProblems(combo, list->grab().toImage(), 128);
+        if (view->minimumHeight() < 110)
+            seen << QStringLiteral("list at least %1 high").arg(view->minimumHeight());
+        const QPoint origin = view->viewport()->mapTo(list, QPoint());
+        const int current = combo->currentIndex();
+        const int other = current == 0 ? 1 : 0;
+        const QRect currentRow = view->visualRect(combo->model()->index(current, 0)).translated(origin);
+        const QRect otherRow = view->visualRect(combo->model()->index(other, 0)).translated(origin);
+        for (int i = 0; i < combo->count(); ++i) {
+            const QRect row = view->visualRect(combo->model()->index(i, 0));
+            if (row.height() != 27)
+                seen << QStringLiteral("entry %1 is %2 high").arg(i).arg(row.height());
+        }
+        // The current entry as the others: white, no box round it.
+        const QImage plain = list->grab().toImage();
+        const QRgb white = qRgb(255, 255, 255);
+        QStringList boxed;
+        for (int x = currentRow.left(); x <= currentRow.right(); x += 4) {
+            for (int y : { currentRow.top(), currentRow.bottom() }) {
+                if (!near(plain.pixel(x, y), white, 0))
+                    boxed << QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(name(plain.pixel(x, y)));
+            }
+        }
+        for (int y = currentRow.top(); y <= currentRow.bottom(); ++y) {
+            for (int x : { currentRow.left(), currentRow.right() }) {
+                if (!near(plain.pixel(x, y), white, 0))
+                    boxed << QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(name(plain.pixel(x, y)));
+            }
+        }
+        if (!boxed.isEmpty())
+            seen << QStringLiteral("current entry's edge drawn at ") + boxed.mid(0, 4).join(QStringLiteral(", "));
+        // The text of another entry, past its icon, in the list's grey.
+        const int skip = combo->iconSize().width() + 16;
+        const QRect text = combo->isRightToLeft() ? otherRow.adjusted(0, 0, -skip, 0) : otherRow.adjusted(skip, 0, 0, 0);
+        QRgb darkest = white;
+        for (int ty = text.top(); ty <= text.bottom(); ++ty) {
+            for (int tx = text.left(); tx <= text.right(); ++tx) {
+                if (qAlpha(plain.pixel(tx, ty)) == 255 && qGray(plain.pixel(tx, ty)) < qGray(darkest))
+                    darkest = plain.pixel(tx, ty);
+            }
+        }
+        if (!near(darkest, qRgb(0x92, 0x95, 0xA9), 24))
+            seen << QStringLiteral("entries drawn %1, not #9295a9").arg(name(darkest));
+        // The mouse over another entry.
+        const QPoint over = otherRow.center() - origin;
+        QHoverEvent enter(QEvent::HoverEnter, over, QPoint(-1, -1));
+        QCoreApplication::sendEvent(view->viewport(), &enter);
+        QHoverEvent move(QEvent::HoverMove, over, over);
+        QCoreApplication::sendEvent(view->viewport(), &move);
+        const QImage hovered = list->grab().toImage();
+        const QRgb behind = hovered.pixel(combo->isRightToLeft() ? otherRow.left() + 3 : otherRow.right() - 3,
+                                          otherRow.center().y());
+        if (!near(behind, qRgb(0xF2, 0xF3, 0xF5), 0))
+            seen << QStringLiteral("entry under the mouse drawn on %1, not #f2f3f5").arg(name(behind));
+        combo->hidePopup();
+        for (const QString &problem : seen)
             problems << guide.first + QStringLiteral(": ") + problem;
-        if (qAbs(qGray(devices.text) - qGray(versions.text)) > 40)
-            problems << guide.first + QStringLiteral(": entries drawn %1, the version list's %2")
-                                          .arg(QColor(devices.text).name(), QColor(versions.text).name());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestTextFits::openListsShowNoBlack_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("combo");
+    QTest::newRow("version list") << "firmware list long version" << "comboBox_FirmwareVersion";
+    QTest::newRow("dfu guide's device list") << "dfu guide" << "comboBox_deviceType";
+    QTest::newRow("recovery guide's device list") << "recovery guide" << "comboBox_deviceType";
+}
+
+// Where no compositor blends windows, a screen shows a window's pixels without their alpha: one
+// left clear is black there unless the window's shape leaves it out. An open drop-down list
+// shows nothing black past its rounded frame, and its frame and inside whole.
+void TestTextFits::openListsShowNoBlack()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, combo);
+    QVERIFY(m_pages->UseLanguage(QStringLiteral("English")));
+    struct NoCompositor
+    {
+        NoCompositor() { VovodozezControl::SetWindowBlending(ZVWindowBlending::Cut); }
+        ~NoCompositor() { VovodozezControl::ClearWindowBlending(); }
+    } noCompositor;
+    PageFactory make;
+    for (const TextFit::Page &known : pages()) {
+        if (known.first == page)
+            make = known.second;
+    }
+    QVERIFY(make);
+    std::unique_ptr<QWidget> shown(make());
+    shown->show();
+    QCoreApplication::sendPostedEvents();
+    auto *box = shown->findChild<QComboBox *>(combo);
+    QVERIFY(box);
+    box->setEnabled(true);
+    QVERIFY(box->count() > 1);
+    // Opened again, it is cut again, as at first.
+    for (int opening = 1; opening <= 2; ++opening) {
+        box->showPopup();
+        QCoreApplication::sendPostedEvents();
+        QWidget *list = box->view()->window();
+        QVERIFY(list->isVisible());
+        const QImage drawn = list->grab().toImage();
+        const QRegion shape = list->mask().isEmpty() ? QRegion(list->rect()) : list->mask();
+        const QRect frame(box->view()->mapTo(list, QPoint()), box->view()->size());
+        box->hidePopup();
+
+        // Past the frame's rounded corners and outside the frame.
+        QRegion around = QRegion(list->rect()) - QRegion(frame);
+        const int corner = 8;
+        for (const QPoint &at : { frame.topLeft(), frame.topRight() - QPoint(corner - 1, 0),
+                                  frame.bottomLeft() - QPoint(0, corner - 1),
+                                  frame.bottomRight() - QPoint(corner - 1, corner - 1) })
+            around += QRect(at, QSize(corner, corner));
+        QStringList black;
+        for (const QRect &part : around & shape) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    if (qGray(qPremultiply(drawn.pixel(x, y))) < 96)
+                        black << QStringLiteral("(%1, %2)").arg(x).arg(y);
+                }
+            }
+        }
+        QVERIFY2(black.isEmpty(), qPrintable(QStringLiteral("%1 black pixels in a list %2 x %3, first %4")
+                                                 .arg(black.size()).arg(list->width()).arg(list->height())
+                                                 .arg(black.mid(0, 6).join(QStringLiteral(", ")))));
+        // The frame's sides and the list inside it stay.
+        for (const QPoint &at : { QPoint(frame.left(), frame.center().y()), QPoint(frame.right(), frame.center().y()),
+                                  QPoint(frame.center().x(), frame.top()), QPoint(frame.center().x(), frame.bottom()),
+                                  frame.center() })
+            QVERIFY2(shape.contains(at), qPrintable(QStringLiteral("(%1, %2) cut away").arg(at.x()).arg(at.y())));
+        // Its corners left out, as a blended list leaves them clear.
+        for (const QPoint &at : { list->rect().topLeft(), list->rect().topRight(), list->rect().bottomLeft(),
+                                  list->rect().bottomRight() })
+            QVERIFY2(!shape.contains(at), qPrintable(QStringLiteral("opening %1: corner (%2, %3) shown")
+                                                         .arg(opening).arg(at.x()).arg(at.y())));
+    }
+}
+
+void TestTextFits::notesBesideTheirBullets_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("note"); // shown by every note in place of its own; empty: its own
+    for (const QString &language : TestPaths::offeredLanguages())
+        QTest::newRow(qPrintable(language)) << language << QString();
+    // A note whose text runs the other way than its tile: an entry the translation lacks, a
+    // right-to-left text in a left-to-right tile.
+    QTest::newRow("Arabic, a note left to right") << "Arabic" << "Including version and test version";
+    QTest::newRow("English, a note right to left")
+        << "English" << QString::fromUtf8("يدعم ترقية النظام مع الاحتفاظ بالبيانات");
+}
+
+// On the upgrade choice page each note's first line stands right beside its bullet, on the side
+// its tile reads from: after it left to right, before it right to left, whichever way the
+// note's own text runs.
+void TestTextFits::notesBesideTheirBullets()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, note);
+    QVERIFY2(m_pages->UseLanguage(language), qPrintable(language));
+    // As the program shows it: the module's first page, in the window's page stack.
+    QWidget *window = m_pages->Window();
+    window->resize(1090, 620);
+    std::unique_ptr<QStackedWidget> area(new QStackedWidget(window));
+    area->setGeometry(5, 45, 1080, 570);
+    auto *manager = ShowManager<CUpgradeModuleMgrView>(area.get());
+    manager->Start();
+    window->show();
+    area->show();
+    QCoreApplication::sendPostedEvents();
+    QWidget *shown = Inner<CUpgradeModuleSelectView>(manager);
+    if (!note.isEmpty()) {
+        for (QLabel *label : shown->findChildren<QLabel *>(QRegularExpression(QStringLiteral("Note"))))
+            label->setText(note);
+    }
+    const QImage image = shown->grab().toImage();
+    const QPair<const char *, const char *> notes[] = { { "label_point", "label_upgrateNote" },
+                                                        { "label_point2", "label_upgrateNote2" },
+                                                        { "label_point3", "label_downgradeNote" },
+                                                        { "label_point4", "label_downgradeNote2" } };
+    const auto placeOf = [shown](QWidget *widget) { return QRect(widget->mapTo(shown, QPoint()), widget->size()); };
+    QStringList problems;
+    for (const auto &pair : notes) {
+        auto *bullet = shown->findChild<QLabel *>(QLatin1String(pair.first));
+        auto *note = shown->findChild<QLabel *>(QLatin1String(pair.second));
+        QVERIFY(bullet && note && bullet->isVisible() && note->isVisible());
+        const QRect dot = placeOf(bullet);
+        const QRect text = placeOf(note);
+        const QPair<int, int> ink = TextFit::InkColumns(image, QRect(text.topLeft(), QSize(text.width(), QFontMetrics(note->font()).height())));
+        const bool mirrored = note->isRightToLeft();
+        const int gap = mirrored ? dot.left() - ink.second - 1 : ink.first - dot.right() - 1;
+        if (ink.first < 0 || gap < 0 || gap > 12)
+            problems << QStringLiteral("%1: first line drawn at x %2 to %3, its bullet at x %4 to %5%6")
+                            .arg(QLatin1String(pair.second)).arg(ink.first).arg(ink.second).arg(dot.left())
+                            .arg(dot.right()).arg(mirrored ? QStringLiteral(" (right to left)") : QString());
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
