@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSignalSpy>
@@ -36,10 +37,13 @@ void TestHangingLookup::endingNeverWaitsForTheLookup_data()
 {
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("host");
-    QTest::newRow("abort") << "abort" << "abort.lookup-hangs.test";
-    QTest::newRow("time limit of the small-document fetch") << "time limit" << "limit.lookup-hangs.test";
-    QTest::newRow("reply deleted") << "reply deleted" << "reply.lookup-hangs.test";
-    QTest::newRow("manager deleted") << "manager deleted" << "manager.lookup-hangs.test";
+    QTest::addColumn<QString>("proxy");   // the manager's HTTP proxy, by name; empty: none
+    QTest::newRow("abort") << "abort" << "abort.lookup-hangs.test" << "";
+    QTest::newRow("time limit of the small-document fetch") << "time limit" << "limit.lookup-hangs.test" << "";
+    QTest::newRow("reply deleted") << "reply deleted" << "reply.lookup-hangs.test" << "";
+    QTest::newRow("manager deleted") << "manager deleted" << "manager.lookup-hangs.test" << "";
+    QTest::newRow("abort, the proxy's name hangs") << "abort" << "far.example" << "proxy.lookup-hangs.test";
+    QTest::newRow("time limit, the proxy's name hangs") << "time limit" << "far.example" << "limit-proxy.lookup-hangs.test";
 }
 
 // Ending a request while its lookup hangs comes at once (a time limit at its time): the thread
@@ -49,9 +53,14 @@ void TestHangingLookup::endingNeverWaitsForTheLookup()
 {
     QFETCH(QString, end);
     QFETCH(QString, host);
+    QFETCH(QString, proxy);
+    // The name looked up: the proxy's where there is one, the target's is its to resolve.
+    const QString looked = proxy.isEmpty() ? host : proxy;
     const int lookupsBefore = SilentNameServer::UnnamedThreads();
     QPointer<RvFetch::BoundedNetworkAccessManager> manager = new RvFetch::BoundedNetworkAccessManager;
     const auto cleanup = qScopeGuard([&manager] { delete manager; });
+    if (!proxy.isEmpty())
+        manager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy, 3128));
     RvFetch::Limits limits;
     limits.timeLimitMs = end == "time limit" ? 1000 : 10 * 60 * 1000;
     QElapsedTimer clock;
@@ -63,10 +72,10 @@ void TestHangingLookup::endingNeverWaitsForTheLookup()
         // The limit falls while the lookup still waits for its answer.
         QVERIFY(finished.wait(5 * 60 * 1000));
         QVERIFY2(clock.elapsed() < limits.timeLimitMs + kEndBoundMs, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(SilentNameServer::Asked(host));
+        QVERIFY(SilentNameServer::Asked(looked));
         QCOMPARE(RvFetch::FailureText(reply), QString("time limit"));
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(SilentNameServer::Asked(host), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(SilentNameServer::Asked(looked), 20000);
         clock.restart();
         if (end == "abort") {
             reply->abort();
