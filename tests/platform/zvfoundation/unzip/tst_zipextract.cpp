@@ -196,20 +196,6 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// Every file and folder below `folder` with the content of each file.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> state;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        state.insert(QDir(folder).relativeFilePath(path),
-                     it.fileInfo().isDir() ? QByteArray("<dir>") : readAll(path));
-    }
-    return state;
-}
-
 // A target folder that already holds files: "keep.txt" and "sub/old.txt".
 bool makeFilledTarget(const QString &target)
 {
@@ -614,7 +600,7 @@ void TestZipExtract::failureLeavesTargetAsItWas()
     QTemporaryDir dir;
     const QString target = dir.filePath("target");
     QVERIFY(makeFilledTarget(target));
-    const QMap<QString, QByteArray> before = snapshot(target);
+    const QMap<QString, QByteArray> before = ToolZips::Contents(target);
 
     RawEntry bad = rawEntry("sub/bad.bin", pattern(5000), 8);
     bad.crc ^= 0x80000000u;
@@ -625,7 +611,7 @@ void TestZipExtract::failureLeavesTargetAsItWas()
                                        rawEntry("newdir/deeper/x.txt", "x", 8),
                                        bad})));
     QCOMPARE(extractAndWait(zipPath, target), 12);
-    QCOMPARE(snapshot(target), before);
+    QCOMPARE(ToolZips::Contents(target), before);
 }
 
 void TestZipExtract::failedRenameTakesBackReplacedFiles_data()
@@ -644,7 +630,7 @@ void TestZipExtract::failedRenameTakesBackReplacedFiles()
     QTemporaryDir dir;
     const QString target = dir.filePath("target");
     QVERIFY(makeFilledTarget(target));
-    const QMap<QString, QByteArray> before = snapshot(target);
+    const QMap<QString, QByteArray> before = ToolZips::Contents(target);
     const QString zipPath = dir.filePath("pkg.zip");
     QVERIFY(makeZip(zipPath, {{"keep.txt", "new keep"}, {"sub/new.txt", "new"},
                               {"sub/old.txt", "new sub"}, {"last/x.txt", "x"}}));
@@ -652,7 +638,7 @@ void TestZipExtract::failedRenameTakesBackReplacedFiles()
     ZipExtractControl::SetRenameFault(renamesBefore);
     // The drive failed, not the package: a write failure, which keeps the package.
     QCOMPARE(extractAndWait(zipPath, target), int(ServerZip_WriteFailed));
-    QCOMPARE(snapshot(target), before);
+    QCOMPARE(ToolZips::Contents(target), before);
 }
 
 void TestZipExtract::writeFailureTakesBackEverything_data()
@@ -674,14 +660,14 @@ void TestZipExtract::writeFailureTakesBackEverything()
     const QString target = dir.filePath("target");
     QVERIFY(QDir().mkpath(target));
     QVERIFY(writeFile(target + "/big.bin", "old"));
-    const QMap<QString, QByteArray> before = snapshot(target);
+    const QMap<QString, QByteArray> before = ToolZips::Contents(target);
     const QString zipPath = dir.filePath("pkg.zip");
     QVERIFY(makeZip(zipPath, {{"small.txt", "small"}, {"new/big.bin", pattern(3 * 1024 * 1024)},
                               {"big.bin", pattern(100)}}));
 
     ZipExtractControl::SetWriteFault(2 * 1024 * 1024, error); // in the middle of the large entry
     QCOMPARE(extractAndWait(zipPath, target), status);
-    QCOMPARE(snapshot(target), before);
+    QCOMPARE(ToolZips::Contents(target), before);
 }
 
 void TestZipExtract::replacesWithoutWritingThroughLinks()
