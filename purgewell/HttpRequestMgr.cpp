@@ -305,10 +305,13 @@ void CHttpRequestMgr::SubmitFeedback(const QJsonObject &body)
     RvFetch::AskPlainBody(request);
     auto *manager = NewOneShotManager();
     QNetworkReply *reply = manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    CapReply(reply, kMaxIgnoredReplyBytes, kPostTimeLimitMs);
+    RvFetch::LimitReply(reply, RvFetch::Limits{kMaxIgnoredReplyBytes, kPostTimeLimitMs, true});
     QObject::connect(reply, &QNetworkReply::finished, manager, [reply, manager] {
-        // The whole body, an error answer's too: it is held to kMaxIgnoredReplyBytes.
-        qDebug() << "feedback reply:" << RvFetch::ReadReplyBody(reply);
+        // The whole body, an error answer's too, up to kMaxIgnoredReplyBytes.
+        bool cut = false;
+        qDebug() << "feedback reply:" << RvFetch::ReadReplyHead(reply, &cut);
+        if (cut)
+            qDebug() << "feedback reply cut at" << kMaxIgnoredReplyBytes << "bytes";
         manager->deleteLater();
     });
 }

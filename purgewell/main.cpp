@@ -9,6 +9,9 @@ namespace {
 // Purgewell's own lines go to its own log beside the program.
 void logHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // The transport's proxy lines reach this log by themselves.
+    if (context.category && qstrcmp(context.category, "rv.fetch.proxy") == 0)
+        return;
     const int level = type == QtDebugMsg ? 0 : type == QtInfoMsg ? 1 : type == QtWarningMsg ? 2 : 3;
     WriteLogA(context.function ? context.function : "Purgewell", context.file ? context.file : "",
               context.line, level, "%s", message.toUtf8().constData());

@@ -3,6 +3,7 @@
 #include "config/AppConfig.h"
 #include "platform/system/RvRate.h"
 #include "platform/system/RvSystem.h"
+#include "platform/fetch/ProxyRoute.h"
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -123,8 +124,10 @@ void CWorkerObject::DoWork()
 
 qint64 CWorkerObject::RequestTotalSize()
 {
-    if (!m_pManager)
+    if (!m_pManager) {
         m_pManager = new QNetworkAccessManager(this);
+        RvFetch::UseProgramProxy(m_pManager);
+    }
     QUrl current(m_strUrl);
     for (int redirects = 0;; ++redirects) {
         QNetworkReply *reply = m_pManager->head(MakeRequest(current));

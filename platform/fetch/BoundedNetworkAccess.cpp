@@ -1,13 +1,14 @@
 #include "BoundedNetworkAccess.h"
+#include "CurlCallWatch.h"
+#include "ProxyRoute.h"
 #include "SmallDocumentFetch.h"
 
 #include <QAbstractNetworkCache>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QHash>
-#include <QHostAddress>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QNetworkCookieJar>
 #include <QNetworkCacheMetaData>
 #include <QNetworkProxy>
@@ -26,6 +27,8 @@
 #include <mutex>
 
 namespace {
+
+const char kTimeLimitProperty[] = "rvFetchTimeLimitMs";
 
 // What curl hands the write callback at most: the most a paused reply holds past its buffer.
 constexpr long kCurlBufferBytes = 64 * 1024;
@@ -115,98 +118,6 @@ bool IsWebScheme(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-Q_LOGGING_CATEGORY(lcFetchProxy, "rv.fetch.proxy")
-
-// The way one request leaves this machine, as curl is told it.
-struct ProxyRoute
-{
-    bool usable = true;     // false: no proxy suits the request or the one Qt takes cannot be used
-    QNetworkReply::NetworkError failureCode = QNetworkReply::ProxyNotFoundError;
-    QString failure;
-    QByteArray address;     // curl's proxy address ("http://host:port", "socks5h://..."); empty: direct
-    bool tunnel = false;    // CONNECT for plain http too
-    bool socks = false;
-    QByteArray user;
-    QByteArray password;
-    QString shown;          // for the log: kind, host and port, never the credentials
-};
-
-// This machine's own names and addresses: never through a proxy (Qt's rule for the application's
-// proxies, kept here for a manager's own too).
-bool IsLoopbackHost(const QString &host)
-{
-    QHostAddress address;
-    return host == QLatin1String("localhost") || host.startsWith(QLatin1String("localhost."))
-           || (address.setAddress(host) && address.isLoopback());
-}
-
-// The proxy Qt's manager would send `url` through: the manager's proxy factory or its own proxy,
-// else the application's choice (which is the system configuration, env and no_proxy, unless the
-// program set another); then the first of the list that suits the request, as Qt picks it.
-ProxyRoute RouteFor(const QNetworkAccessManager *manager, const QUrl &url)
-{
-    ProxyRoute route;
-    if (IsLoopbackHost(url.host()))
-        return route;
-    const QNetworkProxyQuery query(url);
-    QList<QNetworkProxy> proxies;
-    if (QNetworkProxyFactory *factory = manager ? manager->proxyFactory() : nullptr)
-        proxies = factory->queryProxy(query);
-    else if (manager && manager->proxy().type() != QNetworkProxy::DefaultProxy)
-        proxies << manager->proxy();
-    else
-        proxies = QNetworkProxyFactory::proxyForQuery(query);
-    if (proxies.isEmpty())
-        proxies << QNetworkProxy(QNetworkProxy::NoProxy);
-    const bool encrypted = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    for (const QNetworkProxy &proxy : qAsConst(proxies)) {
-        const QNetworkProxy::ProxyType type = proxy.type();
-        const bool http = type == QNetworkProxy::HttpProxy || type == QNetworkProxy::HttpCachingProxy;
-        // Plain http may go to a caching proxy as an absolute address; anything else needs a
-        // proxy that tunnels, or none.
-        const bool forwards = !encrypted && http && (proxy.capabilities() & QNetworkProxy::CachingCapability);
-        if (type == QNetworkProxy::NoProxy)
-            return route;
-        // Qt reads "socks5h://" from the environment as a SOCKS5 proxy without its tunnelling
-        // flag and then passes it by, going direct; a SOCKS5 proxy does nothing but tunnel.
-        const bool tunnels = type == QNetworkProxy::Socks5Proxy
-                             || (proxy.capabilities() & QNetworkProxy::TunnelingCapability);
-        if (!forwards && !tunnels)
-            continue;
-        // Qt would take this one: from here on it is this proxy or an error, never direct.
-        route.socks = type == QNetworkProxy::Socks5Proxy;
-        route.tunnel = !forwards && http;
-        QUrl address;
-        address.setScheme(route.socks ? QLatin1String(proxy.capabilities() & QNetworkProxy::HostNameLookupCapability
-                                                          ? "socks5h" : "socks5")
-                                      : QLatin1String("http"));
-        address.setHost(proxy.hostName());
-        address.setPort(proxy.port());
-        const QString kind = route.socks ? QStringLiteral("SOCKS5") : QStringLiteral("HTTP");
-        route.shown = QStringLiteral("%1 proxy %2:%3").arg(kind, proxy.hostName()).arg(proxy.port());
-        if (!http && !route.socks) {
-            route.usable = false;
-            route.failureCode = QNetworkReply::UnknownProxyError;
-            route.failure = QStringLiteral("Proxy type not supported");
-            route.shown = QStringLiteral("proxy of type %1 at %2:%3").arg(int(type)).arg(proxy.hostName()).arg(proxy.port());
-            return route;
-        }
-        if (proxy.hostName().isEmpty() || proxy.port() == 0 || !address.isValid()) {
-            route.usable = false;
-            route.failure = QStringLiteral("Proxy address not usable");
-            return route;
-        }
-        route.address = address.toEncoded();
-        route.user = proxy.user().toUtf8();
-        route.password = proxy.password().toUtf8();
-        return route;
-    }
-    route.usable = false;
-    route.failure = QStringLiteral("No suitable proxy found");
-    route.shown = QStringLiteral("none of %1 proxies").arg(proxies.size());
-    return route;
-}
-
 // A reply whose bytes libcurl fetches on the thread that owns it, through that thread's event
 // loop. Curl's callbacks only note what came; the signals go out once curl has returned, so a
 // slot may abort or delete the reply.
@@ -219,6 +130,7 @@ public:
           m_refusal(refusal), m_timeLimitMs(qMax(0, RvFetch::DefaultLimits().timeLimitMs))
     {
         m_age.start();
+        m_startedAt = RvFetch::CurlCallWatch::Clock::now();
         InitCurlOnce();
         setRequest(request);
         setOperation(op);
@@ -257,6 +169,18 @@ public:
     }
 
     void close() override { abort(); }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange
+            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == kTimeLimitProperty) {
+            bool ok = false;
+            const int limitMs = property(kTimeLimitProperty).toInt(&ok);
+            if (ok && limitMs >= 0)
+                m_timeLimitMs = limitMs;
+        }
+        return QNetworkReply::event(event);
+    }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + Buffered(); }
 
@@ -351,12 +275,14 @@ private:
             EndTransfer();
             return false;
         }
+        m_watch.Attach(m_easy);
         m_status = 0;
         m_reason.clear();
         m_headerLines.clear();
         m_headerBytes = 0;
         m_headersDone = false;
         m_stop = Stop::None;
+        m_heldPastLimit = false;
         m_received = 0;
         m_total = -1;
         m_cacheCopy.clear();
@@ -393,20 +319,20 @@ private:
     // ends the request when Qt would take a proxy this transport cannot use or none suits.
     bool ChooseRoute()
     {
-        m_route = RouteFor(m_manager, url());
+        m_route = RvFetch::RouteFor(m_manager, url());
         m_connectCode = 0;
         m_proxyError = 0;
         if (!m_route.usable) {
-            qCWarning(lcFetchProxy).noquote() << QStringLiteral("%1: not sent, %2 (%3)")
-                                                     .arg(url().host(), m_route.failure, m_route.shown);
+            RvFetch::LogProxyLine(QStringLiteral("%1: not sent, %2 (%3)").arg(url().host(), m_route.failure, m_route.shown),
+                                  true);
             Finish(m_route.failureCode, m_route.failure);
             return false;
         }
         if (!m_route.address.isEmpty()) {
-            qCInfo(lcFetchProxy).noquote() << QStringLiteral("%1: through %2%3")
-                                                  .arg(url().host(), m_route.shown,
-                                                       m_route.user.isEmpty() ? QString()
-                                                                              : QStringLiteral(" with credentials"));
+            RvFetch::LogProxyLine(QStringLiteral("%1: through %2%3")
+                                      .arg(url().host(), m_route.shown,
+                                           m_route.user.isEmpty() ? QString() : QStringLiteral(" with credentials")),
+                                  false);
         }
         return true;
     }
@@ -423,9 +349,12 @@ private:
                   && curl_easy_setopt(m_easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) == CURLE_OK;
         if (!ok || (m_route.user.isEmpty() && m_route.password.isEmpty()))
             return ok;
-        // Given apart, so no character of either needs escaping in an address.
-        ok = curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, m_route.user.constData()) == CURLE_OK
-             && curl_easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, m_route.password.constData()) == CURLE_OK;
+        // Curl decodes both once more, as if they came from an address: escaped here, they reach
+        // the proxy as the user wrote them, "%41" as it stands.
+        const QByteArray user = QUrl::toPercentEncoding(QString::fromUtf8(m_route.user));
+        const QByteArray password = QUrl::toPercentEncoding(QString::fromUtf8(m_route.password));
+        ok = curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, user.constData()) == CURLE_OK
+             && curl_easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, password.constData()) == CURLE_OK;
         if (m_route.socks)
             return ok;
         // A tunnel is set up before any answer reaches the reply, so curl may answer the proxy's
@@ -711,7 +640,9 @@ private:
             return;
         }
         int running = 0;
+        m_watch.Begin(m_startedAt + std::chrono::milliseconds(m_timeLimitMs));
         curl_multi_socket_action(m_multi, socket, events, &running);
+        m_heldPastLimit = m_watch.End() || m_heldPastLimit;
         Collect();
         Flush();
     }
@@ -831,54 +762,11 @@ private:
     // failure was not the proxy's.
     bool FinishWithProxyError(const QString &detail)
     {
-        if (m_route.address.isEmpty())
+        RvFetch::ProxyFailure failure;
+        if (!RvFetch::ProxyRefusal(m_route, url().host(), m_connectCode, m_result, m_proxyError, detail, &failure))
             return false;
-        const QString host = url().host();
-        if (m_connectCode != 0 && (m_connectCode < 200 || m_connectCode >= 300)) {
-            switch (m_connectCode) {
-            case 407: Finish(ProxyAuthenticationRequiredError, QStringLiteral("Proxy requires authentication")); break;
-            case 403:
-            case 405: Finish(ProxyConnectionRefusedError, QStringLiteral("Proxy denied connection")); break;
-            case 404: Finish(HostNotFoundError, QStringLiteral("Host %1 not found").arg(host)); break;
-            case 503: Finish(ConnectionRefusedError, QStringLiteral("Connection refused")); break;
-            default: Finish(UnknownProxyError, QStringLiteral("Error communicating with HTTP proxy")); break;
-            }
-            return true;
-        }
-        switch (m_result) {
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            Finish(ProxyNotFoundError, QStringLiteral("Proxy host not found"));
-            return true;
-        case CURLE_COULDNT_CONNECT:
-            // Only the proxy is connected to.
-            Finish(ProxyConnectionRefusedError, QStringLiteral("Connection to proxy refused"));
-            return true;
-        case CURLE_PROXY:
-            switch (m_proxyError) {
-            case CURLPX_USER_REJECTED:
-            case CURLPX_NO_AUTH:
-            case CURLPX_SEND_AUTH:
-            case CURLPX_RECV_AUTH:
-                Finish(ProxyAuthenticationRequiredError, QStringLiteral("Proxy authentication failed"));
-                break;
-            case CURLPX_REPLY_HOST_UNREACHABLE:
-            case CURLPX_RESOLVE_HOST:
-                Finish(HostNotFoundError, QStringLiteral("Host %1 not found").arg(host));
-                break;
-            case CURLPX_REPLY_CONNECTION_REFUSED:
-                Finish(ConnectionRefusedError, QStringLiteral("Connection refused"));
-                break;
-            case CURLPX_REPLY_NOT_ALLOWED:
-                Finish(ProxyConnectionRefusedError, QStringLiteral("Connection not allowed by SOCKSv5 server"));
-                break;
-            default:
-                Finish(UnknownProxyError, detail);
-                break;
-            }
-            return true;
-        default:
-            return false;
-        }
+        Finish(failure.code, failure.text);
+        return true;
     }
 
     void FinishWithCurlError()
@@ -886,6 +774,10 @@ private:
         const QString detail = QString::fromLocal8Bit(m_error[0] ? m_error : curl_easy_strerror(m_result));
         if (FinishWithProxyError(detail))
             return;
+        if (m_heldPastLimit) {
+            Finish(TimeoutError, QStringLiteral("Answer still coming at the time limit"));
+            return;
+        }
         switch (m_result) {
         case CURLE_OUT_OF_MEMORY:
             // Curl's name for a header line past its line buffer, far past our limit.
@@ -1089,7 +981,7 @@ private:
     QTimer m_timer;
     char m_error[CURL_ERROR_SIZE] = {};
     long m_osErrno = 0;
-    ProxyRoute m_route;
+    RvFetch::ProxyRoute m_route;
     long m_connectCode = 0;
     long m_proxyError = 0;
 
@@ -1127,6 +1019,9 @@ private:
     bool m_holdBody = false;
     qint64 m_timeLimitMs;
     QElapsedTimer m_age;
+    RvFetch::CurlCallWatch::Clock::time_point m_startedAt;
+    RvFetch::CurlCallWatch m_watch;
+    bool m_heldPastLimit = false;
     QTimer m_unreadLimit;
 };
 
@@ -1152,4 +1047,10 @@ QNetworkReply *RvFetch::BoundedNetworkAccessManager::createRequest(Operation op,
         && redirectPolicy() == QNetworkRequest::UserVerifiedRedirectPolicy)
         asked.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     return new CurlReply(op, asked, body, this, UnsupportedSetting(request, this, m_ownCookieJar));
+}
+
+void RvFetch::SetTimeLimit(QNetworkReply *reply, int limitMs)
+{
+    if (reply)
+        reply->setProperty(kTimeLimitProperty, qMax(0, limitMs));
 }

@@ -26,7 +26,13 @@
 // never its credentials.
 #include <QNetworkAccessManager>
 
+class QNetworkReply;
+
 namespace RvFetch {
+
+// The time limit the caller holds a reply of this manager to, from the request's start (LimitReply
+// sets it). Where none is set, the default document limit (DefaultLimits()) stands.
+void SetTimeLimit(QNetworkReply *reply, int limitMs);
 
 class BoundedNetworkAccessManager : public QNetworkAccessManager
 {

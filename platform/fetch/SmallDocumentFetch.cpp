@@ -26,7 +26,7 @@ class Guard : public QObject
 public:
     Guard(QNetworkReply *reply, const RvFetch::Limits &limits)
         : QObject(reply), m_reply(reply), m_address(reply->request().url()),
-          m_maxBytes(qMax<qint64>(0, limits.maxBytes))
+          m_maxBytes(qMax<qint64>(0, limits.maxBytes)), m_keepHead(limits.keepHead)
     {
         setObjectName(QLatin1String(kGuardName));
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
@@ -38,7 +38,7 @@ public:
             }
             bool ok = false;
             const qint64 declared = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-            if (ok && declared > m_maxBytes)
+            if (ok && declared > m_maxBytes && !m_keepHead)
                 Stop("size limit");
         });
         // Refused before any request goes to the new address.
@@ -82,6 +82,7 @@ public:
             return false;
         m_body += m_reply->read(m_maxBytes + 1 - m_body.size());
         if (m_body.size() > m_maxBytes || m_reply->bytesAvailable() > 0) {
+            m_head = m_body.left(int(m_maxBytes));
             m_body.clear();
             Stop("size limit");
             return false;
@@ -90,6 +91,7 @@ public:
     }
 
     QByteArray m_body;
+    QByteArray m_head;      // the body up to the cap, once it went past
     QString m_failure;
 
 private:
@@ -109,6 +111,7 @@ private:
     QUrl m_address;
     int m_redirects = 0;
     qint64 m_maxBytes;
+    bool m_keepHead;
     QTimer m_timer;
 };
 
@@ -166,6 +169,8 @@ void RvFetch::LimitReply(QNetworkReply *reply, const Limits &limits)
     // Without a bound Qt's network thread keeps filling the reply while this thread is busy and
     // the guard cannot take what arrives.
     reply->setReadBufferSize(ReadBufferFor(limits.maxBytes));
+    // The transport ends the request at this limit too where curl holds the thread.
+    SetTimeLimit(reply, limits.timeLimitMs);
     new Guard(reply, limits);
 }
 
@@ -213,6 +218,18 @@ QByteArray RvFetch::ReadReplyBody(QNetworkReply *reply)
     if (!guard || !reply->isFinished() || !guard->Take())
         return QByteArray();
     return guard->m_body;
+}
+
+QByteArray RvFetch::ReadReplyHead(QNetworkReply *reply, bool *cut)
+{
+    *cut = false;
+    Guard *guard = GuardOf(reply);
+    if (!guard || !reply->isFinished())
+        return QByteArray();
+    if (guard->Take())
+        return guard->m_body;
+    *cut = !guard->m_head.isEmpty();
+    return guard->m_head;
 }
 
 bool RvFetch::TimedOut(QNetworkReply *reply)

@@ -20,6 +20,8 @@ struct Limits
 {
     qint64 maxBytes = kMaxDocumentBytes;
     int timeLimitMs = kDocumentTimeLimitMs;
+    // An answer declared past maxBytes is read up to it, for ReadReplyHead, before it is ended.
+    bool keepHead = false;
 };
 
 // The limits used when a caller gives none: the values above unless a test set others
@@ -64,6 +66,11 @@ QByteArray ReadSmallDocument(QNetworkReply *reply);
 // The body of a finished reply held by LimitReply, whatever its status (an error answer's body
 // too): empty when the request was ended at one of its limits.
 QByteArray ReadReplyBody(QNetworkReply *reply);
+
+// The same for a reply ended at its size cap: its first maxBytes, with `cut` set (a reply limited
+// with keepHead; without it, one declared past the cap ends before its body). Empty when the
+// request ended at another limit.
+QByteArray ReadReplyHead(QNetworkReply *reply, bool *cut);
 
 // Whether the request was ended by its time limit.
 bool TimedOut(QNetworkReply *reply);

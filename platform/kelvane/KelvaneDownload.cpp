@@ -3,6 +3,7 @@
 #include "SmallDocumentFetch.h"
 #include "KelvaneControl.h"
 #include "RvSystem.h"
+#include "platform/fetch/ProxyRoute.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -251,6 +252,7 @@ void KelvaneTransfer::begin()
 
     m_buffer.resize(kReadBytes);
     m_nam = new QNetworkAccessManager(this);
+    RvFetch::UseProgramProxy(m_nam);
     ask(m_address);
 }
 

@@ -4,6 +4,7 @@
 #include "DataCollectionGA4Control.h"
 
 #include "logging/LogFront.h"
+#include "platform/fetch/ProxyRoute.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -90,6 +91,7 @@ public:
     {
         if (!m_network) {
             m_network = new QNetworkAccessManager(this);
+            RvFetch::UseProgramProxy(m_network);
             m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         }
         QNetworkRequest request(url);

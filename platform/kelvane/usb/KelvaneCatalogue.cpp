@@ -166,6 +166,7 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
         reply->abort();
     });
     limit->start(timeoutMs);
+    RvFetch::SetTimeLimit(reply, timeoutMs);
     // Taken off the reply as it arrives, and held to the limit on Qt's network thread too, so
     // an answer cannot grow while the window's thread is busy.
     reply->setReadBufferSize(RvFetch::ReadBufferFor(kMaxAnswerBytes));
@@ -201,7 +202,9 @@ void KelvaneCatalogue::fetch(const QString &address, const QString &identifier,
             return;
         }
         if (reply->error() != QNetworkReply::NoError || status != 200) {
-            finish(DeviceInfo(), QStringLiteral("catalogue not reached: %1 %2").arg(status).arg(reply->errorString()));
+            // A status only where the server gave one: a proxy's refusal or a lost connection has none.
+            finish(DeviceInfo(), status != 0 ? QStringLiteral("catalogue not reached: %1 %2").arg(status).arg(reply->errorString())
+                                             : QStringLiteral("catalogue not reached: %1").arg(reply->errorString()));
             return;
         }
         if (!take()) {
