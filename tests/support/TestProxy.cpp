@@ -1,6 +1,7 @@
 #include "TestProxy.h"
 #include "TestEnvScope.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMutex>
 #include <QNetworkProxyFactory>
@@ -18,6 +19,7 @@ struct TestProxyState
     QList<TestProxy::Passed> passed;
     int refused = 0;
     qint64 relayed = 0;
+    TestProxy::EndlessBody endless = TestProxy::EndlessBody::None;
 };
 
 namespace {
@@ -84,6 +86,36 @@ private:
         return !m_state->user.isEmpty() || !m_state->password.isEmpty();
     }
 
+    TestProxy::EndlessBody Endless() const
+    {
+        QMutexLocker lock(&m_state->mutex);
+        return m_state->endless;
+    }
+
+    // Keeps the client's receive buffer full, so a reader never finds it empty.
+    void AnswerEndlessly(TestProxy::EndlessBody body)
+    {
+        m_stage = Stage::Connecting;
+        CountRefusal();
+        const bool chunked = body == TestProxy::EndlessBody::Chunked;
+        m_client->write(QByteArray("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                                   "Proxy-Authenticate: Basic realm=\"test proxy\"\r\n")
+                        + (chunked ? "Transfer-Encoding: chunked\r\n" : "Content-Length: 99999999999\r\n") + "\r\n");
+        const QByteArray piece(16 * 1024, 'x');
+        const QByteArray unit = chunked ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece;
+        m_endlessSince.start();
+        const auto feed = [this, unit] {
+            if (m_endlessSince.elapsed() > 60000) {
+                m_client->disconnectFromHost();
+                return;
+            }
+            while (m_client->bytesToWrite() < 256 * 1024)
+                m_client->write(unit);
+        };
+        connect(m_client, &QTcpSocket::bytesWritten, this, feed);
+        feed();
+    }
+
     void CountRefusal()
     {
         QMutexLocker lock(&m_state->mutex);
@@ -130,6 +162,10 @@ private:
                 authorization = line.mid(colon + 1).trimmed();
             else if (name != "proxy-connection" && name != "connection")
                 forwarded += line + "\r\n";
+        }
+        if (method == "CONNECT" && Endless() != TestProxy::EndlessBody::None) {
+            AnswerEndlessly(Endless());
+            return;
         }
         QByteArray user;
         QByteArray password;
@@ -295,6 +331,7 @@ private:
     QByteArray m_onConnected;
     QByteArray m_failed;
     bool m_socksCredentials = false;
+    QElapsedTimer m_endlessSince;
 };
 
 } // namespace
@@ -361,8 +398,9 @@ QByteArray TestProxy::address(const QByteArray &scheme, const QByteArray &user, 
 {
     QUrl url(QString::fromLatin1(scheme + "://127.0.0.1:" + QByteArray::number(m_port)));
     if (!user.isEmpty() || !password.isEmpty()) {
-        url.setUserName(QString::fromUtf8(user));
-        url.setPassword(QString::fromUtf8(password));
+        // As written: a "%41" in either is three characters, escaped in the address.
+        url.setUserName(QString::fromUtf8(user), QUrl::DecodedMode);
+        url.setPassword(QString::fromUtf8(password), QUrl::DecodedMode);
     }
     return url.toEncoded();
 }
@@ -377,6 +415,12 @@ void TestProxy::requireCredentials(const QByteArray &user, const QByteArray &pas
     QMutexLocker lock(&m_state->mutex);
     m_state->user = user;
     m_state->password = password;
+}
+
+void TestProxy::answerConnectEndlessly(EndlessBody body)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->endless = body;
 }
 
 QList<TestProxy::Passed> TestProxy::passed() const

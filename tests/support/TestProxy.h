@@ -46,6 +46,12 @@ public:
     // for user/password (no usable method, or a refusal, without).
     void requireCredentials(const QByteArray &user, const QByteArray &password);
 
+    // From now on an HTTP CONNECT is answered 407 with a body that never ends: a Content-Length
+    // of 99999999999, or chunks without a last one. The body is sent as fast as the client takes
+    // it, for at most a minute a connection.
+    enum class EndlessBody { None, Length, Chunked };
+    void answerConnectEndlessly(EndlessBody body);
+
     QList<Passed> passed() const;
     int passedCount() const;
     int refusedForCredentials() const;  // 407 answers and SOCKS5 refusals
@@ -57,6 +63,8 @@ private:
     TestProxyWorker *m_worker = nullptr;
     quint16 m_port = 0;
 };
+
+Q_DECLARE_METATYPE(TestProxy::EndlessBody)
 
 class TestEnvScope;
 // Leaves no proxy setting of the environment within the scope (http_proxy, https_proxy,

@@ -178,6 +178,9 @@ void TestBoundedNetworkAccess::defaultHeadersAsQt()
     QVERIFY(!expected.header("Accept-Language").isEmpty());
     for (const QByteArray name : {"Accept-Language", "User-Agent"})
         QCOMPARE(got.header(name), expected.header(name));
+    // The suite runs in the C locale and, once more, in a German one.
+    const QByteArray language = QLocale::system().name() == QLatin1String("de_DE") ? "de-DE,en,*" : "en,*";
+    QCOMPARE(got.header("Accept-Language"), language);
 
     // One the request names is sent as it is.
     QNetworkRequest named(server.url("/a"));
@@ -396,7 +399,11 @@ void TestBoundedNetworkAccess::endingClosesTheConnection()
         reply->abort();
     else
         delete reply;
-    QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, 5000);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnectionCount(), 0, 15000);
+    // At once: the second is room for a loaded machine, not for a connection left open.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     if (end == "limit")
         QCOMPARE(RvFetch::FailureText(reply), QString("time limit"));
 }

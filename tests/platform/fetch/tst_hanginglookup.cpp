@@ -15,8 +15,9 @@
 #include <memory>
 
 namespace {
-// Far past the second an end may take, far short of the minute the lookup holds on.
-constexpr qint64 kEndBoundMs = 10000;
+// An end comes at once, a time limit within a second of its time: this leaves a loaded machine
+// two seconds more, and fails an end that slid back to waiting seconds for the lookup.
+constexpr qint64 kEndBoundMs = 3000;
 }
 
 class TestHangingLookup : public QObject

@@ -92,6 +92,12 @@ private slots:
     void readBufferIsAlwaysBounded();
     void throughTheProxy_data();
     void throughTheProxy();
+    void loginArrivesAsWritten_data();
+    void loginArrivesAsWritten();
+    void endlessRefusalToTheTunnel_data();
+    void endlessRefusalToTheTunnel();
+    void tunnelAnswerIsNotTheServers_data();
+    void tunnelAnswerIsNotTheServers();
 };
 
 void TestSmallDocumentFetch::fetch_data()
@@ -602,6 +608,163 @@ void TestSmallDocumentFetch::throughTheProxy()
         QVERIFY2(lines.contains(QStringLiteral("127.0.0.1:%1").arg(proxy.port())), qPrintable(lines));
     QVERIFY2(!lines.contains(QString::fromUtf8(kProxyPassword)) && !lines.contains(QString::fromUtf8(kProxyUser)),
              qPrintable(lines));
+}
+
+void TestSmallDocumentFetch::loginArrivesAsWritten_data()
+{
+    // "env <variable>": the address in the environment, the login escaped as a browser would
+    // write it; "manager": the manager's proxy with the login as it stands.
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("password");
+
+    const int http = QNetworkProxy::HttpProxy;
+    const int socks = QNetworkProxy::Socks5Proxy;
+    // "%41" is "A" once decoded, "%2541" is "%41": each is sent as written, decoded once only.
+    const QByteArray escaped = "p:w@x%41y";
+    QTest::newRow("http_proxy, plain http") << "env http_proxy" << http << false << QByteArray("su") << escaped;
+    QTest::newRow("https_proxy, tunnel") << "env https_proxy" << http << true << QByteArray("su") << escaped;
+    QTest::newRow("SOCKS5 in https_proxy") << "env https_proxy" << socks << true << QByteArray("su") << QByteArray("a%41b");
+    QTest::newRow("a user with %XX, tunnel") << "env https_proxy" << http << true << QByteArray("s%2Fu") << QByteArray("pw");
+    QTest::newRow("manager's proxy, plain http") << "manager" << http << false << QByteArray("su") << escaped;
+    QTest::newRow("manager's SOCKS5 proxy") << "manager" << socks << false << QByteArray("s%41u") << QByteArray("a%41b%");
+}
+
+// The proxy gets the user and password exactly as the user gave them.
+void TestSmallDocumentFetch::loginArrivesAsWritten()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, type);
+    QFETCH(bool, tls);
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, password);
+
+    TestHttpServer server(tls ? TestHttpServer::Transport::Tls : TestHttpServer::Transport::Plain);
+    QVERIFY(server.isListening());
+    server.setBody("/doc.xml", "<a/>");
+    TestServerTrust trust;
+    TestProxy proxy;
+    QVERIFY(proxy.isListening());
+    proxy.requireCredentials(user, password);
+    TestEnvScope env;
+    ClearProxyEnvironment(env);
+    RvFetch::BoundedNetworkAccessManager manager;
+    if (setting.startsWith("env ")) {
+        const QByteArray scheme = type == QNetworkProxy::Socks5Proxy ? "socks5h" : "http";
+        const QByteArray address = proxy.address(scheme, user, password);
+        QCOMPARE(QUrl::fromEncoded(address).password(QUrl::FullyDecoded).toUtf8(), password);
+        env.setVariable(setting.mid(4).toLatin1().constData(), address);
+    } else {
+        QNetworkProxy configured = proxy.proxy(QNetworkProxy::ProxyType(type));
+        configured.setUser(QString::fromUtf8(user));
+        configured.setPassword(QString::fromUtf8(password));
+        manager.setProxy(configured);
+    }
+    QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, server.urlAt(TestProxy::onlyHost(), "/doc.xml"),
+                                                     {64 * 1024, 10000});
+    const auto cleanup = qScopeGuard([reply] { delete reply; });
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(60000));
+    // A tunnel may ask once without a login first (curl learns the proxy's methods so).
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(RvFetch::ReadSmallDocument(reply), QByteArray("<a/>"));
+    QCOMPARE(proxy.passedCount(), 1);
+    QVERIFY(proxy.passed().first().withCredentials);
+}
+
+void TestSmallDocumentFetch::endlessRefusalToTheTunnel_data()
+{
+    QTest::addColumn<TestProxy::EndlessBody>("body");
+    QTest::addColumn<bool>("given");        // the proxy setting carries a login
+    QTest::newRow("endless length") << TestProxy::EndlessBody::Length << false;
+    QTest::newRow("endless chunks") << TestProxy::EndlessBody::Chunked << false;
+    QTest::newRow("endless chunks, with a login") << TestProxy::EndlessBody::Chunked << true;
+}
+
+// A proxy that answers CONNECT with a 407 whose body never ends, sent faster than it is read:
+// the request ends with the proxy's refusal by its time limit, and the thread is free again.
+void TestSmallDocumentFetch::endlessRefusalToTheTunnel()
+{
+    QFETCH(TestProxy::EndlessBody, body);
+    QFETCH(bool, given);
+
+    TestHttpServer server(TestHttpServer::Transport::Tls);
+    TestServerTrust trust;
+    TestProxy proxy;
+    QVERIFY(proxy.isListening());
+    proxy.answerConnectEndlessly(body);
+    QNetworkProxy configured = proxy.proxy(QNetworkProxy::HttpProxy);
+    if (given) {
+        configured.setUser(QString::fromUtf8(kProxyUser));
+        configured.setPassword(QString::fromUtf8(kProxyPassword));
+    }
+    RvFetch::BoundedNetworkAccessManager manager;
+    manager.setProxy(configured);
+    const int limitMs = 3000;
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, server.urlAt(TestProxy::onlyHost(), "/doc.xml"),
+                                                     {64 * 1024, limitMs});
+    const auto cleanup = qScopeGuard([reply] { delete reply; });
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(60000));
+    // Within a second of the limit, with room for a loaded machine; before, never.
+    QVERIFY2(clock.elapsed() < limitMs + 2500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(reply->error(), QNetworkReply::ProxyAuthenticationRequiredError);
+    QCOMPARE(reply->errorString(), QString("Proxy requires authentication"));
+    QVERIFY(proxy.refusedForCredentials() > 0);
+    QCOMPARE(server.requestCount(), 0);
+}
+
+void TestSmallDocumentFetch::tunnelAnswerIsNotTheServers_data()
+{
+    QTest::addColumn<QString>("host");      // ONLY: the name only the proxy resolves
+    QTest::addColumn<bool>("tlsServer");    // else the tunnel leads to a plain server
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<int>("error");
+    QTest::newRow("404: the proxy knows no such name") << "elsewhere.invalid" << true << false
+                                                        << int(QNetworkReply::HostNotFoundError);
+    QTest::newRow("407: no login") << "ONLY" << true << true << int(QNetworkReply::ProxyAuthenticationRequiredError);
+    // The plain server waits for a request's end that never comes: the time limit ends it.
+    QTest::newRow("200, then no TLS at the end of the tunnel") << "ONLY" << false << false << -1;
+}
+
+// What the proxy answers to CONNECT is the proxy's: no status, header or metaDataChanged() of it
+// reaches the reply as if the server had said it.
+void TestSmallDocumentFetch::tunnelAnswerIsNotTheServers()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, tlsServer);
+    QFETCH(bool, required);
+    QFETCH(int, error);
+
+    TestHttpServer server(tlsServer ? TestHttpServer::Transport::Tls : TestHttpServer::Transport::Plain);
+    server.setBody("/doc.xml", "<a/>");
+    TestServerTrust trust;
+    TestProxy proxy;
+    QVERIFY(proxy.isListening());
+    if (required)
+        proxy.requireCredentials(kProxyUser, kProxyPassword);
+    RvFetch::BoundedNetworkAccessManager manager;
+    manager.setProxy(proxy.proxy(QNetworkProxy::HttpProxy));
+    QUrl url = server.urlAt(host == "ONLY" ? TestProxy::onlyHost() : host, "/doc.xml");
+    url.setScheme("https");
+    QNetworkReply *reply = RvFetch::GetSmallDocument(&manager, url, {64 * 1024, 2000});
+    const auto cleanup = qScopeGuard([reply] { delete reply; });
+    QSignalSpy meta(reply, &QNetworkReply::metaDataChanged);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(reply->error() != QNetworkReply::NoError);
+    if (error != -1)
+        QCOMPARE(int(reply->error()), error);
+    QCOMPARE(meta.count(), 0);
+    QVERIFY2(!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid(),
+             qPrintable(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toString()));
+    QVERIFY(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray().isEmpty());
+    QCOMPARE(reply->rawHeaderList(), QList<QByteArray>());
+    QCOMPARE(server.requestCount(), 0);
 }
 
 QTEST_MAIN(TestSmallDocumentFetch)

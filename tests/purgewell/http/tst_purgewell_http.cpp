@@ -184,6 +184,7 @@ private slots:
     void logoAddressRule();
     void throughTheProxy_data();
     void throughTheProxy();
+    void popoverEndsBehindAnEndlessRefusal();
 
 private:
     void writeHeaders(const QByteArray &ini);
@@ -282,7 +283,7 @@ void TestPurgewellHttp::popoverLimitIsThreeSeconds()
     QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
     // The server never answers: only the limit ends the request, and not before its time.
     QCOMPARE(CHttpRequestMgr::kRequestLimitMs, 3000);
-    QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 3 * CHttpRequestMgr::kRequestLimitMs,
+    QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < CHttpRequestMgr::kRequestLimitMs + 1500,
              qPrintable(QString::number(clock.elapsed())));
     // The line of the time limit, with the fetch's reason; no error line.
     QCOMPARE(log.matching("^get config "), QStringList{"get config time out (time limit)"});
@@ -595,22 +596,36 @@ void TestPurgewellHttp::feedbackBodyHasNoExtraHeaders()
 void TestPurgewellHttp::feedbackReplyIsLogged_data()
 {
     QTest::addColumn<int>("status");
-    QTest::newRow("accepted") << 200;
-    QTest::newRow("server fault") << 500;
-    QTest::newRow("not found") << 404;
+    QTest::addColumn<int>("length");        // of the body
+    QTest::addColumn<bool>("cut");
+    const int cap = int(CHttpRequestMgr::kMaxIgnoredReplyBytes);
+    QTest::newRow("accepted") << 200 << 40 << false;
+    QTest::newRow("server fault") << 500 << 40 << false;
+    QTest::newRow("not found") << 404 << 40 << false;
+    QTest::newRow("past 4096 characters") << 200 << 5000 << false;
+    QTest::newRow("exactly at the cap") << 200 << cap << false;
+    QTest::newRow("past the cap") << 200 << cap + 1000 << true;
+    QTest::newRow("an error answer past the cap") << 500 << 3 * cap << true;
 }
 
-// The reply's whole body goes to the debug log, an error answer's too.
+// The reply's body goes to the debug log, an error answer's too, whole up to the cap; past it,
+// its first part and a line saying where it was cut.
 void TestPurgewellHttp::feedbackReplyIsLogged()
 {
     QFETCH(int, status);
-    const QByteArray body = R"({"code":0,"msg":"feedback )" + QByteArray::number(status) + R"("})";
+    QFETCH(int, length);
+    QFETCH(bool, cut);
+    QByteArray body = R"({"code":0,"msg":"feedback )" + QByteArray::number(status) + R"( )";
+    body += QByteArray(qMax(0, length - body.size() - 2), 'f') + R"("})";
     m_server.setBody("/submitFeedback", body, status, "application/json");
     DebugLines log;
     CHttpRequestMgr::GetInstance()->SubmitFeedback(QJsonObject{{"pid", "5021"}});
     QTRY_COMPARE(log.matching("^feedback reply:").size(), 1);
     const QString line = log.matching("^feedback reply:").first();
-    QVERIFY2(line.contains(QString::fromLatin1(body).replace("\"", "\\\"")), qPrintable(line));
+    const QByteArray logged = cut ? body.left(int(CHttpRequestMgr::kMaxIgnoredReplyBytes)) : body;
+    const QString quoted = QString::fromLatin1(logged).replace("\"", "\\\"");
+    QVERIFY2(line == "feedback reply: \"" + quoted + "\"", qPrintable(line.left(200)));
+    QCOMPARE(log.matching("^feedback reply cut at 65536 bytes$").size(), cut ? 1 : 0);
 }
 
 void TestPurgewellHttp::twoTilesShareOneLogoRequest()
@@ -804,16 +819,23 @@ void TestPurgewellHttp::throughTheProxy_data()
     QTest::addColumn<bool>("credentials");      // the proxy asks for them, the setting has them
     QTest::addColumn<QByteArray>("noProxy");
     QTest::addColumn<QByteArray>("passed");     // what the proxy passed on; empty: nothing
+    QTest::addColumn<QByteArray>("password");
+    const QByteArray plain = "se:cr@t";
     QTest::newRow("popover, https_proxy") << "popover" << "https_proxy" << false << QByteArray()
-                                          << QByteArray("CONNECT");
+                                          << QByteArray("CONNECT") << plain;
     QTest::newRow("popover, application SOCKS5 with user and password")
-        << "popover" << "application SOCKS5" << true << QByteArray() << QByteArray("SOCKS");
+        << "popover" << "application SOCKS5" << true << QByteArray() << QByteArray("SOCKS") << plain;
     QTest::newRow("report, https_proxy with user and password") << "report" << "https_proxy" << true << QByteArray()
-                                                                << QByteArray("CONNECT");
+                                                                << QByteArray("CONNECT") << plain;
+    // Sent as written, not decoded once more.
+    QTest::newRow("report, https_proxy, a password with %41") << "report" << "https_proxy" << true << QByteArray()
+                                                              << QByteArray("CONNECT") << QByteArray("p:w@x%41y");
+    QTest::newRow("popover, application SOCKS5, a password with %41")
+        << "popover" << "application SOCKS5" << true << QByteArray() << QByteArray("SOCKS") << QByteArray("a%41b");
     // As before: the name is known only to the proxy.
-    QTest::newRow("popover, no proxy") << "popover" << "none" << false << QByteArray() << QByteArray();
+    QTest::newRow("popover, no proxy") << "popover" << "none" << false << QByteArray() << QByteArray() << plain;
     QTest::newRow("popover, no_proxy names the host") << "popover" << "https_proxy" << false
-                                                      << QByteArray(".invalid") << QByteArray();
+                                                      << QByteArray(".invalid") << QByteArray() << plain;
 }
 
 // Behind a proxy the uninstaller reaches its service as Qt's own manager would.
@@ -824,6 +846,7 @@ void TestPurgewellHttp::throughTheProxy()
     QFETCH(bool, credentials);
     QFETCH(QByteArray, noProxy);
     QFETCH(QByteArray, passed);
+    QFETCH(QByteArray, password);
     TestHttpServer service(TestHttpServer::Transport::Tls);
     QVERIFY(service.isListening());
     service.setBody("/getPopoverConfig", R"({"code":1,"data":{"popover_config":[{"cate_num":2,"config":[{"question":"q"}]}]}})",
@@ -833,7 +856,6 @@ void TestPurgewellHttp::throughTheProxy()
     TestProxy proxy;
     QVERIFY(proxy.isListening());
     const QByteArray user = "uninstall user";
-    const QByteArray password = "se:cr@t";
     if (credentials)
         proxy.requireCredentials(user, password);
     ClearProxyEnvironment(m_env);
@@ -875,6 +897,29 @@ void TestPurgewellHttp::throughTheProxy()
                                     + QByteArray::number(service.port()));
     QCOMPARE(seen.first().withCredentials, credentials);
     QCOMPARE(service.requestCount(), 1);
+}
+
+// A proxy answers CONNECT with a 407 whose chunks never end: the window's thread is held no
+// longer than the request's limit, and the request fails.
+void TestPurgewellHttp::popoverEndsBehindAnEndlessRefusal()
+{
+    TestHttpServer service(TestHttpServer::Transport::Tls);
+    QVERIFY(service.isListening());
+    TestServerTrust trust;
+    TestProxy proxy;
+    QVERIFY(proxy.isListening());
+    proxy.answerConnectEndlessly(TestProxy::EndlessBody::Chunked);
+    ClearProxyEnvironment(m_env);
+    const auto restore = qScopeGuard([this] { ClearProxyEnvironment(m_env); });
+    m_env.setVariable("https_proxy", proxy.address());
+    CAppConfig::SetValue(PurgewellKey::ServiceHost, service.urlAt(TestProxy::onlyHost()).toString());
+    CConfigMgr::GetInstance()->LoadConfig();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!CHttpRequestMgr::GetInstance()->GetPopoverConfig());
+    QVERIFY2(clock.elapsed() < CHttpRequestMgr::kRequestLimitMs + 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(proxy.refusedForCredentials() > 0);
+    QCOMPARE(service.requestCount(), 0);
 }
 
 QTEST_MAIN(TestPurgewellHttp)
