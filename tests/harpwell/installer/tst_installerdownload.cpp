@@ -10,6 +10,7 @@
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
+#include "TestProxy.h"
 #include "VelloranControl.h"
 
 #include <QCryptographicHash>
@@ -95,6 +96,7 @@ private slots:
     void failureReasons_data();
     void failureReasons();
     void wholeRoadThroughTheRepairCore();
+    void throughASocksProxyOnly();
 
 private:
     // One pass as the facade starts it: the version check in download mode, then the coordinator.
@@ -523,6 +525,36 @@ void TestInstallerDownload::wholeRoadThroughTheRepairCore()
     QCOMPARE(install.last(), int(kOneKeyInstallState_All_InstallComplete));
     QCOMPARE(controller->GetiTunesVersion(), QString(VelloranControl::StagedTargetVersion));
     controller->deleteLater();
+}
+
+// Behind a SOCKS proxy that alone resolves the service's name (socks5h in https_proxy, as an
+// ssh -D tunnel is named): the version document and the installer both come through it.
+void TestInstallerDownload::throughASocksProxyOnly()
+{
+    TestHttpServer service(TestHttpServer::Transport::Tls);
+    QVERIFY(service.isListening());
+    TestServerTrust trust;
+    TestProxy proxy;
+    QVERIFY(proxy.isListening());
+    const QString address = service.urlAt(TestProxy::onlyHost(), "/").toString();
+    QByteArray document = TestFiles::readFrom(TestPaths::stageDir() + '/' + VelloranControl::StagedInstallerFolder + '/'
+                                              + VelloranControl::StagedVersionDocument);
+    document.replace("@SERVICE@/", address.toUtf8());
+    service.setBody(kDocPath, document, 200, "text/xml");
+    service.setBody(m_packageRoute, m_package);
+    CAppConfig::SetValue(ConfigKey::DownloadService, address);
+    ClearProxyEnvironment(*m_env);
+    m_env->setVariable("https_proxy", proxy.address("socks5h"));
+    runPass(60000);
+    QCOMPARE(m_fail->count(), 0);
+    QCOMPARE(m_success->count(), 1);
+    QVERIFY(service.requestCount(m_packageRoute) > 0);
+    QCOMPARE(m_server->requestCount(), 0);
+    const QByteArray through = "SOCKS " + TestProxy::onlyHost().toLatin1() + ':' + QByteArray::number(service.port());
+    for (const TestProxy::Passed &one : proxy.passed())
+        QCOMPARE(one.what, through);
+    QVERIFY(proxy.passedCount() >= 2);
+    QCOMPARE(TestFiles::readFrom(m_success->first().at(0).toString()), m_package);
 }
 
 QTEST_MAIN(TestInstallerDownload)

@@ -6,6 +6,7 @@
 #include "TestEnvScope.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
+#include "TestProxy.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -264,6 +265,8 @@ private slots:
     void redirectRule_data();
     void redirectRule();
     void largeDownloadIsExact();
+    void downloadThroughTheProxy_data();
+    void downloadThroughTheProxy();
     void fileCheck_data();
     void fileCheck();
     void fixWay();
@@ -1008,6 +1011,47 @@ void TestKelvane::largeDownloadIsExact()
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     QCOMPARE(QCryptographicHash::hash(b.readAll(), QCryptographicHash::Md5),
              QCryptographicHash::hash(a.readAll(), QCryptographicHash::Md5));
+}
+
+void TestKelvane::downloadThroughTheProxy_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("scheme");
+    QTest::addColumn<QByteArray>("passed");
+    // The usual ssh -D tunnel: a SOCKS proxy that alone reaches the network and resolves names.
+    QTest::newRow("socks5h in https_proxy") << QByteArray("https_proxy") << QByteArray("socks5h") << QByteArray("SOCKS");
+    QTest::newRow("socks5 in https_proxy") << QByteArray("https_proxy") << QByteArray("socks5") << QByteArray("SOCKS");
+    QTest::newRow("http proxy in https_proxy") << QByteArray("https_proxy") << QByteArray("http") << QByteArray("CONNECT");
+}
+
+// The package comes through the proxy the environment names, for a name only the proxy knows.
+void TestKelvane::downloadThroughTheProxy()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, scheme);
+    QFETCH(QByteArray, passed);
+    QTemporaryDir root;
+    const QByteArray body = pattern(2 * 1024 * 1024 + 7);
+    TestHttpServer server(TestHttpServer::Transport::Tls);
+    QVERIFY(server.isListening());
+    server.setBody("/fw.ipsw", body);
+    TestServerTrust trust;
+    TestProxy proxy;
+    QVERIFY(proxy.isListening());
+    TestEnvScope env;
+    ClearProxyEnvironment(env);
+    env.setVariable(variable.constData(), proxy.address(scheme));
+
+    KelvaneTimings timings;
+    KelvaneDownload download(timings);
+    QSignalSpy done(&download, &KelvaneDownload::finished);
+    QCOMPARE(download.start(server.urlAt(TestProxy::onlyHost(), "/fw.ipsw").toString(), root.path(), body.size()), 0);
+    QVERIFY(done.wait(60000));
+    QCOMPARE(done.first().first().toInt(), 0);
+    QCOMPARE(proxy.passedCount(), 1);
+    QCOMPARE(proxy.passed().first().what,
+             passed + ' ' + TestProxy::onlyHost().toLatin1() + ':' + QByteArray::number(server.port()));
+    QCOMPARE(TestFiles::readFrom(root.filePath("fw.ipsw")), body);
 }
 
 void TestKelvane::fileCheck_data()

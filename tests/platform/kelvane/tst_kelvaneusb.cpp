@@ -927,7 +927,7 @@ void TestKelvaneUsb::firmwareList_data()
     // Nothing listens there.
     QTest::newRow("connection refused") << code << 200 << kCatalogue << qint64(-1)
                                         << QStringLiteral("http://127.0.0.1:1/catalogue/") << QStringList() << 0
-                                        << notReached << QStringLiteral("catalogue not reached: 0 Connection refused");
+                                        << notReached << QStringLiteral("catalogue not reached: Connection refused");
 }
 
 void TestKelvaneUsb::firmwareList()
@@ -1129,14 +1129,19 @@ void TestKelvaneUsb::catalogueThroughTheProxy_data()
     QTest::addColumn<bool>("credentials");      // the proxy asks for them, the setting has them
     QTest::addColumn<QByteArray>("noProxy");
     QTest::addColumn<QByteArray>("passed");     // what the proxy passed on; empty: nothing
+    QTest::addColumn<QString>("logged");        // after "firmware list empty: "; empty: no such line
     QTest::newRow("http_proxy") << QByteArray("http_proxy") << QByteArray("http") << false << QByteArray()
-                                << QByteArray("CONNECT");
+                                << QByteArray("CONNECT") << QString();
     QTest::newRow("https_proxy, SOCKS5 with user and password")
-        << QByteArray("https_proxy") << QByteArray("socks5h") << true << QByteArray() << QByteArray("SOCKS");
+        << QByteArray("https_proxy") << QByteArray("socks5h") << true << QByteArray() << QByteArray("SOCKS") << QString();
     // As before: the name is known only to the proxy.
-    QTest::newRow("no proxy") << QByteArray() << QByteArray() << false << QByteArray() << QByteArray();
+    QTest::newRow("no proxy") << QByteArray() << QByteArray() << false << QByteArray() << QByteArray() << QString("*");
     QTest::newRow("no_proxy names the host") << QByteArray("https_proxy") << QByteArray("http") << false
-                                             << TestProxy::onlyHost().toLatin1() << QByteArray();
+                                             << TestProxy::onlyHost().toLatin1() << QByteArray() << QString("*");
+    // The proxy's refusal has no status of the server's.
+    QTest::newRow("the proxy wants a login") << QByteArray("https_proxy") << QByteArray("http") << false
+                                             << QByteArray() << QByteArray()
+                                             << QString("catalogue not reached: Proxy requires authentication");
 }
 
 // Behind a proxy the catalogue is reached as Qt's own manager would reach it.
@@ -1147,6 +1152,8 @@ void TestKelvaneUsb::catalogueThroughTheProxy()
     QFETCH(bool, credentials);
     QFETCH(QByteArray, noProxy);
     QFETCH(QByteArray, passed);
+    QFETCH(QString, logged);
+    const int logBefore = logText().size();
     TestHttpServer server(TestHttpServer::Transport::Tls);
     QVERIFY(server.isListening());
     server.setRoute(QStringLiteral("/v4/device/iPhone15,2"), TestHttpRoute::fromBody(kCatalogue));
@@ -1154,7 +1161,7 @@ void TestKelvaneUsb::catalogueThroughTheProxy()
     TestProxy proxy;
     QVERIFY(proxy.isListening());
     ClearProxyEnvironment(*m_env);
-    if (credentials)
+    if (credentials || !logged.isEmpty())
         proxy.requireCredentials("catalogue user", "pa:ss@word");
     if (!variable.isEmpty()) {
         m_env->setVariable(variable.constData(), credentials ? proxy.address(scheme, "catalogue user", "pa:ss@word")
@@ -1174,6 +1181,17 @@ void TestKelvaneUsb::catalogueThroughTheProxy()
     // Ended by its limit at the latest, plus a name lookup that hangs where DNS is unreachable.
     QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 60000);
     const QList<TestProxy::Passed> seen = proxy.passed();
+    // The way taken stands in the log a person would send, never with the login.
+    const QString log = logText().mid(logBefore);
+    QVERIFY2(!log.contains(QStringLiteral("pa:ss@word")) && !log.contains(QStringLiteral("catalogue user")),
+             qPrintable(log));
+    if (!variable.isEmpty() && noProxy.isEmpty())
+        QVERIFY2(log.contains(QStringLiteral("[Network] %1: through %2 proxy 127.0.0.1:%3")
+                                  .arg(TestProxy::onlyHost(), scheme == "http" ? "HTTP" : "SOCKS5")
+                                  .arg(proxy.port())),
+                 qPrintable(log));
+    if (!logged.isEmpty() && logged != QLatin1String("*"))
+        QVERIFY2(log.contains(QStringLiteral("[Kelvane] firmware list empty: ") + logged), qPrintable(log));
     if (passed.isEmpty()) {
         QCOMPARE(seen.size(), 0);
         QCOMPARE(server.requestCount(), 0);
