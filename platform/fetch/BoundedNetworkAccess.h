@@ -6,8 +6,10 @@
 // more is read like any other, within the same buffer, and ends with the status's error and
 // Qt's error text; an authentication or proxy-authentication challenge's body is kept from the
 // reader until it has ended and ends the request once it passes the buffer. A reply left unread
-// with its buffer full ends with an error at the default document time limit (RvFetch::
-// DefaultLimits) counted from its start. A request setting this transport does not carry out (a
+// with its buffer full ends with an error at its time limit (SetTimeLimit, which LimitReply calls;
+// else the default document limit, RvFetch::DefaultLimits), counted from its start; so does a call
+// into curl that is still reading then (a proxy's endless answer to CONNECT), whose sockets a
+// watch thread shuts. A request setting this transport does not carry out (a
 // transfer time-out, a redirect policy other than manual or user-verified, a cookie jar of the
 // caller's, ignoring certificate errors) fails that request with a log line. Every other scheme
 // goes to Qt's own handling. The manager, its finished() signal and its cache behave as Qt's: a
@@ -18,12 +20,12 @@
 // ManualRedirectPolicy hands the redirect answer to the caller. Certificates are
 // always verified against the request's SSL configuration (its CA list when it names one, else
 // the system's store, which is where Qt looks then too). Each request goes the way Qt's own
-// manager sends it: through the manager's proxy, else its proxy factory's or the application's
-// choice (the system configuration: http_proxy, https_proxy and no_proxy), never through a proxy
-// to this machine's own addresses. HTTP proxies (https through CONNECT) and SOCKS5 proxies, with
-// their user and password, are carried out; a proxy the transport cannot use ends the request
-// with an error rather than going direct. The proxy taken is logged (category "rv.fetch.proxy"),
-// never its credentials.
+// manager sends it (ProxyRoute.h): through the manager's proxy, else its proxy factory's or the
+// application's choice (the system configuration: http_proxy, https_proxy and no_proxy), never
+// through a proxy to this machine's own addresses. HTTP proxies (https through CONNECT) and SOCKS5
+// proxies, with their user and password as written, are carried out; a proxy the transport
+// cannot use ends the request with an error rather than going direct. The proxy taken is logged
+// (the module's log and the category "rv.fetch.proxy"), never its credentials.
 #include <QNetworkAccessManager>
 
 class QNetworkReply;
