@@ -1065,8 +1065,9 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel_data()
     QTest::addColumn<QString>("code");      // product code the scenario lists firmware for
     QTest::addColumn<QString>("listModel"); // the model name the list gives
     QTest::addColumn<QString>("when");      // picked once the list "came", while it is "asked" for,
-                                            // once the page has "given up" waiting for it, or once
-                                            // an answer came that is "unusable"
+                                            // once the page has "given up" waiting for it, once an
+                                            // answer came that is "unusable", or while the list
+                                            // is "asked again" in a second run of the same page
     QTest::addColumn<QString>("model");     // the record's device model
     QTest::addColumn<QString>("shown");     // the page's device model once the list has come
 
@@ -1079,6 +1080,9 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel_data()
     QTest::newRow("page gave up waiting") << "iPhone15,2" << kModelName << "given up" << "iPhone15,2" << kModelName;
     // An answer that could not be used is no list; the catalogue gives it no name.
     QTest::newRow("answer could not be used") << "iPhone15,2" << "" << "unusable" << "iPhone15,2" << "iPhone15,2";
+    // The first run's list named the model; the second run's is still asked for.
+    QTest::newRow("list asked for again") << "iPhone15,2" << kModelName << "asked again" << "iPhone15,2"
+                                          << kModelName;
 }
 
 // The fix step's start page names the model from the record a package picked by hand carries.
@@ -1114,6 +1118,14 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel()
         page->Start(FixModel_StandardRepair);
         QTRY_COMPARE(shownStatus(page.get()), 3);
         QCOMPARE(list.count(), 0);
+    } else if (when == "asked again") {
+        // The program stays open: the module starts the same page again.
+        page = startPage(FixModel_StandardRepair);
+        QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), QString(kModelName));
+        list.clear();
+        KelvaneControl().SetTiming("listMs", 4000);
+        page->Start(FixModel_StandardRepair);
+        QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), QStringLiteral("Getting..."));
     } else {
         page = startPage(FixModel_StandardRepair);
     }
