@@ -25,6 +25,22 @@ CRadioButton::CRadioButton(QWidget *parent)
     m_layout->addSpacing(lead);
     m_layout->addWidget(m_label);
     setLayout(m_layout);
+    AlignLabel();
+}
+
+void CRadioButton::AlignLabel()
+{
+    // A label aligns a plain text by the direction of the text itself; the answer's line starts
+    // beside the indicator, on the side the button reads from, whichever way its text runs.
+    const Qt::Alignment leading = isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft;
+    m_label->setAlignment(leading | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
+void CRadioButton::changeEvent(QEvent *event)
+{
+    QRadioButton::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        AlignLabel();
 }
 
 void CRadioButton::setText(const QString &text)

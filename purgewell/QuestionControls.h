@@ -28,8 +28,11 @@ public:
 protected:
     bool hitButton(const QPoint &pos) const override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void AlignLabel();
+
     QHBoxLayout *m_layout = nullptr;
     QLabel *m_label = nullptr;
     QTextEdit *m_answerBox = nullptr;

@@ -717,7 +717,8 @@ void CFirmwareMgrView::SlotGetFirmwareInfoOver(DeviceInfo deviceInfo)
         m_deviceInfo = deviceInfo;
     }
     m_nListProblem = m_deviceInfo.vecFirmwareInfo.isEmpty() ? m_deviceInfo.nListProblem : FirmwareListProblem_None;
-    m_bListCame = true;
+    // An answer that could not be used is no list, whatever name it came with.
+    m_bListCame = m_nListProblem != FirmwareListProblem_Unusable;
     m_strListModel = m_deviceInfo.strDeviceModel;
     // Analytics names the model as the list gave it.
     const QString strShownModel = ShownModel(m_deviceInfo);

@@ -20,6 +20,8 @@
 //               "minRateBytesPerSec", "rateGraceMs", "exitWaitMs" },
 //   "firmware": { "<product code>": {
 //       "model": "iPhone 14 Pro", "text": "", "emptyFirst": 0, "betaEmptyFirst": 0,
+//       "problem": 0,                 // why a list without entries is empty, as the catalogue
+//                                     // says it (FirmwareListProblemIndex)
 //       "normal": [ { "version": "17.1", "md5": "...", "url": "...", "size": 123 } ],
 //       "beta": [ ... ] } },
 //   "fixWay": { "standard": false, "advanced": false },   // GetFixWayResult per fix-way model

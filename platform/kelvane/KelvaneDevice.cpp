@@ -340,6 +340,8 @@ void KelvaneDevice::requestList(const QString &code, bool beta)
             answer = beta ? it->beta : it->normal;
             if (count <= (beta ? it->betaEmptyFirst : it->emptyFirst))
                 answer.vecFirmwareInfo.clear();
+            else if (answer.vecFirmwareInfo.isEmpty())
+                answer.nListProblem = it->problem;
         }
         {
             QMutexLocker lock(&m_stateMutex);

@@ -130,6 +130,7 @@ KelvaneScenario KelvaneScenario::fromJson(const QJsonObject &json, const QString
         set.beta.vecFirmwareInfo = readList(o.value("beta").toArray(), baseDir);
         set.emptyFirst = int(toInt64(o.value("emptyFirst"), 0));
         set.betaEmptyFirst = int(toInt64(o.value("betaEmptyFirst"), 0));
+        set.problem = int(toInt64(o.value("problem"), 0));
         s.firmware.insert(it.key(), set);
     }
 

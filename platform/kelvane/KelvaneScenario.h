@@ -54,6 +54,7 @@ struct KelvaneFirmwareSet
     DeviceInfo beta;
     int emptyFirst = 0;           // the first n normal-list answers are empty
     int betaEmptyFirst = 0;
+    int problem = 0;              // FirmwareListProblemIndex an answer without entries carries
 };
 
 struct KelvaneFixScript

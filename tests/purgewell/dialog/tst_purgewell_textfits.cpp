@@ -19,11 +19,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QStyleOptionButton>
 #include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -141,9 +143,12 @@ private slots:
     void cleanupTestCase();
     void everyTextFits_data();
     void everyTextFits();
+    void answersBesideTheirButtons_data();
+    void answersBesideTheirButtons();
     void missingGlyphsAreFound();
 
 private:
+    bool useLanguage(const QString &language, bool uninstallFails);
     QStringList walk(const QString &language, bool uninstallFails);
 
     TestEnvScope m_env;
@@ -193,21 +198,29 @@ void TestPurgewellTextFits::everyTextFits_data()
         QTest::newRow(qPrintable(language)) << language;
 }
 
-QStringList TestPurgewellTextFits::walk(const QString &language, bool uninstallFails)
+// A fresh installation for each run of the uninstaller, in the language chosen for it, taken
+// as start-up takes it.
+bool TestPurgewellTextFits::useLanguage(const QString &language, bool uninstallFails)
 {
-    // A fresh installation for each run of the uninstaller, in the language chosen for it.
     const QString install = PurgewellTest::MakeInstall(m_tmp.path() + "/" + language + (uninstallFails ? "-failed" : ""),
                                                              uninstallFails ? 2 : 0);
     QDir().mkpath(install + "/Language");
     QFile file(install + "/Language/language");
     if (!file.open(QIODevice::WriteOnly))
-        return { "cannot write the language choice" };
+        return false;
     file.write(language.toUtf8());
     file.close();
     CConfigMgr::GetInstance()->SetInstallDir(install);
     CLanguageManager::GetInstance()->LoadLanguage(install);
     ULSubstituteWindowsFonts(CLanguageManager::GetInstance()->GetLanguage());
     qApp->setLayoutDirection(CLanguageManager::GetInstance()->IsArabic() ? Qt::RightToLeft : Qt::LeftToRight);
+    return CLanguageManager::GetInstance()->GetLanguage() == language;
+}
+
+QStringList TestPurgewellTextFits::walk(const QString &language, bool uninstallFails)
+{
+    if (!useLanguage(language, uninstallFails))
+        return { "cannot take the language " + language };
     const QString prefix = "Purgewell_" + language;
     // Names whole (a cut one keeps only its tooltip whole), and nothing off the window.
     // One size for the products' names, their briefs and every mark of a title drawn whole.
@@ -232,6 +245,56 @@ void TestPurgewellTextFits::everyTextFits()
 {
     QFETCH(QString, language);
     const QStringList problems = walk(language, false) + walk(language, true);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestPurgewellTextFits::answersBesideTheirButtons_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("answer"); // shown by every answer; empty: words of the language itself
+    for (const QString &language : CLanguageManager::ShippedLanguages())
+        QTest::newRow(qPrintable(language)) << language << QString();
+    // An answer whose text runs the other way than its window: the service's answers come in
+    // English whatever the language; a right-to-left answer in a left-to-right window.
+    QTest::newRow("Arabic, an answer left to right") << "Arabic" << "The repair did not solve my problem";
+    QTest::newRow("English, an answer right to left") << "English" << QString::fromUtf8("لم يحل الإصلاح مشكلتي");
+}
+
+// Each answer's first line stands right beside its radio button, on the side the window reads
+// from: after it left to right, before it right to left, whichever way the answer's text runs.
+void TestPurgewellTextFits::answersBesideTheirButtons()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, answer);
+    QVERIFY2(useLanguage(language, false), qPrintable(language));
+    if (answer.isEmpty())
+        answer = CLanguageManager::GetInstance()->Translate(QStringLiteral("What makes you want to uninstall most?"));
+    std::unique_ptr<CUnstallDlg> dialog(new CUnstallDlg);
+    dialog->show();
+    dialog->InitQuestions();
+    QVERIFY(dialog->Answers().size() > 1);
+    for (CRadioButton *button : dialog->Answers())
+        button->setText(answer);
+    QCoreApplication::sendPostedEvents();
+    const QImage image = dialog->grab().toImage();
+    QStringList problems;
+    for (CRadioButton *button : dialog->Answers()) {
+        QVERIFY(button->isVisible());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator = button->style()
+                                    ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button)
+                                    .translated(button->mapTo(dialog.get(), QPoint()));
+        QLabel *label = button->label();
+        const QRect line(label->mapTo(dialog.get(), QPoint()), QSize(label->width(), label->fontMetrics().height()));
+        const QPair<int, int> ink = TextFit::InkColumns(image, line);
+        const bool mirrored = button->isRightToLeft();
+        const int gap = mirrored ? indicator.left() - ink.second - 1 : ink.first - indicator.right() - 1;
+        if (ink.first < 0 || gap < 0 || gap > 16)
+            problems << QStringLiteral("first line drawn at x %1 to %2, its button at x %3 to %4%5")
+                            .arg(ink.first).arg(ink.second).arg(indicator.left()).arg(indicator.right())
+                            .arg(mirrored ? QStringLiteral(" (right to left)") : QString());
+    }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

@@ -175,7 +175,8 @@ private slots:
 
 private:
     void loadDevice(const QString &version, const QJsonArray &normal, const QJsonArray &beta = QJsonArray(),
-                    const QString &code = "iPhone15,2", const QString &model = kModelName);
+                    const QString &code = "iPhone15,2", const QString &model = kModelName,
+                    int problem = FirmwareListProblem_None);
     std::unique_ptr<CFirmwareMgrView> startPage(FixModelIndex model);
     QString root() const { return m_root->path() + "/"; }
     QString url(const QString &path) const { return m_server->urlString(path); }
@@ -239,7 +240,7 @@ void TestFirmwareMgrView::cleanupTestCase()
 }
 
 void TestFirmwareMgrView::loadDevice(const QString &version, const QJsonArray &normal, const QJsonArray &beta,
-                                     const QString &code, const QString &model)
+                                     const QString &code, const QString &model, int problem)
 {
     KelvaneControl control;
     control.LoadScenario(QJsonObject{
@@ -250,7 +251,8 @@ void TestFirmwareMgrView::loadDevice(const QString &version, const QJsonArray &n
                                {"productVersion", version}}},
         {"timing", QJsonObject{{"connectMs", 0}, {"trustMs", 0}, {"listMs", 0}, {"progressIntervalMs", 0},
                                {"downloadStallMs", 60000}}},
-        {"firmware", QJsonObject{{code, QJsonObject{{"model", model}, {"normal", normal}, {"beta", beta}}}}}});
+        {"firmware", QJsonObject{{code, QJsonObject{{"model", model}, {"normal", normal}, {"beta", beta},
+                                                    {"problem", problem}}}}}});
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QTRY_COMPARE(CMobileEventMgr::GetInstance()->GetConnectMode(), 1);
@@ -1063,7 +1065,9 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel_data()
     QTest::addColumn<QString>("code");      // product code the scenario lists firmware for
     QTest::addColumn<QString>("listModel"); // the model name the list gives
     QTest::addColumn<QString>("when");      // picked once the list "came", while it is "asked" for,
-                                            // or once the page has "given up" waiting for it
+                                            // once the page has "given up" waiting for it, once an
+                                            // answer came that is "unusable", or while the list
+                                            // is "asked again" in a second run of the same page
     QTest::addColumn<QString>("model");     // the record's device model
     QTest::addColumn<QString>("shown");     // the page's device model once the list has come
 
@@ -1074,6 +1078,11 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel_data()
     // No list of this run yet: the device's product type, whatever comes later.
     QTest::newRow("list still asked for") << "iPhone99,9" << kModelName << "asked" << "iPhone15,2" << "iPhone15,2";
     QTest::newRow("page gave up waiting") << "iPhone15,2" << kModelName << "given up" << "iPhone15,2" << kModelName;
+    // An answer that could not be used is no list; the catalogue gives it no name.
+    QTest::newRow("answer could not be used") << "iPhone15,2" << "" << "unusable" << "iPhone15,2" << "iPhone15,2";
+    // The first run's list named the model; the second run's is still asked for.
+    QTest::newRow("list asked for again") << "iPhone15,2" << kModelName << "asked again" << "iPhone15,2"
+                                          << kModelName;
 }
 
 // The fix step's start page names the model from the record a package picked by hand carries.
@@ -1085,7 +1094,10 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel()
     QFETCH(QString, model);
     QFETCH(QString, shown);
 
-    loadDevice("16.1", entries({"16.2"}), QJsonArray(), code, listModel);
+    const bool unusable = when == "unusable";
+    const bool listCame = when == "came" || unusable;
+    loadDevice("16.1", unusable ? QJsonArray() : entries({"16.2"}), QJsonArray(), code, listModel,
+               unusable ? FirmwareListProblem_Unusable : FirmwareListProblem_None);
     const QString package = root() + "picked.ipsw";
     QVERIFY(DeviceTest::makeZip(package, {{"BuildManifest.plist", manifest("15.7")}}));
     CFirmwareMgrView::SetOpenFileQuery(
@@ -1106,19 +1118,29 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel()
         page->Start(FixModel_StandardRepair);
         QTRY_COMPARE(shownStatus(page.get()), 3);
         QCOMPARE(list.count(), 0);
+    } else if (when == "asked again") {
+        // The program stays open: the module starts the same page again.
+        page = startPage(FixModel_StandardRepair);
+        QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), QString(kModelName));
+        list.clear();
+        KelvaneControl().SetTiming("listMs", 4000);
+        page->Start(FixModel_StandardRepair);
+        QCOMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), QStringLiteral("Getting..."));
     } else {
         page = startPage(FixModel_StandardRepair);
     }
     QSignalSpy finished(page.get(), &CFirmwareMgrView::SignalDownloadFinished);
     emit noteLabel(page.get())->linkActivated("SelectFirmware");
     QTRY_COMPARE(finished.count(), 1);
-    if (when != "came")
+    if (!listCame)
         QCOMPARE(list.count(), 0);   // picked before the list came
+    if (unusable)
+        QCOMPARE(list.first().first().value<DeviceInfo>().nListProblem, int(FirmwareListProblem_Unusable));
     const STFixFirmwareInfo record = finished.first().first().value<STFixFirmwareInfo>();
     QCOMPARE(record.strFirmwarePath, package);
     QCOMPARE(record.strDeviceModel, model);
     // The list's late answer names the model on the page.
-    if (when != "came")
+    if (!listCame)
         QVERIFY(list.count() == 1 || list.wait(10000));
     QTRY_COMPARE(child<QLabel>(page.get(), "label_deviceName")->text(), shown);
 }
