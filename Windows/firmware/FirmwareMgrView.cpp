@@ -717,8 +717,10 @@ void CFirmwareMgrView::SlotGetFirmwareInfoOver(DeviceInfo deviceInfo)
         m_deviceInfo = deviceInfo;
     }
     m_nListProblem = m_deviceInfo.vecFirmwareInfo.isEmpty() ? m_deviceInfo.nListProblem : FirmwareListProblem_None;
-    // An answer that could not be used is no list, whatever name it came with.
-    m_bListCame = m_nListProblem != FirmwareListProblem_Unusable;
+    // No catalogue, none reached, or an answer that could not be used: no list, whatever name
+    // came with it. A catalogue that lists nothing signed did answer for the model.
+    m_bListCame = m_nListProblem != FirmwareListProblem_Unusable && m_nListProblem != FirmwareListProblem_NotReached
+                  && m_nListProblem != FirmwareListProblem_NoCatalogue;
     m_strListModel = m_deviceInfo.strDeviceModel;
     // Analytics names the model as the list gave it.
     const QString strShownModel = ShownModel(m_deviceInfo);

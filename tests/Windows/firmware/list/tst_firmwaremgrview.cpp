@@ -1066,8 +1066,9 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel_data()
     QTest::addColumn<QString>("listModel"); // the model name the list gives
     QTest::addColumn<QString>("when");      // picked once the list "came", while it is "asked" for,
                                             // once the page has "given up" waiting for it, once an
-                                            // answer came that is "unusable", or while the list
-                                            // is "asked again" in a second run of the same page
+                                            // empty answer came with a problem ("unusable", "not
+                                            // reached", "no catalogue", "none signed"), or while
+                                            // the list is "asked again" in a second run
     QTest::addColumn<QString>("model");     // the record's device model
     QTest::addColumn<QString>("shown");     // the page's device model once the list has come
 
@@ -1080,6 +1081,10 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel_data()
     QTest::newRow("page gave up waiting") << "iPhone15,2" << kModelName << "given up" << "iPhone15,2" << kModelName;
     // An answer that could not be used is no list; the catalogue gives it no name.
     QTest::newRow("answer could not be used") << "iPhone15,2" << "" << "unusable" << "iPhone15,2" << "iPhone15,2";
+    QTest::newRow("catalogue not reached") << "iPhone15,2" << "" << "not reached" << "iPhone15,2" << "iPhone15,2";
+    QTest::newRow("no catalogue set") << "iPhone15,2" << "" << "no catalogue" << "iPhone15,2" << "iPhone15,2";
+    // The catalogue answered for the model: a list, with the name it gave.
+    QTest::newRow("nothing signed") << "iPhone15,2" << kModelName << "none signed" << kModelName << kModelName;
     // The first run's list named the model; the second run's is still asked for.
     QTest::newRow("list asked for again") << "iPhone15,2" << kModelName << "asked again" << "iPhone15,2"
                                           << kModelName;
@@ -1094,10 +1099,14 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel()
     QFETCH(QString, model);
     QFETCH(QString, shown);
 
-    const bool unusable = when == "unusable";
+    const QMap<QString, int> problems {{"unusable", FirmwareListProblem_Unusable},
+                                       {"not reached", FirmwareListProblem_NotReached},
+                                       {"no catalogue", FirmwareListProblem_NoCatalogue},
+                                       {"none signed", FirmwareListProblem_NoneSigned}};
+    const int problem = problems.value(when, FirmwareListProblem_None);
+    const bool unusable = problem != FirmwareListProblem_None;
     const bool listCame = when == "came" || unusable;
-    loadDevice("16.1", unusable ? QJsonArray() : entries({"16.2"}), QJsonArray(), code, listModel,
-               unusable ? FirmwareListProblem_Unusable : FirmwareListProblem_None);
+    loadDevice("16.1", unusable ? QJsonArray() : entries({"16.2"}), QJsonArray(), code, listModel, problem);
     const QString package = root() + "picked.ipsw";
     QVERIFY(DeviceTest::makeZip(package, {{"BuildManifest.plist", manifest("15.7")}}));
     CFirmwareMgrView::SetOpenFileQuery(
@@ -1135,7 +1144,7 @@ void TestFirmwareMgrView::pickedPackageNamesTheModel()
     if (!listCame)
         QCOMPARE(list.count(), 0);   // picked before the list came
     if (unusable)
-        QCOMPARE(list.first().first().value<DeviceInfo>().nListProblem, int(FirmwareListProblem_Unusable));
+        QCOMPARE(list.first().first().value<DeviceInfo>().nListProblem, problem);
     const STFixFirmwareInfo record = finished.first().first().value<STFixFirmwareInfo>();
     QCOMPARE(record.strFirmwarePath, package);
     QCOMPARE(record.strDeviceModel, model);
