@@ -202,11 +202,46 @@ private:
     qint64 m_table = 0;
 };
 
+// Whether an entry's name puts it at `name` at the top of the package as the extractor places it,
+// which skips "." parts and empty ones and reads "\" as "/": `bsdtar -cf x.zip .` in a package's
+// folder names its list "./BuildManifest.plist".
+bool unpacksAt(QByteArray entry, const QByteArray &name)
+{
+    if (!entry.endsWith(name))
+        return false;
+    entry.replace('\\', '/');
+    if (entry.startsWith('/'))
+        return false;
+    const QList<QByteArray> parts = entry.split('/');
+    QByteArrayList kept;
+    for (const QByteArray &part : parts) {
+        if (!part.isEmpty() && part != ".")
+            kept << part;
+    }
+    return kept == QByteArrayList{name};
+}
+
+// The entry at `name` at the top of the package: of that exact name, else the first that unpacks
+// there. The layout check bounds the entries and their names.
+zip_int64_t topEntry(zip_t *archive, const char *name)
+{
+    const zip_int64_t exact = zip_name_locate(archive, name, 0);
+    if (exact >= 0)
+        return exact;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char *entry = zip_get_name(archive, zip_uint64_t(i), 0);
+        if (entry && unpacksAt(QByteArray(entry), QByteArray(name)))
+            return i;
+    }
+    return -1;
+}
+
 // The entry's bytes, or nothing when it is missing, unreadable or over the limit.
 bool readEntry(zip_t *archive, const char *name, QByteArray *data)
 {
-    // Exact name: only the entry at the top of the package counts.
-    const zip_int64_t index = zip_name_locate(archive, name, 0);
+    // Only the entry at the top of the package counts.
+    const zip_int64_t index = topEntry(archive, name);
     if (index < 0)
         return false;
     zip_stat_t stat;

@@ -11,7 +11,8 @@ constexpr qint64 kMaxPlistBytes = 1024 * 1024;
 // Nesting of a property list's arrays and dictionaries beyond this is not read.
 constexpr int kMaxPlistDepth = 64;
 
-// "ProductVersion" of "BuildManifest.plist", else of "Restore.plist", at the top of the zip.
+// "ProductVersion" of "BuildManifest.plist", else of "Restore.plist", at the top of the zip as it
+// unpacks ("./BuildManifest.plist" is there too).
 // Empty when the file is not a zip whose layout fits RvSystem::CheckZipLayout (checked before
 // libzip sees it), it holds neither entry, or neither names a version. Reads the file: call it
 // off the GUI thread.

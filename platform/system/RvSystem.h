@@ -194,6 +194,19 @@ bool IsMountPoint(const QString &path);
 bool RemoveTree(const QString &folder, RemoveScope scope = RemoveScope::Folder,
                 const KeepRule &keep = KeepRule(), const RemoveReport &report = RemoveReport());
 
+// Whether the folder with this device and inode (looked at, never followed) is one the caller made.
+using MadeRule = std::function<bool(quint64 device, quint64 inode)>;
+// Asked before each entry; true ends a removal at once, leaving the rest as it is.
+using StopRule = std::function<bool()>;
+
+// Takes back the folders a run made, in one pass: `folder`, which must be one that `made` names,
+// and the folders below it that `made` names. Anything else there (a file, a link, a folder the run
+// did not make or one put in a made one's place) stays unentered, and so do the folders holding
+// it. Links are never followed and other mounts and protected folders are left alone, as by
+// RemoveTree. `stop` ends the pass at once. False when `folder` is refused, a removal failed or
+// the pass was stopped.
+bool RemoveMadeTree(const QString &folder, const MadeRule &made, const StopRule &stop = StopRule());
+
 // ---------------------------------------------------------------- download journal
 // The named temporary files of running downloads, each by its path, device, inode and the most
 // it may hold, in "<program folder>/DownloadJournal.json", or, where the program folder cannot be

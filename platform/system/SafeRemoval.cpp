@@ -140,6 +140,8 @@ struct Walk
     const KeepRule &keep;
     const RemoveReport &report;
     bool keepFolders;
+    const MadeRule &made;   // set: only the folders it names go
+    const StopRule &stop;
 };
 
 bool removeEntries(int dir, const QString &folder, int depth, const Walk &walk, bool *keptAny);
@@ -153,9 +155,17 @@ bool removeEntry(int dir, const QString &folder, const QByteArray &name, int dep
     const QString path = folder + QLatin1Char('/') + QFile::decodeName(name);
     // Two tries: the name may change from a folder to something else between looking and opening.
     for (int attempt = 0; attempt < 2; ++attempt) {
+        if (walk.stop && walk.stop()) {
+            *keptAny = true;
+            return false;
+        }
         struct stat st {};
         if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT; // gone already
+        if (walk.made && (!S_ISDIR(st.st_mode) || !walk.made(quint64(st.st_dev), quint64(st.st_ino)))) {
+            *keptAny = true;
+            return true;
+        }
         if (walk.keep && walk.keep(QFileInfo(path))) {
             // A kept folder stays whole; nothing inside it is looked at.
             *keptAny = true;
@@ -192,6 +202,8 @@ bool removeEntry(int dir, const QString &folder, const QByteArray &name, int dep
                 walk.report(path, false, true);
             return false;
         }
+        if (walk.made && opened.st_ino != st.st_ino)
+            continue; // not the folder judged made: look again
         bool keptInside = false;
         bool removed = removeEntries(child.get(), path, depth + 1, walk, &keptInside);
         if (keptInside || walk.keepFolders) {
@@ -267,7 +279,10 @@ bool IsProtectedFolder(const QString &path)
     return IsMountPoint(clean);
 }
 
-bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, const RemoveReport &report)
+namespace {
+
+bool removeTree(const QString &folder, RemoveScope scope, const KeepRule &keep, const RemoveReport &report,
+                const MadeRule &made, const StopRule &stop)
 {
     if (folder.isEmpty())
         return false;
@@ -294,7 +309,9 @@ bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, 
     quint64 mount = 0;
     if (!mountIdOf(top.get(), &mount))
         return false;
-    const Walk walk{st.st_dev, mount, keep, report, scope == RemoveScope::FilesOnly};
+    if (made && !made(quint64(st.st_dev), quint64(st.st_ino)))
+        return false;
+    const Walk walk{st.st_dev, mount, keep, report, scope == RemoveScope::FilesOnly, made, stop};
     bool keptAny = false;
     bool removedAll = removeEntries(top.get(), clean, 0, walk, &keptAny);
     if (scope == RemoveScope::Folder && !keptAny) {
@@ -304,6 +321,21 @@ bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, 
         removedAll = same && ::unlinkat(parent.get(), name.constData(), AT_REMOVEDIR) == 0 && removedAll;
     }
     return removedAll;
+}
+
+} // namespace
+
+bool RemoveTree(const QString &folder, RemoveScope scope, const KeepRule &keep, const RemoveReport &report)
+{
+    return removeTree(folder, scope, keep, report, MadeRule(), StopRule());
+}
+
+bool RemoveMadeTree(const QString &folder, const MadeRule &made, const StopRule &stop)
+{
+    // Without a rule every folder would count as made.
+    if (!made)
+        return false;
+    return removeTree(folder, RemoveScope::Folder, KeepRule(), RemoveReport(), made, stop);
 }
 
 } // namespace RvSystem

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QPair>
 #include <QSet>
 #include <QStorageInfo>
 #include <QThread>
@@ -179,8 +180,9 @@ ENServerZip_Status errnoStatus(int error)
 class Extraction
 {
 public:
-    Extraction(const std::atomic<bool> &abort, std::function<void(float)> progress)
-        : m_abort(abort), m_progress(std::move(progress)) {}
+    // stopRequests: how often a stop was asked for since the extraction began.
+    Extraction(const std::atomic<int> &stopRequests, std::function<void(float)> progress)
+        : m_stopRequests(stopRequests), m_progress(std::move(progress)) {}
     ~Extraction()
     {
         if (m_archive)
@@ -285,7 +287,7 @@ private:
         m_total = total;
         m_progress(0.0f);
         for (const Entry &entry : qAsConst(entries)) {
-            if (m_abort)
+            if (aborted())
                 return ServerZip_Aborted;
             passEntryGate(entry.relative);
             status = writeEntry(folder, entry);
@@ -325,15 +327,35 @@ private:
             if (!it->committed && !it->backup.isEmpty())
                 ::unlink(it->backup.constData());
         }
-        for (auto it = m_createdFolders.crbegin(); it != m_createdFolders.crend(); ++it)
-            RvSystem::RemoveTree(*it);
+        // Each tree made is walked once, newest first, whatever its depth. A stop asked for during
+        // the undo ends it (the one that ended the unpack does not), leaving the rest in place.
+        const int seen = m_stopRequests.load();
+        const RvSystem::StopRule stop = [this, seen] { return m_stopRequests.load() != seen; };
+        const RvSystem::MadeRule made = [this](quint64 device, quint64 inode) {
+            return m_madeFolders.contains(qMakePair(device, inode));
+        };
+        for (auto it = m_madeRoots.crbegin(); it != m_madeRoots.crend() && !stop(); ++it)
+            RvSystem::RemoveMadeTree(*it, made, stop);
     }
 
-    bool makeFolder(const QString &path)
+    bool aborted() const { return m_stopRequests.load() != 0; }
+
+    // Creates the folder and notes it as made, by what it is on disk, so the undo takes back this
+    // folder and nothing put in its place. *noted is false when it could not be looked at: such a
+    // folder, and what is below it, stays.
+    bool makeFolder(const QString &path, bool root, bool *noted)
     {
-        if (::mkdir(QFile::encodeName(path).constData(), 0755) != 0)
+        const QByteArray name = QFile::encodeName(path);
+        *noted = false;
+        if (::mkdir(name.constData(), 0755) != 0)
             return false;
-        m_createdFolders.append(path);
+        struct stat info;
+        if (::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            m_madeFolders.insert(qMakePair(quint64(info.st_dev), quint64(info.st_ino)));
+            if (root)
+                m_madeRoots.append(path);
+            *noted = true;
+        }
         return true;
     }
 
@@ -357,17 +379,21 @@ private:
                 return ServerZip_WriteFailed;
             path = parent;
         }
+        bool parentMade = false;
         for (const QString &create : qAsConst(missing)) {
-            if (!makeFolder(create))
+            if (!makeFolder(create, !parentMade, &parentMade))
                 return errnoStatus(errno);
         }
         return ServerZip_Success;
     }
 
-    // Creates the folders of relative below root one by one, refusing any that is a link.
+    // Creates the folders of relative below root one by one, refusing any that is a link. A folder
+    // made right below root starts a tree of its own even when root was made too, so no undo walk
+    // runs deeper than the entries go.
     ENServerZip_Status makeFolders(const QString &root, const QStringList &parts)
     {
         QString path = root;
+        bool parentMade = false;
         for (const QString &part : parts) {
             path += QLatin1Char('/') + part;
             struct stat info;
@@ -376,9 +402,10 @@ private:
                     return ServerZip_UnsafeEntry;
                 if (!S_ISDIR(info.st_mode))
                     return ServerZip_ExtractFailed;
+                parentMade = m_madeFolders.contains(qMakePair(quint64(info.st_dev), quint64(info.st_ino)));
                 continue;
             }
-            if (!makeFolder(path) && errno != EEXIST)
+            if (!makeFolder(path, !parentMade, &parentMade) && errno != EEXIST)
                 return errnoStatus(errno);
         }
         return ServerZip_Success;
@@ -455,7 +482,7 @@ private:
         zip_uint64_t produced = 0;
         char spare = 0;
         for (;;) {
-            if (m_abort)
+            if (aborted())
                 return ServerZip_Aborted;
             const zip_uint64_t left = entry.size - produced;
             char *buffer = left > 0 ? m_writer.Acquire() : &spare;
@@ -489,7 +516,7 @@ private:
         ENServerZip_Status status = ServerZip_Success;
         bool ended = false;
         while (!ended && status == ServerZip_Success) {
-            if (m_abort) {
+            if (aborted()) {
                 status = ServerZip_Aborted;
                 break;
             }
@@ -549,13 +576,14 @@ private:
         }
     }
 
-    const std::atomic<bool> &m_abort;
+    const std::atomic<int> &m_stopRequests;
     std::function<void(float)> m_progress;
     zip_t *m_archive = nullptr;
     ZipBlockWriter m_writer;
     std::unique_ptr<char[]> m_input;
     QVector<Written> m_written;
-    QStringList m_createdFolders;
+    QSet<QPair<quint64, quint64>> m_madeFolders;   // device and inode of each folder made
+    QStringList m_madeRoots;                        // the top folder of each tree made, in order
     zip_uint64_t m_total = 0;
     zip_uint64_t m_done = 0;
     float m_lastPercent = 0.0f;
@@ -600,7 +628,8 @@ CZV_UnZipMgr::CZV_UnZipMgr(QObject *parent) : QObject(parent)
 
 CZV_UnZipMgr::~CZV_UnZipMgr()
 {
-    m_abort = true;
+    // Also ends an undo under way, so quitting never waits for one.
+    ++m_stopRequests;
     joinWorker();
 }
 
@@ -642,9 +671,9 @@ int CZV_UnZipMgr::Extract(const QString &package, const QString &folder, const Q
 
     joinWorker();
     m_running = true;
-    m_abort = false;
+    m_stopRequests = 0;
     m_worker = QThread::create([this, source, target, password] {
-        Extraction extraction(m_abort, [this](float percent) {
+        Extraction extraction(m_stopRequests, [this](float percent) {
             QMetaObject::invokeMethod(this, [this, percent] { emit signalExtractProgress(percent); },
                                       Qt::QueuedConnection);
         });
@@ -674,7 +703,7 @@ bool CZV_UnZipMgr::IsTemporaryName(const QString &fileName)
 
 int CZV_UnZipMgr::Abort()
 {
-    m_abort = true;
+    ++m_stopRequests;
     return 0;
 }
 

@@ -2,7 +2,8 @@
 // Zip extractor: unpacks an archive into a folder on a worker thread. Every Extract call,
 // also a refused one, ends with exactly one signalExtractFinish, emitted in the thread the
 // extractor lives in. Each entry must unpack to exactly its declared size and CRC; the files
-// go in place only when all of them did, and a failed unpack leaves the folder as it was.
+// go in place only when all of them did, and a failed unpack leaves the folder as it was (the
+// new folders, where a stop ends that undo, excepted).
 #include "ZipExtractStatus.h"
 #include <QObject>
 #include <QString>
@@ -24,6 +25,8 @@ public:
     // password: for encrypted entries; empty for none.
     virtual int Extract(const QString &package, const QString &folder,
                         const QString &password = QString());
+    // Stops the unpack, which then takes back what it wrote. Asked while a failed or stopped unpack
+    // is being taken back (or the manager destroyed then), it ends that too and leaves the rest.
     virtual int Abort();
 
     // The name an entry is written under until the whole archive is in place: "." followed by
@@ -39,7 +42,7 @@ private:
     void joinWorker();
 
     QThread *m_worker = nullptr;
-    std::atomic<bool> m_abort{false};
+    std::atomic<int> m_stopRequests{0};   // since the last Extract
     bool m_running = false;
 };
 

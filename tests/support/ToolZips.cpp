@@ -47,7 +47,8 @@ bool Make(Producer producer, bool nested, QMap<QString, QByteArray> *files, cons
         files->insert(QStringLiteral("zz_baseband.zip"), file.readAll());
         file.remove();
     }
-    const bool bsdtar = producer == Producer::Bsdtar || producer == Producer::BsdtarStreamed;
+    const bool bsdtar = producer == Producer::Bsdtar || producer == Producer::BsdtarStreamed
+                        || producer == Producer::BsdtarDot;
     const QString tool = QStandardPaths::findExecutable(bsdtar ? "bsdtar" : "zip");
     if (tool.isEmpty()) {
         *why = QStringLiteral("missing %1 (libarchive-tools or zip)").arg(bsdtar ? "bsdtar" : "zip");
@@ -64,7 +65,8 @@ bool Make(Producer producer, bool nested, QMap<QString, QByteArray> *files, cons
     QStringList arguments;
     switch (producer) {
     case Producer::Bsdtar:
-    case Producer::BsdtarStreamed: arguments << "--format" << "zip" << "-cf" << out; break;
+    case Producer::BsdtarStreamed:
+    case Producer::BsdtarDot: arguments << "--format" << "zip" << "-cf" << out; break;
     case Producer::InfoZip:
     case Producer::InfoZipStreamed: arguments << "-q" << "-r" << out; break;
     case Producer::InfoZipDescriptors: arguments << "-q" << "-r" << "-fd" << out; break;
@@ -75,7 +77,7 @@ bool Make(Producer producer, bool nested, QMap<QString, QByteArray> *files, cons
     QProcess process;
     process.setWorkingDirectory(root);
     // Streamed: the archive goes through a pipe, which the tool cannot seek back in.
-    process.start(tool, arguments + top);
+    process.start(tool, arguments + (producer == Producer::BsdtarDot ? QStringList{"."} : top));
     QByteArray written;
     if (!process.waitForStarted(30000)) {
         *why = QStringLiteral("%1 did not start").arg(tool);
@@ -114,6 +116,7 @@ void AddRows()
     QTest::addColumn<bool>("nested");
     QTest::newRow("bsdtar") << Producer::Bsdtar << false;
     QTest::newRow("bsdtar, streamed") << Producer::BsdtarStreamed << false;
+    QTest::newRow("bsdtar of the folder \".\": names begin with \"./\"") << Producer::BsdtarDot << false;
     QTest::newRow("Info-ZIP") << Producer::InfoZip << false;
     QTest::newRow("Info-ZIP, streamed") << Producer::InfoZipStreamed << false;
     QTest::newRow("Info-ZIP, data descriptors") << Producer::InfoZipDescriptors << false;

@@ -11,6 +11,7 @@ namespace ToolZips {
 enum class Producer {
     Bsdtar,               // bsdtar --format zip -cf out.zip
     BsdtarStreamed,       // bsdtar --format zip -cf - | cat > out.zip
+    BsdtarDot,            // bsdtar --format zip -cf out.zip . (every name begins with "./")
     InfoZip,              // zip -r out.zip
     InfoZipStreamed,      // zip -r - | cat > out.zip: data descriptors
     InfoZipDescriptors,   // zip -r -fd out.zip

@@ -306,6 +306,11 @@ void TestKelvanePackage::packageVersion_data()
         << "17.0";
     QTest::newRow("only in a folder") << Entries{{"Firmware/BuildManifest.plist", xmlWithVersion("17.0")}} << 0u
                                       << "";
+    // Unpacked, "." parts are skipped: these lie at the top. ".." would leave the package.
+    QTest::newRow("build manifest under \"././\"")
+        << Entries{{"././BuildManifest.plist", xmlWithVersion("17.0")}} << 0u << "17.0";
+    QTest::newRow("build manifest under \"../\"") << Entries{{"../BuildManifest.plist", xmlWithVersion("17.0")}} << 0u
+                                                << "";
     QTest::newRow("no list") << Entries{{"kernelcache.release", "K"}} << 0u << "";
     QTest::newRow("entry over the limit") << Entries{{"BuildManifest.plist", bigXml}} << 0u << "";
     QTest::newRow("declared 4 GiB") << Entries{{"BuildManifest.plist", xmlWithVersion("17.0")}} << 0xFFFFFFF0u << "";

@@ -50,20 +50,29 @@ void TestBindMount::init()
 void TestBindMount::mountsAreNeverEntered_data()
 {
     QTest::addColumn<QString>("mountAt");      // where "outside" is bound, below the root
+    QTest::addColumn<bool>("made");            // the removal of what a run made, every folder made
     QTest::addColumn<bool>("removedAll");
     QTest::addColumn<QStringList>("left");     // what is left of "fw", besides "outside" whole
-    QTest::newRow("a folder of the same file system bound inside") << "fw/inner" << false
+    QTest::newRow("a folder of the same file system bound inside") << "fw/inner" << false << false
                                                                    << QStringList{"fw", "fw/inner"};
-    QTest::newRow("bound deeper down") << "fw/sub/inner" << false
+    QTest::newRow("bound deeper down") << "fw/sub/inner" << false << false
                                        << QStringList{"fw", "fw/sub", "fw/sub/inner"};
-    QTest::newRow("the folder itself a mount point: refused") << "fw" << false
+    QTest::newRow("the folder itself a mount point: refused") << "fw" << false << false
                                                               << QStringList{"fw", "fw/a.tmp"};
+    // Files stay in such a removal, so "fw" stays with its file.
+    QTest::newRow("made: bound inside") << "fw/inner" << true << false
+                                        << QStringList{"fw", "fw/a.tmp", "fw/inner"};
+    QTest::newRow("made: bound deeper down") << "fw/sub/inner" << true << false
+                                             << QStringList{"fw", "fw/a.tmp", "fw/sub", "fw/sub/inner"};
+    QTest::newRow("made: the folder itself a mount point: refused") << "fw" << true << false
+                                                                    << QStringList{"fw", "fw/a.tmp"};
 }
 
 // A bind mount of the same file system has the folder's device number; its own mount shows it.
 void TestBindMount::mountsAreNeverEntered()
 {
     QFETCH(QString, mountAt);
+    QFETCH(bool, made);
     QFETCH(bool, removedAll);
     QFETCH(QStringList, left);
     QTemporaryDir root;
@@ -71,6 +80,7 @@ void TestBindMount::mountsAreNeverEntered()
     const QString outside = root.filePath("outside");
     QVERIFY(writeFile(outside + "/keep.txt"));
     QVERIFY(writeFile(outside + "/sub/deep.txt"));
+    QVERIFY(QDir().mkpath(outside + "/empty"));   // what a removal of made folders would take
     QVERIFY(writeFile(root.filePath("fw/a.tmp")));
     QVERIFY(QDir().mkpath(root.filePath(mountAt)));
     const QByteArray target = QFile::encodeName(root.filePath(mountAt));
@@ -81,19 +91,21 @@ void TestBindMount::mountsAreNeverEntered()
     QVERIFY(RvSystem::IsMountPoint(root.filePath(mountAt)));
     QVERIFY(!RvSystem::IsMountPoint(outside));
     QStringList refused;
-    const bool removed = RvSystem::RemoveTree(root.filePath("fw"), RvSystem::RemoveScope::Folder, RvSystem::KeepRule(),
-                                              [&refused](const QString &path, bool gone, bool) {
-                                                  if (!gone)
-                                                      refused << path;
-                                              });
+    const bool removed = made ? RvSystem::RemoveMadeTree(root.filePath("fw"), [](quint64, quint64) { return true; })
+                              : RvSystem::RemoveTree(root.filePath("fw"), RvSystem::RemoveScope::Folder,
+                                                     RvSystem::KeepRule(), [&refused](const QString &path, bool gone, bool) {
+                                                         if (!gone)
+                                                             refused << path;
+                                                     });
     QCOMPARE(removed, removedAll);
     // The mount point is the first entry that stays; a folder that is one is refused whole.
-    QCOMPARE(refused.value(0), mountAt == "fw" ? QString() : root.filePath(mountAt));
+    if (!made)
+        QCOMPARE(refused.value(0), mountAt == "fw" ? QString() : root.filePath(mountAt));
     unmount.dismiss();
     QVERIFY(::umount2(target.constData(), MNT_DETACH) == 0);
 
     // Nothing below the mount was touched: "outside" is whole.
-    QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"keep.txt", "sub"}));
+    QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"empty", "keep.txt", "sub"}));
     QVERIFY(QFileInfo::exists(outside + "/sub/deep.txt"));
     QStringList found;
     QDirIterator it(root.filePath("fw"), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,

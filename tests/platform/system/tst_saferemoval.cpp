@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <atomic>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -43,6 +44,15 @@ QStringList listTree(const QString &root)
     out.sort();
     return out;
 }
+
+// The folder's device and inode, as a run notes the folders it makes.
+QPair<quint64, quint64> idOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
 }
 
 class TestSafeRemoval : public QObject
@@ -60,6 +70,8 @@ private slots:
     void depthIsBounded();
     void mountIdUnreadable_data();
     void mountIdUnreadable();
+    void removesOnlyWhatWasMade_data();
+    void removesOnlyWhatWasMade();
 };
 
 // Each row builds the same small tree inside "work/target", runs one removal, and lists what is
@@ -343,6 +355,77 @@ void TestSafeRemoval::mountIdUnreadable()
     QCOMPARE(listTree(root), expectedLeft);
     // A folder inside is reported as the one that stays; the folder itself is refused unopened.
     QCOMPARE(refused, unreadable == "work/target" ? QStringList() : QStringList{root + "/" + unreadable});
+}
+
+// A run made "made" with "a", "a/b", "a/b/c" and "d" in it; each row puts something else in
+// the way before the run takes them back. "outside" stands beside and never changes.
+void TestSafeRemoval::removesOnlyWhatWasMade_data()
+{
+    QTest::addColumn<QString>("intruder");
+    QTest::addColumn<bool>("expectedResult");
+    QTest::addColumn<QStringList>("expectedLeft");   // besides "outside"
+    const QStringList all{"made", "made/a", "made/a/b", "made/a/b/c", "made/d"};
+    QTest::newRow("only made folders: all go") << "" << true << QStringList();
+    QTest::newRow("a file stays with the folders holding it")
+        << "file" << true << QStringList{"made", "made/a", "made/a/b", "made/a/b/x.txt"};
+    QTest::newRow("a folder not made stays unentered")
+        << "foreign" << true << QStringList{"made", "made/a", "made/a/foreign", "made/a/foreign/inner"};
+    QTest::newRow("a link to a folder outside stays, unfollowed")
+        << "link" << true << QStringList{"made", "made/a", "made/a/link"};
+    QTest::newRow("another folder where a made one was")
+        << "replaced" << true << QStringList{"aside", "aside/c", "made", "made/a", "made/a/b"};
+    QTest::newRow("another folder put in place just before the open")
+        << "replaced before open" << true << QStringList{"aside", "aside/c", "made", "made/a", "made/a/b"};
+    QTest::newRow("the folder itself not made: refused") << "top" << false << all;
+    QTest::newRow("stopped: the rest stays") << "stop" << false << all;
+}
+
+void TestSafeRemoval::removesOnlyWhatWasMade()
+{
+    QFETCH(QString, intruder);
+    QFETCH(bool, expectedResult);
+    QFETCH(QStringList, expectedLeft);
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    const QString made = root + "/made";
+    QVERIFY(writeFile(root + "/outside/keep.txt"));
+    QSet<QPair<quint64, quint64>> ids;
+    for (const QString &folder : {"made", "made/a", "made/a/b", "made/a/b/c", "made/d"}) {
+        QVERIFY(QDir().mkpath(root + "/" + folder));
+        if (intruder != "top" || folder != QLatin1String("made"))
+            ids.insert(idOf(root + "/" + folder));
+    }
+    const auto putAside = [&] {
+        return QFile::rename(made + "/a/b", root + "/aside") && QDir().mkpath(made + "/a/b");
+    };
+    if (intruder == "file") {
+        QVERIFY(writeFile(made + "/a/b/x.txt"));
+    } else if (intruder == "foreign") {
+        QVERIFY(QDir().mkpath(made + "/a/foreign/inner"));
+        ids.insert(idOf(made + "/a/foreign/inner"));
+    } else if (intruder == "link") {
+        QVERIFY(QFile::link(root + "/outside", made + "/a/link"));
+    } else if (intruder == "replaced") {
+        QVERIFY(putAside());
+    }
+    bool stop = false;
+    bool putAsideBeforeOpen = false;
+    auto reset = qScopeGuard([] { RvSystemControl::SetBeforeFolderOpen({}); });
+    RvSystemControl::SetBeforeFolderOpen([&](const QString &path) {
+        if (intruder == "stop")
+            stop = true;
+        if (intruder == "replaced before open" && path == made + "/a/b" && !putAsideBeforeOpen)
+            putAsideBeforeOpen = putAside();
+    });
+
+    const bool result = RvSystem::RemoveMadeTree(
+        made, [&ids](quint64 device, quint64 inode) { return ids.contains(qMakePair(device, inode)); },
+        [&stop] { return stop; });
+    QCOMPARE(result, expectedResult);
+    QCOMPARE(putAsideBeforeOpen, intruder == "replaced before open");
+    expectedLeft << "outside" << "outside/keep.txt";
+    expectedLeft.sort();
+    QCOMPARE(listTree(root), expectedLeft);
 }
 
 QTEST_GUILESS_MAIN(TestSafeRemoval)

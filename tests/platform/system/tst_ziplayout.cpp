@@ -196,6 +196,26 @@ void TestZipLayout::layout_data()
     QTest::newRow("a central header's signature") << badSignature << ZipLayout::DirectoryBroken;
     QTest::newRow("two end records, each under the entry cap, over it together")
         << RawZip::WithSecondEndRecord(zipOf(RawZip::Entries(40000))) << ZipLayout::TooManyEntries;
+    // libzip makes room for the count an end record declares before it reads a header, and it
+    // reads every record; the whole record at the end is met first, those before it declare more
+    // than their directory (the same three headers) holds.
+    const auto declaring = [&three](const QVector<qint64> &declared) {
+        QByteArray out = three.bytes;
+        for (int i = 0; i < declared.size(); ++i) {
+            out += three.Zip64End(out.size(), declared.at(i));
+            const int after = (declared.size() - 1 - i) * (76 + 22) + 22;   // the rest, as its comment
+            out += RawZip::Zip::DeferringEndRecord(quint64(after));
+        }
+        return out + three.EndRecord();
+    };
+    QTest::newRow("a zip64 end record declaring 65,536 entries over three, and a whole one")
+        << declaring({most + 1}) << ZipLayout::TooManyEntries;
+    QTest::newRow("a zip64 end record declaring 10,000,000 entries over three, and a whole one")
+        << declaring({10000000}) << ZipLayout::TooManyEntries;
+    QTest::newRow("two zip64 end records declaring 40,000 entries each over three, and a whole one")
+        << declaring({40000, 40000}) << ZipLayout::TooManyEntries;
+    QTest::newRow("a zip64 end record declaring 40,000 entries over three, and a whole one")
+        << declaring({40000}) << ZipLayout::Fits;
     QVector<Entry> commented = RawZip::Entries(30000);
     const QByteArray comment(250, 'c');
     for (Entry &entry : commented)

@@ -1,17 +1,21 @@
 #include "CZV_UnZipMgr.h"
 #include "RawZip.h"
 #include "RvZip.h"
+#include "SystemControl.h"
 #include "ToolZips.h"
 #include "ZipCrc32.h"
 #include "ZipExtractControl.h"
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
+#include <atomic>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -203,15 +207,38 @@ bool makeFilledTarget(const QString &target)
            && writeFile(target + "/sub/old.txt", "old sub");
 }
 
-int extractAndWait(const QString &zipPath, const QString &target)
+int extractAndWait(const QString &zipPath, const QString &target, int waitMs = 20000)
 {
     CZV_UnZipMgr extractor;
     QSignalSpy finished(&extractor, &CZV_UnZipMgr::signalExtractFinish);
     extractor.Extract(zipPath, target);
-    if (!finished.wait(20000))
+    if (!finished.wait(waitMs))
         return -1;
     QCoreApplication::processEvents();
     return finished.count() == 1 ? int(finished.first().first().value<ENServerZip_Status>()) : -2;
+}
+
+// `chains` chains of 127 nested folders, a small file at the bottom of each, then one more file,
+// whose check sum is wrong with `badLast`: that unpack fails at its last entry, every folder made.
+QByteArray chainsZip(int chains, bool badLast)
+{
+    QList<RawEntry> entries;
+    const QByteArray levels = QByteArray("d/").repeated(126);
+    for (int i = 0; i < chains; ++i)
+        entries << rawEntry("c" + QByteArray::number(i) + "/" + levels + "f.txt", "small", 0);
+    RawEntry last = rawEntry("last.bin", pattern(1000), 0);
+    if (badLast)
+        last.crc ^= 1;
+    return rawZip(entries << last);
+}
+
+// What this process has run, all its threads, user and system.
+qint64 cpuMs()
+{
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
 }
 
 QStringList filesBelow(const QString &folder)
@@ -226,6 +253,17 @@ QStringList filesBelow(const QString &folder)
 }
 
 } // namespace
+
+// Tells when its destruction begins, before the extractor's own destructor runs.
+class DestructionProbe : public CZV_UnZipMgr
+{
+public:
+    explicit DestructionProbe(QSemaphore *destroying) : m_destroying(destroying) {}
+    ~DestructionProbe() override { m_destroying->release(); }
+
+private:
+    QSemaphore *m_destroying;
+};
 
 class StatusCatcher : public QObject
 {
@@ -246,6 +284,7 @@ private slots:
         ZipExtractControl::SetFileSizeLimitProvider(nullptr);
         ZipExtractControl::SetWriteFault(-1, 0);
         ZipExtractControl::SetRenameFault(-1);
+        RvSystemControl::SetBeforeFolderOpen({});
     }
     void crcMatchesZlib_data();
     void crcMatchesZlib();
@@ -267,6 +306,9 @@ private slots:
     void writeFailureTakesBackEverything();
     void replacesWithoutWritingThroughLinks();
     void abortTakesBackWhatWasMade();
+    void deepTreeUndoneInOnePass();
+    void stopEndsTheUndo_data();
+    void stopEndsTheUndo();
     void neverFollowsLinkInTarget();
     void notEnoughSpace();
     void writeFailuresAreNotDamage_data();
@@ -706,6 +748,81 @@ void TestZipExtract::abortTakesBackWhatWasMade()
     QVERIFY(finished.wait(10000));
     QCOMPARE(int(finished.first().first().value<ENServerZip_Status>()), 15);
     QCOMPARE(filesBelow(dir.path()), QStringList{"pkg.zip"});
+}
+
+// A package refused at its last entry is taken back in one pass over the folders it made, at about
+// the cost of making them; a removal of each folder on its own costs the square of its depth.
+void TestZipExtract::deepTreeUndoneInOnePass()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.zip");
+    const QString bad = dir.filePath("bad.zip");
+    QVERIFY(writeFile(good, chainsZip(100, false)));
+    QVERIFY(writeFile(bad, chainsZip(100, true)));
+    // CPU time: other programs' load and the drive's own waits (a discard for every folder freed,
+    // on some file systems, which a busy disk stretches to seconds) are not the undo's.
+    qint64 before = cpuMs();
+    QCOMPARE(extractAndWait(good, dir.filePath("unpacked"), 120000), 13);
+    const qint64 unpacking = cpuMs() - before;
+    before = cpuMs();
+    QCOMPARE(extractAndWait(bad, dir.filePath("undone"), 120000), 12);
+    const qint64 undoing = cpuMs() - before;
+    // Unpacking and the one pass back take about twice the unpacking alone; a removal of each
+    // folder on its own took twelve to fifteen times as long.
+    QVERIFY2(undoing <= 8 * unpacking + 200,
+             qPrintable(QString("unpacked in %1 ms, refused and undone in %2 ms").arg(unpacking).arg(undoing)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"bad.zip", "good.zip", "unpacked"}));
+}
+
+void TestZipExtract::stopEndsTheUndo_data()
+{
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("stop asked for") << false;
+    QTest::newRow("manager destroyed, as when the program quits") << true;
+}
+
+// A stop that comes while a refused package is taken back ends the undo at once, leaving the rest.
+void TestZipExtract::stopEndsTheUndo()
+{
+    QFETCH(bool, destroy);
+    QTemporaryDir dir;
+    const QString zipPath = dir.filePath("bad.zip");
+    QVERIFY(writeFile(zipPath, chainsZip(30, true)));
+    const QString target = dir.filePath("out");
+    QSemaphore undoBegun;
+    QSemaphore destroying;
+    auto *extractor = new DestructionProbe(&destroying);
+    std::atomic<bool> stopped{false};
+    std::atomic<int> opensAfterStop{0};
+    // Called on the unpacking thread before each folder the undo opens.
+    RvSystemControl::SetBeforeFolderOpen([&](const QString &) {
+        if (stopped.exchange(true)) {
+            ++opensAfterStop;
+            return;
+        }
+        if (!destroy) {
+            extractor->Abort();
+            return;
+        }
+        undoBegun.release();
+        destroying.tryAcquire(1, 30000);
+    });
+    QSignalSpy finished(extractor, &CZV_UnZipMgr::signalExtractFinish);
+    QCOMPARE(extractor->Extract(zipPath, target), 0);
+    if (destroy) {
+        QVERIFY(undoBegun.tryAcquire(1, 20000));
+        delete extractor;   // returns once the unpacking thread ended
+    } else {
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(int(finished.first().first().value<ENServerZip_Status>()), 12);
+        QCOMPARE(int(opensAfterStop), 0);
+        delete extractor;
+    }
+    QVERIFY(stopped);
+    // 30 chains of 127 folders: the undo did not run on to the end.
+    QVERIFY2(opensAfterStop < 30 * 127, qPrintable(QString::number(opensAfterStop)));
+    QVERIFY(!filesBelow(target).isEmpty());
 }
 
 void TestZipExtract::neverFollowsLinkInTarget()
