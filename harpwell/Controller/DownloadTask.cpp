@@ -1,5 +1,6 @@
 #include "DownloadTask.h"
 #include "DownloadControlPrivate.h"
+#include "platform/fetch/ProxyRoute.h"
 #include "platform/fetch/SmallDocumentFetch.h"
 #include "logging/LogRoutines.h"
 #include <QDebug>
@@ -170,7 +171,7 @@ void CDownloadTask::Send()
         return;
     }
     m_pReply = reply;
-    reply->setReadBufferSize(kReplyBufferBytes);
+    RvFetch::LimitReadBuffer(reply, kReplyBufferBytes);
     connect(reply, &QNetworkReply::errorOccurred, this, &CDownloadTask::slotErrorProcess);
     connect(reply, &QNetworkReply::readyRead, this, &CDownloadTask::slotReadyRead);
     // Queued: a stop code stored right after an abort is the code the end reports.

@@ -118,6 +118,13 @@ void RvFetch::UseProgramProxy(QNetworkAccessManager *manager)
     manager->setProxyFactory(new ProgramProxyFactory);
 }
 
+void RvFetch::LimitReadBuffer(QNetworkReply *reply, qint64 bytes)
+{
+    if (!reply || RouteFor(reply->manager(), reply->url()).socks)
+        return;
+    reply->setReadBufferSize(bytes);
+}
+
 bool RvFetch::ProxyRefusal(const ProxyRoute &route, const QString &host, long connectCode, int curlResult,
                            long proxyError, const QString &detail, ProxyFailure *failure)
 {

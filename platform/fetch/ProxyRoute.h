@@ -42,6 +42,11 @@ public:
 // the bounded transport takes for the same address, unless the manager has one of its own.
 void UseProgramProxy(QNetworkAccessManager *manager);
 
+// Holds a reply of Qt's own transport to `bytes` unread (QNetworkReply::setReadBufferSize), except
+// on a way through a SOCKS5 proxy: there Qt's transport stops for good when a full buffer meets
+// the last bytes of an answer already received, and it keeps all it has received anyway.
+void LimitReadBuffer(QNetworkReply *reply, qint64 bytes);
+
 // The error a proxy's refusal ends a request with, in Qt's words; false when the failure was not
 // the proxy's. connectCode is the proxy's status to CONNECT (0: none), curlResult and
 // proxyError curl's CURLcode and CURLproxycode.

@@ -268,7 +268,7 @@ void KelvaneTransfer::ask(const QUrl &address)
     // Bytes on disk must be the bytes served: no transparent decompression.
     RvFetch::AskPlainBody(request);
     m_reply = m_nam->get(request);
-    m_reply->setReadBufferSize(kReadBytes);
+    RvFetch::LimitReadBuffer(m_reply, kReadBytes);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { acceptAnswer(); });
     connect(m_reply, &QNetworkReply::readyRead, this, &KelvaneTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &KelvaneTransfer::onReplyFinished);
