@@ -6,7 +6,6 @@
 #include <QAbstractNetworkCache>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QHash>
 #include <QLocale>
 #include <QNetworkCookieJar>
@@ -27,8 +26,6 @@
 #include <mutex>
 
 namespace {
-
-const char kTimeLimitProperty[] = "rvFetchTimeLimitMs";
 
 // What curl hands the write callback at most: the most a paused reply holds past its buffer.
 constexpr long kCurlBufferBytes = 64 * 1024;
@@ -170,17 +167,7 @@ public:
 
     void close() override { abort(); }
 
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::DynamicPropertyChange
-            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == kTimeLimitProperty) {
-            bool ok = false;
-            const int limitMs = property(kTimeLimitProperty).toInt(&ok);
-            if (ok && limitMs >= 0)
-                m_timeLimitMs = limitMs;
-        }
-        return QNetworkReply::event(event);
-    }
+    void SetTimeLimitMs(int limitMs) { m_timeLimitMs = qMax(0, limitMs); }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + Buffered(); }
 
@@ -1051,6 +1038,6 @@ QNetworkReply *RvFetch::BoundedNetworkAccessManager::createRequest(Operation op,
 
 void RvFetch::SetTimeLimit(QNetworkReply *reply, int limitMs)
 {
-    if (reply)
-        reply->setProperty(kTimeLimitProperty, qMax(0, limitMs));
+    if (auto *curlReply = dynamic_cast<CurlReply *>(reply))
+        curlReply->SetTimeLimitMs(limitMs);
 }
